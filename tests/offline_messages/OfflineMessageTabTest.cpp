@@ -342,6 +342,25 @@ TEST_P(OfflineMessageTabTest, AFilterClickLeavesNoMessageSelected)
     EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty()) << "back on the In list";
 }
 
+// After a filter change nothing is selected, so the group of the newest
+// message shown opens again, though the agent had folded it.
+TEST_P(OfflineMessageTabTest, AFilterClickOpensTheNewestMessagesGroup)
+{
+    TodaysMessages();
+    YesterdaysMessages();
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    MyAppControl.MyOfflineMessageInfo.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    QTest::mouseClick(Named("pnlOfflineMessageListInActionYesterday"), Qt::LeftButton, {}, QPoint(150, 5));
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, false));
+    QTest::mouseClick(Named("pnlOfflineMessageListInActionToday"), Qt::LeftButton, {}, QPoint(150, 5));
+    auto *today = Named("pnlOfflineMessageListInListToday");
+    ASSERT_TRUE(today->isHidden());
+    QTest::mouseClick(Named("imgOfflineMessageListFilterAttachment"), Qt::LeftButton);
+    EXPECT_FALSE(today->isHidden());
+    EXPECT_FALSE(Named("pnlOfflineMessageListInListYesterday")->isHidden()) << "an open group stays open";
+}
+
 // Reply or Forward on a deleted message: the refusal shows for its two
 // seconds, then the way out; no tab opens.
 TEST_P(OfflineMessageTabTest, ReplyOrForwardOnADeletedMessageIsRefusedThenTheTimelineIsSuggested)

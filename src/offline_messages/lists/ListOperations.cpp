@@ -205,17 +205,19 @@ bool TValidateOfflineMessage::ListInOut(TOfflineMessage_List_OPT tList, bool bOn
         }
         if (bIn && !bOnlyFilter)
             AnnounceNewMessages(vRows, nTotal);
+        // A filter change starts over: no message stays selected in the
+        // preview, nor in a list not shown, to come back when it is shown;
+        // the group of the newest message shown opens.
+        if (bOnlyFilter) {
+            list.nSelectedPos = -1;
+            ClearSelection(tList);
+        }
         Build(tList, vRows, nTotal, filters);
         if (bIn)
             OfflineMessageNotifyInfo();
         list.bUpdating = false;
         SetEnabled(tList, true);
-        // A filter change starts over: no message stays selected in the
-        // preview, nor in a list not shown, to come back when it is shown.
-        if (bOnlyFilter) {
-            list.nSelectedPos = -1;
-            ClearSelection(tList);
-        } else
+        if (!bOnlyFilter)
             ReselectAfterBuild(tList);
         return true;
     });
