@@ -104,7 +104,7 @@ TEST_P(CustomerPagesTest, TheHistoryPageShowsTheThreeReadsAndTheServiceChosenOnT
     auto *side = Named<QToolButton>("imgOfflineMessageListCustomerInfoHistory");
     ASSERT_NE(side, nullptr);
     EXPECT_TRUE(side->isEnabled());
-    side->click();
+    QTest::mouseClick(side, Qt::LeftButton);
     EXPECT_EQ(tab->ShownPreview()->ShownPage(), QString()) << "the page cycle keeps to a shown message";
     MessageCustomerHistoryPage *history = tab->ShownPreview()->CustomerHistoryPage();
     EXPECT_FALSE(history->BodyShown());
@@ -125,10 +125,10 @@ TEST_P(CustomerPagesTest, TheHistoryPageShowsTheThreeReadsAndTheServiceChosenOnT
     ServiceTimeline *timeline = history->Controls().tlnMainGeneral;
     ASSERT_EQ(timeline->BarCount(), 2);
     auto *data = Named("pnlOfflineMessageListCustomerInfoHistoryTimelineDataMain");
-    Named<QToolButton>("pnlOfflineMessageListCustomerInfoHistoryDataCollapsed")->click();
+    QTest::mouseClick(Named<QToolButton>("pnlOfflineMessageListCustomerInfoHistoryDataCollapsed"), Qt::LeftButton);
     EXPECT_TRUE(data->isHidden());
     const int nReply = timeline->BarAt(0).nTag == 1 ? 0 : 1;
-    emit timeline->BarClicked(nReply);
+    QTest::mouseClick(timeline, Qt::LeftButton, {}, timeline->BarPosition(nReply));
     EXPECT_FALSE(data->isHidden()) << "a chosen service brings its data forward";
     QStringList vShown;
     for (const QLineEdit *value : history->Controls().txtHistoryField)
@@ -138,12 +138,31 @@ TEST_P(CustomerPagesTest, TheHistoryPageShowsTheThreeReadsAndTheServiceChosenOnT
     Shot("OfflineMessageCustomerHistory");
 
     // Calls and chats of a sender with no contact are not looked for.
-    Named<QPushButton>("lblOfflineMessageListCustomerInfoHistoryViewCall")->click();
+    QTest::mouseClick(Named<QPushButton>("lblOfflineMessageListCustomerInfoHistoryViewCall"), Qt::LeftButton);
     EXPECT_EQ(history->ShownView(), 1);
     EXPECT_EQ(history->Controls().grdCall->rowCount(), 1);
-    Named<QPushButton>("lblOfflineMessageListCustomerInfoHistoryViewOfflineMessage")->click();
+    QTest::mouseClick(Named<QPushButton>("lblOfflineMessageListCustomerInfoHistoryViewOfflineMessage"), Qt::LeftButton);
     EXPECT_EQ(history->Controls().grdOfflineMessage->rowCount(), 2);
     Shot("OfflineMessageCustomerHistoryList");
+
+    // Under the mouse a view not shown reads black and underlined, like the one shown.
+    auto *chat = Named<QPushButton>("lblOfflineMessageListCustomerInfoHistoryViewChat");
+    const auto underlined = [chat] {
+        QCoreApplication::processEvents();
+        const QImage picture = chat->grab().toImage();
+        int nDark = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, picture.height() - 2);
+            nDark += qAlpha(pixel) > 128 && qGray(pixel) < 80 ? 1 : 0;
+        }
+        return nDark > picture.width() / 2;
+    };
+    QTest::mouseMove(page.window(), QPoint(1, 1));
+    EXPECT_FALSE(underlined());
+    QTest::mouseMove(chat, chat->rect().center());
+    EXPECT_TRUE(underlined()) << "under the mouse";
+    QTest::mouseMove(page.window(), QPoint(1, 1));
+    EXPECT_FALSE(underlined()) << "the mouse gone";
 
     // The next message's reads empty the page until they are in.
     ASSERT_TRUE(ValidateOfflineMessage->ClearCustomerHistoryOfflineMessage());

@@ -1,8 +1,14 @@
 // Rows become day groups, pages and entries.
 
+#include "core/log/LogRings.h"
+#include "core/log/Logger.h"
+#include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "offline_messages/lists/ListBuild.h"
 #include "offline_messages/lists/MessageRow.h"
+
+#include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +87,40 @@ TEST(FilterTest, ActiveFiltersCombineByAnd)
     for (const Case &c : vCases)
         EXPECT_EQ(GetPresentThisMessage(c.filters, c.nAttachments, false, c.bRead, c.bUnhandled, c.nChannel), c.bShown)
             << c.sName;
+}
+
+// The test logs when it ends early: at a failed filter, or after the only filter on.
+TEST(FilterTest, AnEarlyEndIsLogged)
+{
+    const int nVerbose = std::exchange(MyConfigInfo.nLogVerbose, int(LOG_LEVEL_INTENSIVE));
+    const bool bRunning = MyAppInfo.bIsRunning.exchange(true);
+    ASSERT_TRUE(OpenLogRings());
+    TOfflineMessageFilters one;
+    one.bEMail = true;
+    TOfflineMessageFilters two = one;
+    two.bAttachment = true;
+    struct Case {
+        const char *sName;
+        TOfflineMessageFilters filters;
+        int nAttachments;
+        bool bLogged;
+    };
+    const Case vCases[] = {
+        {"none on", {}, 0, false}, {"one on, passed", one, 0, true}, {"two on, both passed", two, 1, false},
+        {"two on, one failed", two, 0, true}};
+    for (const Case &c : vCases) {
+        std::vector<QString> vLines;
+        MyLogFifo[LOG_TYPE_GENERAL].TakeAll(vLines);
+        GetPresentThisMessage(c.filters, c.nAttachments, false, false, true, OFFLINEMESSAGE_TYPE_MAIL);
+        vLines.clear();
+        MyLogFifo[LOG_TYPE_GENERAL].TakeAll(vLines);
+        const bool bLogged = std::any_of(vLines.begin(), vLines.end(), [](const QString &sLine) {
+            return sLine.contains(QLatin1String("TValidateOfflineMessage.GetPresentThisMessage: Value of bGoOutOfValidation: -1"));
+        });
+        EXPECT_EQ(bLogged, c.bLogged) << c.sName;
+    }
+    MyAppInfo.bIsRunning = bRunning;
+    MyConfigInfo.nLogVerbose = nVerbose;
 }
 
 TEST(EntryInputs, UnreadableValuesTakeTheirDefaults)

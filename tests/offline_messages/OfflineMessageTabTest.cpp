@@ -14,6 +14,7 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/SkinArchive.h"
+#include "platform/ui/SkinManager.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/reads/BusyBars.h"
 
@@ -133,6 +134,27 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->isEnabled());
     EXPECT_TRUE(next->isVisible()) << "today's group, holding the newest message, opened by itself";
+    // Under the program's skin the previous arrow, disabled on the first page,
+    // is drawn lighter than the next one.
+    const QPalette colours = QApplication::palette();
+    const QFont font = QApplication::font();
+    ASSERT_TRUE(SkinManager::Activate(QStringLiteral(KYT_ASSETS "/Lib/"), QStringLiteral("SkinKyt")));
+    const auto darkest = [](QWidget *widget) {
+        const QImage picture = widget->grab().toImage();
+        int nDarkest = 255;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                nDarkest = std::min(nDarkest, qGray(picture.pixel(x, y)));
+        return nDarkest;
+    };
+    auto *previous = page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPagePrevious"));
+    ASSERT_FALSE(previous->isEnabled());
+    const int nPrevious = darkest(previous);
+    const int nNext = darkest(next);
+    qApp->setStyleSheet(QString());
+    QApplication::setPalette(colours);
+    QApplication::setFont(font);
+    EXPECT_GT(nPrevious, nNext + 60);
 
     auto *subject = vEntries.first()->findChild<QLabel *>(QStringLiteral("lblSubject"));
     ASSERT_NE(subject, nullptr);
@@ -146,7 +168,7 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
                                                              OFFLINEMESSAGE_READ_SECONDSTEP));
     EXPECT_EQ(today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly).size(), 25);
 
-    next->click();
+    QTest::mouseClick(next, Qt::LeftButton);
     EXPECT_EQ(today->findChildren<QWidget *>(QStringLiteral("pnlMessage"), Qt::FindDirectChildrenOnly).size(), 1);
 
     TOfflineMessagePreview preview;
@@ -162,7 +184,8 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     preview.bHasLead = true;
     preview.sLeadID = QStringLiteral("77");
     MyLoginConf.bIntegradorMensageriaAct = true;
-    next->parentWidget()->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPagePrevious"))->click();
+    QTest::mouseClick(next->parentWidget()->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPagePrevious")),
+                      Qt::LeftButton);
     tab->ShowPreview(preview);
     QCoreApplication::processEvents();
     const char *const sLanguages[] = {"BR", "US", "ES"};
@@ -294,18 +317,57 @@ TEST_P(OfflineMessageTabTest, EachChannelShowsItsPictureOnTheEntryAndInThePrevie
     }
 }
 
-// A filter's click starts the lists over: the preview shows no message.
+// A filter's click starts the lists over: the preview shows no message, and
+// no list keeps a message to show again when the agent switches to it.
 TEST_P(OfflineMessageTabTest, AFilterClickLeavesNoMessageSelected)
 {
     TodaysMessages();
     ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
                                                              OFFLINEMESSAGE_READ_SECONDSTEP));
-    MyAppControl.MyOfflineMessageInfo.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
     ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 4, false));
     ASSERT_FALSE(tab->ShownPreview()->ShownPage().isEmpty());
     QTest::mouseClick(Named("imgOfflineMessageListFilterAttachment"), Qt::LeftButton);
-    EXPECT_EQ(MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos, -1);
+    EXPECT_EQ(info.nSelectedMessageInPos, -1);
     EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty());
+
+    // The same rows found by a search; a message chosen in the In list, then one in the Search list.
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 4, false));
+    info.vMessagesListSearch = info.vMessagesListIn;
+    info.nTotalMessagesListSearch = info.nTotalMessagesListIn;
+    info.bUpdatingListSearch = true;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListSearch(false, true, false, false, false,
+                                                                 OFFLINEMESSAGE_READ_SECONDSTEP));
+    QTest::mouseClick(Named("imgOfflineMessageListSearch"), Qt::LeftButton);
+    ASSERT_EQ(info.tSelectedMessageList, OFFLINEMESSAGE_LIST_SEARCH);
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_SEARCH, 4, false));
+    ASSERT_FALSE(tab->ShownPreview()->ShownPage().isEmpty());
+    QTest::mouseClick(Named("imgOfflineMessageListFilterAttachment"), Qt::LeftButton);
+    EXPECT_EQ(info.nSelectedMessageSearchPos, -1);
+    EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty()) << "the Search list's message";
+    EXPECT_EQ(info.nSelectedMessageInPos, -1) << "the In list, not shown, forgets its message too";
+    QTest::mouseClick(Named("imgOfflineMessageListIn"), Qt::LeftButton);
+    EXPECT_TRUE(tab->ShownPreview()->ShownPage().isEmpty()) << "back on the In list";
+}
+
+// After a filter change nothing is selected, so the group of the newest
+// message shown opens again, though the agent had folded it.
+TEST_P(OfflineMessageTabTest, AFilterClickOpensTheNewestMessagesGroup)
+{
+    TodaysMessages();
+    YesterdaysMessages();
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    MyAppControl.MyOfflineMessageInfo.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    QTest::mouseClick(Named("pnlOfflineMessageListInActionYesterday"), Qt::LeftButton, {}, QPoint(150, 5));
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, false));
+    QTest::mouseClick(Named("pnlOfflineMessageListInActionToday"), Qt::LeftButton, {}, QPoint(150, 5));
+    auto *today = Named("pnlOfflineMessageListInListToday");
+    ASSERT_TRUE(today->isHidden());
+    QTest::mouseClick(Named("imgOfflineMessageListFilterAttachment"), Qt::LeftButton);
+    EXPECT_FALSE(today->isHidden());
+    EXPECT_FALSE(Named("pnlOfflineMessageListInListYesterday")->isHidden()) << "an open group stays open";
 }
 
 // Reply or Forward on a deleted message: the refusal shows for its two
@@ -381,7 +443,7 @@ TEST_P(OfflineListOverlayTest, TheFloatingHeaderFollowsTheScrollAndFoldsItsGroup
     ASSERT_TRUE(todaysList->isVisible());
     scroll->verticalScrollBar()->setValue(300);
     ASSERT_TRUE(overlay->isVisible());
-    page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPageNext"))->click();
+    QTest::mouseClick(page.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListInTodayPageNext")), Qt::LeftButton);
     EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(todaysList->isVisible());
@@ -454,8 +516,28 @@ TEST_P(OfflineListOverlayTest, GroupHeadersFoldAndOpenTheirGroupAndARebuildKeeps
     for (const char *sGroup : vGroups)
         expectFolded(sGroup, std::string_view(sGroup) != "Today" && std::string_view(sGroup) != "Yesterday");
 
-    // The floating header copies today's indicator; a click on its indicator folds today.
+    // The list starts 15 below its top; each header follows the list of an
+    // open group, or the header of a folded one, with no gap.
     auto *scroll = Named<QScrollArea>("tabOfflineMessageListIn");
+    QCoreApplication::processEvents();
+    const auto place = [&](const QByteArray &sName) {
+        QWidget *widget = Named(sName.constData());
+        return QRect(widget->mapTo(scroll->widget(), QPoint(0, 0)), widget->size());
+    };
+    EXPECT_EQ(place("pnlOfflineMessageListInActionToday").top(), 15);
+    int nBottom = 15;
+    for (const char *sGroup : vGroups) {
+        const QRect header = place(QByteArray("pnlOfflineMessageListInAction") + sGroup);
+        EXPECT_EQ(header.top(), nBottom) << sGroup;
+        nBottom = header.bottom() + 1;
+        if (Named((QByteArray("pnlOfflineMessageListInList") + sGroup).constData())->isVisible()) {
+            const QRect list = place(QByteArray("pnlOfflineMessageListInList") + sGroup);
+            EXPECT_EQ(list.top(), nBottom) << sGroup;
+            nBottom = list.bottom() + 1;
+        }
+    }
+
+    // The floating header copies today's indicator; a click on its indicator folds today.
     scroll->verticalScrollBar()->setValue(300);
     auto *overlay = Named("pnlOfflineMessageListInActionOverlay");
     ASSERT_TRUE(overlay->isVisible());
@@ -555,6 +637,37 @@ TEST_P(OfflineListReadsTest, ARefusedSearchEmptiesTheSearchListAndLeavesThePrevi
     EXPECT_TRUE(Named("pnlOfflineMessageListSearchListIn")->findChildren<QWidget *>(QStringLiteral("pnlMessage")).isEmpty());
     EXPECT_EQ(Named<QLabel>("lblOfflineMessageListMessageInfoSubject")->text(), QStringLiteral("[H-7] Lido agora"));
     EXPECT_TRUE(Named("pnlOfflineMessageListMessageDisplay")->isVisible());
+}
+
+// A search's result opens the group of the newest message found; a new
+// search folds both groups again, also when its criterion is refused.
+TEST_P(OfflineListReadsTest, ANewSearchFoldsBothGroupsAndItsResultOpensTheNewestOnesGroup)
+{
+    TodaysMessages();
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    const auto found = [&info] {
+        for (int i = 0; i < 2; ++i) {
+            info.vMessagesListSearch[i] = info.vMessagesListIn[i];
+            info.vMessagesListSearch[i][tipo] = QString::number(i + 1);
+        }
+        info.nTotalMessagesListSearch = 2;
+        info.bUpdatingListSearch = true;
+        return ValidateOfflineMessage->OfflineMessageListSearch(false, false, false, false, false,
+                                                                OFFLINEMESSAGE_READ_SECONDSTEP);
+    };
+    auto *received = Named("pnlOfflineMessageListSearchListIn");
+    auto *sent = Named("pnlOfflineMessageListSearchListOut");
+    ASSERT_TRUE(found());
+    EXPECT_TRUE(received->isHidden());
+    EXPECT_FALSE(sent->isHidden()) << "the newest message found was sent";
+    QTest::mouseClick(Named("imgOfflineMessageListSearch"), Qt::LeftButton);
+    QTest::mouseClick(Named("pnlOfflineMessageListSearchActionIn"), Qt::LeftButton, {}, QPoint(150, 5));
+    ASSERT_FALSE(received->isHidden());
+
+    Named<QLineEdit>("txtOfflineMessageListInOutSearch")->clear();
+    QTest::mouseClick(Named("imgOfflineMessageListInOutSearch"), Qt::LeftButton);
+    EXPECT_TRUE(received->isHidden()) << "a refused search";
+    EXPECT_TRUE(sent->isHidden()) << "a refused search";
 }
 
 // While a list reads, its busy bar moves along the bottom of the action bar,

@@ -1,5 +1,6 @@
 #include "offline_messages/lists/ListBuild.h"
 
+#include "core/log/Logger.h"
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
 
@@ -98,9 +99,15 @@ bool GetPresentThisMessage(const TOfflineMessageFilters &f, int nAttachments, bo
         {f.bWS, nChannel == OFFLINEMESSAGE_TYPE_WS},
         {f.bPBX, nChannel == OFFLINEMESSAGE_TYPE_PBX},
     };
-    for (const auto &[bOn, bPasses] : vTests)
-        if (bOn && !bPasses)
-            return false;
+    const auto nOn = std::count_if(std::begin(vTests), std::end(vTests), [](const auto &test) { return test.first; });
+    for (const auto &[bOn, bPasses] : vTests) {
+        // A failed test, or the only one on, decides at once.
+        if (bOn && (!bPasses || nOn == 1)) {
+            WriteLog(QStringLiteral("TValidateOfflineMessage.GetPresentThisMessage"), LOG_TYPE_VALIDATE,
+                     LOG_LEVEL_INTENSIVE, QStringLiteral("Value of bGoOutOfValidation: -1"));
+            return bPasses;
+        }
+    }
     return true;
 }
 

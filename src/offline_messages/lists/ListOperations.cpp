@@ -205,15 +205,19 @@ bool TValidateOfflineMessage::ListInOut(TOfflineMessage_List_OPT tList, bool bOn
         }
         if (bIn && !bOnlyFilter)
             AnnounceNewMessages(vRows, nTotal);
+        // A filter change starts over: no message stays selected in the
+        // preview, nor in a list not shown, to come back when it is shown;
+        // the group of the newest message shown opens.
+        if (bOnlyFilter) {
+            list.nSelectedPos = -1;
+            ClearSelection(tList);
+        }
         Build(tList, vRows, nTotal, filters);
         if (bIn)
             OfflineMessageNotifyInfo();
         list.bUpdating = false;
         SetEnabled(tList, true);
-        // A filter change starts over: no message stays selected in the preview.
-        if (bOnlyFilter)
-            ClearSelection(tList);
-        else
+        if (!bOnlyFilter)
             ReselectAfterBuild(tList);
         return true;
     });
@@ -237,7 +241,10 @@ bool TValidateOfflineMessage::OfflineMessageListSearch(bool bOnlyFilter, bool bS
         SetEnabled(OFFLINEMESSAGE_LIST_SEARCH, false);
         StartBusyBar(info.nProgressBarStep);
         if (tReadStep == OFFLINEMESSAGE_READ_FIRSTSTEP && !bOnlyFilter) {
-            // A new search starts from an empty list, also when its criterion is refused.
+            // A new search starts from an empty list with both groups folded,
+            // also when its criterion is refused; its result opens one again.
+            if (OfflineMessageListView *view = CurrentOfflineMessageListView())
+                view->FoldGroups(OFFLINEMESSAGE_LIST_SEARCH);
             sSelectedSearchHistID.clear();
             Build(OFFLINEMESSAGE_LIST_SEARCH, {}, 0, WithViewFilters({}));
             ReselectAfterBuild(OFFLINEMESSAGE_LIST_SEARCH);
@@ -252,11 +259,13 @@ bool TValidateOfflineMessage::OfflineMessageListSearch(bool bOnlyFilter, bool bS
         QList<QStringList> vRows;
         if (!SetLocalOfflineMessageSearchVariables(nTotal, vRows))
             return false;
+        // A search's result, or a filter change, starts with no message selected.
+        info.nSelectedMessageSearchPos = -1;
+        ClearSelection(OFFLINEMESSAGE_LIST_SEARCH);
         Build(OFFLINEMESSAGE_LIST_SEARCH, vRows, nTotal,
               WithViewFilters({bShowAttachment, bShowImportant, bShowNewMessage, bShowUnhandled}));
         info.bUpdatingListSearch = false;
         SetEnabled(OFFLINEMESSAGE_LIST_SEARCH, true);
-        ReselectAfterBuild(OFFLINEMESSAGE_LIST_SEARCH);
         return true;
     });
     if (!bDone) {

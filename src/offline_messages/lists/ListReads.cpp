@@ -61,6 +61,8 @@ TReadResult RunRead(ListKind tKind, const QString &sSQL)
                             RowColumns(tKind), ListLayout::RowColumn, &nCount, &result.vRows};
     const int nCode = ReadList({sName, [sSQL] { return sSQL; }, TARGET_DATABASE_MASTER}, target);
     result.bQueryRan = nCode == 0 || nCode == -3;
+    if (nCode == -3)
+        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_NOTICE, QStringLiteral("Error, Zero Fields Found."));
     if (!result.bQueryRan)
         WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
     WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,

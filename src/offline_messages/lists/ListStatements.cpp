@@ -76,8 +76,8 @@ QString ReadList(const QString &sRoutine, const TOfflineMessageListScope &scope,
     return BuildStatement(sRoutine, vParameters, [&] {
         const QString sHeld = sNotInMessageID.trimmed().isEmpty()
                                   ? QString()
-                                  : QStringLiteral(" and not ") +
-                                        SqlIdInCondition(QStringLiteral("hist.id"), sNotInMessageID);
+                                  : QStringLiteral(" and ") +
+                                        SqlIdInCondition(QStringLiteral("hist.id not"), sNotInMessageID);
         return Compose(scope, tDirection, sHeld, MessageRow::nSlots - nCountTabOpen);
     });
 }

@@ -41,6 +41,8 @@ public:
                            const TOfflineMessageGroupPage &page, const QList<TOfflineMessageEntry> &vEntries) = 0;
     // Opens a folded group; an open one stays as it is.
     virtual void ExpandGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup) = 0;
+    // Folds every open group of a list.
+    virtual void FoldGroups(TOfflineMessage_List_OPT tList) = 0;
     // The entry of a row is marked as the selected one (-1: none).
     virtual void MarkSelected(TOfflineMessage_List_OPT tList, int nRow) = 0;
     virtual void ShowPreview(const TOfflineMessagePreview &preview) = 0;

@@ -1,7 +1,7 @@
 // Deleting the message the preview shows: asked first, the entry struck out
 // and the event recorded only once the platform has deleted it.
 
-#include "core/db/dtmDataTalk.h"
+#include "core/db/UnjournaledWrites.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/LoginConf.h"
@@ -10,12 +10,11 @@
 #include "core/validate/Validate.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/pool/PoolProcedure.h"
 #include "offline_messages/pool/PoolTexts.h"
 #include "offline_messages/preview/PreviewStatements.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/views/ViewTexts.h"
-#include "platform/db/DatabaseConnection.h"
-#include "platform/db/StoredProcedure.h"
 #include "core/util/BackgroundThreads.h"
 
 #include <QCoreApplication>
@@ -28,17 +27,17 @@ using namespace untOfflineMessagePoolTexts;
 
 const QString sDeleteSender = QStringLiteral("TValidate.DeleteOfflineMessage");
 
-// spMensageriaDelete on a connection of its own; true once the platform deleted the message.
-bool RunDelete(const QString &sCtrlID, const QString &sHistID, const QString &sAgenteCod)
+// spMensageriaDelete: 0 once the platform deleted the message, -2 or -99 when not.
+// A delete that finds no database is given up, not journaled: the agent is
+// told it failed and no event records it, so a later replay must not delete
+// the message behind the agent's back.
+int RunDelete(const QString &sCtrlID, const QString &sHistID, const QString &sAgenteCod)
 {
-    return guarded<bool>(sDeleteSender, LOG_TYPE_HELPERSQL, QStringLiteral("Update Values."), false, [&] {
-        DatabaseConnection connection;
-        StoredProcedure procedure;
-        procedure.SetName(QStringLiteral("spMensageriaDelete"));
-        for (const QString &sValue : {sCtrlID, sHistID, sAgenteCod})
-            procedure.AddParam(sValue.isNull() ? QStringLiteral("") : sValue);
-        return dtmDataTalk && dtmDataTalk->SPExec(connection, procedure);
-    });
+    const UnjournaledWrites unjournaled;
+    // An empty id goes as an empty text, never as NULL.
+    const auto text = [](const QString &sValue) { return sValue.isNull() ? QStringLiteral("") : sValue; };
+    return CallPoolProcedure(QStringLiteral("DeleteOfflineMessage"), QStringLiteral("Trying to Insert."),
+                             QStringLiteral("spMensageriaDelete"), {text(sCtrlID), text(sHistID), text(sAgenteCod)});
 }
 
 } // namespace
@@ -86,10 +85,10 @@ bool TValidateOfflineMessage::DeleteMessage(int nSelectedMessagePos, TOfflineMes
         WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling DeleteOfflineMessage process."));
         const quint64 nDeleteGeneration = Generation();
         RunInBackground([=, sAgenteCod = MyLoginConf.sAgenteCod] {
-            const bool bDeleted = RunDelete(sCtrlID, sHistID, sAgenteCod);
+            const int nCode = RunDelete(sCtrlID, sHistID, sAgenteCod);
             QMetaObject::invokeMethod(QCoreApplication::instance(), [=] {
                 if (ValidateOfflineMessage && ValidateOfflineMessage->Generation() == nDeleteGeneration)
-                    ValidateOfflineMessage->DeleteFinished(tList, nSelectedMessagePos, sCtrlID, sHistID, bDeleted);
+                    ValidateOfflineMessage->DeleteFinished(tList, nSelectedMessagePos, sCtrlID, sHistID, nCode);
             }, Qt::QueuedConnection);
         });
         return true;
@@ -97,13 +96,13 @@ bool TValidateOfflineMessage::DeleteMessage(int nSelectedMessagePos, TOfflineMes
 }
 
 void TValidateOfflineMessage::DeleteFinished(TOfflineMessage_List_OPT tList, int nRow, const QString &sCtrlID,
-                                             const QString &sHistID, bool bDeleted)
+                                             const QString &sHistID, int nCode)
 {
     WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
-             QStringLiteral("After calling DeleteOfflineMessage process. (Returned: ") + (bDeleted ? QStringLiteral("0") : QStringLiteral("-2")) +
+             QStringLiteral("After calling DeleteOfflineMessage process. (Returned: ") + QString::number(nCode) +
                  QLatin1Char(')'));
-    if (!bDeleted) {
-        WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, TextIn(MSG_3157, nLanguage) + QStringLiteral("-2"));
+    if (nCode != 0) {
+        WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, TextIn(MSG_3157, nLanguage) + QString::number(nCode));
         const QString sText = TextIn(MSG_8040, nLanguage);
         WriteLog(QStringLiteral("TfrmPrincipal.imgOfflineMessageListMessageDeleteClick"), LOG_TYPE_APP, LOG_LEVEL_ERROR, sText);
         TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, 5);

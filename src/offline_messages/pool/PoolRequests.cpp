@@ -1,39 +1,16 @@
 // Asking the platform's pool for more messages and withdrawing the request.
 
-#include "core/db/dtmDataTalk.h"
 #include "core/log/Logger.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "offline_messages/pool/OfflineMessageStock.h"
+#include "offline_messages/pool/PoolProcedure.h"
 #include "offline_messages/pool/PoolTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "platform/db/DatabaseConnection.h"
-#include "platform/db/StoredProcedure.h"
 
 namespace {
-
-// Runs a pool procedure with its values bound, on a connection of its own:
-// 0 done, -2 failed or no connection, -99 exception.
-int CallPool(const QString &sExecutor, const QString &sProcedure, const QList<QVariant> &vParams)
-{
-    const QString sCaller = QStringLiteral("THelperSQL.") + sExecutor;
-    return guarded<int>(sCaller, LOG_TYPE_HELPERSQL, QStringLiteral("Update Values."), -99, [&] {
-        WriteLog(sCaller, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Update."));
-        DatabaseConnection connection;
-        StoredProcedure procedure;
-        procedure.SetName(sProcedure);
-        for (const QVariant &value : vParams)
-            procedure.AddParam(value);
-        if (!dtmDataTalk || !dtmDataTalk->SPExec(connection, procedure)) {
-            WriteLog(sCaller, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
-            return -2;
-        }
-        WriteLog(sCaller, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("After Update Values."));
-        return 0;
-    });
-}
 
 bool WrappedPoolRequest(const QString &sName, const TTextTriple &failure, const std::function<int()> &call)
 {
@@ -76,7 +53,8 @@ int TValidateOfflineMessage::CalculateOfflineMessageStock()
 bool TValidateOfflineMessage::RequestMoreOfflineMessages(int nCountRequest)
 {
     return WrappedPoolRequest(QStringLiteral("RequestMoreOfflineMessages"), untOfflineMessagePoolTexts::MSG_3114, [&] {
-        return CallPool(QStringLiteral("RequestMoreOfflineMessages"), QStringLiteral("spMensageriaRequest"),
+        return CallPoolProcedure(QStringLiteral("RequestMoreOfflineMessages"), QStringLiteral("Trying to Update."),
+                                 QStringLiteral("spMensageriaRequest"),
                         {MyLoginConf.sAgenteCod, nCountRequest, MyLoginConf.nEmpresaCod, MyFilaMensageriaReceptivo.sFilaIn,
                          MyLoginConf.sMensageriaCanalIn});
     });
@@ -85,7 +63,8 @@ bool TValidateOfflineMessage::RequestMoreOfflineMessages(int nCountRequest)
 bool TValidateOfflineMessage::CancelRequestMoreOfflineMessages()
 {
     return WrappedPoolRequest(QStringLiteral("CancelRequestMoreOfflineMessages"), untOfflineMessagePoolTexts::MSG_3119, [&] {
-        return CallPool(QStringLiteral("CancelRequestMoreOfflineMessages"), QStringLiteral("spMensageriaCancel"),
+        return CallPoolProcedure(QStringLiteral("CancelRequestMoreOfflineMessages"), QStringLiteral("Trying to Update."),
+                                 QStringLiteral("spMensageriaCancel"),
                         {MyLoginConf.sAgenteCod, MyLoginConf.nEmpresaCod});
     });
 }

@@ -42,8 +42,9 @@ public:
     // "deleteMessage" recorded only once the platform has deleted it. False
     // when nothing could be started.
     bool DeleteMessage(int nSelectedMessagePos, TOfflineMessage_List_OPT tList);
+    // How the platform's delete ended: 0 deleted, else its failure code.
     void DeleteFinished(TOfflineMessage_List_OPT tList, int nRow, const QString &sCtrlID, const QString &sHistID,
-                        bool bDeleted);
+                        int nCode);
     // The preview's integration button: refused for a message already
     // deleted; with the agent's manual integrations on, runs them for the
     // selected row and tells the agent (3171) when they cannot start.

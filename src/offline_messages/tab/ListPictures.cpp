@@ -51,6 +51,24 @@ QPixmap NewMessagePicture(const QColor &colour, const QColor &ground)
 
 } // namespace
 
+QIcon PageArrowIcon(bool bNext, int nWidth, int nHeight)
+{
+    // A triangle pointing left, mirrored for the next arrow.
+    const auto glyph = [bNext](QPainter &painter) {
+        if (bNext) {
+            painter.translate(100, 0);
+            painter.scale(-1, 1);
+        }
+        painter.setBrush(painter.pen().color());
+        painter.setPen(Qt::NoPen);
+        painter.drawPolygon(QPolygonF{QPointF(70, 20), QPointF(30, 50), QPointF(70, 80)});
+    };
+    QIcon icon;
+    icon.addPixmap(GlyphPicture(nWidth, nHeight, 12, QColor(0x5A, 0x5A, 0x5A), glyph), QIcon::Normal);
+    icon.addPixmap(GlyphPicture(nWidth, nHeight, 12, QColor(0xD2, 0xD2, 0xD2), glyph), QIcon::Disabled);
+    return icon;
+}
+
 QMap<int, QPixmap> GroupIndicatorImages()
 {
     return {{0, GlyphPicture(11, 11, 9, clIndicator, FoldedGlyph)}, {1, GlyphPicture(11, 11, 9, clIndicator, OpenGlyph)}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMap>
 #include <QPixmap>
 
@@ -10,3 +11,7 @@ QMap<int, QPixmap> GroupIndicatorImages();
 // The new-message image of the lists' action bar by its index: 79 at rest,
 // 80 under the mouse, 81 while its menu is open.
 QMap<int, QPixmap> NewMessageImages();
+
+// A group header's page arrow (next pointing right, previous left): dark while
+// it can be used, light grey while it cannot.
+QIcon PageArrowIcon(bool bNext, int nWidth, int nHeight);

@@ -46,12 +46,11 @@ const TTextTriple *const vViewCaptions[] = {&T::VIEW_TIMELINE, &T::COUNTER_CALLS
 const TTextTriple *const vCounterTexts[] = {&T::COUNTER_TOTAL, &T::COUNTER_CALLS, &T::COUNTER_CHATS,
                                             &T::COUNTER_OFFLINE_MESSAGES};
 
-// The chosen view reads black and underlined, the others light grey.
+// The chosen view, and a view under the mouse, reads black and underlined; the others light grey.
 const QString sViewSheet =
-    QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 0; padding: 0 0 3px 0; "
-                   "color: #CCCCCC; font-weight: bold; } "
-                   "QPushButton:hover { color: black; } "
-                   "QPushButton[shown=\"true\"] { color: black; border-bottom: 3px solid black; }");
+    QStringLiteral("QPushButton { background: transparent; border: none; border-bottom: 3px solid transparent; "
+                   "border-radius: 0; padding: 0 0 3px 0; color: #CCCCCC; font-weight: bold; } "
+                   "QPushButton:hover, QPushButton[shown=\"true\"] { color: black; border-bottom-color: black; }");
 QTableWidget *Grid(QWidget *parent, const char *sName)
 {
     auto *grid = new QTableWidget(0, 0, parent);

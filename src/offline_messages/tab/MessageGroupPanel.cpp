@@ -58,12 +58,14 @@ MessageGroupPanel::MessageGroupPanel(QWidget *parent, const QString &sListName, 
     lblPage->setStyleSheet(QStringLiteral("font-size:8pt; color:#7A7A7A;"));
     imgPrevious = new QToolButton(pnlHeader);
     imgPrevious->setObjectName(QStringLiteral("img") + sStem + sGroupName + QStringLiteral("PagePrevious"));
-    imgPrevious->setArrowType(Qt::LeftArrow);
+    imgPrevious->setIcon(PageArrowIcon(false, 18, 18));
+    imgPrevious->setIconSize(QSize(18, 18));
     imgPrevious->setAutoRaise(true);
     imgPrevious->setFixedSize(18, 18);
     imgNext = new QToolButton(pnlHeader);
     imgNext->setObjectName(QStringLiteral("img") + sStem + sGroupName + QStringLiteral("PageNext"));
-    imgNext->setArrowType(Qt::RightArrow);
+    imgNext->setIcon(PageArrowIcon(true, 17, 18));
+    imgNext->setIconSize(QSize(17, 18));
     imgNext->setAutoRaise(true);
     imgNext->setFixedSize(17, 18);
     QObject::connect(imgPrevious, &QToolButton::clicked, this, [this] { callbacks.changePage(page.nCurrentPage - 1); });

@@ -339,8 +339,10 @@ QWidget *OfflineMessageTab::BuildList(TOfflineMessage_List_OPT tList, const QStr
     auto *groups = new QWidget(scroll);
     groups->setObjectName(QStringLiteral("pnlOfflineMessageList") + sName);
     auto *column = new QVBoxLayout(groups);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(1);
+    // The first header stands 15 below the top; each header follows the
+    // open list, or the folded header, before it.
+    column->setContentsMargins(0, 15, 0, 0);
+    column->setSpacing(0);
     const bool bSearch = tList == OFFLINEMESSAGE_LIST_SEARCH;
     const int nGroups = bSearch ? 2 : 5;
     const TOfflineMessage_Parent_OPT tFirst = bSearch ? OFFLINEMESSAGE_PARENT_IN : OFFLINEMESSAGE_PARENT_TODAY;
@@ -561,6 +563,13 @@ void OfflineMessageTab::ExpandGroup(TOfflineMessage_List_OPT tList, TOfflineMess
 {
     if (MessageGroupPanel *group = Group(tList, tGroup); group && !group->Expanded())
         group->Toggle();
+}
+
+void OfflineMessageTab::FoldGroups(TOfflineMessage_List_OPT tList)
+{
+    for (MessageGroupPanel *group : vGroups[tList])
+        if (group->Expanded())
+            group->Toggle();
 }
 
 void OfflineMessageTab::MarkSelected(TOfflineMessage_List_OPT tList, int nRow)

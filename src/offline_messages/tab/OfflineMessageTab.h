@@ -66,6 +66,7 @@ public:
     void ShowGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup,
                    const TOfflineMessageGroupPage &page, const QList<TOfflineMessageEntry> &vEntries) override;
     void ExpandGroup(TOfflineMessage_List_OPT tList, TOfflineMessage_Parent_OPT tGroup) override;
+    void FoldGroups(TOfflineMessage_List_OPT tList) override;
     void MarkSelected(TOfflineMessage_List_OPT tList, int nRow) override;
     void ShowPreview(const TOfflineMessagePreview &preview) override;
     void ClearPreview() override;

@@ -123,6 +123,11 @@ TEST_F(ListReads, SearchValuesAreTakenLiterally)
     for (const Case &c : vCases)
         EXPECT_EQ(Search(c.search), c.vFound) << c.sName;
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_msg_ctrl")), sRowsBefore);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("NOTICE[002] TRunQuerySQL_ReadOfflineMessageSearch_Thread.Execute: "
+                                          "Error, Zero Fields Found."))
+                  .size(),
+              1)
+        << "the search that found nothing";
 }
 
 TEST_F(ListReads, ANewLoginDropsTheReadsOfTheLastOne)

@@ -180,6 +180,10 @@ TEST_F(DeleteMessage, TheMessageIsFlaggedAndRecordedOnlyOnceThePlatformDeletedIt
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
               QStringLiteral("Y"));
     EXPECT_EQ(Events(), QStringLiteral("1"));
+    for (const char *sLine : {"THelperSQL.DeleteOfflineMessage: Trying to Insert.",
+                              "THelperSQL.DeleteOfflineMessage: After Update Values.",
+                              "TValidate.DeleteOfflineMessage: After calling DeleteOfflineMessage process. (Returned: 0)"})
+        EXPECT_EQ(LogLinesWith(QString::fromLatin1(sLine)).size(), 1) << sLine;
 }
 
 // A list read moves the message while the platform deletes it: the message
@@ -200,6 +204,26 @@ TEST_F(DeleteMessage, TheDeletedMessageIsMarkedWhereverTheListMovedIt)
     ASSERT_TRUE(QTest::qWaitFor([&] { return info.vMessagesListIn[1][MessageRow::deleted] == QStringLiteral("Y"); },
                                 15000));
     EXPECT_TRUE(info.vMessagesListIn[0][MessageRow::deleted].isEmpty());
+}
+
+// Without the database the agent is told the delete failed; it must not
+// wait in the journal to delete the message later, with no event for it.
+TEST_F(DeleteMessage, WithoutTheDatabaseNothingIsDeletedNowOrLater)
+{
+    Select("7524", "7524");
+    const int nPort = MyConfigInfo.nDatabasePort;
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
+    const bool bTold = QTest::qWaitFor([this] { return !LogLinesWith(QStringLiteral("8040 - ")).isEmpty(); }, 30000);
+    MyConfigInfo.nDatabasePort = nPort;
+    ASSERT_TRUE(bTold) << "the agent is told";
+    EXPECT_EQ(LogLinesWith(QStringLiteral("THelperSQL.DeleteOfflineMessage: Error during Query Execution Process.")).size(), 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("(Returned: -2)")).filter(QStringLiteral("DeleteOfflineMessage")).size(), 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("3157 - ")).filter(QStringLiteral("ErrCod.: -2")).size(), 1);
+    EXPECT_TRUE(MyAppControl.MyOfflineMessageInfo.vMessagesListIn[0][MessageRow::deleted].isEmpty());
+    EXPECT_TRUE(JournalLines().filter(QStringLiteral("spMensageriaDelete")).isEmpty()) << JournalLines().join(u'\n').toStdString();
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
+              QStringLiteral("N"));
 }
 
 TEST_F(DeleteMessage, AnotherAgentsMessageOrNoSelectionDeletesNothing)
