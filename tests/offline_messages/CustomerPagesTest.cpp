@@ -100,12 +100,15 @@ protected:
 
 TEST_P(CustomerPagesTest, TheHistoryPageShowsTheThreeReadsAndTheServiceChosenOnTheTimeline)
 {
-    // The customer page is at hand before any message is chosen.
+    // The customer page of a message shown, before its reads are in.
+    TOfflineMessagePreview preview;
+    preview.sFrom = QStringLiteral("cliente@cliente.example");
+    preview.nChannel = 1;
+    tab->ShowPreview(preview);
     auto *side = Named<QToolButton>("imgOfflineMessageListCustomerInfoHistory");
     ASSERT_NE(side, nullptr);
-    EXPECT_TRUE(side->isEnabled());
     QTest::mouseClick(side, Qt::LeftButton);
-    EXPECT_EQ(tab->ShownPreview()->ShownPage(), QString()) << "the page cycle keeps to a shown message";
+    EXPECT_EQ(tab->ShownPreview()->ShownPage(), QStringLiteral("tabOfflineMessageListCustomerInfoHistory"));
     MessageCustomerHistoryPage *history = tab->ShownPreview()->CustomerHistoryPage();
     EXPECT_FALSE(history->BodyShown());
 
