@@ -259,6 +259,37 @@ TEST_F(ProposalsDatabaseTest, HeaderColumnsFollowTheRightEdgeAndTheUserGapNarrow
     EXPECT_EQ(vGaps, QList<int>({119, 102, 85, 68, 51}));
 }
 
+// The code header stands at (26, 17) and the issue, expiry and contact headers
+// each 51 right of the one before, in every language; an entry's texts stand
+// under their headers.
+TEST_F(ProposalsDatabaseTest, TheFirstHeadersStand51ApartAndTheEntriesFollowThem)
+{
+    ProposalsListPage *listPage = tab->ListPage();
+    auto *title = listPage->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalsListTitle"));
+    ASSERT_NE(title, nullptr);
+    const char *const headers[] = {"lblProposalsProposalsListProposalCodDesc", "lblProposalsProposalsListDateIssueDesc",
+                                   "lblProposalsProposalsListDateExpirationDesc", "lblProposalsProposalsListContactNameDesc"};
+    const char *const texts[] = {"lblProposalCod", "lblDateIssue", "lblDateExpiration", "lblContactFirstName"};
+    ReadInTwoSteps();
+    for (const int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLang);
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        QCoreApplication::processEvents();
+        const QLabel *previous = nullptr;
+        for (std::size_t n = 0; n < std::size(headers); ++n) {
+            const QLabel *header = title->findChild<QLabel *>(QString::fromLatin1(headers[n]));
+            ASSERT_NE(header, nullptr) << headers[n];
+            EXPECT_EQ(header->y(), 17) << headers[n];
+            EXPECT_EQ(header->x(), previous ? previous->x() + previous->width() + 51 : 26) << headers[n];
+            const QLabel *text = listPage->Entry(29)->findChild<QLabel *>(QString::fromLatin1(texts[n]));
+            EXPECT_EQ(text->mapTo(listPage->Entry(29)->parentWidget(), QPoint()).x(), header->x()) << texts[n];
+            previous = header;
+        }
+        EXPECT_EQ(title->height(), previous->y() + previous->height() + 17);
+    }
+}
+
 // The search bar's arrow and caption open and close the search with a real
 // click each; the bar under the arrow must not undo the arrow's click.
 TEST_F(ProposalsDatabaseTest, TheSearchArrowAndCaptionEachOpenAndCloseTheSearch)

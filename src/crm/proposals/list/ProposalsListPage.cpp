@@ -40,9 +40,13 @@ const char *const listHeaderNames[] = {"lblProposalsProposalsListProposalCodDesc
                                    "lblProposalsProposalsListDateExpirationDesc", "lblProposalsProposalsListContactNameDesc",
                                    "lblProposalsProposalsListUserNameDesc",      "lblProposalsProposalsListStatusDesc",
                                    "lblProposalsProposalsListTotalValueDesc"};
-// Where the code, issue, expiry and contact headers start, as a share of the
-// header's width; the user, status and total headers are placed from the right.
-const double headerShares[] = {0.03, 0.14, 0.27, 0.39};
+// The code header's place; the issue, expiry and contact headers follow it, each
+// this far right of the one before. The user, status and total headers are
+// placed from the right.
+constexpr int nFirstHeaderLeft = 26;
+constexpr int nHeaderTop = 17;
+constexpr int nHeaderGap = 51;
+constexpr std::size_t nLeftHeaders = 4;
 constexpr std::size_t nUserHeader = 4;
 constexpr std::size_t nStatusHeader = 5;
 constexpr std::size_t nTotalHeader = 6;
@@ -209,12 +213,13 @@ void ProposalsListPage::BuildHeader()
 {
     pnlProposalsProposalsListTitle = new QWidget(this);
     pnlProposalsProposalsListTitle->setObjectName(QStringLiteral("pnlProposalsProposalsListTitle"));
-    pnlProposalsProposalsListTitle->setFixedHeight(40);
     for (const char *name : listHeaderNames) {
         QLabel *label = NamedLabel(pnlProposalsProposalsListTitle, name);
         label->setFont(OpenSans(10, true));
         vHeaders.push_back(label);
     }
+    vHeaders[0]->adjustSize();
+    pnlProposalsProposalsListTitle->setFixedHeight(nHeaderTop + vHeaders[0]->height() + 17);
 }
 
 void ProposalsListPage::LayOutHeader()
@@ -222,18 +227,19 @@ void ProposalsListPage::LayOutHeader()
     const int nWidth = pnlProposalsProposalsListTitle->width();
     for (QLabel *header : vHeaders)
         header->adjustSize();
-    for (std::size_t n = 0; n < std::size(headerShares); ++n) {
-        // The entries sit 11 pixels into the scroll box and their texts 11 pixels left of the header.
-        vHeaders[n]->move(22 + qRound(headerShares[n] * (nWidth - 40)), 12);
-    }
+    // The entries' texts stand under their headers' lefts.
+    vHeaders[0]->move(nFirstHeaderLeft, nHeaderTop);
+    for (std::size_t n = 1; n < nLeftHeaders; ++n)
+        vHeaders[n]->move(vHeaders[n - 1]->x() + vHeaders[n - 1]->width() + nHeaderGap, nHeaderTop);
     QLabel *total = vHeaders[nTotalHeader];
     QLabel *status = vHeaders[nStatusHeader];
     QLabel *user = vHeaders[nUserHeader];
     const QLabel *contact = vHeaders[nUserHeader - 1];
-    total->move(nWidth - total->width() - nEditImageWidth - 68, 12);
-    status->move(total->x() - status->width() - 119, 12);
+    total->move(nWidth - total->width() - nEditImageWidth - 68, nHeaderTop);
+    status->move(total->x() - status->width() - 119, nHeaderTop);
     const int nFree = status->x() - (contact->x() + contact->width());
-    user->move(status->x() - user->width() - UserNameGap(nFree), 12);
+    user->move(status->x() - user->width() - UserNameGap(nFree), nHeaderTop);
+    pnlProposalsProposalsListTitle->setFixedHeight(vHeaders[0]->y() + vHeaders[0]->height() + 17);
 }
 
 void ProposalsListPage::resizeEvent(QResizeEvent *event)
