@@ -6,6 +6,7 @@
 #include "core/util/Util.h"
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
+#include "crm/ForwardPanel.h"
 #include "crm/contact_view/build/ContactViewImages.h"
 #include "crm/ValidateCRM.h"
 #include "crm/leads/LeadsTexts.h"
@@ -130,16 +131,11 @@ LeadViewPage::LeadViewPage(QWidget *parent) : QWidget(parent)
     pgcLeadsLeadsView = HiddenTabPages(pnlLeadsLeadsView, "pgcLeadsLeadsView");
     BuildMainPage(NamedPage(pgcLeadsLeadsView, sidePages[0]));
     BuildGridPages();
-    pnlLeadsLeadsViewMainFwd = Panel(this, "pnlLeadsLeadsViewMainFwd", QColor(0xF3, 0xF3, 0xF3));
-    lblLeadsLeadsViewMainFwd = Named(PlainText::Label(pnlLeadsLeadsViewMainFwd), QStringLiteral("lblLeadsLeadsViewMainFwd"));
-    lblLeadsLeadsViewMainFwd->setFont(OpenSans(9, true));
-    lblLeadsLeadsViewMainFwd->setGeometry(17, 10, 266, 20);
-    cboLeadsLeadsViewMainFwd = Named(new QComboBox(pnlLeadsLeadsViewMainFwd), QStringLiteral("cboLeadsLeadsViewMainFwd"));
-    cboLeadsLeadsViewMainFwd->setGeometry(17, 34, 266, 27);
-    cmdLeadsLeadsViewMainFwd = Named(new QPushButton(pnlLeadsLeadsViewMainFwd), QStringLiteral("cmdLeadsLeadsViewMainFwd"));
-    cmdLeadsLeadsViewMainFwd->setGeometry(143, 71, 140, 27);
-    pnlLeadsLeadsViewMainFwd->resize(300, 110);
-    pnlLeadsLeadsViewMainFwd->hide();
+    const TForwardPanel forward = BuildForwardPanel(this, QStringLiteral("LeadsLeadsViewMainFwd"));
+    pnlLeadsLeadsViewMainFwd = forward.panel;
+    lblLeadsLeadsViewMainFwd = forward.label;
+    cboLeadsLeadsViewMainFwd = forward.list;
+    cmdLeadsLeadsViewMainFwd = forward.button;
     for (int n = 0; n < 4; ++n)
         connect(vSideImages[static_cast<std::size_t>(n)], &IndexedImage::clicked, this, [this, n] { SideImageClick(n); });
     ShowSidePage(0);
