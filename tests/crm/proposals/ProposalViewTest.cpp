@@ -326,6 +326,10 @@ TEST_F(ProposalViewTest, AProposalStartedFromTheListOffersTheContactAndTheCampai
     EXPECT_TRUE(p.campaign.panel->isEnabled());
     EXPECT_FALSE(p.products.panel->isVisible());
     EXPECT_EQ(Rows().Count(), 0);
+    // The name's caption is shortened to fit left of its box, whole in its hint.
+    const auto *name = p.findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectContactNameDesc"));
+    EXPECT_EQ(name->text(), QStringLiteral("Nome / Razão S..."));
+    EXPECT_EQ(name->toolTip(), QStringLiteral("Nome / Razão Social"));
 }
 
 // A stored proposal paid by the bank form, whose due day comes from a list of
@@ -355,6 +359,33 @@ void StoreProposal(const char *sDue)
     TProposalViewOpening opening;
     opening.tType = CRM_PROPOSAL_VIEW_UPDATE_BY_LIST;
     ASSERT_TRUE(ProposalView::BuildTab_ProposalsViewDynamic(opening));
+}
+
+// The header's four counters: an 8-point grey caption over a 16-point value whose
+// bottom stands 3 below the counter's picture place, side by side from the right.
+TEST_F(ProposalViewTest, TheHeaderCountersStandSideBySideWithSmallCaptionsOverLargeValues)
+{
+    ProposalViewPage &p = *tab->viewPage;
+    ProposalView::ProposalViewCancelEdit();
+    StoreProposal("2026-12-25");
+    p.ResizeProposalsProposalViewCustomInfo();
+    const char *const names[] = {"ProposalCod", "DateIssue", "DateExpiration", "TotalValue"};
+    for (std::size_t n = 0; n < 4; ++n) {
+        const QString sStem = QStringLiteral("lblProposalsProposalViewMainInfo") + QLatin1String(names[n]);
+        const auto *desc = p.findChild<QLabel *>(sStem + QStringLiteral("Desc"));
+        const auto *value = p.findChild<QLabel *>(sStem + QStringLiteral("Value"));
+        ASSERT_TRUE(desc && value) << names[n];
+        EXPECT_EQ(desc->font().pointSize(), 8) << names[n];
+        EXPECT_EQ(desc->pos(), QPoint(20, 12)) << names[n];
+        EXPECT_EQ(value->font().pointSize(), 16) << names[n];
+        EXPECT_EQ(value->x(), 20) << names[n];
+        EXPECT_EQ(value->y() + value->height(), 71 - 15 + 3) << names[n];
+        const QWidget *block = desc->parentWidget();
+        EXPECT_GE(block->width(), value->x() + value->width() + 10) << names[n];
+        if (n < 3)
+            EXPECT_EQ(block->x() + block->width(), p.vHeaderPanels[n + 1]->x()) << names[n];
+    }
+    EXPECT_EQ(p.vHeaderPanels[3]->x() + p.vHeaderPanels[3]->width(), p.pnlProposalsProposalViewMainInfo->width() - 17);
 }
 
 // The due day is stored as a date; opened again, the list shows the days it

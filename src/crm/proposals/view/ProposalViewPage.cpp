@@ -4,6 +4,7 @@
 #include "core/records/Variables.h"
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "core/util/Util.h"
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
 #include "crm/proposals/view/ProposalViewState.h"
@@ -41,6 +42,12 @@ namespace G = ProposalViewGeometry;
 // The shell's go-back arrow stands at the left of the action bar.
 constexpr int nProposalGoBackWidth = 50;
 constexpr int nHeaderHeight = 71;
+// A counter's caption and value stand this far into its block; the value's
+// bottom sits 3 below the block's picture, which stands nCounterTop from the
+// top and bottom of the header.
+constexpr int nCounterTextLeft = 20;
+constexpr int nCounterTop = 15;
+constexpr int nCounterMargin = 10;
 
 const char *const proposalSideNames[] = {"imgProposalsProposalViewMain", "imgProposalsProposalViewWorkflowProposal",
                                  "imgProposalsProposalViewWorkflowDelivery", "imgProposalsProposalViewWorkflowPayment"};
@@ -162,11 +169,13 @@ void ProposalViewPage::BuildHeader(QWidget *view)
     for (std::size_t n = 0; n < vHeaderValues.size(); ++n) {
         QWidget *panel = Panel(pnlProposalsProposalViewMainInfo, ControlName("pnlProposalsProposalViewMainInfo", viewHeaderNames[n]), Qt::white);
         auto *desc = Named(PlainText::Label(panel), ControlName("lblProposalsProposalViewMainInfo", viewHeaderNames[n], "Desc"));
-        desc->setFont(OpenSans(9, false));
-        desc->move(10, 14);
+        desc->setFont(OpenSans(8, false));
+        desc->setStyleSheet(QStringLiteral("color: #777777;"));
+        desc->move(nCounterTextLeft, nCounterTop - 3);
         auto *value = Named(PlainText::Label(panel), ControlName("lblProposalsProposalViewMainInfo", viewHeaderNames[n], "Value"));
-        value->setFont(OpenSans(11, true));
-        value->move(10, 34);
+        value->setFont(OpenSans(16, true));
+        value->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+        value->move(nCounterTextLeft, 0);
         vHeaderPanels[n] = panel;
         vHeaderValues[n] = value;
     }
@@ -580,8 +589,10 @@ void ProposalViewPage::LayOutSections()
         int nPanelWidth = 20;
         for (QLabel *label : panel->findChildren<QLabel *>()) {
             label->adjustSize();
-            nPanelWidth = std::max(nPanelWidth, label->x() + label->width() + 10);
+            nPanelWidth = std::max(nPanelWidth, label->x() + label->width() + nCounterMargin);
         }
+        QLabel *value = vHeaderValues[static_cast<std::size_t>(n)];
+        value->move(value->x(), nHeaderHeight - nCounterTop + 3 - value->height());
         nRight -= nPanelWidth;
         panel->setGeometry(nRight, 0, nPanelWidth, nHeaderHeight);
     }
@@ -752,4 +763,7 @@ void ProposalViewPage::SetWindowLanguage()
     for (QLabel *label : findChildren<QLabel *>())
         if (label->objectName().endsWith(u"Desc"))
             label->setToolTip(label->text());
+    // The contact's name caption is shortened to the room left of its box.
+    if (auto *name = findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectContactNameDesc")))
+        name->setText(TUtil::FitTextToWidth(name->text(), 110));
 }
