@@ -373,9 +373,15 @@ TEST_F(LeadViewPageTest, TheStripAndFieldsShowTheLeadsValues)
 
 // The five info boxes stand centred as a row, 5 apart, each with its line 1
 // right of it, and follow the window's width; a long value stays in its box.
+// The side bar's images stand 50 apart.
 TEST_F(LeadViewPageTest, TheInfoBoxesStandCentredAsARowWithALineRightOfEach)
 {
     ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(1))));
+    // The side bar's images stand from 5, 50 apart.
+    const char *const vSide[] = {"imgLeadsLeadsViewMain", "imgLeadsLeadsViewHistory", "imgLeadsLeadsViewEvents",
+                                 "imgLeadsLeadsViewDatebook"};
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(View().findChild<QWidget *>(QString::fromLatin1(vSide[n]))->geometry(), QRect(0, 5 + 50 * n, 50, 50)) << vSide[n];
     const char *const vBoxes[] = {"pnlLeadsLeadsViewMainInfoCod", "pnlLeadsLeadsViewMainInfoPhoneRetry",
                                   "pnlLeadsLeadsViewMainInfoClassification",
                                   "pnlLeadsLeadsViewMainInfoSubClassification", "pnlLeadsLeadsViewMainInfoLastDial"};

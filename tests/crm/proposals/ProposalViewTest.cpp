@@ -362,7 +362,8 @@ void StoreProposal(const char *sDue)
 }
 
 // The header's four counters: an 8-point grey caption over a 16-point value whose
-// bottom stands 3 below the counter's picture place, side by side from the right.
+// bottom stands 3 below the counter's picture place, side by side from the right;
+// the side bar's images 50 apart.
 TEST_F(ProposalViewTest, TheHeaderCountersStandSideBySideWithSmallCaptionsOverLargeValues)
 {
     ProposalViewPage &p = *tab->viewPage;
@@ -386,6 +387,9 @@ TEST_F(ProposalViewTest, TheHeaderCountersStandSideBySideWithSmallCaptionsOverLa
             EXPECT_EQ(block->x() + block->width(), p.vHeaderPanels[n + 1]->x()) << names[n];
     }
     EXPECT_EQ(p.vHeaderPanels[3]->x() + p.vHeaderPanels[3]->width(), p.pnlProposalsProposalViewMainInfo->width() - 17);
+    // The side bar's four images stand from 5, 50 apart.
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(p.vSideImages[static_cast<std::size_t>(n)]->geometry(), QRect(0, 5 + 50 * n, 50, 50)) << n;
 }
 
 // The due day is stored as a date; opened again, the list shows the days it

@@ -166,7 +166,7 @@ void LeadViewPage::BuildSideBar()
     for (std::size_t n = 0; n < vSideImages.size(); ++n) {
         auto *image = Named(new IndexedImage(pnlLeadsLeadsViewSideBar), QString::fromLatin1(leadSideNames[n]));
         image->SetImages(ContactViewImages::SideBar());
-        image->setGeometry(0, 10 + static_cast<int>(n) * 56, 50, 50);
+        image->setGeometry(0, SideBarImageTop(static_cast<int>(n)), nSideBarWidth, nSideBarWidth);
         vSideImages[n] = image;
     }
 }

@@ -141,7 +141,7 @@ void ProposalViewPage::BuildBars()
     for (int n = 0; n < nSidePages; ++n) {
         auto *image = Named(new IndexedImage(pnlProposalsProposalViewSideBar), SideImageName(n));
         image->SetImages(ProposalViewSideImages());
-        image->setGeometry(0, 10 + n * 56, 50, 50);
+        image->setGeometry(0, SideBarImageTop(n), nSideBarWidth, nSideBarWidth);
         image->installEventFilter(this);
         connect(image, &IndexedImage::clicked, this, [this, n, image] {
             if (!image->isEnabled())
