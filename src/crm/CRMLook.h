@@ -32,7 +32,6 @@ inline constexpr int SideBarImageTop(int nImage)
 {
     return 5 + nImage * 50;
 }
-inline constexpr int nLabelStripHeight = 32;
 inline constexpr int nFirstRowTop = 57;
 inline constexpr int nViewRowStep = 37;
 inline constexpr int nFieldLeft = 17;

@@ -410,8 +410,51 @@ TEST_F(LeadViewPageTest, TheInfoBoxesStandCentredAsARowWithALineRightOfEach)
         EXPECT_LE(std::abs(vRects[0].x() - (strip->width() - vRects[4].x() - nWidth)), 1) << nWindowWidth;
         const auto *subClass = strip->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsViewMainInfoSubClassificationValue"));
         ASSERT_NE(subClass, nullptr);
-        EXPECT_TRUE(QRect(QPoint(), vRects[3].size()).contains(subClass->geometry())) << nWindowWidth;
+        // The value stands from a pixel left of its card, as wide as the card.
+        EXPECT_TRUE(QRect(QPoint(-1, 0), vRects[3].size()).contains(subClass->geometry())) << nWindowWidth;
     }
+}
+
+// Each card is 178 by 90 with its accent line along its top, its caption at
+// (11, 7) and its value centred under it; 19 below the cards the tab bar, 40
+// high, holds its labels from 34, each with its line 17 wider on either side.
+TEST_F(LeadViewPageTest, TheCardsAndTheTabBarStandInTheirPlaces)
+{
+    ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(1))));
+    QCoreApplication::processEvents();
+    const auto *strip = View().findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsViewMainInfoMain"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->height(), 91);
+    const struct {
+        const char *sCard, *sDesc, *sValue;
+        int nValuePoints;
+    } cards[] = {{"pnlLeadsLeadsViewMainInfoCod", "lblLeadsLeadsViewMainInfoCodDesc", "lblLeadsLeadsViewMainInfoCodValue", 16},
+                 {"pnlLeadsLeadsViewMainInfoClassification", "lblLeadsLeadsViewMainInfoClassificationDesc",
+                  "lblLeadsLeadsViewMainInfoClassificationValue", 10}};
+    for (const auto &c : cards) {
+        const auto *card = strip->findChild<QWidget *>(QString::fromLatin1(c.sCard), Qt::FindDirectChildrenOnly);
+        const auto *top = strip->findChild<QWidget *>(QString::fromLatin1(c.sCard) + QStringLiteral("Top"));
+        const auto *desc = card->findChild<QLabel *>(QString::fromLatin1(c.sDesc));
+        const auto *value = card->findChild<QLabel *>(QString::fromLatin1(c.sValue));
+        ASSERT_TRUE(top && desc && value) << c.sCard;
+        EXPECT_EQ(card->size(), QSize(178, 90)) << c.sCard;
+        EXPECT_EQ(top->geometry(), QRect(card->x(), -1, 175, 3)) << c.sCard;
+        EXPECT_EQ(desc->pos(), QPoint(11, 7)) << c.sCard;
+        EXPECT_EQ(value->geometry(), QRect(-1, desc->y() + desc->height(), 178, 90 - desc->y() - desc->height() - 17)) << c.sCard;
+        EXPECT_EQ(value->font().pointSize(), c.nValuePoints) << c.sCard;
+    }
+    const auto *bar = View().findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsViewMainInfoMainActions"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry(), QRect(0, 91 + 19, strip->width(), 40));
+    const auto *main = bar->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsViewMainInfoMain"));
+    const auto *custom = bar->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsViewMainInfoCustom"));
+    const auto *line = bar->findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsViewMainInfoMainLineCustom"));
+    const auto *base = bar->findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsViewMainInfoMainBaseLine"));
+    ASSERT_TRUE(main && custom && line && base);
+    EXPECT_EQ(main->pos(), QPoint(34, 10));
+    EXPECT_EQ(custom->pos(), QPoint(34 + main->width() + 34, 10));
+    EXPECT_EQ(line->geometry(), QRect(custom->x() - 17, 37, custom->width() + 34, 3));
+    EXPECT_EQ(base->geometry(), QRect(17, 39, bar->width() - 51, 1));
 }
 
 TEST_F(LeadViewPageTest, ALeadWithoutDataLeavesNothingOfTheLeadBefore)

@@ -363,8 +363,8 @@ void StoreProposal(const char *sDue)
 
 // The header's four counters: an 8-point grey caption over a 16-point value whose
 // bottom stands 3 below the counter's picture place, side by side from the right;
-// the side bar's images 50 apart.
-TEST_F(ProposalViewTest, TheHeaderCountersStandSideBySideWithSmallCaptionsOverLargeValues)
+// the inner tab bar's labels and lines; the side bar's images 50 apart.
+TEST_F(ProposalViewTest, TheHeaderCountersTabBarAndSideBarStandInTheirPlaces)
 {
     ProposalViewPage &p = *tab->viewPage;
     ProposalView::ProposalViewCancelEdit();
@@ -387,6 +387,15 @@ TEST_F(ProposalViewTest, TheHeaderCountersStandSideBySideWithSmallCaptionsOverLa
             EXPECT_EQ(block->x() + block->width(), p.vHeaderPanels[n + 1]->x()) << names[n];
     }
     EXPECT_EQ(p.vHeaderPanels[3]->x() + p.vHeaderPanels[3]->width(), p.pnlProposalsProposalViewMainInfo->width() - 17);
+    // The inner tab bar: 40 high, its labels from 34, 34 apart, its base line from 17.
+    const QWidget *strip = p.lblProposalsProposalViewMainMain->parentWidget();
+    EXPECT_EQ(strip->height(), 40);
+    EXPECT_EQ(p.lblProposalsProposalViewMainMain->pos(), QPoint(34, 10));
+    EXPECT_EQ(p.lblProposalsProposalViewMainAdditional->pos(), QPoint(34 + p.lblProposalsProposalViewMainMain->width() + 34, 10));
+    EXPECT_EQ(strip->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainLineMain"))->geometry(),
+              QRect(17, 37, p.lblProposalsProposalViewMainMain->width() + 34, 3));
+    EXPECT_EQ(strip->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainBaseLine"))->geometry(),
+              QRect(17, 39, strip->width() - 51, 1));
     // The side bar's four images stand from 5, 50 apart.
     for (int n = 0; n < 4; ++n)
         EXPECT_EQ(p.vSideImages[static_cast<std::size_t>(n)]->geometry(), QRect(0, 5 + 50 * n, 50, 50)) << n;

@@ -7,6 +7,7 @@
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
 #include "crm/ForwardPanel.h"
+#include "crm/InnerTabBar.h"
 #include "crm/contact_view/build/ContactViewImages.h"
 #include "crm/ValidateCRM.h"
 #include "crm/leads/LeadsTexts.h"
@@ -44,11 +45,14 @@
 
 namespace {
 
-constexpr int nInfoStripHeight = 64;
-constexpr int nBoxStripHeight = 80;
-// The info boxes of the strip: their width, the gap between two of them and
-// the top and height of the line right of each.
-constexpr int nInfoBoxWidth = 160;
+constexpr int nInfoStripHeight = 71;
+// The info cards of the strip: their size, the gap between two of them and
+// the top and height of the line right of each; the strip is a pixel higher
+// than a card and a blank band stands under it.
+constexpr int nInfoBoxWidth = 178;
+constexpr int nInfoBoxHeight = 90;
+constexpr int nBoxStripHeight = nInfoBoxHeight + 1;
+constexpr int nBoxSeparatorHeight = 19;
 constexpr int nInfoBoxGap = 5;
 constexpr int nInfoBoxLineTop = 10;
 constexpr int nEditLeft = 160;
@@ -201,21 +205,18 @@ void LeadViewPage::BuildMainPage(QWidget *page)
         Named(PlainText::Label(pnlLeadsLeadsViewMainInfoMainActions), QStringLiteral("lblLeadsLeadsViewMainInfoMain"));
     lblLeadsLeadsViewMainInfoCustom =
         Named(PlainText::Label(pnlLeadsLeadsViewMainInfoMainActions), QStringLiteral("lblLeadsLeadsViewMainInfoCustom"));
-    lblLeadsLeadsViewMainInfoMain->setGeometry(nFieldLeft, 4, 150, 22);
-    lblLeadsLeadsViewMainInfoCustom->setGeometry(nFieldLeft + 170, 4, 200, 22);
-    const QColor accent(0xE6, 0x75, 0x29);
+    pnlLeadsLeadsViewMainInfoMainBaseLine =
+        Panel(pnlLeadsLeadsViewMainInfoMainActions, "pnlLeadsLeadsViewMainInfoMainBaseLine", QColor(0xEA, 0xE9, 0xE9));
     pnlLeadsLeadsViewMainInfoMainLineMain = Panel(pnlLeadsLeadsViewMainInfoMainActions,
-                                                  "pnlLeadsLeadsViewMainInfoMainLineMain", accent);
+                                                  "pnlLeadsLeadsViewMainInfoMainLineMain", clAccent);
     pnlLeadsLeadsViewMainInfoMainLineCustom = Panel(pnlLeadsLeadsViewMainInfoMainActions,
-                                                    "pnlLeadsLeadsViewMainInfoMainLineCustom", accent);
-    pnlLeadsLeadsViewMainInfoMainLineMain->setGeometry(nFieldLeft, 27, 150, 3);
-    pnlLeadsLeadsViewMainInfoMainLineCustom->setGeometry(nFieldLeft + 170, 27, 200, 3);
+                                                    "pnlLeadsLeadsViewMainInfoMainLineCustom", clAccent);
     for (QLabel *label : {lblLeadsLeadsViewMainInfoMain, lblLeadsLeadsViewMainInfoCustom}) {
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
     }
     pnlLeadsLeadsViewMainInfoMainSeparator =
-        Panel(page, "pnlLeadsLeadsViewMainInfoMainSeparator", QColor(0xE0, 0xE0, 0xE0));
+        Panel(page, "pnlLeadsLeadsViewMainInfoMainSeparator", Qt::white);
     pgcLeadsLeadsViewMainInfo = HiddenTabPages(page, "pgcLeadsLeadsViewMainInfo");
     BuildMainFields(NamedPage(pgcLeadsLeadsViewMainInfo, "tabLeadsLeadsViewMainInfoMain"));
     BuildCustomFields(NamedPage(pgcLeadsLeadsViewMainInfo, "tabLeadsLeadsViewMainInfoCustom"));
@@ -224,17 +225,23 @@ void LeadViewPage::BuildMainPage(QWidget *page)
 
 void LeadViewPage::BuildBoxStrip(QWidget *page)
 {
-    pnlLeadsLeadsViewMainInfoMain = Panel(page, "pnlLeadsLeadsViewMainInfoMain", QColor(0xFB, 0xFB, 0xFB));
+    pnlLeadsLeadsViewMainInfoMain = Panel(page, "pnlLeadsLeadsViewMainInfoMain", Qt::white);
+    const QString sGrey = QStringLiteral("color: #7A7A7A;");
     for (std::size_t n = 0; n < vBoxValues.size(); ++n) {
-        QWidget *box = vBoxes[n] = Panel(pnlLeadsLeadsViewMainInfoMain, boxPanelNames[n], QColor(0xFB, 0xFB, 0xFB));
+        QWidget *box = vBoxes[n] = Panel(pnlLeadsLeadsViewMainInfoMain, boxPanelNames[n], Qt::white);
         vBoxLines[n] = Panel(pnlLeadsLeadsViewMainInfoMain, "", QColor(0xD9, 0xD9, 0xD9));
         vBoxLines[n]->setObjectName(QString::fromLatin1(boxPanelNames[n]) + QStringLiteral("Line"));
+        vBoxTops[n] = Panel(pnlLeadsLeadsViewMainInfoMain, "", clAccent);
+        vBoxTops[n]->setObjectName(QString::fromLatin1(boxPanelNames[n]) + QStringLiteral("Top"));
         auto *desc = Named(PlainText::Label(box), Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n]));
         desc->setFont(OpenSans(9, false));
-        desc->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        desc->setStyleSheet(sGrey);
+        desc->move(11, 7);
         auto *value = Named(PlainText::Label(box), Prefixed("lblLeadsLeadsViewMainInfo", boxNames[n]));
-        value->setFont(OpenSans(10, true));
-        value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // The code and the persistence are large; the classifications and the last dial smaller.
+        value->setFont(OpenSans(n < 2 ? 16 : 10, true));
+        value->setStyleSheet(sGrey);
+        value->setAlignment(Qt::AlignCenter);
         value->setWordWrap(true);
         vBoxValues[n] = value;
     }
@@ -363,17 +370,17 @@ void LeadViewPage::PlaceBoxValues()
         (pnlLeadsLeadsViewMainInfoMain->width() - nCount * nInfoBoxWidth - (nCount - 1) * nInfoBoxGap) / 2.0));
     for (std::size_t n = 0; n < vBoxes.size(); ++n) {
         const int nLeft = nFirst + static_cast<int>(n) * (nInfoBoxWidth + nInfoBoxGap);
-        vBoxes[n]->setGeometry(nLeft, 0, nInfoBoxWidth, nBoxStripHeight);
-        vBoxLines[n]->setGeometry(nLeft + nInfoBoxWidth + 1, nInfoBoxLineTop, 1, nBoxStripHeight - 2 * nInfoBoxLineTop);
-        if (auto *desc = vBoxes[n]->findChild<QLabel *>(Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n])))
-            desc->setGeometry(0, 14, nInfoBoxWidth, 20);
-        QLabel *value = vBoxValues[n];
-        const int nHeight = value->heightForWidth(nInfoBoxWidth - 8);
-        const int nLine = value->fontMetrics().lineSpacing();
-        value->setGeometry(4, 38, nInfoBoxWidth - 8, std::max(nHeight, nLine));
-        // A value on two lines rises by a quarter of its height.
-        if (nHeight > nLine)
-            value->move(value->x(), 38 - static_cast<int>(std::lround(nHeight / 4.0)));
+        vBoxes[n]->setGeometry(nLeft, 0, nInfoBoxWidth, nInfoBoxHeight);
+        vBoxLines[n]->setGeometry(nLeft + nInfoBoxWidth + 1, nInfoBoxLineTop, 1, nInfoBoxHeight - 2 * nInfoBoxLineTop);
+        // The accent line runs along the card's top, in front of it.
+        vBoxTops[n]->setGeometry(nLeft, -1, nInfoBoxWidth - 3, 3);
+        vBoxTops[n]->raise();
+        int nDescBottom = 0;
+        if (auto *desc = vBoxes[n]->findChild<QLabel *>(Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n]))) {
+            desc->adjustSize();
+            nDescBottom = desc->y() + desc->height();
+        }
+        vBoxValues[n]->setGeometry(-1, nDescBottom, nInfoBoxWidth, nInfoBoxHeight - nDescBottom - 17);
     }
 }
 
@@ -471,6 +478,14 @@ void LeadViewPage::ShowInfoPage(bool bCustom)
     ShowInfoLabels(bCustom, nullptr);
 }
 
+void LeadViewPage::PlaceInfoTabs()
+{
+    PlaceInnerTabBar(*pnlLeadsLeadsViewMainInfoMainActions,
+                     {{lblLeadsLeadsViewMainInfoMain, pnlLeadsLeadsViewMainInfoMainLineMain},
+                      {lblLeadsLeadsViewMainInfoCustom, pnlLeadsLeadsViewMainInfoMainLineCustom}},
+                     *pnlLeadsLeadsViewMainInfoMainBaseLine, 51);
+}
+
 void LeadViewPage::ShowInfoLabels(bool bCustom, const QLabel *hovered)
 {
     const std::pair<QLabel *, QWidget *> vLabels[] = {
@@ -501,9 +516,10 @@ void LeadViewPage::ChangePgcLeadsLeadsView()
     pnlLeadsLeadsViewInfoView->move(nWidth - pnlLeadsLeadsViewInfoView->width(), 0);
     pgcLeadsLeadsView->setGeometry(0, nInfoStripHeight, nWidth, pnlLeadsLeadsView->height() - nInfoStripHeight);
     pnlLeadsLeadsViewMainInfoMain->setGeometry(0, 0, nWidth, nBoxStripHeight);
-    pnlLeadsLeadsViewMainInfoMainActions->setGeometry(0, nBoxStripHeight, nWidth, nLabelStripHeight);
-    pnlLeadsLeadsViewMainInfoMainSeparator->setGeometry(0, nBoxStripHeight + nLabelStripHeight, nWidth, 1);
-    const int nInfoTop = nBoxStripHeight + nLabelStripHeight + 1;
+    pnlLeadsLeadsViewMainInfoMainSeparator->setGeometry(0, nBoxStripHeight, nWidth, nBoxSeparatorHeight);
+    pnlLeadsLeadsViewMainInfoMainActions->setGeometry(0, nBoxStripHeight + nBoxSeparatorHeight, nWidth, nInnerTabBarHeight);
+    const int nInfoTop = nBoxStripHeight + nBoxSeparatorHeight + nInnerTabBarHeight;
+    PlaceInfoTabs();
     pgcLeadsLeadsViewMainInfo->setGeometry(0, nInfoTop, nWidth, pgcLeadsLeadsView->height() - nInfoTop);
     PlaceBoxValues();
     for (QTableWidget *grid : vGrids)
@@ -566,5 +582,6 @@ void LeadViewPage::SetWindowLanguage()
         LeadViewDatebook::LeadViewDatebook(false);
     ShowSidePage(nSidePage);
     PlaceBoxValues();
+    PlaceInfoTabs();
     TranslatePhoneRows();
 }

@@ -142,6 +142,8 @@ private:
     TLeadPhoneRow MakePhoneRow(const TLeadsViewDynamic &view, int n, int nTop, bool bEditable,
                                const TLeadViewActions &actions);
     void PlaceBoxValues();
+    // The inner tab bar's labels and lines.
+    void PlaceInfoTabs();
     int PhoneEditLeft() const;
     int FieldWidth() const;
 
@@ -159,12 +161,14 @@ private:
     QWidget *pnlLeadsLeadsViewMainInfoMain = nullptr;
     std::array<QWidget *, 5> vBoxes{};
     std::array<QWidget *, 5> vBoxLines{};
+    std::array<QWidget *, 5> vBoxTops{};
     std::array<QLabel *, 5> vBoxValues{};
     QWidget *pnlLeadsLeadsViewMainInfoMainActions = nullptr;
     QLabel *lblLeadsLeadsViewMainInfoMain = nullptr;
     QLabel *lblLeadsLeadsViewMainInfoCustom = nullptr;
     QWidget *pnlLeadsLeadsViewMainInfoMainLineMain = nullptr;
     QWidget *pnlLeadsLeadsViewMainInfoMainLineCustom = nullptr;
+    QWidget *pnlLeadsLeadsViewMainInfoMainBaseLine = nullptr;
     QWidget *pnlLeadsLeadsViewMainInfoMainSeparator = nullptr;
     PageControl *pgcLeadsLeadsViewMainInfo = nullptr;
     QScrollArea *pnlLeadsLeadsViewMain = nullptr;

@@ -7,6 +7,7 @@
 #include "core/util/Util.h"
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
+#include "crm/InnerTabBar.h"
 #include "crm/proposals/view/ProposalViewState.h"
 #include "crm/proposals/view/ProposalViewTexts.h"
 #include "crm/contact_view/build/ContactViewImages.h"
@@ -184,16 +185,12 @@ void ProposalViewPage::BuildHeader(QWidget *view)
 void ProposalViewPage::BuildMainPage(QWidget *page)
 {
     QWidget *strip = Panel(page, QStringLiteral("pnlProposalsProposalViewMainActions"), Qt::white);
-    strip->setFixedHeight(nLabelStripHeight);
+    strip->setFixedHeight(nInnerTabBarHeight);
     lblProposalsProposalViewMainMain = Named(PlainText::Label(strip), QStringLiteral("lblProposalsProposalViewMainMain"));
     lblProposalsProposalViewMainAdditional = Named(PlainText::Label(strip), QStringLiteral("lblProposalsProposalViewMainAdditional"));
-    lblProposalsProposalViewMainMain->setGeometry(17, 4, 170, 22);
-    lblProposalsProposalViewMainAdditional->setGeometry(197, 4, 200, 22);
-    const QColor accent(0xE6, 0x75, 0x29);
-    pnlProposalsProposalViewMainLineMain = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineMain"), accent);
-    pnlProposalsProposalViewMainLineAdditional = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineAdditional"), accent);
-    pnlProposalsProposalViewMainLineMain->setGeometry(17, 27, 170, 3);
-    pnlProposalsProposalViewMainLineAdditional->setGeometry(197, 27, 200, 3);
+    pnlProposalsProposalViewMainBaseLine = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainBaseLine"), QColor(0xEA, 0xE9, 0xE9));
+    pnlProposalsProposalViewMainLineMain = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineMain"), clAccent);
+    pnlProposalsProposalViewMainLineAdditional = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineAdditional"), clAccent);
     for (QLabel *label : {lblProposalsProposalViewMainMain, lblProposalsProposalViewMainAdditional}) {
         label->setFont(OpenSans(10, true));
         label->setCursor(Qt::PointingHandCursor);
@@ -576,9 +573,18 @@ void ProposalViewPage::ResizeProposalsProposalViewCustomInfo()
     });
 }
 
+void ProposalViewPage::PlaceMainTabs()
+{
+    PlaceInnerTabBar(*lblProposalsProposalViewMainMain->parentWidget(),
+                     {{lblProposalsProposalViewMainMain, pnlProposalsProposalViewMainLineMain},
+                      {lblProposalsProposalViewMainAdditional, pnlProposalsProposalViewMainLineAdditional}},
+                     *pnlProposalsProposalViewMainBaseLine, 51);
+}
+
 void ProposalViewPage::LayOutSections()
 {
     LayOutFrame();
+    PlaceMainTabs();
     const int nWidth = pnlProposalsProposalViewMain->viewport()->width();
     if (nWidth <= 0)
         return;
@@ -766,4 +772,5 @@ void ProposalViewPage::SetWindowLanguage()
     // The contact's name caption is shortened to the room left of its box.
     if (auto *name = findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectContactNameDesc")))
         name->setText(TUtil::FitTextToWidth(name->text(), 110));
+    PlaceMainTabs();
 }
