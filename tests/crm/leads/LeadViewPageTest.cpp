@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -455,6 +456,34 @@ TEST_F(LeadViewPageTest, TheCardsAndTheTabBarStandInTheirPlaces)
     EXPECT_EQ(custom->pos(), QPoint(34 + main->width() + 34, 10));
     EXPECT_EQ(line->geometry(), QRect(custom->x() - 17, 37, custom->width() + 34, 3));
     EXPECT_EQ(base->geometry(), QRect(17, 39, bar->width() - 51, 1));
+}
+
+// The form in two columns: the lead's fields at 120 ending 17 short of the
+// middle, the phones right of the middle under their title on the first
+// title's top, each title with its bar; the notes span the form less 51.
+TEST_F(LeadViewPageTest, TheFormStandsInTwoColumnsWithTheNotesUnderBoth)
+{
+    ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(2))));
+    QCoreApplication::processEvents();
+    const auto *form = View().findChild<QScrollArea *>(QStringLiteral("pnlLeadsLeadsViewMain"));
+    ASSERT_NE(form, nullptr);
+    const int nWidth = form->viewport()->width();
+    const int nMiddle = static_cast<int>(std::nearbyint(nWidth / 2.0));
+    const auto named = [this](const char *sName) { return View().findChild<QWidget *>(QString::fromLatin1(sName)); };
+    const QWidget *name = named("txtLeadsLeadsViewMainInfoName");
+    EXPECT_EQ(name->x(), 120);
+    EXPECT_EQ(name->x() + name->width(), nMiddle - 17);
+    const QWidget *mailingBar = named("pnlLeadsLeadsViewMainInfoMailingTitle");
+    EXPECT_EQ(mailingBar->geometry(), QRect(17, named("lblLeadsLeadsViewMainInfoMailingTitle")->geometry().bottom() + 2,
+                                            nMiddle - 34, 2));
+    const QWidget *phones = named("lblLeadsLeadsViewMainInfoPhonesTitle");
+    EXPECT_EQ(phones->pos(), QPoint(nMiddle + 17, 17));
+    const QLineEdit *phone = View().PhoneRow(0).txtLeadsLeadsViewMainInfoPhoneValue;
+    EXPECT_EQ(phone->x(), nMiddle + 120);
+    EXPECT_EQ(View().PhoneRow(0).lblLeadsLeadsViewMainInfoPhoneDesc->x(), nMiddle + 17);
+    EXPECT_EQ(phone->y() + 5, phones->y() + 40);
+    EXPECT_EQ(View().Notes()->geometry().x(), 17);
+    EXPECT_EQ(View().Notes()->width(), nWidth - 51);
 }
 
 TEST_F(LeadViewPageTest, ALeadWithoutDataLeavesNothingOfTheLeadBefore)

@@ -20,6 +20,7 @@
 #include "crm/leads/LeadsImages.h"
 #include "crm/leads/view/RingProgressBar.h"
 #include "platform/ui/IndexedImage.h"
+#include "ui/texts/LayoutRules.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -55,7 +56,7 @@ constexpr int nBoxStripHeight = nInfoBoxHeight + 1;
 constexpr int nBoxSeparatorHeight = 19;
 constexpr int nInfoBoxGap = 5;
 constexpr int nInfoBoxLineTop = 10;
-constexpr int nEditLeft = 160;
+constexpr int nEditLeft = 120;
 
 // Save, cancel, new appointment, new proposal, add contact, delete, forward.
 const char *const actionNames[] = {"imgLeadsLeadsViewSave",        "imgLeadsLeadsViewCancel",
@@ -104,7 +105,8 @@ QScrollArea *ScrollBox(QWidget *parent, const char *sName, QWidget *&content)
     auto *box = Named(new QScrollArea(parent), QString::fromLatin1(sName));
     box->setFrameShape(QFrame::NoFrame);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    content = new QWidget(box);
+    // The form is white under its rows.
+    content = Panel(box, "", Qt::white);
     box->setWidget(content);
     auto *layout = new QVBoxLayout(parent);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -256,6 +258,8 @@ void LeadViewPage::BuildMainFields(QWidget *page)
         auto *title = Named(PlainText::Label(pnlMainContent), QString::fromLatin1(sName));
         title->setFont(OpenSans(10, true));
         title->setGeometry(nFieldLeft, nTop, 300, 22);
+        const QByteArray sBar = "pnl" + QByteArray(sName).mid(3);
+        vTitleBars.push_back({title, Panel(pnlMainContent, sBar.constData(), clAccent)});
         return nTop + 40;
     };
     int nTop = sectionTitle("lblLeadsLeadsViewMainInfoMailingTitle", 17);
@@ -286,12 +290,15 @@ void LeadViewPage::BuildMainFields(QWidget *page)
     lblLeadsLeadsViewMainInfoPhonesTitle =
         Named(PlainText::Label(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainInfoPhonesTitle"));
     lblLeadsLeadsViewMainInfoPhonesTitle->setFont(OpenSans(10, true));
-    lblLeadsLeadsViewMainInfoPhonesTitle->setGeometry(nFieldLeft, nTop + 10, 300, 22);
+    // The phones stand in the right column, their title on the first title's top.
+    lblLeadsLeadsViewMainInfoPhonesTitle->setGeometry(nFieldLeft, 17, 300, 22);
+    vTitleBars.push_back({lblLeadsLeadsViewMainInfoPhonesTitle,
+                          Panel(pnlMainContent, "pnlLeadsLeadsViewMainInfoPhonesTitle", clAccent)});
     lblLeadsLeadsViewMainHistoryTitle =
         Named(PlainText::Label(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainHistoryTitle"));
     lblLeadsLeadsViewMainHistoryTitle->setFont(OpenSans(10, true));
     pnlLeadsLeadsViewMainHistoryTitle =
-        Panel(pnlMainContent, "pnlLeadsLeadsViewMainHistoryTitle", QColor(0xE0, 0xE0, 0xE0));
+        Panel(pnlMainContent, "pnlLeadsLeadsViewMainHistoryTitle", clAccent);
     memLeadsLeadsViewMainHistoryValue =
         Named(new QPlainTextEdit(pnlMainContent), QStringLiteral("memLeadsLeadsViewMainHistoryValue"));
     memLeadsLeadsViewMainHistoryValue->move(nFieldLeft, 0);
@@ -527,14 +534,36 @@ void LeadViewPage::ChangePgcLeadsLeadsView()
     ResizeLeadsCustomInfo();
 }
 
+// The left column's boxes end 17 short of the form's middle.
 int LeadViewPage::FieldWidth() const
 {
-    return std::max(pnlLeadsLeadsViewMain->viewport()->width() - nEditLeft - 34, 200);
+    return std::max(LayoutRules::Half(pnlLeadsLeadsViewMain->viewport()->width()) - nEditLeft - 17, 100);
+}
+
+int LeadViewPage::PhoneLabelLeft() const
+{
+    return LayoutRules::Half(pnlLeadsLeadsViewMain->viewport()->width()) + nFieldLeft;
 }
 
 int LeadViewPage::PhoneEditLeft() const
 {
-    return nEditLeft;
+    return LayoutRules::Half(pnlLeadsLeadsViewMain->viewport()->width()) + nEditLeft;
+}
+
+int LeadViewPage::NotesWidth() const
+{
+    return std::max(pnlLeadsLeadsViewMain->viewport()->width() - nFieldLeft - 34, 100);
+}
+
+// Each form title has its 2-pixel bar under it: the left column's end 17 short
+// of the middle, the phones' and the notes' reach as far as the notes.
+void LeadViewPage::PlaceTitleBars()
+{
+    const int nMiddle = LayoutRules::Half(pnlLeadsLeadsViewMain->viewport()->width());
+    for (const auto &[title, bar] : vTitleBars) {
+        const int nRight = title->x() < nMiddle ? nMiddle - 17 : nFieldLeft + NotesWidth();
+        bar->setGeometry(title->x(), title->y() + title->height() + 1, std::max(nRight - title->x(), 20), 2);
+    }
 }
 
 bool LeadViewPage::eventFilter(QObject *watched, QEvent *event)

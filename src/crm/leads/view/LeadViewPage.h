@@ -144,8 +144,11 @@ private:
     void PlaceBoxValues();
     // The inner tab bar's labels and lines.
     void PlaceInfoTabs();
+    int PhoneLabelLeft() const;
     int PhoneEditLeft() const;
     int FieldWidth() const;
+    int NotesWidth() const;
+    void PlaceTitleBars();
 
     QWidget *pnlLeadsLeadsViewActions = nullptr;
     std::vector<IndexedImage *> vActions;
@@ -169,6 +172,8 @@ private:
     QWidget *pnlLeadsLeadsViewMainInfoMainLineMain = nullptr;
     QWidget *pnlLeadsLeadsViewMainInfoMainLineCustom = nullptr;
     QWidget *pnlLeadsLeadsViewMainInfoMainBaseLine = nullptr;
+    // The form's titles, each with the bar under it.
+    std::vector<std::pair<QLabel *, QWidget *>> vTitleBars;
     QWidget *pnlLeadsLeadsViewMainInfoMainSeparator = nullptr;
     PageControl *pgcLeadsLeadsViewMainInfo = nullptr;
     QScrollArea *pnlLeadsLeadsViewMain = nullptr;
