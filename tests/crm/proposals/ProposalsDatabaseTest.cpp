@@ -260,8 +260,9 @@ TEST_F(ProposalsDatabaseTest, HeaderColumnsFollowTheRightEdgeAndTheUserGapNarrow
 }
 
 // The code header stands at (26, 17) and the issue, expiry and contact headers
-// each 51 right of the one before, in every language; an entry's texts stand
-// under their headers.
+// each 51 right of the one before; a caption shorter than its column's texts
+// moves the next header on, so that in no language an entry's text runs into
+// the next column. An entry's texts stand under their headers.
 TEST_F(ProposalsDatabaseTest, TheFirstHeadersStand51ApartAndTheEntriesFollowThem)
 {
     ProposalsListPage *listPage = tab->ListPage();
@@ -277,14 +278,25 @@ TEST_F(ProposalsDatabaseTest, TheFirstHeadersStand51ApartAndTheEntriesFollowThem
         tab->SetWindowLanguage();
         QCoreApplication::processEvents();
         const QLabel *previous = nullptr;
+        const QLabel *previousText = nullptr;
         for (std::size_t n = 0; n < std::size(headers); ++n) {
             const QLabel *header = title->findChild<QLabel *>(QString::fromLatin1(headers[n]));
             ASSERT_NE(header, nullptr) << headers[n];
             EXPECT_EQ(header->y(), 17) << headers[n];
-            EXPECT_EQ(header->x(), previous ? previous->x() + previous->width() + 51 : 26) << headers[n];
+            if (!previous)
+                EXPECT_EQ(header->x(), 26);
+            else if (nLang == LANGUAGE_BR)
+                EXPECT_EQ(header->x(), previous->x() + previous->width() + 51) << headers[n];
+            else
+                EXPECT_GE(header->x(), previous->x() + previous->width() + 51) << headers[n];
             const QLabel *text = listPage->Entry(29)->findChild<QLabel *>(QString::fromLatin1(texts[n]));
-            EXPECT_EQ(text->mapTo(listPage->Entry(29)->parentWidget(), QPoint()).x(), header->x()) << texts[n];
+            const int nTextLeft = text->mapTo(listPage->Entry(29)->parentWidget(), QPoint()).x();
+            EXPECT_EQ(nTextLeft, header->x()) << texts[n];
+            if (previousText)
+                EXPECT_LT(previousText->mapTo(listPage->Entry(29)->parentWidget(), QPoint()).x() + previousText->width(), nTextLeft)
+                    << texts[n];
             previous = header;
+            previousText = text;
         }
         EXPECT_EQ(title->height(), previous->y() + previous->height() + 17);
     }

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +47,7 @@ const char *const listHeaderNames[] = {"lblProposalsProposalsListProposalCodDesc
 constexpr int nFirstHeaderLeft = 26;
 constexpr int nHeaderTop = 17;
 constexpr int nHeaderGap = 51;
+constexpr int nMinimumColumnGap = 17;
 constexpr std::size_t nLeftHeaders = 4;
 constexpr std::size_t nUserHeader = 4;
 constexpr std::size_t nStatusHeader = 5;
@@ -227,10 +229,18 @@ void ProposalsListPage::LayOutHeader()
     const int nWidth = pnlProposalsProposalsListTitle->width();
     for (QLabel *header : vHeaders)
         header->adjustSize();
-    // The entries' texts stand under their headers' lefts.
+    // The entries' texts stand under their headers' lefts. A caption shorter
+    // than its column's texts (the issue date and hour under "Issue Date")
+    // moves the next header on, so that no text runs into the next column.
+    const std::pair<const char *, bool> widestTexts[] = {
+        {"0000000000", true}, {"0000-00-00 00:00:00", false}, {"0000-00-00", false}};
     vHeaders[0]->move(nFirstHeaderLeft, nHeaderTop);
-    for (std::size_t n = 1; n < nLeftHeaders; ++n)
-        vHeaders[n]->move(vHeaders[n - 1]->x() + vHeaders[n - 1]->width() + nHeaderGap, nHeaderTop);
+    for (std::size_t n = 1; n < nLeftHeaders; ++n) {
+        const QLabel *previous = vHeaders[n - 1];
+        const auto &[sWidest, bBold] = widestTexts[n - 1];
+        const int nTextRight = previous->x() + QFontMetrics(OpenSans(10, bBold)).horizontalAdvance(QLatin1String(sWidest));
+        vHeaders[n]->move(std::max(previous->x() + previous->width() + nHeaderGap, nTextRight + nMinimumColumnGap), nHeaderTop);
+    }
     QLabel *total = vHeaders[nTotalHeader];
     QLabel *status = vHeaders[nStatusHeader];
     QLabel *user = vHeaders[nUserHeader];
