@@ -373,6 +373,26 @@ TEST_F(WindowLanguageTest, TheProposalWorkflowSectionsCarryTheirTitlesInEachLang
     }
 }
 
+// The CRM lists' and the datebook's counter captions are 8-point grey (#777777).
+TEST_F(WindowLanguageTest, EveryListCounterCaptionIsSmallAndGrey)
+{
+    bEveryModule = true;
+    AddPanelsOfOtherParts();
+    ASSERT_TRUE(Login(LANGUAGE_BR));
+    for (const TMainModuleType_OPT tModule : {MODULE_DATEBOOK, MODULE_CRM_CONTACTS, MODULE_CRM_LEADS, MODULE_CRM_PROPOSALS,
+                                              MODULE_CRM_TICKETS})
+        window->navigation->OpenModule(tModule);
+    for (const char *sName : {"lblContactsContactsListInfoTotalDesc", "lblContactsContactsListInfoNotContactedDesc",
+                              "lblLeadsLeadsListInfoNotViewedDesc", "lblProposalsProposalsListInfoTotalDesc",
+                              "lblTicketsTicketsListInfoTotalDesc", "lblDatebookDatebookListInfo3Desc"}) {
+        auto *caption = Named<QLabel>(sName);
+        ASSERT_NE(caption, nullptr) << sName;
+        caption->ensurePolished();
+        EXPECT_EQ(caption->font().pointSize(), 8) << sName;
+        EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77)) << sName;
+    }
+}
+
 // Every busy bar of the window is 3 pixels high, its track in the theme's
 // busy-bar background and its bar in the theme's busy-bar colour.
 TEST_F(WindowLanguageTest, EveryBusyBarIsThreePixelsHighInTheThemesColours)

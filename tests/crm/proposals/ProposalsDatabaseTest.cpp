@@ -319,6 +319,39 @@ TEST_F(ProposalsDatabaseTest, TheSearchArrowAndCaptionEachOpenAndCloseTheSearch)
     }
 }
 
+// Unfolded, the search holds its ten fields three to a row in reading order,
+// rows 37 apart from 17, each box 110 right of its caption and 5 above it (3
+// for the date boxes), the external code alone on the fourth row and the
+// search button at the right 37 under it, the clear button 17 left of it.
+TEST_F(ProposalsDatabaseTest, TheSearchStandsInThreeColumnsOfFourRows)
+{
+    QTest::mouseClick(page->findChild<QWidget *>(QStringLiteral("imgProposalsProposalsListSearchCollapsedAction")), Qt::LeftButton);
+    auto *fields = page->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalsListSearchFields"));
+    ASSERT_TRUE(fields && fields->isVisible());
+    const char *const stems[] = {"ProposalCod", "ContactName", "ContactDoc", "Status", "Campaign", "Agent",
+                                 "DateIssue", "ProposalDateExp", "InstallmentDateExp", "ExternalCod"};
+    const QString sStem = QStringLiteral("ProposalsProposalsListSearchFields");
+    int nColumnStep = 0;
+    for (int n = 0; n < 10; ++n) {
+        const auto *caption = fields->findChild<QLabel *>(QStringLiteral("lbl") + sStem + QLatin1String(stems[n]) + QStringLiteral("Desc"));
+        QWidget *box = nullptr;
+        for (const char *sPrefix : {"txt", "cbo"})
+            if (!box)
+                box = fields->findChild<QWidget *>(QLatin1String(sPrefix) + sStem + QLatin1String(stems[n]) + QStringLiteral("Value"));
+        ASSERT_TRUE(caption && box) << stems[n];
+        if (n == 1)
+            nColumnStep = caption->x() - 17;
+        EXPECT_EQ(caption->pos(), QPoint(17 + (n % 3) * nColumnStep, 17 + (n / 3) * 37)) << stems[n];
+        EXPECT_EQ(box->x(), caption->x() + 110) << stems[n];
+        EXPECT_EQ(box->y(), caption->y() - (n >= 6 && n <= 8 ? 3 : 5)) << stems[n];
+    }
+    const auto *search = fields->findChild<QWidget *>(QStringLiteral("cmdProposalsProposalsListSearchExec"));
+    const auto *clear = fields->findChild<QWidget *>(QStringLiteral("cmdProposalsProposalsListClearExec"));
+    EXPECT_EQ(search->x() + search->width(), fields->width() - 17);
+    EXPECT_EQ(search->y(), 17 + 3 * 37 - 5 + 37);
+    EXPECT_EQ(clear->x() + clear->width(), search->x() - 17);
+}
+
 TEST_F(ProposalsDatabaseTest, ScreenshotsInEveryLanguage)
 {
     const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");

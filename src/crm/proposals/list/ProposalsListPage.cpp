@@ -7,6 +7,7 @@
 #include "crm/CRMWidgets.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactsImages.h"
+#include "crm/list/ListSearchArea.h"
 #include "crm/proposals/ProposalsImages.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
 #include "platform/ui/PlainText.h"
@@ -16,13 +17,8 @@
 #include <QDate>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -137,78 +133,29 @@ void ProposalsListPage::BuildActionBar()
 
 void ProposalsListPage::BuildSearch()
 {
-    pnlProposalsProposalsListSearch = new QWidget(this);
-    pnlProposalsProposalsListSearch->setObjectName(QStringLiteral("pnlProposalsProposalsListSearch"));
-    auto *layout = new QVBoxLayout(pnlProposalsProposalsListSearch);
-    layout->setContentsMargins(17, 0, 17, 0);
-    layout->setSpacing(0);
-
-    auto *header = new QWidget(pnlProposalsProposalsListSearch);
-    header->setObjectName(QStringLiteral("pnlProposalsProposalsListSearchCollapsed"));
-    header->installEventFilter(this);
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(0, 4, 0, 4);
-    imgProposalsProposalsListSearchCollapsedAction = new IndexedImage(header);
-    imgProposalsProposalsListSearchCollapsedAction->setObjectName(
-        QStringLiteral("imgProposalsProposalsListSearchCollapsedAction"));
-    imgProposalsProposalsListSearchCollapsedAction->SetImages(ProposalsSearchToggleImages());
-    imgProposalsProposalsListSearchCollapsedAction->SetImageIndex(1);
-    connect(imgProposalsProposalsListSearchCollapsedAction, &IndexedImage::clicked, this,
-            &ProposalsListPage::imgProposalsProposalsListSearchCollapsedActionClick);
-    auto *caption = NamedLabel(header, "lblProposalsProposalsListSearchCollapsedDesc");
-    caption->setFont(OpenSans(10, true));
-    caption->installEventFilter(this);
-    headerLayout->addWidget(imgProposalsProposalsListSearchCollapsedAction);
-    headerLayout->addWidget(caption);
-    headerLayout->addStretch(1);
-    layout->addWidget(header);
-    auto *line = new QWidget(pnlProposalsProposalsListSearch);
-    line->setObjectName(QStringLiteral("pnlProposalsProposalsListSearchLine"));
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #E67529;"));
-    layout->addWidget(line);
-
-    pnlProposalsProposalsListSearchFields = new QWidget(pnlProposalsProposalsListSearch);
-    pnlProposalsProposalsListSearchFields->setObjectName(QStringLiteral("pnlProposalsProposalsListSearchFields"));
-    auto *grid = new QGridLayout(pnlProposalsProposalsListSearchFields);
-    grid->setContentsMargins(0, 6, 0, 6);
-    int nCell = 0;
-    const auto place = [&](QWidget *field) {
-        // The caption above the field is the field's name with Desc for Value.
-        const QString sCaption = field->objectName().replace(QStringLiteral("Value"), QStringLiteral("Desc")).replace(
-            QStringLiteral("txt"), QStringLiteral("lbl")).replace(QStringLiteral("cbo"), QStringLiteral("lbl"));
-        auto *label = PlainText::Label(pnlProposalsProposalsListSearchFields);
-        label->setObjectName(sCaption);
-        grid->addWidget(label, (nCell / 5) * 2, nCell % 5);
-        grid->addWidget(field, (nCell / 5) * 2 + 1, nCell % 5);
-        ++nCell;
+    using F = TSearchField;
+    const std::vector<TSearchField> vSearchFields = {
+        {"lblProposalsProposalsListSearchFieldsProposalCodDesc", textFieldNames[0]},
+        {"lblProposalsProposalsListSearchFieldsContactNameDesc", textFieldNames[1]},
+        {"lblProposalsProposalsListSearchFieldsContactDocDesc", textFieldNames[2]},
+        {"lblProposalsProposalsListSearchFieldsStatusDesc", "cboProposalsProposalsListSearchFieldsStatusValue", F::List},
+        {"lblProposalsProposalsListSearchFieldsCampaignDesc", "cboProposalsProposalsListSearchFieldsCampaignValue", F::List},
+        {"lblProposalsProposalsListSearchFieldsAgentDesc", "cboProposalsProposalsListSearchFieldsAgentValue", F::List},
+        {"lblProposalsProposalsListSearchFieldsDateIssueDesc", dateFieldNames[0], F::Date},
+        {"lblProposalsProposalsListSearchFieldsProposalDateExpDesc", dateFieldNames[1], F::Date},
+        {"lblProposalsProposalsListSearchFieldsInstallmentDateExpDesc", dateFieldNames[2], F::Date},
+        {"lblProposalsProposalsListSearchFieldsExternalCodDesc", textFieldNames[3]},
     };
-    for (const char *name : textFieldNames) {
-        auto *edit = new QLineEdit(pnlProposalsProposalsListSearchFields);
-        edit->setObjectName(QString::fromLatin1(name));
-        connect(edit, &QLineEdit::returnPressed, this, &ProposalsListPage::cmdProposalsProposalsListSearchExecClick);
-        vTextFields.push_back(edit);
-        place(edit);
-    }
-    const auto combo = [&](const char *name) {
-        auto *box = new QComboBox(pnlProposalsProposalsListSearchFields);
-        box->setObjectName(QString::fromLatin1(name));
-        place(box);
-        return box;
-    };
-    cboStatus = combo("cboProposalsProposalsListSearchFieldsStatusValue");
-    cboCampaign = combo("cboProposalsProposalsListSearchFieldsCampaignValue");
-    cboAgent = combo("cboProposalsProposalsListSearchFieldsAgentValue");
-    for (const char *name : dateFieldNames) {
-        auto *edit = new QLineEdit(pnlProposalsProposalsListSearchFields);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setInputMask(QStringLiteral("99/99/9999; "));
-        vDateFields.push_back(edit);
-        place(edit);
-    }
-    grid->addLayout(SearchButtons(pnlProposalsProposalsListSearchFields), 4, 3, 1, 2);
-    layout->addWidget(pnlProposalsProposalsListSearchFields);
-    pnlProposalsProposalsListSearchFields->hide();
+    pnlProposalsProposalsListSearch =
+        new ListSearchArea(this, QStringLiteral("Proposals"), vSearchFields, [this] { cmdProposalsProposalsListSearchExecClick(); },
+                           [this] { cmdProposalsProposalsListClearExecClick(); });
+    for (const std::size_t n : {0, 1, 2, 9})
+        vTextFields.push_back(qobject_cast<QLineEdit *>(pnlProposalsProposalsListSearch->Box(n)));
+    cboStatus = qobject_cast<QComboBox *>(pnlProposalsProposalsListSearch->Box(3));
+    cboCampaign = qobject_cast<QComboBox *>(pnlProposalsProposalsListSearch->Box(4));
+    cboAgent = qobject_cast<QComboBox *>(pnlProposalsProposalsListSearch->Box(5));
+    for (const std::size_t n : {6, 7, 8})
+        vDateFields.push_back(qobject_cast<QLineEdit *>(pnlProposalsProposalsListSearch->Box(n)));
 }
 
 void ProposalsListPage::BuildHeader()
@@ -361,9 +308,7 @@ void ProposalsListPage::TurnPage(TPagination_Page_OPT tPage)
 
 void ProposalsListPage::imgProposalsProposalsListSearchCollapsedActionClick()
 {
-    const bool bShow = pnlProposalsProposalsListSearchFields->isHidden();
-    pnlProposalsProposalsListSearchFields->setVisible(bShow);
-    imgProposalsProposalsListSearchCollapsedAction->SetImageIndex(bShow ? 0 : 1);
+    pnlProposalsProposalsListSearch->CollapsedActionClick();
 }
 
 void ProposalsListPage::cmdProposalsProposalsListSearchExecClick()
@@ -388,11 +333,6 @@ bool ProposalsListPage::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonRelease: {
-        if (widget->objectName() == QLatin1String("pnlProposalsProposalsListSearchCollapsed") ||
-            widget->objectName() == QLatin1String("lblProposalsProposalsListSearchCollapsedDesc")) {
-            imgProposalsProposalsListSearchCollapsedActionClick();
-            return true;
-        }
         // Every part of an entry opens its proposal.
         QWidget *panel = widget->parentWidget() == Entries() ? widget : widget->parentWidget();
         if (panel && panel->parentWidget() == Entries()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 class IndexedImage;
+class ListSearchArea;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -64,9 +65,7 @@ private:
     QWidget *pnlProposalsProposalsListActions = nullptr;
     IndexedImage *imgProposalsProposalsListAddProposal = nullptr;
     IndexedImage *imgProposalsProposalsListRefresh = nullptr;
-    QWidget *pnlProposalsProposalsListSearch = nullptr;
-    QWidget *pnlProposalsProposalsListSearchFields = nullptr;
-    IndexedImage *imgProposalsProposalsListSearchCollapsedAction = nullptr;
+    ListSearchArea *pnlProposalsProposalsListSearch = nullptr;
     std::vector<QLineEdit *> vTextFields;
     std::vector<QLineEdit *> vDateFields;
     QComboBox *cboStatus = nullptr;
