@@ -396,6 +396,12 @@ TEST_F(ProposalViewTest, TheHeaderCountersTabBarAndSideBarStandInTheirPlaces)
               QRect(17, 37, p.lblProposalsProposalViewMainMain->width() + 34, 3));
     EXPECT_EQ(strip->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainBaseLine"))->geometry(),
               QRect(17, 39, strip->width() - 51, 1));
+    // The sections' title lines as wide as the base line, a workflow's from 0.
+    const auto titleLine = [&p](const char *sPanel) {
+        return p.findChild<QWidget *>(QString::fromLatin1(sPanel) + QStringLiteral("Title"));
+    };
+    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectCampaign")->geometry(), QRect(17, 39, strip->width() - 51, 2));
+    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectDlvWorkflow")->geometry(), QRect(0, 39, strip->width() - 51, 2));
     // The side bar's four images stand from 5, 50 apart.
     for (int n = 0; n < 4; ++n)
         EXPECT_EQ(p.vSideImages[static_cast<std::size_t>(n)]->geometry(), QRect(0, 5 + 50 * n, 50, 50)) << n;

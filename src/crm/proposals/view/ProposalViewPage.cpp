@@ -602,16 +602,17 @@ void ProposalViewPage::LayOutSections()
         nRight -= nPanelWidth;
         panel->setGeometry(nRight, 0, nPanelWidth, nHeaderHeight);
     }
-    // The sections' title lines are 51 pixels narrower than the sub-tab strip;
-    // a workflow's line spans the view less the margins.
+    // The sections' title lines lie as the sub-tab strip's base line, from 17
+    // and 51 pixels narrower than the strip; a workflow's line starts at 0.
     const QWidget *strip = findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainActions"));
+    const int nLineWidth = std::max(20, strip->width() - 51);
     for (const TProposalViewSection *section : {&contact, &campaign, &products, &delivery, &payment, &contactForm, &external,
                                                 &observation})
         if (auto *bar = section->panel->findChild<QWidget *>(section->panel->objectName() + QStringLiteral("Title")))
-            bar->resize(std::max(20, strip->width() - 51), 2);
+            bar->setGeometry(17, bar->y(), nLineWidth, 2);
     for (const TProposalWorkflowPanel &w : vWorkflows)
         if (auto *bar = w.section.panel->findChild<QWidget *>(w.section.panel->objectName() + QStringLiteral("Title")))
-            bar->resize(std::max(20, nWidth - 34), 2);
+            bar->setGeometry(0, bar->y(), nLineWidth, 2);
     const int nHalf = G::Half(nWidth);
     for (int n = 0; n < 4; ++n) {
         const bool bRight = n >= 2;
