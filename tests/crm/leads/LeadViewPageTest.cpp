@@ -418,7 +418,8 @@ TEST_F(LeadViewPageTest, TheInfoBoxesStandCentredAsARowWithALineRightOfEach)
 
 // Each card is 178 by 90 with its accent line along its top, its caption at
 // (11, 7) and its value centred under it; 19 below the cards the tab bar, 40
-// high, holds its labels from 34, each with its line 17 wider on either side.
+// high, holds its labels from 34, each with its line 17 wider on either side;
+// the action images stand side by side.
 TEST_F(LeadViewPageTest, TheCardsAndTheTabBarStandInTheirPlaces)
 {
     ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(1))));
@@ -444,6 +445,10 @@ TEST_F(LeadViewPageTest, TheCardsAndTheTabBarStandInTheirPlaces)
         EXPECT_EQ(value->geometry(), QRect(-1, desc->y() + desc->height(), 178, 90 - desc->y() - desc->height() - 17)) << c.sCard;
         EXPECT_EQ(value->font().pointSize(), c.nValuePoints) << c.sCard;
     }
+    // The action images one image width apart from the left (no go-back panel here), at top -1.
+    const char *const actions[] = {"imgLeadsLeadsViewSave", "imgLeadsLeadsViewCancel", "imgLeadsLeadsViewNewAppointment"};
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(View().Action(actions[n])->pos(), QPoint(44 * n, -1)) << actions[n];
     const auto *bar = View().findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsViewMainInfoMainActions"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->geometry(), QRect(0, 91 + 19, strip->width(), 40));

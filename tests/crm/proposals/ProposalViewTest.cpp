@@ -402,6 +402,9 @@ TEST_F(ProposalViewTest, TheHeaderCountersTabBarAndSideBarStandInTheirPlaces)
     };
     EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectCampaign")->geometry(), QRect(17, 39, strip->width() - 51, 2));
     EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectDlvWorkflow")->geometry(), QRect(0, 39, strip->width() - 51, 2));
+    // The save and cancel images side by side from the left (no go-back panel here), at top -1.
+    EXPECT_EQ(p.findChild<QWidget *>(QStringLiteral("imgProposalsProposalViewSave"))->pos(), QPoint(0, -1));
+    EXPECT_EQ(p.findChild<QWidget *>(QStringLiteral("imgProposalsProposalViewCancel"))->pos(), QPoint(44, -1));
     // The side bar's four images stand from 5, 50 apart.
     for (int n = 0; n < 4; ++n)
         EXPECT_EQ(p.vSideImages[static_cast<std::size_t>(n)]->geometry(), QRect(0, 5 + 50 * n, 50, 50)) << n;

@@ -510,11 +510,10 @@ void LeadViewPage::ShowInfoLabels(bool bCustom, const QLabel *hovered)
 void LeadViewPage::ChangePgcLeadsLeadsView()
 {
     pnlLeadsLeadsViewActions->setGeometry(0, 0, width(), nViewActionBarHeight);
-    // The main window's go-back arrow stands over the bar's left end.
-    const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
-    const int nActionsLeft = goBack ? goBack->width() + 4 : 17;
+    // One image width apart from the go-back panel's right edge.
+    const int nActionsLeft = GoBackWidth(*this);
     for (std::size_t n = 0; n < vActions.size(); ++n)
-        vActions[n]->move(nActionsLeft + static_cast<int>(n) * 48, 0);
+        vActions[n]->move(nActionsLeft + static_cast<int>(n) * vActions[0]->width(), -1);
     pnlLeadsLeadsViewSideBar->setGeometry(0, nViewActionBarHeight, nSideBarWidth, height() - nViewActionBarHeight);
     pnlLeadsLeadsView->setGeometry(nSideBarWidth, nViewActionBarHeight, width() - nSideBarWidth,
                                    height() - nViewActionBarHeight);

@@ -40,8 +40,6 @@ namespace {
 
 namespace G = ProposalViewGeometry;
 
-// The shell's go-back arrow stands at the left of the action bar.
-constexpr int nProposalGoBackWidth = 50;
 constexpr int nHeaderHeight = 71;
 // A counter's caption and value stand this far into its block; the value's
 // bottom sits 3 below the block's picture, which stands nCounterTop from the
@@ -134,7 +132,7 @@ void ProposalViewPage::BuildBars()
         auto *image = Named(new IndexedImage(pnlProposalsProposalViewActions), QString::fromLatin1(actions[n]));
         image->SetImages(ContactViewImages::Actions());
         image->SetImageIndex(n == 0 ? 43 : 45);
-        image->setGeometry(nProposalGoBackWidth + n * 48, 0, 44, 47);
+        image->resize(44, 47);
         image->installEventFilter(this);
         (n == 0 ? imgProposalsProposalViewSave : imgProposalsProposalViewCancel) = image;
     }
@@ -551,6 +549,9 @@ void ProposalViewPage::LayOutFrame()
 {
     const bool bSideBar = !pnlProposalsProposalViewSideBar->isHidden();
     pnlProposalsProposalViewActions->setGeometry(0, 0, width(), nViewActionBarHeight);
+    // One image width apart from the go-back panel's right edge.
+    imgProposalsProposalViewSave->move(GoBackWidth(*this), -1);
+    imgProposalsProposalViewCancel->move(imgProposalsProposalViewSave->x() + imgProposalsProposalViewSave->width(), -1);
     const int nViewWidth = width() - (bSideBar ? nSideBarWidth : 0);
     pnlProposalsProposalViewSideBar->setGeometry(nViewWidth, nViewActionBarHeight, nSideBarWidth, height() - nViewActionBarHeight);
     pnlProposalsProposalView->setGeometry(0, nViewActionBarHeight, nViewWidth, height() - nViewActionBarHeight);
