@@ -465,7 +465,7 @@ TEST_F(LeadViewPageTest, TheCardsAndTheTabBarStandInTheirPlaces)
 
 // The form in two columns: the lead's fields at 120 ending 17 short of the
 // middle, the phones right of the middle under their title on the first
-// title's top, each title with its bar; the notes span the form less 51.
+// title's top, each title with its bar; the notes, in bold, span the form less 51.
 TEST_F(LeadViewPageTest, TheFormStandsInTwoColumnsWithTheNotesUnderBoth)
 {
     ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(2))));
@@ -489,6 +489,7 @@ TEST_F(LeadViewPageTest, TheFormStandsInTwoColumnsWithTheNotesUnderBoth)
     EXPECT_EQ(phone->y() + 5, phones->y() + 40);
     EXPECT_EQ(View().Notes()->geometry().x(), 17);
     EXPECT_EQ(View().Notes()->width(), nWidth - 51);
+    EXPECT_TRUE(View().Notes()->font().bold());
 }
 
 TEST_F(LeadViewPageTest, ALeadWithoutDataLeavesNothingOfTheLeadBefore)

@@ -302,7 +302,7 @@ void LeadViewPage::BuildMainFields(QWidget *page)
     memLeadsLeadsViewMainHistoryValue =
         Named(new QPlainTextEdit(pnlMainContent), QStringLiteral("memLeadsLeadsViewMainHistoryValue"));
     memLeadsLeadsViewMainHistoryValue->move(nFieldLeft, 0);
-    memLeadsLeadsViewMainHistoryValue->setFont(OpenSans(9, false));
+    memLeadsLeadsViewMainHistoryValue->setFont(OpenSans(9, true));
     // A note typed is a change the save must not lose.
     connect(memLeadsLeadsViewMainHistoryValue, &QPlainTextEdit::textChanged, this, [this] {
         if (!memLeadsLeadsViewMainHistoryValue->toPlainText().trimmed().isEmpty())
