@@ -51,8 +51,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void LayOutEntry(int nRow, int nWidth) override;
     void TurnPage(TPagination_Page_OPT tPage) override;
-    void SearchClick() override { cmdProposalsProposalsListSearchExecClick(); }
-    void ClearClick() override { cmdProposalsProposalsListClearExecClick(); }
 
 private:
     void BuildActionBar();
