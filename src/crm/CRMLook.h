@@ -27,7 +27,11 @@ inline constexpr int nIconSpan = 44;
 
 // A record view: its side bar, label strip and rows of fields.
 inline constexpr int nSideBarWidth = 50;
-inline constexpr int nLabelStripHeight = 32;
+// The side bar's images stand one under the other from 5, 50 apart.
+inline constexpr int SideBarImageTop(int nImage)
+{
+    return 5 + nImage * 50;
+}
 inline constexpr int nFirstRowTop = 57;
 inline constexpr int nViewRowStep = 37;
 inline constexpr int nFieldLeft = 17;

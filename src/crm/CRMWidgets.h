@@ -39,6 +39,14 @@ inline PageControl *HiddenTabPages(QWidget *parent, const char *sName)
     return pages;
 }
 
+// The main window's go-back panel lies over the left end of a view's action
+// bar: the bar's images start right of it (its width, 0 outside the window).
+inline int GoBackWidth(const QWidget &inWindow)
+{
+    const QWidget *goBack = inWindow.window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
+    return goBack ? goBack->width() : 0;
+}
+
 // The number a list's control carries in its "Tag" property.
 inline int Tag(const QWidget *widget)
 {

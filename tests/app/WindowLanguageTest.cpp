@@ -341,6 +341,58 @@ TEST_F(WindowLanguageTest, TheOtherTabsControlsCarryTheirWindowNames)
         EXPECT_NE(Named(sName), nullptr) << sName;
 }
 
+// The proposal view's workflow sections carry their titles from the login on,
+// in the agent's language.
+TEST_F(WindowLanguageTest, TheProposalWorkflowSectionsCarryTheirTitlesInEachLanguage)
+{
+    bEveryModule = true;
+    AddPanelsOfOtherParts();
+    const struct {
+        int nLanguage;
+        const char *sProposal, *sDelivery, *sPayment;
+    } cases[] = {
+        {LANGUAGE_BR, "SELECIONE O NOVO STATUS DA PROPOSTA", "SELECIONE O NOVO STATUS DA ENTREGA", "SELECIONE O NOVO STATUS DO PAGAMENTO"},
+        {LANGUAGE_US, "SELECT THE NEW PROPOSAL STATUS", "SELECT THE NEW DELIVERY STATUS", "SELECT THE NEW PAYMENT STATUS"},
+        {LANGUAGE_ES, "SELECCIONE EL NUEVO ESTADO DE LA PROPUESTA", "SELECCIONE EL NUEVO ESTADO DE LA ENTREGA",
+         "SELECCIONE EL NUEVO ESTADO DEL PAGO"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.nLanguage);
+        ASSERT_TRUE(Login(c.nLanguage));
+        window->navigation->OpenModule(MODULE_CRM_PROPOSALS);
+        const std::pair<const char *, const char *> titles[] = {{"lblProposalsProposalViewSelectMainWorkflowTitle", c.sProposal},
+                                                                {"lblProposalsProposalViewSelectDlvWorkflowTitle", c.sDelivery},
+                                                                {"lblProposalsProposalViewSelectPayWorkflowTitle", c.sPayment}};
+        for (const auto &[sName, sText] : titles) {
+            auto *title = Named<QLabel>(sName);
+            ASSERT_NE(title, nullptr) << sName;
+            EXPECT_EQ(title->text(), QString::fromUtf8(sText)) << sName;
+            EXPECT_EQ(title->font().pointSize(), 10) << sName;
+            EXPECT_TRUE(title->font().bold()) << sName;
+        }
+    }
+}
+
+// The CRM lists' and the datebook's counter captions are 8-point grey (#777777).
+TEST_F(WindowLanguageTest, EveryListCounterCaptionIsSmallAndGrey)
+{
+    bEveryModule = true;
+    AddPanelsOfOtherParts();
+    ASSERT_TRUE(Login(LANGUAGE_BR));
+    for (const TMainModuleType_OPT tModule : {MODULE_DATEBOOK, MODULE_CRM_CONTACTS, MODULE_CRM_LEADS, MODULE_CRM_PROPOSALS,
+                                              MODULE_CRM_TICKETS})
+        window->navigation->OpenModule(tModule);
+    for (const char *sName : {"lblContactsContactsListInfoTotalDesc", "lblContactsContactsListInfoNotContactedDesc",
+                              "lblLeadsLeadsListInfoNotViewedDesc", "lblProposalsProposalsListInfoTotalDesc",
+                              "lblTicketsTicketsListInfoTotalDesc", "lblDatebookDatebookListInfo3Desc"}) {
+        auto *caption = Named<QLabel>(sName);
+        ASSERT_NE(caption, nullptr) << sName;
+        caption->ensurePolished();
+        EXPECT_EQ(caption->font().pointSize(), 8) << sName;
+        EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77)) << sName;
+    }
+}
+
 // Every busy bar of the window is 3 pixels high, its track in the theme's
 // busy-bar background and its bar in the theme's busy-bar colour.
 TEST_F(WindowLanguageTest, EveryBusyBarIsThreePixelsHighInTheThemesColours)

@@ -320,13 +320,17 @@ TEST_F(SystemInfoTabTest, TheFilterImageOpensOnlyTheFilterOfAPageThatHasOneAndTh
 }
 
 // The same bar on this tab: the images open their panels under the mouse and
-// a click on the bare bar closes them.
+// a click on the bare bar closes them. The side bar's images stand 50 apart.
 TEST_F(SystemInfoTabTest, TheMouseOpensThePanelsAndTheBareBarClosesThem)
 {
     tabSystemInfo.show();
     // The main window's go-back button covers the tab's first 37 by 44 pixels: nothing to click lies there.
     for (const char *sImage : {"imgSystemInfoSideBarUserExtensionsList", "imgSystemInfoGeneralSystemInfoFilter"})
         EXPECT_GE(Image(sImage)->mapTo(tab, QPoint(0, 0)).x(), 37) << sImage;
+    const char *const sideImages[] = {"imgSystemInfoSideBarUserExtensionsList", "imgSystemInfoSideBarVirtualExtensionsList",
+                                      "imgSystemInfoSideBarQueuesList"};
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(Image(sideImages[n])->geometry(), QRect(0, 5 + 50 * n, 50, 50)) << sideImages[n];
     QTest::mouseClick(Image("imgSystemInfoSideBarVirtualExtensionsList"), Qt::LeftButton);
     QTest::mouseClick(Image("imgSystemInfoGeneralSystemInfoFilter"), Qt::LeftButton);
     EXPECT_FALSE(tab->virtualFilter.panel->isHidden());

@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "crm/CRMWidgets.h"
+#include "crm/ForwardPanel.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactViewHandlers.h"
 #include "crm/contacts/edit/ContactEditActions.h"
@@ -31,26 +32,12 @@ namespace {
 QPointer<ContactsTab> currentTab;
 
 // The forward panel that slides in over the list's action bar.
-QWidget *BuildForwardPanel(QWidget *parent)
+QWidget *ContactForwardPanel(QWidget *parent)
 {
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(QStringLiteral("pnlContactsContactsViewFWD"));
-    panel->setAutoFillBackground(true);
-    panel->setStyleSheet(QStringLiteral("#pnlContactsContactsViewFWD { background: #C9C9C9; }"));
-    panel->setGeometry(0, 44, 230, 120);
-    auto *label = PlainText::Label(panel);
-    label->setObjectName(QStringLiteral("lblContactsContactsViewFWD"));
-    label->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-    label->move(15, 20);
-    auto *list = new QComboBox(panel);
-    list->setObjectName(QStringLiteral("cboContactsContactsViewFWD"));
-    list->setGeometry(15, 40, panel->width() - 30, list->sizeHint().height());
-    auto *button = new QPushButton(panel);
-    button->setObjectName(QStringLiteral("cmdContactsContactsViewFWD"));
-    button->setGeometry(100, 80, 115, button->sizeHint().height());
-    QObject::connect(button, &QPushButton::clicked, button, [] { ContactEditActions::cmdContactsContactsViewFWDClick(); });
-    panel->hide();
-    return panel;
+    const TForwardPanel parts = BuildForwardPanel(parent, QStringLiteral("ContactsContactsViewFWD"));
+    parts.panel->move(0, 44);
+    QObject::connect(parts.button, &QPushButton::clicked, parts.button, [] { ContactEditActions::cmdContactsContactsViewFWDClick(); });
+    return parts.panel;
 }
 
 } // namespace
@@ -91,7 +78,7 @@ ContactsTab::ContactsTab(QWidget &tabContacts) : QWidget(&tabContacts)
     auto *viewLayout = new QVBoxLayout(tabContactsContactsView);
     viewLayout->setContentsMargins(0, 0, 0, 0);
     viewLayout->setSpacing(0);
-    BuildForwardPanel(this);
+    ContactForwardPanel(this);
 }
 
 void ContactsTab::CreateSlot(int nSlot)

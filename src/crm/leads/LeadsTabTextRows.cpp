@@ -1,5 +1,7 @@
 #include "crm/leads/LeadsTabTextRows.h"
 
+#include "ui/texts/TypeScale.h"
+
 namespace {
 
 using P = TTextProperty;
@@ -16,9 +18,9 @@ constexpr TWindowTextRow leadsTabRows[] = {
     {"imgLeadsLeadsListViewIndication", P::Hint, {{u"Visualizar Leads Indicados", u"View Referred Leads", u"Visualizar Leads Indicados"}}},
     {"imgLeadsLeadsListFilterLead", P::Hint, {{u"Filtrar Leads", u"Filter Leads", u"Filtrar Leads"}}},
     {"imgLeadsLeadsListRefresh", P::Hint, {{u"Atualizar lista de Leads", u"Refresh Leads list", u"Actualizar lista de Leads"}}},
-    {"lblLeadsLeadsListInfoTotalDesc", P::Caption, {{u"Total de Leads", u"Total Leads", u"Total de Leads"}}},
-    {"lblLeadsLeadsListInfoNotViewedDesc", P::Caption, {{u"Não visualizados", u"Not viewed", u"No visualizados"}}},
-    {"lblLeadsLeadsListInfoNotContactedDesc", P::Caption, {{u"Não Contatados", u"Not Contacted", u"No Contactados"}}},
+    {"lblLeadsLeadsListInfoTotalDesc", P::Caption, {{u"Total de Leads", u"Total Leads", u"Total de Leads"}}, TypeScale::CounterDesc},
+    {"lblLeadsLeadsListInfoNotViewedDesc", P::Caption, {{u"Não visualizados", u"Not viewed", u"No visualizados"}}, TypeScale::CounterDesc},
+    {"lblLeadsLeadsListInfoNotContactedDesc", P::Caption, {{u"Não Contatados", u"Not Contacted", u"No Contactados"}}, TypeScale::CounterDesc},
     {"lblLeadsLeadsListTitleInfo", P::Caption, {{u"Indicadores", u"Indicators", u"Indicadores"}}, leadsTabHeader},
     {"lblLeadsLeadsListTitleCod", P::Caption, {{u"Lead", u"Lead", u"Lead"}}, leadsTabHeader},
     {"lblLeadsLeadsListTitleName", P::Caption, {{u"Nome", u"Name", u"Nombre"}}, leadsTabHeader},

@@ -6,11 +6,8 @@
 #include "crm/list/ListPageBar.h"
 #include "platform/ui/PlainText.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QGridLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -90,36 +87,6 @@ QWidget *ListPage::BuildPageBar()
 void ListPage::BuildBusyBar(QWidget &actionBar)
 {
     BuildListBusyBar(actionBar, sList);
-}
-
-QLayout *ListPage::SearchButtons(QWidget *parent)
-{
-    auto *search = Named(new QPushButton(parent), Name("cmd", "ListSearchExec"));
-    connect(search, &QPushButton::clicked, this, [this] { SearchClick(); });
-    auto *clear = Named(new QPushButton(parent), Name("cmd", "ListClearExec"));
-    connect(clear, &QPushButton::clicked, this, [this] { ClearClick(); });
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(clear);
-    buttons->addWidget(search);
-    return buttons;
-}
-
-std::vector<QLineEdit *> ListPage::SearchFields(QGridLayout *grid, const std::vector<const char *> &vCaptions,
-                                                const std::vector<const char *> &vFields)
-{
-    QWidget *parent = grid->parentWidget();
-    std::vector<QLineEdit *> vEdits;
-    for (std::size_t n = 0; n < vFields.size(); ++n) {
-        auto *label = NamedLabel(parent, vCaptions[n]);
-        auto *edit = Named(new QLineEdit(parent), QString::fromLatin1(vFields[n]));
-        connect(edit, &QLineEdit::returnPressed, this, [this] { SearchClick(); });
-        const int nCell = static_cast<int>(n);
-        grid->addWidget(label, nCell / 3, (nCell % 3) * 2);
-        grid->addWidget(edit, nCell / 3, (nCell % 3) * 2 + 1);
-        vEdits.push_back(edit);
-    }
-    return vEdits;
 }
 
 void ListPage::LayOutPageBar()

@@ -9,10 +9,8 @@
 #include <vector>
 
 class ListPageBar;
-class QGridLayout;
 class QLabel;
 class QLayout;
-class QLineEdit;
 class QScrollArea;
 
 // What the contacts, leads and proposals list pages have in common: the
@@ -53,11 +51,6 @@ protected:
     QWidget *BuildPageBar();
     // Built last, so that it lies over the controls below the action bar.
     void BuildBusyBar(QWidget &actionBar);
-    // The search and clear buttons, right-aligned in the layout's cell.
-    QLayout *SearchButtons(QWidget *parent);
-    // Captioned search fields, three to a row of the grid; Enter searches.
-    std::vector<QLineEdit *> SearchFields(QGridLayout *grid, const std::vector<const char *> &vCaptions,
-                                          const std::vector<const char *> &vFields);
 
     void LayOutPageBar();
     // The entries of the shown page laid out again, for the page's width.
@@ -70,8 +63,6 @@ protected:
     virtual void LayOutEntry(int nRow, int nWidth) = 0;
     // The list turned a page; an unlit arrow turns nothing.
     virtual void TurnPage(TPagination_Page_OPT tPage) = 0;
-    virtual void SearchClick() = 0;
-    virtual void ClearClick() = 0;
     void PageArrowClick(TPagination_Page_OPT tPage);
 
     const QString sList;

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <utility>
 
 ListPageBar::ListPageBar(QWidget *parent, const QString &sList, std::function<void(TPagination_Page_OPT)> turn)
@@ -17,6 +18,9 @@ ListPageBar::ListPageBar(QWidget *parent, const QString &sList, std::function<vo
     const QString sName = sList + QLatin1String("ListPage");
     setObjectName(QLatin1String("pnl") + sName);
     setFixedHeight(30);
+    imgSeparator = Named(new QWidget(this), QLatin1String("img") + sList + QLatin1String("ListSeparator"));
+    imgSeparator->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+    imgSeparator->setAttribute(Qt::WA_StyledBackground);
     lblPage = Named(PlainText::Label(this), QLatin1String("lbl") + sName);
     lblPage->setFont(OpenSans(8, false));
     lblPage->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
@@ -57,6 +61,7 @@ bool ListPageBar::Shown() const
 
 void ListPageBar::LayOut()
 {
+    imgSeparator->setGeometry(11, 0, std::max(width() - 40, 0), 1);
     lblPage->adjustSize();
     imgPrevious->adjustSize();
     imgNext->adjustSize();

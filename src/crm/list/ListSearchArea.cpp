@@ -6,6 +6,7 @@
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PlainText.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -23,9 +25,27 @@ constexpr int nCaptionWidth = 110;
 
 } // namespace
 
+namespace {
+
+std::vector<TSearchField> TextFields(const std::vector<const char *> &vCaptions, const std::vector<const char *> &vFields)
+{
+    std::vector<TSearchField> v;
+    for (std::size_t n = 0; n < vFields.size(); ++n)
+        v.push_back({vCaptions[n], vFields[n]});
+    return v;
+}
+
+} // namespace
+
 ListSearchArea::ListSearchArea(QWidget *parent, const QString &sListWord, const std::vector<const char *> &vCaptionNames,
                                const std::vector<const char *> &vFieldNames, std::function<void()> search,
                                std::function<void()> clear)
+    : ListSearchArea(parent, sListWord, TextFields(vCaptionNames, vFieldNames), std::move(search), std::move(clear))
+{
+}
+
+ListSearchArea::ListSearchArea(QWidget *parent, const QString &sListWord, const std::vector<TSearchField> &vSearchFields,
+                               std::function<void()> search, std::function<void()> clear)
     : QWidget(parent), sList(sListWord)
 {
     setObjectName(Name("pnl", "ListSearch"));
@@ -46,21 +66,33 @@ ListSearchArea::ListSearchArea(QWidget *parent, const QString &sListWord, const 
     }
 
     pnlSearchFields = Named(new QWidget(this), Name("pnl", "ListSearchFields"));
-    for (std::size_t n = 0; n < vFieldNames.size(); ++n) {
-        vCaptions.push_back(NamedLabel(pnlSearchFields, vCaptionNames[n]));
-        auto *edit = Named(new QLineEdit(pnlSearchFields), QString::fromLatin1(vFieldNames[n]));
-        edit->resize(edit->width(), nEditHeight);
-        connect(edit, &QLineEdit::returnPressed, this, search);
-        if (!vFields.empty())
-            setTabOrder(vFields.back(), edit);
-        vFields.push_back(edit);
+    for (const TSearchField &field : vSearchFields) {
+        vCaptions.push_back(NamedLabel(pnlSearchFields, field.sCaption));
+        QWidget *box = nullptr;
+        if (field.tKind == TSearchField::List) {
+            auto *list = Named(new QComboBox(pnlSearchFields), QString::fromLatin1(field.sField));
+            list->setEditable(true);
+            box = list;
+        } else {
+            auto *edit = Named(new QLineEdit(pnlSearchFields), QString::fromLatin1(field.sField));
+            if (field.tKind == TSearchField::Date)
+                edit->setInputMask(QStringLiteral("99/99/9999; "));
+            connect(edit, &QLineEdit::returnPressed, this, search);
+            vFields.push_back(edit);
+            box = edit;
+        }
+        box->resize(box->width(), nEditHeight);
+        if (!vBoxes.empty())
+            setTabOrder(vBoxes.back(), box);
+        vBoxes.push_back(box);
+        vBoxRises.push_back(field.tKind == TSearchField::Date ? 3 : 5);
     }
     cmdSearchExec = Named(new QPushButton(pnlSearchFields), Name("cmd", "ListSearchExec"));
     cmdSearchExec->setStyleSheet(QStringLiteral("QPushButton { background: #2975E6; color: white; border: none; "
                                                 "padding: 5px 17px; }"));
     connect(cmdSearchExec, &QPushButton::clicked, this, search);
-    if (!vFields.empty())
-        setTabOrder(vFields.back(), cmdSearchExec);
+    if (!vBoxes.empty())
+        setTabOrder(vBoxes.back(), cmdSearchExec);
     cmdClearExec = Named(new QPushButton(pnlSearchFields), Name("cmd", "ListClearExec"));
     cmdClearExec->setStyleSheet(QStringLiteral("QPushButton { background: white; color: #777777; "
                                                "border: 1px solid #C8C8C8; padding: 5px 17px; }"));
@@ -123,13 +155,14 @@ void ListSearchArea::LayOut()
     const int nFieldsWidth = nHeaderWidth + 1;
     const int nColumn = (nFieldsWidth - 34) / 3;
     int nLastBoxTop = 17 - 5;
-    for (std::size_t n = 0; n < vFields.size(); ++n) {
+    for (std::size_t n = 0; n < vBoxes.size(); ++n) {
         const int nLeft = 17 + static_cast<int>(n % 3) * nColumn;
         const int nTop = 17 + static_cast<int>(n / 3) * nRowStep;
         vCaptions[n]->adjustSize();
         vCaptions[n]->move(nLeft, nTop);
-        vFields[n]->setGeometry(nLeft + nCaptionWidth, nTop - 5, std::max(60, nColumn - nCaptionWidth - 17), nEditHeight);
-        nLastBoxTop = nTop - 5;
+        vBoxes[n]->setGeometry(nLeft + nCaptionWidth, nTop - vBoxRises[n], std::max(60, nColumn - nCaptionWidth - 17),
+                               nEditHeight);
+        nLastBoxTop = nTop - vBoxRises[n];
     }
     for (QPushButton *button : {cmdSearchExec, cmdClearExec})
         button->resize(button->sizeHint().width(), nEditHeight);

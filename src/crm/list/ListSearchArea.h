@@ -10,6 +10,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// One captioned field of a search: a box, an editable list, or a date box
+// whose empty text is "  /  /    " and which stands 3 above its caption's top
+// where the others stand 5 above.
+struct TSearchField {
+    enum Kind { Text, List, Date };
+    const char *sCaption;
+    const char *sField;
+    Kind tKind = Text;
+};
+
 // The collapsible search area of a list (pnl<List><List>ListSearch): a header
 // with the info image, the caption and the fold image, a 2-pixel line laid
 // over the fields panel's top edge, and the fields panel with its captioned
@@ -21,8 +31,13 @@ class ListSearchArea : public QWidget
 public:
     ListSearchArea(QWidget *parent, const QString &sList, const std::vector<const char *> &vCaptions,
                    const std::vector<const char *> &vFields, std::function<void()> search, std::function<void()> clear);
+    ListSearchArea(QWidget *parent, const QString &sList, const std::vector<TSearchField> &vFields,
+                   std::function<void()> search, std::function<void()> clear);
 
+    // The boxes and date boxes, in reading order.
     const std::vector<QLineEdit *> &Fields() const { return vFields; }
+    // Every field, in reading order.
+    QWidget *Box(std::size_t n) const { return vBoxes[n]; }
     bool Unfolded() const;
     // img<List><List>ListSearchCollapsedActionClick: unfolds the fields when
     // they are hidden, folds them when they are shown.
@@ -44,6 +59,8 @@ private:
     QWidget *pnlSearchLine = nullptr;
     QWidget *pnlSearchFields = nullptr;
     std::vector<QLabel *> vCaptions;
+    std::vector<QWidget *> vBoxes;
+    std::vector<int> vBoxRises;
     std::vector<QLineEdit *> vFields;
     QPushButton *cmdSearchExec = nullptr;
     QPushButton *cmdClearExec = nullptr;

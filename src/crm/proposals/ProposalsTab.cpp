@@ -80,8 +80,11 @@ void ProposalsTab::SetWindowLanguage()
 
 void ProposalsTab::ResetForLogin()
 {
-    if (viewPage)
+    if (viewPage) {
         ProposalView::ProposalViewCancelEdit();
+        // The login dressed the window before this reset: the emptied view takes its texts again.
+        viewPage->SetWindowLanguage();
+    }
     for (int r = 0; r <= nProposalsListRows; ++r)
         listPage->DestroyEntry(r);
     listPage->FreeSpacer();

@@ -1,5 +1,7 @@
 #include "crm/proposals/ProposalsTabTextRows.h"
 
+#include "ui/texts/TypeScale.h"
+
 namespace {
 
 using P = TTextProperty;
@@ -9,7 +11,7 @@ constexpr TTextStyle proposalsTabHeader{10, TTextStyle::Bold, 0x000000};
 constexpr TWindowTextRow proposalsTabRows[] = {
     {"imgProposalsProposalsListAddProposal", P::Hint, {{u"Adicionar Nova Proposta", u"Add New Proposal", u"Añadir Nueva Propuesta"}}},
     {"lblProposalsProposalsListTitle", P::Caption, {{u"LISTA DE PROPOSTAS", u"PROPOSALS LIST", u"LISTA DE PROPUESTAS"}}},
-    {"lblProposalsProposalsListInfoTotalDesc", P::Caption, {{u"Total de Propostas", u"Total Proposals", u"Total de Propuestas"}}},
+    {"lblProposalsProposalsListInfoTotalDesc", P::Caption, {{u"Total de Propostas", u"Total Proposals", u"Total de Propuestas"}}, TypeScale::CounterDesc},
     {"lblProposalsProposalsListSearchCollapsedDesc", P::Caption, {{u"Pesquisa", u"Search", u"Búsqueda"}}},
     {"lblProposalsProposalsListSearchFieldsProposalCodDesc", P::Caption, {{u"Proposta", u"Proposal", u"Propuesta"}}},
     {"lblProposalsProposalsListSearchFieldsContactNameDesc", P::Caption, {{u"Cliente", u"Customer", u"Cliente"}}},

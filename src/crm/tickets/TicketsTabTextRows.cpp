@@ -1,6 +1,7 @@
 #include "crm/tickets/TicketsTabTextRows.h"
 
 #include "core/records/Translate.h"
+#include "ui/texts/TypeScale.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ using P = TTextProperty;
 constexpr TWindowTextRow ticketsTabRows[] = {
     {"imgTicketsTicketsListAddTicket", P::Hint, {{u"Adicionar Novo Ticket", u"Add New Ticket", u"Agregar Nuevo Ticket"}}},
     {"imgTicketsTicketsListRefresh", P::Hint, {{u"Atualizar lista de Tickets", u"Refresh Tickets list", u"Actualizar lista de Tickets"}}},
-    {"lblTicketsTicketsListInfoTotalDesc", P::Caption, {{u"Total de Tickets", u"Total Tickets", u"Total de Tickets"}}},
+    {"lblTicketsTicketsListInfoTotalDesc", P::Caption, {{u"Total de Tickets", u"Total Tickets", u"Total de Tickets"}}, TypeScale::CounterDesc},
 };
 
 constexpr TTextTriple ticketsTabTitle{{u"LISTA DE TICKETS", u"TICKETS LIST", u"LISTA DE TICKETS"}};

@@ -83,12 +83,13 @@ SystemInfoTab::SystemInfoTab(QWidget &tabSystemInfo) : QWidget(&tabSystemInfo)
     layout->setSpacing(0);
     auto *side = new QWidget(this);
     side->setObjectName(QStringLiteral("pnlSystemInfoSideBar"));
-    side->setFixedWidth(60);
+    side->setFixedWidth(50);
     side->setStyleSheet(QStringLiteral("#pnlSystemInfoSideBar { background: #F4F4F4; }"));
     side->setAttribute(Qt::WA_StyledBackground);
+    // The images stand one under the other from the top, 50 apart.
     auto *sideLayout = new QVBoxLayout(side);
-    sideLayout->setContentsMargins(5, 10, 5, 10);
-    sideLayout->setSpacing(10);
+    sideLayout->setContentsMargins(0, 5, 0, 5);
+    sideLayout->setSpacing(0);
     for (std::size_t n = 0; n < sideBar.size(); ++n) {
         const TListSideBarImage &spec = listSideBarImages[n];
         auto *image = new IndexedImage(side);

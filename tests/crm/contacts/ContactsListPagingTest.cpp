@@ -58,7 +58,10 @@ TEST_F(ContactsListPagingTest, PagesOfTwentyFiveRowsNewestFirst)
         EXPECT_EQ(contacts.MyContactsListPageInfo.nCurrentPage, 1);
         if (!bPaged)
             continue;
-        EXPECT_EQ(tab->findChild<QWidget *>(QStringLiteral("pnlContactsListPage"))->height(), 41);
+        const QWidget *bar = tab->findChild<QWidget *>(QStringLiteral("pnlContactsListPage"));
+        EXPECT_EQ(bar->height(), 41);
+        // The separator runs along the bar's top from 11, 40 short of its width.
+        EXPECT_EQ(bar->findChild<QWidget *>(QStringLiteral("imgContactsListSeparator"))->geometry(), QRect(11, 0, bar->width() - 40, 1));
         EXPECT_EQ(PageLabel(tab), QString::fromLatin1(c.sFirstLabel));
         QTest::mouseClick(tab->findChild<QWidget *>(QStringLiteral("imgContactsListPageNext")), Qt::LeftButton);
         EXPECT_EQ(contacts.MyContactsListPageInfo.nCurrentPage, 2);

@@ -414,6 +414,28 @@ TEST_F(DatebookTabTest, FilterAndCalendarRebuildTheViewShown)
 
 // The search header folds and unfolds its fields once per click on its arrow,
 // its caption or the bare bar.
+// The calendar panel, 220 wide: the calendar across its top, the shares'
+// caption on the bottom edge of a 45-pixel band under it, then the shares.
+TEST_F(DatebookTabTest, TheCalendarPanelHoldsTheCalendarTheSharesCaptionAndTheShares)
+{
+    QCoreApplication::processEvents();
+    auto *side = page->findChild<QWidget *>(QStringLiteral("pnlDatebookDatebookCalendar"));
+    ASSERT_NE(side, nullptr);
+    const auto in = [side](const char *sName) {
+        const auto *widget = side->findChild<QWidget *>(QString::fromLatin1(sName));
+        return widget ? QRect(widget->mapTo(side, QPoint()), widget->size()) : QRect();
+    };
+    EXPECT_EQ(side->width(), 220);
+    const QRect calendar = in("cldDatebookDatebookCalendar");
+    EXPECT_EQ(calendar.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(calendar.width(), 220);
+    const int nBand = calendar.bottom() + 1;
+    // The caption takes its text's height from the top of its 20 pixels.
+    EXPECT_EQ(in("lblDatebookDatebookCalendarSelectUsers").topLeft(), QPoint(0, nBand + 45 - 20));
+    EXPECT_EQ(in("lblDatebookDatebookCalendarSelectUsers").width(), 220);
+    EXPECT_EQ(in("pnlDatebookDatebookCalendarSelectUsers"), QRect(5, nBand + 45, 220 - 13, side->height() - nBand - 45 - 5));
+}
+
 TEST_F(DatebookTabTest, TheSearchHeaderFoldsOncePerClickOnEachOfItsParts)
 {
     QWidget *bar = tab->pnlDatebookDatebookListSearchCollapsed;

@@ -260,6 +260,18 @@ TEST_F(LeadViewActionsTest, ForwardHandsTheLeadToTheChosenColleagueWithItsEvents
     View().Pin()->setChecked(true);
     Click("imgLeadsLeadsViewFwdLead");
     ASSERT_TRUE(View().ForwardPanel()->isVisible());
+    // The grey panel drops under the forward image, the list and the button in their places.
+    QWidget *panel = View().ForwardPanel();
+    const QWidget *actions = View().findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsViewActions"));
+    EXPECT_EQ(panel->geometry(), QRect(View().Action("imgLeadsLeadsViewFwdLead")->x(), actions->y() + actions->height(), 230, 120));
+    EXPECT_EQ(panel->grab().toImage().pixelColor(5, 5), QColor(0xC9, 0xC9, 0xC9));
+    EXPECT_EQ(View().ForwardTargets()->geometry().topLeft(), QPoint(15, 40));
+    EXPECT_EQ(View().ForwardTargets()->width(), 200);
+    const QWidget *button = panel->findChild<QPushButton *>(QStringLiteral("cmdLeadsLeadsViewMainFwd"));
+    // The button keeps 15 inside the panel's right edge, 115 wide or as its text needs.
+    EXPECT_EQ(button->y(), 80);
+    EXPECT_EQ(button->x() + button->width(), 230 - 15);
+    EXPECT_EQ(button->width(), std::max(115, button->sizeHint().width()));
     // Only colleagues who take leads are offered; the name is matched on them.
     ASSERT_EQ(View().ForwardTargets()->count(), 2);
     View().ForwardTargets()->setCurrentIndex(0);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -373,9 +374,15 @@ TEST_F(LeadViewPageTest, TheStripAndFieldsShowTheLeadsValues)
 
 // The five info boxes stand centred as a row, 5 apart, each with its line 1
 // right of it, and follow the window's width; a long value stays in its box.
+// The side bar's images stand 50 apart.
 TEST_F(LeadViewPageTest, TheInfoBoxesStandCentredAsARowWithALineRightOfEach)
 {
     ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(1))));
+    // The side bar's images stand from 5, 50 apart.
+    const char *const vSide[] = {"imgLeadsLeadsViewMain", "imgLeadsLeadsViewHistory", "imgLeadsLeadsViewEvents",
+                                 "imgLeadsLeadsViewDatebook"};
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(View().findChild<QWidget *>(QString::fromLatin1(vSide[n]))->geometry(), QRect(0, 5 + 50 * n, 50, 50)) << vSide[n];
     const char *const vBoxes[] = {"pnlLeadsLeadsViewMainInfoCod", "pnlLeadsLeadsViewMainInfoPhoneRetry",
                                   "pnlLeadsLeadsViewMainInfoClassification",
                                   "pnlLeadsLeadsViewMainInfoSubClassification", "pnlLeadsLeadsViewMainInfoLastDial"};
@@ -404,8 +411,85 @@ TEST_F(LeadViewPageTest, TheInfoBoxesStandCentredAsARowWithALineRightOfEach)
         EXPECT_LE(std::abs(vRects[0].x() - (strip->width() - vRects[4].x() - nWidth)), 1) << nWindowWidth;
         const auto *subClass = strip->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsViewMainInfoSubClassificationValue"));
         ASSERT_NE(subClass, nullptr);
-        EXPECT_TRUE(QRect(QPoint(), vRects[3].size()).contains(subClass->geometry())) << nWindowWidth;
+        // The value stands from a pixel left of its card, as wide as the card.
+        EXPECT_TRUE(QRect(QPoint(-1, 0), vRects[3].size()).contains(subClass->geometry())) << nWindowWidth;
     }
+}
+
+// Each card is 178 by 90 with its accent line along its top, its caption at
+// (11, 7) and its value centred under it; 19 below the cards the tab bar, 40
+// high, holds its labels from 34, each with its line 17 wider on either side;
+// the action images stand side by side.
+TEST_F(LeadViewPageTest, TheCardsAndTheTabBarStandInTheirPlaces)
+{
+    ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(1))));
+    QCoreApplication::processEvents();
+    const auto *strip = View().findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsViewMainInfoMain"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->height(), 91);
+    const struct {
+        const char *sCard, *sDesc, *sValue;
+        int nValuePoints;
+    } cards[] = {{"pnlLeadsLeadsViewMainInfoCod", "lblLeadsLeadsViewMainInfoCodDesc", "lblLeadsLeadsViewMainInfoCodValue", 16},
+                 {"pnlLeadsLeadsViewMainInfoClassification", "lblLeadsLeadsViewMainInfoClassificationDesc",
+                  "lblLeadsLeadsViewMainInfoClassificationValue", 10}};
+    for (const auto &c : cards) {
+        const auto *card = strip->findChild<QWidget *>(QString::fromLatin1(c.sCard), Qt::FindDirectChildrenOnly);
+        const auto *top = strip->findChild<QWidget *>(QString::fromLatin1(c.sCard) + QStringLiteral("Top"));
+        const auto *desc = card->findChild<QLabel *>(QString::fromLatin1(c.sDesc));
+        const auto *value = card->findChild<QLabel *>(QString::fromLatin1(c.sValue));
+        ASSERT_TRUE(top && desc && value) << c.sCard;
+        EXPECT_EQ(card->size(), QSize(178, 90)) << c.sCard;
+        EXPECT_EQ(top->geometry(), QRect(card->x(), -1, 175, 3)) << c.sCard;
+        EXPECT_EQ(desc->pos(), QPoint(11, 7)) << c.sCard;
+        EXPECT_EQ(value->geometry(), QRect(-1, desc->y() + desc->height(), 178, 90 - desc->y() - desc->height() - 17)) << c.sCard;
+        EXPECT_EQ(value->font().pointSize(), c.nValuePoints) << c.sCard;
+    }
+    // The action images one image width apart from the left (no go-back panel here), at top -1.
+    const char *const actions[] = {"imgLeadsLeadsViewSave", "imgLeadsLeadsViewCancel", "imgLeadsLeadsViewNewAppointment"};
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(View().Action(actions[n])->pos(), QPoint(44 * n, -1)) << actions[n];
+    const auto *bar = View().findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsViewMainInfoMainActions"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry(), QRect(0, 91 + 19, strip->width(), 40));
+    const auto *main = bar->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsViewMainInfoMain"));
+    const auto *custom = bar->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsViewMainInfoCustom"));
+    const auto *line = bar->findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsViewMainInfoMainLineCustom"));
+    const auto *base = bar->findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsViewMainInfoMainBaseLine"));
+    ASSERT_TRUE(main && custom && line && base);
+    EXPECT_EQ(main->pos(), QPoint(34, 10));
+    EXPECT_EQ(custom->pos(), QPoint(34 + main->width() + 34, 10));
+    EXPECT_EQ(line->geometry(), QRect(custom->x() - 17, 37, custom->width() + 34, 3));
+    EXPECT_EQ(base->geometry(), QRect(17, 39, bar->width() - 51, 1));
+}
+
+// The form in two columns: the lead's fields at 120 ending 17 short of the
+// middle, the phones right of the middle under their title on the first
+// title's top, each title with its bar; the notes, in bold, span the form less 51.
+TEST_F(LeadViewPageTest, TheFormStandsInTwoColumnsWithTheNotesUnderBoth)
+{
+    ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(2))));
+    QCoreApplication::processEvents();
+    const auto *form = View().findChild<QScrollArea *>(QStringLiteral("pnlLeadsLeadsViewMain"));
+    ASSERT_NE(form, nullptr);
+    const int nWidth = form->viewport()->width();
+    const int nMiddle = static_cast<int>(std::nearbyint(nWidth / 2.0));
+    const auto named = [this](const char *sName) { return View().findChild<QWidget *>(QString::fromLatin1(sName)); };
+    const QWidget *name = named("txtLeadsLeadsViewMainInfoName");
+    EXPECT_EQ(name->x(), 120);
+    EXPECT_EQ(name->x() + name->width(), nMiddle - 17);
+    const QWidget *mailingBar = named("pnlLeadsLeadsViewMainInfoMailingTitle");
+    EXPECT_EQ(mailingBar->geometry(), QRect(17, named("lblLeadsLeadsViewMainInfoMailingTitle")->geometry().bottom() + 2,
+                                            nMiddle - 34, 2));
+    const QWidget *phones = named("lblLeadsLeadsViewMainInfoPhonesTitle");
+    EXPECT_EQ(phones->pos(), QPoint(nMiddle + 17, 17));
+    const QLineEdit *phone = View().PhoneRow(0).txtLeadsLeadsViewMainInfoPhoneValue;
+    EXPECT_EQ(phone->x(), nMiddle + 120);
+    EXPECT_EQ(View().PhoneRow(0).lblLeadsLeadsViewMainInfoPhoneDesc->x(), nMiddle + 17);
+    EXPECT_EQ(phone->y() + 5, phones->y() + 40);
+    EXPECT_EQ(View().Notes()->geometry().x(), 17);
+    EXPECT_EQ(View().Notes()->width(), nWidth - 51);
+    EXPECT_TRUE(View().Notes()->font().bold());
 }
 
 TEST_F(LeadViewPageTest, ALeadWithoutDataLeavesNothingOfTheLeadBefore)

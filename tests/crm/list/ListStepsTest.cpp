@@ -54,8 +54,6 @@ public:
 protected:
     void LayOutEntry(int nRow, int nWidth) override { EntryPanel(nRow)->resize(nWidth, 56); }
     void TurnPage(TPagination_Page_OPT) override { ++nTurns; }
-    void SearchClick() override {}
-    void ClearClick() override {}
 
 private:
     std::vector<QFrame *> vPanels;

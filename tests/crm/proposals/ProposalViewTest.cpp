@@ -326,6 +326,10 @@ TEST_F(ProposalViewTest, AProposalStartedFromTheListOffersTheContactAndTheCampai
     EXPECT_TRUE(p.campaign.panel->isEnabled());
     EXPECT_FALSE(p.products.panel->isVisible());
     EXPECT_EQ(Rows().Count(), 0);
+    // The name's caption is shortened to fit left of its box, whole in its hint.
+    const auto *name = p.findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectContactNameDesc"));
+    EXPECT_EQ(name->text(), QStringLiteral("Nome / Razão S..."));
+    EXPECT_EQ(name->toolTip(), QStringLiteral("Nome / Razão Social"));
 }
 
 // A stored proposal paid by the bank form, whose due day comes from a list of
@@ -355,6 +359,55 @@ void StoreProposal(const char *sDue)
     TProposalViewOpening opening;
     opening.tType = CRM_PROPOSAL_VIEW_UPDATE_BY_LIST;
     ASSERT_TRUE(ProposalView::BuildTab_ProposalsViewDynamic(opening));
+}
+
+// The header's four counters: an 8-point grey caption over a 16-point value whose
+// bottom stands 3 below the counter's picture place, side by side from the right;
+// the inner tab bar's labels and lines; the side bar's images 50 apart.
+TEST_F(ProposalViewTest, TheHeaderCountersTabBarAndSideBarStandInTheirPlaces)
+{
+    ProposalViewPage &p = *tab->viewPage;
+    ProposalView::ProposalViewCancelEdit();
+    StoreProposal("2026-12-25");
+    p.ResizeProposalsProposalViewCustomInfo();
+    const char *const names[] = {"ProposalCod", "DateIssue", "DateExpiration", "TotalValue"};
+    for (std::size_t n = 0; n < 4; ++n) {
+        const QString sStem = QStringLiteral("lblProposalsProposalViewMainInfo") + QLatin1String(names[n]);
+        const auto *desc = p.findChild<QLabel *>(sStem + QStringLiteral("Desc"));
+        const auto *value = p.findChild<QLabel *>(sStem + QStringLiteral("Value"));
+        ASSERT_TRUE(desc && value) << names[n];
+        EXPECT_EQ(desc->font().pointSize(), 8) << names[n];
+        EXPECT_EQ(desc->pos(), QPoint(20, 12)) << names[n];
+        EXPECT_EQ(value->font().pointSize(), 16) << names[n];
+        EXPECT_EQ(value->x(), 20) << names[n];
+        EXPECT_EQ(value->y() + value->height(), 71 - 15 + 3) << names[n];
+        const QWidget *block = desc->parentWidget();
+        EXPECT_GE(block->width(), value->x() + value->width() + 10) << names[n];
+        if (n < 3)
+            EXPECT_EQ(block->x() + block->width(), p.vHeaderPanels[n + 1]->x()) << names[n];
+    }
+    EXPECT_EQ(p.vHeaderPanels[3]->x() + p.vHeaderPanels[3]->width(), p.pnlProposalsProposalViewMainInfo->width() - 17);
+    // The inner tab bar: 40 high, its labels from 34, 34 apart, its base line from 17.
+    const QWidget *strip = p.lblProposalsProposalViewMainMain->parentWidget();
+    EXPECT_EQ(strip->height(), 40);
+    EXPECT_EQ(p.lblProposalsProposalViewMainMain->pos(), QPoint(34, 10));
+    EXPECT_EQ(p.lblProposalsProposalViewMainAdditional->pos(), QPoint(34 + p.lblProposalsProposalViewMainMain->width() + 34, 10));
+    EXPECT_EQ(strip->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainLineMain"))->geometry(),
+              QRect(17, 37, p.lblProposalsProposalViewMainMain->width() + 34, 3));
+    EXPECT_EQ(strip->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainBaseLine"))->geometry(),
+              QRect(17, 39, strip->width() - 51, 1));
+    // The sections' title lines as wide as the base line, a workflow's from 0.
+    const auto titleLine = [&p](const char *sPanel) {
+        return p.findChild<QWidget *>(QString::fromLatin1(sPanel) + QStringLiteral("Title"));
+    };
+    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectCampaign")->geometry(), QRect(17, 39, strip->width() - 51, 2));
+    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectDlvWorkflow")->geometry(), QRect(0, 39, strip->width() - 51, 2));
+    // The save and cancel images side by side from the left (no go-back panel here), at top -1.
+    EXPECT_EQ(p.findChild<QWidget *>(QStringLiteral("imgProposalsProposalViewSave"))->pos(), QPoint(0, -1));
+    EXPECT_EQ(p.findChild<QWidget *>(QStringLiteral("imgProposalsProposalViewCancel"))->pos(), QPoint(44, -1));
+    // The side bar's four images stand from 5, 50 apart.
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(p.vSideImages[static_cast<std::size_t>(n)]->geometry(), QRect(0, 5 + 50 * n, 50, 50)) << n;
 }
 
 // The due day is stored as a date; opened again, the list shows the days it

@@ -259,6 +259,49 @@ TEST_F(ProposalsDatabaseTest, HeaderColumnsFollowTheRightEdgeAndTheUserGapNarrow
     EXPECT_EQ(vGaps, QList<int>({119, 102, 85, 68, 51}));
 }
 
+// The code header stands at (26, 17) and the issue, expiry and contact headers
+// each 51 right of the one before; a caption shorter than its column's texts
+// moves the next header on, so that in no language an entry's text runs into
+// the next column. An entry's texts stand under their headers.
+TEST_F(ProposalsDatabaseTest, TheFirstHeadersStand51ApartAndTheEntriesFollowThem)
+{
+    ProposalsListPage *listPage = tab->ListPage();
+    auto *title = listPage->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalsListTitle"));
+    ASSERT_NE(title, nullptr);
+    const char *const headers[] = {"lblProposalsProposalsListProposalCodDesc", "lblProposalsProposalsListDateIssueDesc",
+                                   "lblProposalsProposalsListDateExpirationDesc", "lblProposalsProposalsListContactNameDesc"};
+    const char *const texts[] = {"lblProposalCod", "lblDateIssue", "lblDateExpiration", "lblContactFirstName"};
+    ReadInTwoSteps();
+    for (const int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLang);
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        QCoreApplication::processEvents();
+        const QLabel *previous = nullptr;
+        const QLabel *previousText = nullptr;
+        for (std::size_t n = 0; n < std::size(headers); ++n) {
+            const QLabel *header = title->findChild<QLabel *>(QString::fromLatin1(headers[n]));
+            ASSERT_NE(header, nullptr) << headers[n];
+            EXPECT_EQ(header->y(), 17) << headers[n];
+            if (!previous)
+                EXPECT_EQ(header->x(), 26);
+            else if (nLang == LANGUAGE_BR)
+                EXPECT_EQ(header->x(), previous->x() + previous->width() + 51) << headers[n];
+            else
+                EXPECT_GE(header->x(), previous->x() + previous->width() + 51) << headers[n];
+            const QLabel *text = listPage->Entry(29)->findChild<QLabel *>(QString::fromLatin1(texts[n]));
+            const int nTextLeft = text->mapTo(listPage->Entry(29)->parentWidget(), QPoint()).x();
+            EXPECT_EQ(nTextLeft, header->x()) << texts[n];
+            if (previousText)
+                EXPECT_LT(previousText->mapTo(listPage->Entry(29)->parentWidget(), QPoint()).x() + previousText->width(), nTextLeft)
+                    << texts[n];
+            previous = header;
+            previousText = text;
+        }
+        EXPECT_EQ(title->height(), previous->y() + previous->height() + 17);
+    }
+}
+
 // The search bar's arrow and caption open and close the search with a real
 // click each; the bar under the arrow must not undo the arrow's click.
 TEST_F(ProposalsDatabaseTest, TheSearchArrowAndCaptionEachOpenAndCloseTheSearch)
@@ -274,6 +317,39 @@ TEST_F(ProposalsDatabaseTest, TheSearchArrowAndCaptionEachOpenAndCloseTheSearch)
         QTest::mouseClick(target, Qt::LeftButton);
         EXPECT_TRUE(fields->isHidden()) << sClicked;
     }
+}
+
+// Unfolded, the search holds its ten fields three to a row in reading order,
+// rows 37 apart from 17, each box 110 right of its caption and 5 above it (3
+// for the date boxes), the external code alone on the fourth row and the
+// search button at the right 37 under it, the clear button 17 left of it.
+TEST_F(ProposalsDatabaseTest, TheSearchStandsInThreeColumnsOfFourRows)
+{
+    QTest::mouseClick(page->findChild<QWidget *>(QStringLiteral("imgProposalsProposalsListSearchCollapsedAction")), Qt::LeftButton);
+    auto *fields = page->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalsListSearchFields"));
+    ASSERT_TRUE(fields && fields->isVisible());
+    const char *const stems[] = {"ProposalCod", "ContactName", "ContactDoc", "Status", "Campaign", "Agent",
+                                 "DateIssue", "ProposalDateExp", "InstallmentDateExp", "ExternalCod"};
+    const QString sStem = QStringLiteral("ProposalsProposalsListSearchFields");
+    int nColumnStep = 0;
+    for (int n = 0; n < 10; ++n) {
+        const auto *caption = fields->findChild<QLabel *>(QStringLiteral("lbl") + sStem + QLatin1String(stems[n]) + QStringLiteral("Desc"));
+        QWidget *box = nullptr;
+        for (const char *sPrefix : {"txt", "cbo"})
+            if (!box)
+                box = fields->findChild<QWidget *>(QLatin1String(sPrefix) + sStem + QLatin1String(stems[n]) + QStringLiteral("Value"));
+        ASSERT_TRUE(caption && box) << stems[n];
+        if (n == 1)
+            nColumnStep = caption->x() - 17;
+        EXPECT_EQ(caption->pos(), QPoint(17 + (n % 3) * nColumnStep, 17 + (n / 3) * 37)) << stems[n];
+        EXPECT_EQ(box->x(), caption->x() + 110) << stems[n];
+        EXPECT_EQ(box->y(), caption->y() - (n >= 6 && n <= 8 ? 3 : 5)) << stems[n];
+    }
+    const auto *search = fields->findChild<QWidget *>(QStringLiteral("cmdProposalsProposalsListSearchExec"));
+    const auto *clear = fields->findChild<QWidget *>(QStringLiteral("cmdProposalsProposalsListClearExec"));
+    EXPECT_EQ(search->x() + search->width(), fields->width() - 17);
+    EXPECT_EQ(search->y(), 17 + 3 * 37 - 5 + 37);
+    EXPECT_EQ(clear->x() + clear->width(), search->x() - 17);
 }
 
 TEST_F(ProposalsDatabaseTest, ScreenshotsInEveryLanguage)

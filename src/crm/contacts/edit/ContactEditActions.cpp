@@ -7,6 +7,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "crm/ForwardPanel.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contact_view/ContactViewPointer.h"
 #include "crm/contact_view/ContactViewRecord.h"
@@ -42,17 +43,6 @@ QWidget *ForwardPanel()
 {
     ContactsTab *tab = CurrentContactsTab();
     return tab ? tab->findChild<QWidget *>(QStringLiteral("pnlContactsContactsViewFWD")) : nullptr;
-}
-
-// The button is as wide as its text needs (at least 115) and keeps its right
-// edge 15 inside the panel's, so that no language's text runs past the edge.
-void FitForwardButton(QWidget &panel)
-{
-    auto *button = panel.findChild<QPushButton *>(QStringLiteral("cmdContactsContactsViewFWD"));
-    if (!button)
-        return;
-    const int nWidth = std::clamp(button->sizeHint().width(), 115, panel.width() - 30);
-    button->setGeometry(panel.width() - 15 - nWidth, button->y(), nWidth, button->height());
 }
 
 void WarnForward(const TTextTriple &message)
@@ -111,7 +101,8 @@ void imgContactsContactsViewFWDClick(IndexedImage &image)
         if (auto *list = panel->findChild<QComboBox *>(QStringLiteral("cboContactsContactsViewFWD")))
             list->setCurrentIndex(-1);
         image.SetImageIndex(142);
-        FitForwardButton(*panel);
+        if (auto *button = panel->findChild<QPushButton *>(QStringLiteral("cmdContactsContactsViewFWD")))
+            FitForwardButton(*panel, *button);
         panel->show();
         panel->raise();
     });

@@ -10,7 +10,7 @@
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsImages.h"
 #include "crm/contacts/ContactsTexts.h"
-#include "crm/list/SearchHeaderImages.h"
+#include "crm/list/ListSearchArea.h"
 #include "platform/ui/PlainText.h"
 #include "platform/ui/IndexedImage.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
@@ -109,58 +109,11 @@ void ContactsListPage::BuildActionBar()
 
 void ContactsListPage::BuildSearch()
 {
-    pnlContactsContactsListSearch = new QWidget(this);
-    pnlContactsContactsListSearch->setObjectName(QStringLiteral("pnlContactsContactsListSearch"));
-    auto *layout = new QVBoxLayout(pnlContactsContactsListSearch);
-    layout->setContentsMargins(17, 0, 17, 0);
-    layout->setSpacing(0);
-
-    pnlContactsContactsListSearchCollapsed = new QWidget(pnlContactsContactsListSearch);
-    pnlContactsContactsListSearchCollapsed->setObjectName(QStringLiteral("pnlContactsContactsListSearchCollapsed"));
-    auto *header = new QHBoxLayout(pnlContactsContactsListSearchCollapsed);
-    header->setContentsMargins(0, 4, 0, 4);
-    imgContactsContactsListSearchCollapsedAction = new IndexedImage(pnlContactsContactsListSearchCollapsed);
-    imgContactsContactsListSearchCollapsedAction->setObjectName(
-        QStringLiteral("imgContactsContactsListSearchCollapsedAction"));
-    imgContactsContactsListSearchCollapsedAction->SetImages(ContactsPageArrowImages(true));
-    imgContactsContactsListSearchCollapsedAction->SetImageIndex(1);
-    header->addWidget(imgContactsContactsListSearchCollapsedAction);
-    lblContactsContactsListSearchCollapsedDesc =
-        NamedLabel(pnlContactsContactsListSearchCollapsed, "lblContactsContactsListSearchCollapsedDesc");
-    lblContactsContactsListSearchCollapsedDesc->setFont(OpenSans(10, true));
-    header->addWidget(lblContactsContactsListSearchCollapsedDesc, 1);
-    imgContactsContactsListSearchCollapsedInfo = new IndexedImage(pnlContactsContactsListSearchCollapsed);
-    imgContactsContactsListSearchCollapsedInfo->setObjectName(
-        QStringLiteral("imgContactsContactsListSearchCollapsedInfo"));
-    imgContactsContactsListSearchCollapsedInfo->SetImages(SearchInfoImages());
-    imgContactsContactsListSearchCollapsedInfo->SetImageIndex(0);
-    header->addWidget(imgContactsContactsListSearchCollapsedInfo);
-    // The header, its arrow, caption and info image all fold and unfold the
-    // fields; the filter takes their release, so one click folds once.
-    for (QWidget *part : std::initializer_list<QWidget *>{
-             pnlContactsContactsListSearchCollapsed, imgContactsContactsListSearchCollapsedAction,
-             lblContactsContactsListSearchCollapsedDesc, imgContactsContactsListSearchCollapsedInfo}) {
-        part->setCursor(Qt::PointingHandCursor);
-        part->installEventFilter(this);
-    }
-    layout->addWidget(pnlContactsContactsListSearchCollapsed);
-
-    pnlContactsContactsListSearchFields = new QWidget(pnlContactsContactsListSearch);
-    pnlContactsContactsListSearchFields->setObjectName(QStringLiteral("pnlContactsContactsListSearchFields"));
-    auto *grid = new QGridLayout(pnlContactsContactsListSearchFields);
-    grid->setContentsMargins(0, 0, 0, 8);
-    vSearchFields = SearchFields(grid, {std::begin(searchLabels), std::end(searchLabels)},
-                                 {std::begin(searchNames), std::end(searchNames)});
-    grid->addLayout(SearchButtons(pnlContactsContactsListSearchFields), 3, 0, 1, 6);
-    layout->addWidget(pnlContactsContactsListSearchFields);
-    // The search starts folded: the list gets the room.
-    pnlContactsContactsListSearchFields->hide();
-
-    auto *line = new QFrame(pnlContactsContactsListSearch);
-    line->setObjectName(QStringLiteral("pnlContactsContactsListSearchLine"));
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #E67529;"));
-    layout->addWidget(line);
+    pnlContactsContactsListSearch = new ListSearchArea(this, QStringLiteral("Contacts"), {std::begin(searchLabels), std::end(searchLabels)},
+                                                       {std::begin(searchNames), std::end(searchNames)},
+                                                       [this] { cmdContactsContactsListSearchExecClick(); },
+                                                       [this] { cmdContactsContactsListClearExecClick(); });
+    vSearchFields = pnlContactsContactsListSearch->Fields();
 }
 
 void ContactsListPage::resizeEvent(QResizeEvent *event)
@@ -304,9 +257,7 @@ void ContactsListPage::cmdContactsContactsListClearExecClick()
 
 void ContactsListPage::imgContactsContactsListSearchCollapsedActionClick()
 {
-    const bool bFold = pnlContactsContactsListSearchFields->isVisible();
-    imgContactsContactsListSearchCollapsedAction->SetImageIndex(bFold ? 1 : 0);
-    pnlContactsContactsListSearchFields->setVisible(!bFold);
+    pnlContactsContactsListSearch->CollapsedActionClick();
 }
 
 void ContactsListPage::imgContactsListPageNextClick()
@@ -363,13 +314,6 @@ bool ContactsListPage::eventFilter(QObject *watched, QEvent *event)
         if (widget == pnlContactsContactsListActions && !widget->childAt(mouse->position().toPoint()) &&
             frmPrincipal && frmPrincipal->panelClosers)
             frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
-        if (mouse->button() == Qt::LeftButton && widget->isEnabled() &&
-            (widget == pnlContactsContactsListSearchCollapsed || widget == imgContactsContactsListSearchCollapsedAction ||
-             widget == lblContactsContactsListSearchCollapsedDesc ||
-             widget == imgContactsContactsListSearchCollapsedInfo)) {
-            imgContactsContactsListSearchCollapsedActionClick();
-            return true;
-        }
         break;
     }
     case QEvent::Enter:
@@ -405,7 +349,7 @@ void ContactsListPage::SetWindowLanguage()
         vToggles[static_cast<std::size_t>(n)]->setProperty("Tag", 0);
         vToggles[static_cast<std::size_t>(n)]->SetImageIndex(59 + 2 * n);
     }
-    auto *search = pnlContactsContactsListSearchFields->findChild<QLabel *>(
+    auto *search = pnlContactsContactsListSearch->findChild<QLabel *>(
         QStringLiteral("lblContactsContactsListSearchFieldsContactNameDesc"));
     if (search)
         search->setText(TUtil::FitTextToWidth(search->text(), 110));

@@ -9,6 +9,7 @@
 #include <vector>
 
 class IndexedImage;
+class ListSearchArea;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -68,8 +69,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void LayOutEntry(int nRow, int nWidth) override;
     void TurnPage(TPagination_Page_OPT tPage) override;
-    void SearchClick() override { cmdContactsContactsListSearchExecClick(); }
-    void ClearClick() override { cmdContactsContactsListClearExecClick(); }
 
 private:
     void BuildActionBar();
@@ -80,12 +79,7 @@ private:
     IndexedImage *imgContactsContactsListAddContact = nullptr;
     IndexedImage *imgContactsContactsListRefresh = nullptr;
     std::vector<IndexedImage *> vToggles;
-    QWidget *pnlContactsContactsListSearch = nullptr;
-    QWidget *pnlContactsContactsListSearchCollapsed = nullptr;
-    QWidget *pnlContactsContactsListSearchFields = nullptr;
-    IndexedImage *imgContactsContactsListSearchCollapsedAction = nullptr;
-    QLabel *lblContactsContactsListSearchCollapsedDesc = nullptr;
-    IndexedImage *imgContactsContactsListSearchCollapsedInfo = nullptr;
+    ListSearchArea *pnlContactsContactsListSearch = nullptr;
     std::vector<QLineEdit *> vSearchFields;
     std::vector<TContactsListEntry> vEntries;
 };

@@ -289,14 +289,18 @@ QWidget *DatebookTab::BuildSearch(QWidget *list)
 
 QWidget *DatebookTab::BuildCalendar(QWidget *list)
 {
+    // The calendar across the panel's top, under it a 45-pixel band with the
+    // shares' caption on its bottom edge, then the shares, 5 in from the left
+    // and the bottom and 8 from the right.
     auto *side = Panel(list, QStringLiteral("pnlDatebookDatebookCalendar"), 0xFFFFFF);
     side->setFixedWidth(220);
     auto *layout = new QVBoxLayout(side);
-    layout->setContentsMargins(5, 5, 5, 5);
+    layout->setContentsMargins(0, 0, 0, 5);
     layout->setSpacing(0);
     cldDatebookDatebookCalendar = new DatebookCalendar(side);
     cldDatebookDatebookCalendar->setObjectName(QStringLiteral("cldDatebookDatebookCalendar"));
     cldDatebookDatebookCalendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Tall enough for its six weeks in the small type.
     cldDatebookDatebookCalendar->setFixedHeight(180);
     cldDatebookDatebookCalendar->setFont(Font(8, false));
     connect(cldDatebookDatebookCalendar, &QCalendarWidget::clicked, this,
@@ -304,16 +308,18 @@ QWidget *DatebookTab::BuildCalendar(QWidget *list)
     connect(cldDatebookDatebookCalendar, &QCalendarWidget::activated, this,
             [] { DatebookTabHandlers::cldDatebookDatebookCalendarClick(); });
     layout->addWidget(cldDatebookDatebookCalendar);
-    auto *separator = Panel(side, QStringLiteral("pnlDatebookDatebookCalendarSelectUsersSep"), 0xEEEEEE);
-    separator->setFixedHeight(2);
-    layout->addSpacing(10);
-    layout->addWidget(separator);
-    QLabel *shares = Label(side, QStringLiteral("lblDatebookDatebookCalendarSelectUsers"), 10, false);
+    auto *band = Panel(side, QStringLiteral("imgDatebookDatebookCalendarSeparator"), 0xFFFFFF);
+    band->setFixedHeight(45);
+    Panel(band, QStringLiteral("pnlDatebookDatebookCalendarSelectUsersSep"), 0xEEEEEE)->setGeometry(0, 0, 220, 2);
+    QLabel *shares = Label(band, QStringLiteral("lblDatebookDatebookCalendarSelectUsers"), 10, false);
     shares->setAlignment(Qt::AlignCenter);
-    shares->setFixedHeight(20);
-    layout->addWidget(shares);
+    shares->setGeometry(0, 45 - 20, 220, 20);
+    layout->addWidget(band);
     pnlDatebookDatebookCalendarSelectUsers = ScrollBox(side, "pnlDatebookDatebookCalendarSelectUsers", &pnlSharesBody, 0xFFFFFF);
-    layout->addWidget(pnlDatebookDatebookCalendarSelectUsers, 1);
+    auto *sharesRow = new QHBoxLayout;
+    sharesRow->setContentsMargins(5, 0, 8, 0);
+    sharesRow->addWidget(pnlDatebookDatebookCalendarSelectUsers);
+    layout->addLayout(sharesRow, 1);
     return side;
 }
 

@@ -1,5 +1,7 @@
 #include "crm/datebook/tab/DatebookTabTextRows.h"
 
+#include "ui/texts/TypeScale.h"
+
 namespace {
 
 using P = TTextProperty;
@@ -14,9 +16,9 @@ constexpr TWindowTextRow datebookTabRows[] = {
     {"imgDatebookDatebookListViewCanceled", P::Hint, {{u"Visualizar Compromissos Cancelados", u"View Cancelled Appointments", u"Visualizar Compromisos Cancelados"}}},
     {"imgDatebookDatebookListCancelAllAppointments", P::Hint, {{u"Cancelar Todos os Compromissos Antigos Vencidos", u"Cancel All Old Overdue Appointments", u"Cancelar Todos los Compromisos Antiguos Vencidos"}}},
     {"imgDatebookDatebookListRefresh", P::Hint, {{u"Atualizar lista de Compromissos", u"Refresh Appointments list", u"Actualizar lista de Compromisos"}}},
-    {"lblDatebookDatebookListInfo1Desc", P::Caption, {{u"Compromissos para o Dia", u"Appointments for the Day", u"Compromisos para el Día"}}},
-    {"lblDatebookDatebookListInfo2Desc", P::Caption, {{u"Compromissos para a Semana", u"Appointments for the Week", u"Compromisos para la Semana"}}},
-    {"lblDatebookDatebookListInfo3Desc", P::Caption, {{u"Compromissos para o Mês", u"Appointments for the Month", u"Compromisos para el Mes"}}},
+    {"lblDatebookDatebookListInfo1Desc", P::Caption, {{u"Compromissos para o Dia", u"Appointments for the Day", u"Compromisos para el Día"}}, TypeScale::CounterDesc},
+    {"lblDatebookDatebookListInfo2Desc", P::Caption, {{u"Compromissos para a Semana", u"Appointments for the Week", u"Compromisos para la Semana"}}, TypeScale::CounterDesc},
+    {"lblDatebookDatebookListInfo3Desc", P::Caption, {{u"Compromissos para o Mês", u"Appointments for the Month", u"Compromisos para el Mes"}}, TypeScale::CounterDesc},
     {"lblDatebookDatebookListSearchCollapsedDesc", P::Caption, {{u"Pesquisar Compromissos", u"Search Appointments", u"Buscar Compromisos"}}},
     {"lblDatebookDatebookListSearchFieldsSubjectDesc", P::Caption, {{u"Assunto", u"Subject", u"Asunto"}}},
     {"lblDatebookDatebookListSearchFieldsPhoneDesc", P::Caption, {{u"Telefone", u"Phone", u"Teléfono"}}},

@@ -77,8 +77,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void LayOutEntry(int nSlot, int nWidth) override;
     void TurnPage(TPagination_Page_OPT tPage) override;
-    void SearchClick() override { cmdLeadsLeadsListSearchExecClick(); }
-    void ClearClick() override { cmdLeadsLeadsListClearExecClick(); }
 
 private:
     void BuildActionBar();

@@ -10,6 +10,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "crm/ForwardPanel.h"
 #include "crm/ValidateCRM.h"
 #include "crm/leads/view/LeadViewContact.h"
 #include "crm/leads/view/LeadViewDatebook.h"
@@ -149,6 +150,7 @@ void LeadViewPage::ForwardImageClick()
     pnlLeadsLeadsViewMainFwd->move(std::min(forward->x(), width() - pnlLeadsLeadsViewMainFwd->width()),
                                    pnlLeadsLeadsViewActions->y() + pnlLeadsLeadsViewActions->height());
     cboLeadsLeadsViewMainFwd->setCurrentIndex(-1);
+    FitForwardButton(*pnlLeadsLeadsViewMainFwd, *cmdLeadsLeadsViewMainFwd);
     forward->SetImageIndex(nForwardOpen);
     pnlLeadsLeadsViewMainFwd->show();
     pnlLeadsLeadsViewMainFwd->raise();

@@ -6,6 +6,8 @@
 #include "core/util/Util.h"
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
+#include "crm/ForwardPanel.h"
+#include "crm/InnerTabBar.h"
 #include "crm/contact_view/build/ContactViewImages.h"
 #include "crm/ValidateCRM.h"
 #include "crm/leads/LeadsTexts.h"
@@ -18,6 +20,7 @@
 #include "crm/leads/LeadsImages.h"
 #include "crm/leads/view/RingProgressBar.h"
 #include "platform/ui/IndexedImage.h"
+#include "ui/texts/LayoutRules.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -43,14 +46,17 @@
 
 namespace {
 
-constexpr int nInfoStripHeight = 64;
-constexpr int nBoxStripHeight = 80;
-// The info boxes of the strip: their width, the gap between two of them and
-// the top and height of the line right of each.
-constexpr int nInfoBoxWidth = 160;
+constexpr int nInfoStripHeight = 71;
+// The info cards of the strip: their size, the gap between two of them and
+// the top and height of the line right of each; the strip is a pixel higher
+// than a card and a blank band stands under it.
+constexpr int nInfoBoxWidth = 178;
+constexpr int nInfoBoxHeight = 90;
+constexpr int nBoxStripHeight = nInfoBoxHeight + 1;
+constexpr int nBoxSeparatorHeight = 19;
 constexpr int nInfoBoxGap = 5;
 constexpr int nInfoBoxLineTop = 10;
-constexpr int nEditLeft = 160;
+constexpr int nEditLeft = 120;
 
 // Save, cancel, new appointment, new proposal, add contact, delete, forward.
 const char *const actionNames[] = {"imgLeadsLeadsViewSave",        "imgLeadsLeadsViewCancel",
@@ -99,7 +105,8 @@ QScrollArea *ScrollBox(QWidget *parent, const char *sName, QWidget *&content)
     auto *box = Named(new QScrollArea(parent), QString::fromLatin1(sName));
     box->setFrameShape(QFrame::NoFrame);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    content = new QWidget(box);
+    // The form is white under its rows.
+    content = Panel(box, "", Qt::white);
     box->setWidget(content);
     auto *layout = new QVBoxLayout(parent);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -130,16 +137,11 @@ LeadViewPage::LeadViewPage(QWidget *parent) : QWidget(parent)
     pgcLeadsLeadsView = HiddenTabPages(pnlLeadsLeadsView, "pgcLeadsLeadsView");
     BuildMainPage(NamedPage(pgcLeadsLeadsView, sidePages[0]));
     BuildGridPages();
-    pnlLeadsLeadsViewMainFwd = Panel(this, "pnlLeadsLeadsViewMainFwd", QColor(0xF3, 0xF3, 0xF3));
-    lblLeadsLeadsViewMainFwd = Named(PlainText::Label(pnlLeadsLeadsViewMainFwd), QStringLiteral("lblLeadsLeadsViewMainFwd"));
-    lblLeadsLeadsViewMainFwd->setFont(OpenSans(9, true));
-    lblLeadsLeadsViewMainFwd->setGeometry(17, 10, 266, 20);
-    cboLeadsLeadsViewMainFwd = Named(new QComboBox(pnlLeadsLeadsViewMainFwd), QStringLiteral("cboLeadsLeadsViewMainFwd"));
-    cboLeadsLeadsViewMainFwd->setGeometry(17, 34, 266, 27);
-    cmdLeadsLeadsViewMainFwd = Named(new QPushButton(pnlLeadsLeadsViewMainFwd), QStringLiteral("cmdLeadsLeadsViewMainFwd"));
-    cmdLeadsLeadsViewMainFwd->setGeometry(143, 71, 140, 27);
-    pnlLeadsLeadsViewMainFwd->resize(300, 110);
-    pnlLeadsLeadsViewMainFwd->hide();
+    const TForwardPanel forward = BuildForwardPanel(this, QStringLiteral("LeadsLeadsViewMainFwd"));
+    pnlLeadsLeadsViewMainFwd = forward.panel;
+    lblLeadsLeadsViewMainFwd = forward.label;
+    cboLeadsLeadsViewMainFwd = forward.list;
+    cmdLeadsLeadsViewMainFwd = forward.button;
     for (int n = 0; n < 4; ++n)
         connect(vSideImages[static_cast<std::size_t>(n)], &IndexedImage::clicked, this, [this, n] { SideImageClick(n); });
     ShowSidePage(0);
@@ -170,7 +172,7 @@ void LeadViewPage::BuildSideBar()
     for (std::size_t n = 0; n < vSideImages.size(); ++n) {
         auto *image = Named(new IndexedImage(pnlLeadsLeadsViewSideBar), QString::fromLatin1(leadSideNames[n]));
         image->SetImages(ContactViewImages::SideBar());
-        image->setGeometry(0, 10 + static_cast<int>(n) * 56, 50, 50);
+        image->setGeometry(0, SideBarImageTop(static_cast<int>(n)), nSideBarWidth, nSideBarWidth);
         vSideImages[n] = image;
     }
 }
@@ -205,21 +207,18 @@ void LeadViewPage::BuildMainPage(QWidget *page)
         Named(PlainText::Label(pnlLeadsLeadsViewMainInfoMainActions), QStringLiteral("lblLeadsLeadsViewMainInfoMain"));
     lblLeadsLeadsViewMainInfoCustom =
         Named(PlainText::Label(pnlLeadsLeadsViewMainInfoMainActions), QStringLiteral("lblLeadsLeadsViewMainInfoCustom"));
-    lblLeadsLeadsViewMainInfoMain->setGeometry(nFieldLeft, 4, 150, 22);
-    lblLeadsLeadsViewMainInfoCustom->setGeometry(nFieldLeft + 170, 4, 200, 22);
-    const QColor accent(0xE6, 0x75, 0x29);
+    pnlLeadsLeadsViewMainInfoMainBaseLine =
+        Panel(pnlLeadsLeadsViewMainInfoMainActions, "pnlLeadsLeadsViewMainInfoMainBaseLine", QColor(0xEA, 0xE9, 0xE9));
     pnlLeadsLeadsViewMainInfoMainLineMain = Panel(pnlLeadsLeadsViewMainInfoMainActions,
-                                                  "pnlLeadsLeadsViewMainInfoMainLineMain", accent);
+                                                  "pnlLeadsLeadsViewMainInfoMainLineMain", clAccent);
     pnlLeadsLeadsViewMainInfoMainLineCustom = Panel(pnlLeadsLeadsViewMainInfoMainActions,
-                                                    "pnlLeadsLeadsViewMainInfoMainLineCustom", accent);
-    pnlLeadsLeadsViewMainInfoMainLineMain->setGeometry(nFieldLeft, 27, 150, 3);
-    pnlLeadsLeadsViewMainInfoMainLineCustom->setGeometry(nFieldLeft + 170, 27, 200, 3);
+                                                    "pnlLeadsLeadsViewMainInfoMainLineCustom", clAccent);
     for (QLabel *label : {lblLeadsLeadsViewMainInfoMain, lblLeadsLeadsViewMainInfoCustom}) {
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
     }
     pnlLeadsLeadsViewMainInfoMainSeparator =
-        Panel(page, "pnlLeadsLeadsViewMainInfoMainSeparator", QColor(0xE0, 0xE0, 0xE0));
+        Panel(page, "pnlLeadsLeadsViewMainInfoMainSeparator", Qt::white);
     pgcLeadsLeadsViewMainInfo = HiddenTabPages(page, "pgcLeadsLeadsViewMainInfo");
     BuildMainFields(NamedPage(pgcLeadsLeadsViewMainInfo, "tabLeadsLeadsViewMainInfoMain"));
     BuildCustomFields(NamedPage(pgcLeadsLeadsViewMainInfo, "tabLeadsLeadsViewMainInfoCustom"));
@@ -228,17 +227,23 @@ void LeadViewPage::BuildMainPage(QWidget *page)
 
 void LeadViewPage::BuildBoxStrip(QWidget *page)
 {
-    pnlLeadsLeadsViewMainInfoMain = Panel(page, "pnlLeadsLeadsViewMainInfoMain", QColor(0xFB, 0xFB, 0xFB));
+    pnlLeadsLeadsViewMainInfoMain = Panel(page, "pnlLeadsLeadsViewMainInfoMain", Qt::white);
+    const QString sGrey = QStringLiteral("color: #7A7A7A;");
     for (std::size_t n = 0; n < vBoxValues.size(); ++n) {
-        QWidget *box = vBoxes[n] = Panel(pnlLeadsLeadsViewMainInfoMain, boxPanelNames[n], QColor(0xFB, 0xFB, 0xFB));
+        QWidget *box = vBoxes[n] = Panel(pnlLeadsLeadsViewMainInfoMain, boxPanelNames[n], Qt::white);
         vBoxLines[n] = Panel(pnlLeadsLeadsViewMainInfoMain, "", QColor(0xD9, 0xD9, 0xD9));
         vBoxLines[n]->setObjectName(QString::fromLatin1(boxPanelNames[n]) + QStringLiteral("Line"));
+        vBoxTops[n] = Panel(pnlLeadsLeadsViewMainInfoMain, "", clAccent);
+        vBoxTops[n]->setObjectName(QString::fromLatin1(boxPanelNames[n]) + QStringLiteral("Top"));
         auto *desc = Named(PlainText::Label(box), Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n]));
         desc->setFont(OpenSans(9, false));
-        desc->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        desc->setStyleSheet(sGrey);
+        desc->move(11, 7);
         auto *value = Named(PlainText::Label(box), Prefixed("lblLeadsLeadsViewMainInfo", boxNames[n]));
-        value->setFont(OpenSans(10, true));
-        value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // The code and the persistence are large; the classifications and the last dial smaller.
+        value->setFont(OpenSans(n < 2 ? 16 : 10, true));
+        value->setStyleSheet(sGrey);
+        value->setAlignment(Qt::AlignCenter);
         value->setWordWrap(true);
         vBoxValues[n] = value;
     }
@@ -253,6 +258,8 @@ void LeadViewPage::BuildMainFields(QWidget *page)
         auto *title = Named(PlainText::Label(pnlMainContent), QString::fromLatin1(sName));
         title->setFont(OpenSans(10, true));
         title->setGeometry(nFieldLeft, nTop, 300, 22);
+        const QByteArray sBar = "pnl" + QByteArray(sName).mid(3);
+        vTitleBars.push_back({title, Panel(pnlMainContent, sBar.constData(), clAccent)});
         return nTop + 40;
     };
     int nTop = sectionTitle("lblLeadsLeadsViewMainInfoMailingTitle", 17);
@@ -283,16 +290,19 @@ void LeadViewPage::BuildMainFields(QWidget *page)
     lblLeadsLeadsViewMainInfoPhonesTitle =
         Named(PlainText::Label(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainInfoPhonesTitle"));
     lblLeadsLeadsViewMainInfoPhonesTitle->setFont(OpenSans(10, true));
-    lblLeadsLeadsViewMainInfoPhonesTitle->setGeometry(nFieldLeft, nTop + 10, 300, 22);
+    // The phones stand in the right column, their title on the first title's top.
+    lblLeadsLeadsViewMainInfoPhonesTitle->setGeometry(nFieldLeft, 17, 300, 22);
+    vTitleBars.push_back({lblLeadsLeadsViewMainInfoPhonesTitle,
+                          Panel(pnlMainContent, "pnlLeadsLeadsViewMainInfoPhonesTitle", clAccent)});
     lblLeadsLeadsViewMainHistoryTitle =
         Named(PlainText::Label(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainHistoryTitle"));
     lblLeadsLeadsViewMainHistoryTitle->setFont(OpenSans(10, true));
     pnlLeadsLeadsViewMainHistoryTitle =
-        Panel(pnlMainContent, "pnlLeadsLeadsViewMainHistoryTitle", QColor(0xE0, 0xE0, 0xE0));
+        Panel(pnlMainContent, "pnlLeadsLeadsViewMainHistoryTitle", clAccent);
     memLeadsLeadsViewMainHistoryValue =
         Named(new QPlainTextEdit(pnlMainContent), QStringLiteral("memLeadsLeadsViewMainHistoryValue"));
     memLeadsLeadsViewMainHistoryValue->move(nFieldLeft, 0);
-    memLeadsLeadsViewMainHistoryValue->setFont(OpenSans(9, false));
+    memLeadsLeadsViewMainHistoryValue->setFont(OpenSans(9, true));
     // A note typed is a change the save must not lose.
     connect(memLeadsLeadsViewMainHistoryValue, &QPlainTextEdit::textChanged, this, [this] {
         if (!memLeadsLeadsViewMainHistoryValue->toPlainText().trimmed().isEmpty())
@@ -367,17 +377,17 @@ void LeadViewPage::PlaceBoxValues()
         (pnlLeadsLeadsViewMainInfoMain->width() - nCount * nInfoBoxWidth - (nCount - 1) * nInfoBoxGap) / 2.0));
     for (std::size_t n = 0; n < vBoxes.size(); ++n) {
         const int nLeft = nFirst + static_cast<int>(n) * (nInfoBoxWidth + nInfoBoxGap);
-        vBoxes[n]->setGeometry(nLeft, 0, nInfoBoxWidth, nBoxStripHeight);
-        vBoxLines[n]->setGeometry(nLeft + nInfoBoxWidth + 1, nInfoBoxLineTop, 1, nBoxStripHeight - 2 * nInfoBoxLineTop);
-        if (auto *desc = vBoxes[n]->findChild<QLabel *>(Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n])))
-            desc->setGeometry(0, 14, nInfoBoxWidth, 20);
-        QLabel *value = vBoxValues[n];
-        const int nHeight = value->heightForWidth(nInfoBoxWidth - 8);
-        const int nLine = value->fontMetrics().lineSpacing();
-        value->setGeometry(4, 38, nInfoBoxWidth - 8, std::max(nHeight, nLine));
-        // A value on two lines rises by a quarter of its height.
-        if (nHeight > nLine)
-            value->move(value->x(), 38 - static_cast<int>(std::lround(nHeight / 4.0)));
+        vBoxes[n]->setGeometry(nLeft, 0, nInfoBoxWidth, nInfoBoxHeight);
+        vBoxLines[n]->setGeometry(nLeft + nInfoBoxWidth + 1, nInfoBoxLineTop, 1, nInfoBoxHeight - 2 * nInfoBoxLineTop);
+        // The accent line runs along the card's top, in front of it.
+        vBoxTops[n]->setGeometry(nLeft, -1, nInfoBoxWidth - 3, 3);
+        vBoxTops[n]->raise();
+        int nDescBottom = 0;
+        if (auto *desc = vBoxes[n]->findChild<QLabel *>(Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n]))) {
+            desc->adjustSize();
+            nDescBottom = desc->y() + desc->height();
+        }
+        vBoxValues[n]->setGeometry(-1, nDescBottom, nInfoBoxWidth, nInfoBoxHeight - nDescBottom - 17);
     }
 }
 
@@ -475,6 +485,14 @@ void LeadViewPage::ShowInfoPage(bool bCustom)
     ShowInfoLabels(bCustom, nullptr);
 }
 
+void LeadViewPage::PlaceInfoTabs()
+{
+    PlaceInnerTabBar(*pnlLeadsLeadsViewMainInfoMainActions,
+                     {{lblLeadsLeadsViewMainInfoMain, pnlLeadsLeadsViewMainInfoMainLineMain},
+                      {lblLeadsLeadsViewMainInfoCustom, pnlLeadsLeadsViewMainInfoMainLineCustom}},
+                     *pnlLeadsLeadsViewMainInfoMainBaseLine, 51);
+}
+
 void LeadViewPage::ShowInfoLabels(bool bCustom, const QLabel *hovered)
 {
     const std::pair<QLabel *, QWidget *> vLabels[] = {
@@ -492,11 +510,10 @@ void LeadViewPage::ShowInfoLabels(bool bCustom, const QLabel *hovered)
 void LeadViewPage::ChangePgcLeadsLeadsView()
 {
     pnlLeadsLeadsViewActions->setGeometry(0, 0, width(), nViewActionBarHeight);
-    // The main window's go-back arrow stands over the bar's left end.
-    const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
-    const int nActionsLeft = goBack ? goBack->width() + 4 : 17;
+    // One image width apart from the go-back panel's right edge.
+    const int nActionsLeft = GoBackWidth(*this);
     for (std::size_t n = 0; n < vActions.size(); ++n)
-        vActions[n]->move(nActionsLeft + static_cast<int>(n) * 48, 0);
+        vActions[n]->move(nActionsLeft + static_cast<int>(n) * vActions[0]->width(), -1);
     pnlLeadsLeadsViewSideBar->setGeometry(0, nViewActionBarHeight, nSideBarWidth, height() - nViewActionBarHeight);
     pnlLeadsLeadsView->setGeometry(nSideBarWidth, nViewActionBarHeight, width() - nSideBarWidth,
                                    height() - nViewActionBarHeight);
@@ -505,9 +522,10 @@ void LeadViewPage::ChangePgcLeadsLeadsView()
     pnlLeadsLeadsViewInfoView->move(nWidth - pnlLeadsLeadsViewInfoView->width(), 0);
     pgcLeadsLeadsView->setGeometry(0, nInfoStripHeight, nWidth, pnlLeadsLeadsView->height() - nInfoStripHeight);
     pnlLeadsLeadsViewMainInfoMain->setGeometry(0, 0, nWidth, nBoxStripHeight);
-    pnlLeadsLeadsViewMainInfoMainActions->setGeometry(0, nBoxStripHeight, nWidth, nLabelStripHeight);
-    pnlLeadsLeadsViewMainInfoMainSeparator->setGeometry(0, nBoxStripHeight + nLabelStripHeight, nWidth, 1);
-    const int nInfoTop = nBoxStripHeight + nLabelStripHeight + 1;
+    pnlLeadsLeadsViewMainInfoMainSeparator->setGeometry(0, nBoxStripHeight, nWidth, nBoxSeparatorHeight);
+    pnlLeadsLeadsViewMainInfoMainActions->setGeometry(0, nBoxStripHeight + nBoxSeparatorHeight, nWidth, nInnerTabBarHeight);
+    const int nInfoTop = nBoxStripHeight + nBoxSeparatorHeight + nInnerTabBarHeight;
+    PlaceInfoTabs();
     pgcLeadsLeadsViewMainInfo->setGeometry(0, nInfoTop, nWidth, pgcLeadsLeadsView->height() - nInfoTop);
     PlaceBoxValues();
     for (QTableWidget *grid : vGrids)
@@ -515,14 +533,36 @@ void LeadViewPage::ChangePgcLeadsLeadsView()
     ResizeLeadsCustomInfo();
 }
 
+// The left column's boxes end 17 short of the form's middle.
 int LeadViewPage::FieldWidth() const
 {
-    return std::max(pnlLeadsLeadsViewMain->viewport()->width() - nEditLeft - 34, 200);
+    return std::max(LayoutRules::Half(pnlLeadsLeadsViewMain->viewport()->width()) - nEditLeft - 17, 100);
+}
+
+int LeadViewPage::PhoneLabelLeft() const
+{
+    return LayoutRules::Half(pnlLeadsLeadsViewMain->viewport()->width()) + nFieldLeft;
 }
 
 int LeadViewPage::PhoneEditLeft() const
 {
-    return nEditLeft;
+    return LayoutRules::Half(pnlLeadsLeadsViewMain->viewport()->width()) + nEditLeft;
+}
+
+int LeadViewPage::NotesWidth() const
+{
+    return std::max(pnlLeadsLeadsViewMain->viewport()->width() - nFieldLeft - 34, 100);
+}
+
+// Each form title has its 2-pixel bar under it: the left column's end 17 short
+// of the middle, the phones' and the notes' reach as far as the notes.
+void LeadViewPage::PlaceTitleBars()
+{
+    const int nMiddle = LayoutRules::Half(pnlLeadsLeadsViewMain->viewport()->width());
+    for (const auto &[title, bar] : vTitleBars) {
+        const int nRight = title->x() < nMiddle ? nMiddle - 17 : nFieldLeft + NotesWidth();
+        bar->setGeometry(title->x(), title->y() + title->height() + 1, std::max(nRight - title->x(), 20), 2);
+    }
 }
 
 bool LeadViewPage::eventFilter(QObject *watched, QEvent *event)
@@ -570,5 +610,6 @@ void LeadViewPage::SetWindowLanguage()
         LeadViewDatebook::LeadViewDatebook(false);
     ShowSidePage(nSidePage);
     PlaceBoxValues();
+    PlaceInfoTabs();
     TranslatePhoneRows();
 }

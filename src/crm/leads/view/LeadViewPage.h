@@ -142,8 +142,13 @@ private:
     TLeadPhoneRow MakePhoneRow(const TLeadsViewDynamic &view, int n, int nTop, bool bEditable,
                                const TLeadViewActions &actions);
     void PlaceBoxValues();
+    // The inner tab bar's labels and lines.
+    void PlaceInfoTabs();
+    int PhoneLabelLeft() const;
     int PhoneEditLeft() const;
     int FieldWidth() const;
+    int NotesWidth() const;
+    void PlaceTitleBars();
 
     QWidget *pnlLeadsLeadsViewActions = nullptr;
     std::vector<IndexedImage *> vActions;
@@ -159,12 +164,16 @@ private:
     QWidget *pnlLeadsLeadsViewMainInfoMain = nullptr;
     std::array<QWidget *, 5> vBoxes{};
     std::array<QWidget *, 5> vBoxLines{};
+    std::array<QWidget *, 5> vBoxTops{};
     std::array<QLabel *, 5> vBoxValues{};
     QWidget *pnlLeadsLeadsViewMainInfoMainActions = nullptr;
     QLabel *lblLeadsLeadsViewMainInfoMain = nullptr;
     QLabel *lblLeadsLeadsViewMainInfoCustom = nullptr;
     QWidget *pnlLeadsLeadsViewMainInfoMainLineMain = nullptr;
     QWidget *pnlLeadsLeadsViewMainInfoMainLineCustom = nullptr;
+    QWidget *pnlLeadsLeadsViewMainInfoMainBaseLine = nullptr;
+    // The form's titles, each with the bar under it.
+    std::vector<std::pair<QLabel *, QWidget *>> vTitleBars;
     QWidget *pnlLeadsLeadsViewMainInfoMainSeparator = nullptr;
     PageControl *pgcLeadsLeadsViewMainInfo = nullptr;
     QScrollArea *pnlLeadsLeadsViewMain = nullptr;

@@ -66,7 +66,7 @@ TLeadPhoneRow LeadViewPage::MakePhoneRow(const TLeadsViewDynamic &view, int n, i
     label->setProperty("Tag", n);
     // The save tells a stored phone from a new one by this hint: its id.
     label->setToolTip(view.sPhoneDesc[k]);
-    label->setGeometry(nFieldLeft, nTop, PhoneEditLeft() - nFieldLeft - 8, 20);
+    label->setGeometry(PhoneLabelLeft(), nTop, PhoneEditLeft() - PhoneLabelLeft() - 8, 20);
     row.lblLeadsLeadsViewMainInfoPhoneDesc = label;
 
     const TLeadPhoneLook look = LeadViewLook::Phone(view, n);
@@ -199,12 +199,11 @@ void LeadViewPage::PlaceNotes()
         nBase = std::max(nBase, lnkLeadsLeadsViewMainInfoPhoneAdd->y());
     QLabel *title = lblLeadsLeadsViewMainHistoryTitle;
     title->setGeometry(nFieldLeft, nBase + 47, 300, 22);
-    pnlLeadsLeadsViewMainHistoryTitle->setGeometry(nFieldLeft, RowBottom(title) + 1, FieldWidth() + PhoneEditLeft() - nFieldLeft, 1);
+    pnlLeadsLeadsViewMainHistoryTitle->setGeometry(nFieldLeft, RowBottom(title) + 1, NotesWidth(), 2);
     QPlainTextEdit *memo = memLeadsLeadsViewMainHistoryValue;
     const int nMemoTop = title->y() + 35;
     const int nRoom = pnlLeadsLeadsViewMain->viewport()->height() - nMemoTop - 17;
-    memo->setGeometry(nFieldLeft, nMemoTop, FieldWidth() + PhoneEditLeft() - nFieldLeft,
-                      std::max(nRoom, nMinimumNotesHeight));
+    memo->setGeometry(nFieldLeft, nMemoTop, NotesWidth(), std::max(nRoom, nMinimumNotesHeight));
     FitContent(pnlLeadsLeadsViewMain, RowBottom(memo));
 }
 
@@ -213,6 +212,8 @@ void LeadViewPage::ResizeLeadsCustomInfo()
     const int nWidth = FieldWidth();
     for (QLineEdit *edit : vMainFields)
         edit->resize(nWidth, edit->height());
+    lblLeadsLeadsViewMainInfoPhonesTitle->move(PhoneLabelLeft(), lblLeadsLeadsViewMainInfoPhonesTitle->y());
+    PlaceTitleBars();
     int nTop = lblLeadsLeadsViewMainInfoPhonesTitle->y();
     const TLeadPhoneRow *previous = nullptr;
     for (const TLeadPhoneRow &row : vPhoneRows) {
@@ -224,7 +225,7 @@ void LeadViewPage::ResizeLeadsCustomInfo()
             nTop += previous->lnkLeadsLeadsViewMainInfoPhoneDel->isVisibleTo(pnlMainContent) ? 47 : nViewRowStep;
         QLineEdit *edit = row.txtLeadsLeadsViewMainInfoPhoneValue;
         IndexedImage *dial = row.imgLeadsLeadsViewMainInfoPhoneExecute;
-        row.lblLeadsLeadsViewMainInfoPhoneDesc->move(nFieldLeft, nTop);
+        row.lblLeadsLeadsViewMainInfoPhoneDesc->move(PhoneLabelLeft(), nTop);
         edit->setGeometry(PhoneEditLeft(), nTop - 5, nWidth - (dial->isVisibleTo(pnlMainContent) ? 47 : 17), 27);
         dial->move(edit->x() + edit->width() + 5, edit->y());
         previous = &row;

@@ -7,6 +7,7 @@
 #include "crm/CRMWidgets.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactsImages.h"
+#include "crm/list/ListSearchArea.h"
 #include "crm/proposals/ProposalsImages.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
 #include "platform/ui/PlainText.h"
@@ -15,13 +16,9 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -40,9 +37,14 @@ const char *const listHeaderNames[] = {"lblProposalsProposalsListProposalCodDesc
                                    "lblProposalsProposalsListDateExpirationDesc", "lblProposalsProposalsListContactNameDesc",
                                    "lblProposalsProposalsListUserNameDesc",      "lblProposalsProposalsListStatusDesc",
                                    "lblProposalsProposalsListTotalValueDesc"};
-// Where the code, issue, expiry and contact headers start, as a share of the
-// header's width; the user, status and total headers are placed from the right.
-const double headerShares[] = {0.03, 0.14, 0.27, 0.39};
+// The code header's place; the issue, expiry and contact headers follow it, each
+// this far right of the one before. The user, status and total headers are
+// placed from the right.
+constexpr int nFirstHeaderLeft = 26;
+constexpr int nHeaderTop = 17;
+constexpr int nHeaderGap = 51;
+constexpr int nMinimumColumnGap = 17;
+constexpr std::size_t nLeftHeaders = 4;
 constexpr std::size_t nUserHeader = 4;
 constexpr std::size_t nStatusHeader = 5;
 constexpr std::size_t nTotalHeader = 6;
@@ -131,90 +133,42 @@ void ProposalsListPage::BuildActionBar()
 
 void ProposalsListPage::BuildSearch()
 {
-    pnlProposalsProposalsListSearch = new QWidget(this);
-    pnlProposalsProposalsListSearch->setObjectName(QStringLiteral("pnlProposalsProposalsListSearch"));
-    auto *layout = new QVBoxLayout(pnlProposalsProposalsListSearch);
-    layout->setContentsMargins(17, 0, 17, 0);
-    layout->setSpacing(0);
-
-    auto *header = new QWidget(pnlProposalsProposalsListSearch);
-    header->setObjectName(QStringLiteral("pnlProposalsProposalsListSearchCollapsed"));
-    header->installEventFilter(this);
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(0, 4, 0, 4);
-    imgProposalsProposalsListSearchCollapsedAction = new IndexedImage(header);
-    imgProposalsProposalsListSearchCollapsedAction->setObjectName(
-        QStringLiteral("imgProposalsProposalsListSearchCollapsedAction"));
-    imgProposalsProposalsListSearchCollapsedAction->SetImages(ProposalsSearchToggleImages());
-    imgProposalsProposalsListSearchCollapsedAction->SetImageIndex(1);
-    connect(imgProposalsProposalsListSearchCollapsedAction, &IndexedImage::clicked, this,
-            &ProposalsListPage::imgProposalsProposalsListSearchCollapsedActionClick);
-    auto *caption = NamedLabel(header, "lblProposalsProposalsListSearchCollapsedDesc");
-    caption->setFont(OpenSans(10, true));
-    caption->installEventFilter(this);
-    headerLayout->addWidget(imgProposalsProposalsListSearchCollapsedAction);
-    headerLayout->addWidget(caption);
-    headerLayout->addStretch(1);
-    layout->addWidget(header);
-    auto *line = new QWidget(pnlProposalsProposalsListSearch);
-    line->setObjectName(QStringLiteral("pnlProposalsProposalsListSearchLine"));
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: #E67529;"));
-    layout->addWidget(line);
-
-    pnlProposalsProposalsListSearchFields = new QWidget(pnlProposalsProposalsListSearch);
-    pnlProposalsProposalsListSearchFields->setObjectName(QStringLiteral("pnlProposalsProposalsListSearchFields"));
-    auto *grid = new QGridLayout(pnlProposalsProposalsListSearchFields);
-    grid->setContentsMargins(0, 6, 0, 6);
-    int nCell = 0;
-    const auto place = [&](QWidget *field) {
-        // The caption above the field is the field's name with Desc for Value.
-        const QString sCaption = field->objectName().replace(QStringLiteral("Value"), QStringLiteral("Desc")).replace(
-            QStringLiteral("txt"), QStringLiteral("lbl")).replace(QStringLiteral("cbo"), QStringLiteral("lbl"));
-        auto *label = PlainText::Label(pnlProposalsProposalsListSearchFields);
-        label->setObjectName(sCaption);
-        grid->addWidget(label, (nCell / 5) * 2, nCell % 5);
-        grid->addWidget(field, (nCell / 5) * 2 + 1, nCell % 5);
-        ++nCell;
+    using F = TSearchField;
+    const std::vector<TSearchField> vSearchFields = {
+        {"lblProposalsProposalsListSearchFieldsProposalCodDesc", textFieldNames[0]},
+        {"lblProposalsProposalsListSearchFieldsContactNameDesc", textFieldNames[1]},
+        {"lblProposalsProposalsListSearchFieldsContactDocDesc", textFieldNames[2]},
+        {"lblProposalsProposalsListSearchFieldsStatusDesc", "cboProposalsProposalsListSearchFieldsStatusValue", F::List},
+        {"lblProposalsProposalsListSearchFieldsCampaignDesc", "cboProposalsProposalsListSearchFieldsCampaignValue", F::List},
+        {"lblProposalsProposalsListSearchFieldsAgentDesc", "cboProposalsProposalsListSearchFieldsAgentValue", F::List},
+        {"lblProposalsProposalsListSearchFieldsDateIssueDesc", dateFieldNames[0], F::Date},
+        {"lblProposalsProposalsListSearchFieldsProposalDateExpDesc", dateFieldNames[1], F::Date},
+        {"lblProposalsProposalsListSearchFieldsInstallmentDateExpDesc", dateFieldNames[2], F::Date},
+        {"lblProposalsProposalsListSearchFieldsExternalCodDesc", textFieldNames[3]},
     };
-    for (const char *name : textFieldNames) {
-        auto *edit = new QLineEdit(pnlProposalsProposalsListSearchFields);
-        edit->setObjectName(QString::fromLatin1(name));
-        connect(edit, &QLineEdit::returnPressed, this, &ProposalsListPage::cmdProposalsProposalsListSearchExecClick);
-        vTextFields.push_back(edit);
-        place(edit);
-    }
-    const auto combo = [&](const char *name) {
-        auto *box = new QComboBox(pnlProposalsProposalsListSearchFields);
-        box->setObjectName(QString::fromLatin1(name));
-        place(box);
-        return box;
-    };
-    cboStatus = combo("cboProposalsProposalsListSearchFieldsStatusValue");
-    cboCampaign = combo("cboProposalsProposalsListSearchFieldsCampaignValue");
-    cboAgent = combo("cboProposalsProposalsListSearchFieldsAgentValue");
-    for (const char *name : dateFieldNames) {
-        auto *edit = new QLineEdit(pnlProposalsProposalsListSearchFields);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setInputMask(QStringLiteral("99/99/9999; "));
-        vDateFields.push_back(edit);
-        place(edit);
-    }
-    grid->addLayout(SearchButtons(pnlProposalsProposalsListSearchFields), 4, 3, 1, 2);
-    layout->addWidget(pnlProposalsProposalsListSearchFields);
-    pnlProposalsProposalsListSearchFields->hide();
+    pnlProposalsProposalsListSearch =
+        new ListSearchArea(this, QStringLiteral("Proposals"), vSearchFields, [this] { cmdProposalsProposalsListSearchExecClick(); },
+                           [this] { cmdProposalsProposalsListClearExecClick(); });
+    for (const std::size_t n : {0, 1, 2, 9})
+        vTextFields.push_back(qobject_cast<QLineEdit *>(pnlProposalsProposalsListSearch->Box(n)));
+    cboStatus = qobject_cast<QComboBox *>(pnlProposalsProposalsListSearch->Box(3));
+    cboCampaign = qobject_cast<QComboBox *>(pnlProposalsProposalsListSearch->Box(4));
+    cboAgent = qobject_cast<QComboBox *>(pnlProposalsProposalsListSearch->Box(5));
+    for (const std::size_t n : {6, 7, 8})
+        vDateFields.push_back(qobject_cast<QLineEdit *>(pnlProposalsProposalsListSearch->Box(n)));
 }
 
 void ProposalsListPage::BuildHeader()
 {
     pnlProposalsProposalsListTitle = new QWidget(this);
     pnlProposalsProposalsListTitle->setObjectName(QStringLiteral("pnlProposalsProposalsListTitle"));
-    pnlProposalsProposalsListTitle->setFixedHeight(40);
     for (const char *name : listHeaderNames) {
         QLabel *label = NamedLabel(pnlProposalsProposalsListTitle, name);
         label->setFont(OpenSans(10, true));
         vHeaders.push_back(label);
     }
+    vHeaders[0]->adjustSize();
+    pnlProposalsProposalsListTitle->setFixedHeight(nHeaderTop + vHeaders[0]->height() + 17);
 }
 
 void ProposalsListPage::LayOutHeader()
@@ -222,18 +176,27 @@ void ProposalsListPage::LayOutHeader()
     const int nWidth = pnlProposalsProposalsListTitle->width();
     for (QLabel *header : vHeaders)
         header->adjustSize();
-    for (std::size_t n = 0; n < std::size(headerShares); ++n) {
-        // The entries sit 11 pixels into the scroll box and their texts 11 pixels left of the header.
-        vHeaders[n]->move(22 + qRound(headerShares[n] * (nWidth - 40)), 12);
+    // The entries' texts stand under their headers' lefts. A caption shorter
+    // than its column's texts (the issue date and hour under "Issue Date")
+    // moves the next header on, so that no text runs into the next column.
+    const std::pair<const char *, bool> widestTexts[] = {
+        {"0000000000", true}, {"0000-00-00 00:00:00", false}, {"0000-00-00", false}};
+    vHeaders[0]->move(nFirstHeaderLeft, nHeaderTop);
+    for (std::size_t n = 1; n < nLeftHeaders; ++n) {
+        const QLabel *previous = vHeaders[n - 1];
+        const auto &[sWidest, bBold] = widestTexts[n - 1];
+        const int nTextRight = previous->x() + QFontMetrics(OpenSans(10, bBold)).horizontalAdvance(QLatin1String(sWidest));
+        vHeaders[n]->move(std::max(previous->x() + previous->width() + nHeaderGap, nTextRight + nMinimumColumnGap), nHeaderTop);
     }
     QLabel *total = vHeaders[nTotalHeader];
     QLabel *status = vHeaders[nStatusHeader];
     QLabel *user = vHeaders[nUserHeader];
     const QLabel *contact = vHeaders[nUserHeader - 1];
-    total->move(nWidth - total->width() - nEditImageWidth - 68, 12);
-    status->move(total->x() - status->width() - 119, 12);
+    total->move(nWidth - total->width() - nEditImageWidth - 68, nHeaderTop);
+    status->move(total->x() - status->width() - 119, nHeaderTop);
     const int nFree = status->x() - (contact->x() + contact->width());
-    user->move(status->x() - user->width() - UserNameGap(nFree), 12);
+    user->move(status->x() - user->width() - UserNameGap(nFree), nHeaderTop);
+    pnlProposalsProposalsListTitle->setFixedHeight(vHeaders[0]->y() + vHeaders[0]->height() + 17);
 }
 
 void ProposalsListPage::resizeEvent(QResizeEvent *event)
@@ -345,9 +308,7 @@ void ProposalsListPage::TurnPage(TPagination_Page_OPT tPage)
 
 void ProposalsListPage::imgProposalsProposalsListSearchCollapsedActionClick()
 {
-    const bool bShow = pnlProposalsProposalsListSearchFields->isHidden();
-    pnlProposalsProposalsListSearchFields->setVisible(bShow);
-    imgProposalsProposalsListSearchCollapsedAction->SetImageIndex(bShow ? 0 : 1);
+    pnlProposalsProposalsListSearch->CollapsedActionClick();
 }
 
 void ProposalsListPage::cmdProposalsProposalsListSearchExecClick()
@@ -372,11 +333,6 @@ bool ProposalsListPage::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonRelease: {
-        if (widget->objectName() == QLatin1String("pnlProposalsProposalsListSearchCollapsed") ||
-            widget->objectName() == QLatin1String("lblProposalsProposalsListSearchCollapsedDesc")) {
-            imgProposalsProposalsListSearchCollapsedActionClick();
-            return true;
-        }
         // Every part of an entry opens its proposal.
         QWidget *panel = widget->parentWidget() == Entries() ? widget : widget->parentWidget();
         if (panel && panel->parentWidget() == Entries()) {

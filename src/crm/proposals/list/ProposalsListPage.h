@@ -9,6 +9,7 @@
 #include <vector>
 
 class IndexedImage;
+class ListSearchArea;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -50,8 +51,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void LayOutEntry(int nRow, int nWidth) override;
     void TurnPage(TPagination_Page_OPT tPage) override;
-    void SearchClick() override { cmdProposalsProposalsListSearchExecClick(); }
-    void ClearClick() override { cmdProposalsProposalsListClearExecClick(); }
 
 private:
     void BuildActionBar();
@@ -64,9 +63,7 @@ private:
     QWidget *pnlProposalsProposalsListActions = nullptr;
     IndexedImage *imgProposalsProposalsListAddProposal = nullptr;
     IndexedImage *imgProposalsProposalsListRefresh = nullptr;
-    QWidget *pnlProposalsProposalsListSearch = nullptr;
-    QWidget *pnlProposalsProposalsListSearchFields = nullptr;
-    IndexedImage *imgProposalsProposalsListSearchCollapsedAction = nullptr;
+    ListSearchArea *pnlProposalsProposalsListSearch = nullptr;
     std::vector<QLineEdit *> vTextFields;
     std::vector<QLineEdit *> vDateFields;
     QComboBox *cboStatus = nullptr;

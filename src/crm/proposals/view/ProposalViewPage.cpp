@@ -4,8 +4,10 @@
 #include "core/records/Variables.h"
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "core/util/Util.h"
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
+#include "crm/InnerTabBar.h"
 #include "crm/proposals/view/ProposalViewState.h"
 #include "crm/proposals/view/ProposalViewTexts.h"
 #include "crm/contact_view/build/ContactViewImages.h"
@@ -38,9 +40,13 @@ namespace {
 
 namespace G = ProposalViewGeometry;
 
-// The shell's go-back arrow stands at the left of the action bar.
-constexpr int nProposalGoBackWidth = 50;
 constexpr int nHeaderHeight = 71;
+// A counter's caption and value stand this far into its block; the value's
+// bottom sits 3 below the block's picture, which stands nCounterTop from the
+// top and bottom of the header.
+constexpr int nCounterTextLeft = 20;
+constexpr int nCounterTop = 15;
+constexpr int nCounterMargin = 10;
 
 const char *const proposalSideNames[] = {"imgProposalsProposalViewMain", "imgProposalsProposalViewWorkflowProposal",
                                  "imgProposalsProposalViewWorkflowDelivery", "imgProposalsProposalViewWorkflowPayment"};
@@ -126,7 +132,7 @@ void ProposalViewPage::BuildBars()
         auto *image = Named(new IndexedImage(pnlProposalsProposalViewActions), QString::fromLatin1(actions[n]));
         image->SetImages(ContactViewImages::Actions());
         image->SetImageIndex(n == 0 ? 43 : 45);
-        image->setGeometry(nProposalGoBackWidth + n * 48, 0, 44, 47);
+        image->resize(44, 47);
         image->installEventFilter(this);
         (n == 0 ? imgProposalsProposalViewSave : imgProposalsProposalViewCancel) = image;
     }
@@ -134,7 +140,7 @@ void ProposalViewPage::BuildBars()
     for (int n = 0; n < nSidePages; ++n) {
         auto *image = Named(new IndexedImage(pnlProposalsProposalViewSideBar), SideImageName(n));
         image->SetImages(ProposalViewSideImages());
-        image->setGeometry(0, 10 + n * 56, 50, 50);
+        image->setGeometry(0, SideBarImageTop(n), nSideBarWidth, nSideBarWidth);
         image->installEventFilter(this);
         connect(image, &IndexedImage::clicked, this, [this, n, image] {
             if (!image->isEnabled())
@@ -162,11 +168,13 @@ void ProposalViewPage::BuildHeader(QWidget *view)
     for (std::size_t n = 0; n < vHeaderValues.size(); ++n) {
         QWidget *panel = Panel(pnlProposalsProposalViewMainInfo, ControlName("pnlProposalsProposalViewMainInfo", viewHeaderNames[n]), Qt::white);
         auto *desc = Named(PlainText::Label(panel), ControlName("lblProposalsProposalViewMainInfo", viewHeaderNames[n], "Desc"));
-        desc->setFont(OpenSans(9, false));
-        desc->move(10, 14);
+        desc->setFont(OpenSans(8, false));
+        desc->setStyleSheet(QStringLiteral("color: #777777;"));
+        desc->move(nCounterTextLeft, nCounterTop - 3);
         auto *value = Named(PlainText::Label(panel), ControlName("lblProposalsProposalViewMainInfo", viewHeaderNames[n], "Value"));
-        value->setFont(OpenSans(11, true));
-        value->move(10, 34);
+        value->setFont(OpenSans(16, true));
+        value->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
+        value->move(nCounterTextLeft, 0);
         vHeaderPanels[n] = panel;
         vHeaderValues[n] = value;
     }
@@ -175,16 +183,12 @@ void ProposalViewPage::BuildHeader(QWidget *view)
 void ProposalViewPage::BuildMainPage(QWidget *page)
 {
     QWidget *strip = Panel(page, QStringLiteral("pnlProposalsProposalViewMainActions"), Qt::white);
-    strip->setFixedHeight(nLabelStripHeight);
+    strip->setFixedHeight(nInnerTabBarHeight);
     lblProposalsProposalViewMainMain = Named(PlainText::Label(strip), QStringLiteral("lblProposalsProposalViewMainMain"));
     lblProposalsProposalViewMainAdditional = Named(PlainText::Label(strip), QStringLiteral("lblProposalsProposalViewMainAdditional"));
-    lblProposalsProposalViewMainMain->setGeometry(17, 4, 170, 22);
-    lblProposalsProposalViewMainAdditional->setGeometry(197, 4, 200, 22);
-    const QColor accent(0xE6, 0x75, 0x29);
-    pnlProposalsProposalViewMainLineMain = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineMain"), accent);
-    pnlProposalsProposalViewMainLineAdditional = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineAdditional"), accent);
-    pnlProposalsProposalViewMainLineMain->setGeometry(17, 27, 170, 3);
-    pnlProposalsProposalViewMainLineAdditional->setGeometry(197, 27, 200, 3);
+    pnlProposalsProposalViewMainBaseLine = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainBaseLine"), QColor(0xEA, 0xE9, 0xE9));
+    pnlProposalsProposalViewMainLineMain = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineMain"), clAccent);
+    pnlProposalsProposalViewMainLineAdditional = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineAdditional"), clAccent);
     for (QLabel *label : {lblProposalsProposalViewMainMain, lblProposalsProposalViewMainAdditional}) {
         label->setFont(OpenSans(10, true));
         label->setCursor(Qt::PointingHandCursor);
@@ -545,6 +549,9 @@ void ProposalViewPage::LayOutFrame()
 {
     const bool bSideBar = !pnlProposalsProposalViewSideBar->isHidden();
     pnlProposalsProposalViewActions->setGeometry(0, 0, width(), nViewActionBarHeight);
+    // One image width apart from the go-back panel's right edge.
+    imgProposalsProposalViewSave->move(GoBackWidth(*this), -1);
+    imgProposalsProposalViewCancel->move(imgProposalsProposalViewSave->x() + imgProposalsProposalViewSave->width(), -1);
     const int nViewWidth = width() - (bSideBar ? nSideBarWidth : 0);
     pnlProposalsProposalViewSideBar->setGeometry(nViewWidth, nViewActionBarHeight, nSideBarWidth, height() - nViewActionBarHeight);
     pnlProposalsProposalView->setGeometry(0, nViewActionBarHeight, nViewWidth, height() - nViewActionBarHeight);
@@ -567,9 +574,18 @@ void ProposalViewPage::ResizeProposalsProposalViewCustomInfo()
     });
 }
 
+void ProposalViewPage::PlaceMainTabs()
+{
+    PlaceInnerTabBar(*lblProposalsProposalViewMainMain->parentWidget(),
+                     {{lblProposalsProposalViewMainMain, pnlProposalsProposalViewMainLineMain},
+                      {lblProposalsProposalViewMainAdditional, pnlProposalsProposalViewMainLineAdditional}},
+                     *pnlProposalsProposalViewMainBaseLine, 51);
+}
+
 void ProposalViewPage::LayOutSections()
 {
     LayOutFrame();
+    PlaceMainTabs();
     const int nWidth = pnlProposalsProposalViewMain->viewport()->width();
     if (nWidth <= 0)
         return;
@@ -580,21 +596,24 @@ void ProposalViewPage::LayOutSections()
         int nPanelWidth = 20;
         for (QLabel *label : panel->findChildren<QLabel *>()) {
             label->adjustSize();
-            nPanelWidth = std::max(nPanelWidth, label->x() + label->width() + 10);
+            nPanelWidth = std::max(nPanelWidth, label->x() + label->width() + nCounterMargin);
         }
+        QLabel *value = vHeaderValues[static_cast<std::size_t>(n)];
+        value->move(value->x(), nHeaderHeight - nCounterTop + 3 - value->height());
         nRight -= nPanelWidth;
         panel->setGeometry(nRight, 0, nPanelWidth, nHeaderHeight);
     }
-    // The sections' title lines are 51 pixels narrower than the sub-tab strip;
-    // a workflow's line spans the view less the margins.
+    // The sections' title lines lie as the sub-tab strip's base line, from 17
+    // and 51 pixels narrower than the strip; a workflow's line starts at 0.
     const QWidget *strip = findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainActions"));
+    const int nLineWidth = std::max(20, strip->width() - 51);
     for (const TProposalViewSection *section : {&contact, &campaign, &products, &delivery, &payment, &contactForm, &external,
                                                 &observation})
         if (auto *bar = section->panel->findChild<QWidget *>(section->panel->objectName() + QStringLiteral("Title")))
-            bar->resize(std::max(20, strip->width() - 51), 2);
+            bar->setGeometry(17, bar->y(), nLineWidth, 2);
     for (const TProposalWorkflowPanel &w : vWorkflows)
         if (auto *bar = w.section.panel->findChild<QWidget *>(w.section.panel->objectName() + QStringLiteral("Title")))
-            bar->resize(std::max(20, nWidth - 34), 2);
+            bar->setGeometry(0, bar->y(), nLineWidth, 2);
     const int nHalf = G::Half(nWidth);
     for (int n = 0; n < 4; ++n) {
         const bool bRight = n >= 2;
@@ -752,4 +771,8 @@ void ProposalViewPage::SetWindowLanguage()
     for (QLabel *label : findChildren<QLabel *>())
         if (label->objectName().endsWith(u"Desc"))
             label->setToolTip(label->text());
+    // The contact's name caption is shortened to the room left of its box.
+    if (auto *name = findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectContactNameDesc")))
+        name->setText(TUtil::FitTextToWidth(name->text(), 110));
+    PlaceMainTabs();
 }

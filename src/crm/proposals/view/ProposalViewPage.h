@@ -156,6 +156,8 @@ protected:
 private:
     void LayOutFrame();
     void LayOutSections();
+    // The inner tab bar's labels and lines.
+    void PlaceMainTabs();
     void BuildBars();
     void BuildHeader(QWidget *view);
     void BuildMainPage(QWidget *page);
@@ -177,6 +179,7 @@ private:
     PageControl *pgcProposalsProposalViewMain = nullptr;
     QWidget *pnlProposalsProposalViewMainLineMain = nullptr;
     QWidget *pnlProposalsProposalViewMainLineAdditional = nullptr;
+    QWidget *pnlProposalsProposalViewMainBaseLine = nullptr;
     int nSidePage = 0;
     TContactSection tContactSection = TContactSection::Stored;
 };

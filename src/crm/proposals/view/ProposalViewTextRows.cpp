@@ -1,10 +1,13 @@
 #include "crm/proposals/view/ProposalViewTextRows.h"
 
+#include "crm/proposals/view/ProposalViewTexts.h"
+
 namespace {
 
 using P = TTextProperty;
 
 constexpr TTextStyle proposalViewHeader{9, TTextStyle::Bold, 0x000000};
+constexpr TTextStyle sectionTitle{10, TTextStyle::Bold, 0x000000};
 
 constexpr TWindowTextRow proposalViewRows[] = {
     {"imgProposalsProposalViewSave", P::Hint, {{u"Salvar proposta", u"Save proposal", u"Guardar propuesta"}}},
@@ -62,6 +65,18 @@ constexpr TWindowTextRow proposalViewRows[] = {
     {"cboProposalsProposalViewSelectPaymentAccountTypeValue", P::Item, {{u"Poupança", u"Savings", u"Ahorro"}}, {}, 1},
     {"lblProposalsProposalViewSelectContactFormDesc", P::Caption, {{u"Forma de Contato", u"Contact Method", u"Forma de Contacto"}}},
     {"lblProposalsProposalViewSelectContactFormStatusDesc", P::Caption, {{u"Situação do Cont.", u"Contact Status", u"Situación del Cont."}}},
+    // The sections start with a new proposal's titles; a built view gives its own.
+    {"lblProposalsProposalViewSelectContactTitle", P::Caption, ProposalViewTexts::SECTION_NEW_CONTACT, sectionTitle},
+    {"lblProposalsProposalViewSelectCampaignTitle", P::Caption, ProposalViewTexts::SECTION_NEW_CAMPAIGN, sectionTitle},
+    {"lblProposalsProposalViewSelectProductsTitle", P::Caption, ProposalViewTexts::SECTION_NEW_PRODUCTS, sectionTitle},
+    {"lblProposalsProposalViewSelectDeliveryFormTitle", P::Caption, ProposalViewTexts::SECTION_NEW_DELIVERY, sectionTitle},
+    {"lblProposalsProposalViewSelectPaymentFormTitle", P::Caption, ProposalViewTexts::SECTION_NEW_PAYMENT, sectionTitle},
+    {"lblProposalsProposalViewSelectContactFormTitle", P::Caption, ProposalViewTexts::SECTION_NEW_CONTACT_FORM, sectionTitle},
+    {"lblProposalsProposalViewExternalInfoTitle", P::Caption, ProposalViewTexts::SECTION_EXTERNAL, sectionTitle},
+    {"lblProposalsProposalViewObservationTitle", P::Caption, ProposalViewTexts::SECTION_OBSERVATION, sectionTitle},
+    {"lblProposalsProposalViewSelectMainWorkflowTitle", P::Caption, ProposalViewTexts::SECTION_WORKFLOW_PROPOSAL, sectionTitle},
+    {"lblProposalsProposalViewSelectDlvWorkflowTitle", P::Caption, ProposalViewTexts::SECTION_WORKFLOW_DELIVERY, sectionTitle},
+    {"lblProposalsProposalViewSelectPayWorkflowTitle", P::Caption, ProposalViewTexts::SECTION_WORKFLOW_PAYMENT, sectionTitle},
     {"lblProposalsProposalViewSelectMainWorkflowCurrentStatusDesc", P::Caption, {{u"Status Atual", u"Current Status", u"Estado Actual"}}},
     {"lblProposalsProposalViewSelectMainWorkflowCurrentStatusDateDesc", P::Caption, {{u"Vencimento Atual", u"Current Due Date", u"Vencimiento Actual"}}},
     {"lblProposalsProposalViewSelectMainWorkflowNewStatusDesc", P::Caption, {{u"Novo Status", u"New Status", u"Nuevo Estado"}}},
