@@ -123,6 +123,25 @@ TEST_F(ModuleNavigationTest, AMenuItemThatCannotOpenLooksDisabled)
     QApplication::setPalette(saved);
 }
 
+// Whatever frame the desktop draws around the window (none here), a click on
+// the CRM or self-management button opens its menu right under the button.
+TEST_F(ModuleNavigationTest, AClickOpensTheButtonsMenuRightUnderIt)
+{
+    window->moduleButtons->Translate();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Both buttons on the test screen, with room for the menu below them.
+    window->move(-600, 0);
+    for (const auto &[button, menu] : {std::pair{buttons->pnlCmdCRM, buttons->mnuCRM},
+                                       std::pair{buttons->pnlCmdSelfManagement, buttons->mnuSelfManagement}}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        EXPECT_EQ(menu->pos(), button->mapToGlobal(QPoint(0, button->height())));
+        menu->hide();
+    }
+}
+
 TEST_F(ModuleNavigationTest, GoBackWalksTheTrailAndDisablesAtItsStart)
 {
     EXPECT_FALSE(GoBack()->isEnabled());

@@ -140,8 +140,10 @@ TEST_F(WindowLayoutTest, LeadChooserFollowsTheWindowWhileOpen)
 
     MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.bIsInSelectLead = true;
     window->windowLayout->ResizeWindow(true);
-    const QPoint origin = window->frameGeometry().topLeft();
-    EXPECT_EQ(overlay.geometry(), QRect(origin.x() + 8, origin.y() + 120, 1024, 708 + 39 - 129 - 22));
+    // Over the client area from the toolbar's last row down to the bottom strip,
+    // whatever frame the desktop draws around the window (none here).
+    const QPoint client = window->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(overlay.geometry(), QRect(client.x(), client.y() + 89, 1024, 708 - 90 - 22));
     // Halves rounded each on its own, ties to even: 301 / 2 is 150.
     EXPECT_EQ(chooser.pos(), QPoint(overlay.x() + 512 - 150, overlay.y() + overlay.height() / 2 - 100));
 }

@@ -61,6 +61,11 @@ WindowLayout::WindowLayout(TfrmPrincipal &mainWindow, ModuleButtons &moduleButto
     window.installEventFilter(this);
 }
 
+QPoint WindowLayout::OuterOrigin(const QWidget &window)
+{
+    return window.mapToGlobal(QPoint(0, 0)) - QPoint(nFrameWidth / 2, nFrameHeight - nFrameWidth / 2);
+}
+
 QRect WindowLayout::PgcMainGeometry(const QString &sPageName, QSize clientSize, int nToolbarHeight,
                                     int nStatusBarHeight)
 {
@@ -169,9 +174,9 @@ void WindowLayout::PlaceLeadChooser(bool bResizeOverlay)
 {
     if (!MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.bIsInSelectLead || !overlay)
         return;
-    const QRect frame = window.frameGeometry();
+    const QPoint origin = OuterOrigin(window);
     const int nToolbarHeight = window.tbrMain->height();
-    overlay->move(frame.left() + 8, frame.top() + nToolbarHeight + 30);
+    overlay->move(origin.x() + 8, origin.y() + nToolbarHeight + 30);
     if (bResizeOverlay) {
         const auto *appInfo = Named(window, "pnlAppInfo");
         overlay->resize(window.width() + nFrameWidth - 16,

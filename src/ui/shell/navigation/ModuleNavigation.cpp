@@ -195,8 +195,8 @@ void ModuleNavigation::cmdFaqClick()
 
 void ModuleNavigation::PopUpUnder(ModuleButton *button, const char *sMenu)
 {
-    // Below the button, as the toolbar's own menus open.
-    const QPoint origin = window.frameGeometry().topLeft() + button->mapTo(&window, QPoint(0, 0));
+    // Right below the button, at its left edge.
+    const QPoint origin = WindowLayout::OuterOrigin(window) + button->mapTo(&window, QPoint(0, 0));
     auto *menu = button->findChild<QMenu *>(QString::fromLatin1(sMenu));
     menu->popup(QPoint(origin.x() + 8, origin.y() + button->height() + 31));
 }
