@@ -32,9 +32,12 @@ void Guarded(const char *sHandler, Body &&body)
     });
 }
 
+// The panel alone takes the colour: its image's hint keeps the ordinary look.
 void Colour(QWidget *panel, unsigned nColour)
 {
-    panel->setStyleSheet(QStringLiteral("background: %1;").arg(SmallWindowLook::CssColour(nColour)));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(
+        QStringLiteral("#%1 { background: %2; }").arg(panel->objectName(), SmallWindowLook::CssColour(nColour)));
 }
 
 } // namespace
