@@ -1,4 +1,5 @@
 #include "core/records/Variables.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
@@ -140,6 +141,28 @@ TEST_F(ModuleNavigationTest, AClickOpensTheButtonsMenuRightUnderIt)
         EXPECT_EQ(menu->pos(), button->mapToGlobal(QPoint(0, button->height())));
         menu->hide();
     }
+}
+
+// A module may put a hint on its button's picture (the datebook's coming
+// appointments): it shows when the mouse rests on the picture.
+TEST_F(ModuleNavigationTest, AHintOnAButtonsPictureShowsUnderTheMouse)
+{
+    const QString sHint = QStringLiteral("Você possui 2 Compromisso(s) para as próximas 2 semanas.");
+    ModuleButton *button = buttons->pnlCmdDatebook;
+    button->Image()->setToolTip(sHint);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QPoint centre = button->Image()->geometry().center();
+    QTest::mouseMove(button, centre - QPoint(5, 5));
+    QTest::mouseMove(button, centre);
+    const auto shownHint = [] {
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            if (window->inherits("QTipLabel") && window->isVisible())
+                return static_cast<const QLabel *>(window)->text();
+        return QString();
+    };
+    QTest::qWaitFor([&] { return shownHint() == sHint; }, 3000);
+    EXPECT_EQ(shownHint(), sHint);
 }
 
 TEST_F(ModuleNavigationTest, GoBackWalksTheTrailAndDisablesAtItsStart)

@@ -5,8 +5,10 @@
 #include "ui/shell/navigation/ModuleIcons.h"
 #include "platform/ui/PlainText.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +88,20 @@ void ModuleButton::PlaceChildren()
     caption->move(Half(width()) - Half(caption->width()), nButtonHeight - 20);
     if (arrow)
         arrow->move(width() - arrow->width() - 5, Half(nButtonHeight) - Half(arrow->height()));
+}
+
+// The picture lets the mouse through to the button, so a hint a module puts
+// on it (the datebook's coming appointments) is shown from here.
+bool ModuleButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (!image->toolTip().isEmpty() && image->geometry().contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), image->toolTip(), this, image->geometry());
+            return true;
+        }
+    }
+    return QFrame::event(event);
 }
 
 void ModuleButton::mouseReleaseEvent(QMouseEvent *event)
