@@ -294,6 +294,8 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
                                grdTelephonyCustomerInfoHistoryOfflineMessage})
         grid->viewport()->installEventFilter(this);
     column->addWidget(pgcTelephonyCustomerInfoHistoryView, 1);
+    // With no service read yet the views are hidden: the labels keep the top.
+    column->addStretch(0);
     return views;
 }
 
@@ -383,6 +385,13 @@ void TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIn
             timelinePage->EnableSections(true);
         }
     });
+}
+
+void TelephonyCustomerHistoryPanel::ShowFoldedOnTimeline()
+{
+    searchFields->hide();
+    searchArrow->setArrowType(Qt::RightArrow);
+    ShowView(0);
 }
 
 void TelephonyCustomerHistoryPanel::imgTelephonyCustomerInfoHistorySearchCollapsedActionClick()
