@@ -5,10 +5,10 @@
 #include "ui/shell/navigation/ModuleIcons.h"
 #include "platform/ui/PlainText.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -91,13 +91,15 @@ void ModuleButton::PlaceChildren()
 }
 
 // The picture lets the mouse through to the button, so a hint a module puts
-// on it (the datebook's coming appointments) is shown from here.
+// on it (the datebook's coming appointments) is asked for here and shown by
+// the picture, as every hint is.
 bool ModuleButton::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         if (!image->toolTip().isEmpty() && image->geometry().contains(help->pos())) {
-            QToolTip::showText(help->globalPos(), image->toolTip(), this, image->geometry());
+            QHelpEvent onImage(QEvent::ToolTip, image->mapFrom(this, help->pos()), help->globalPos());
+            QApplication::sendEvent(image, &onImage);
             return true;
         }
     }
