@@ -30,12 +30,15 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
 #include <QTableWidget>
 
 #include <functional>
@@ -273,11 +276,36 @@ TEST_F(WindowLanguageTest, ASecondLoginShowsAnEmpty360ViewAndTheCustomerForm)
     Named<QAbstractButton>("imgTelephonyCustomerInfoHistory")->click();
     ASSERT_FALSE(Named<QAbstractButton>("imgTelephonyCustomerInfo")->isChecked());
 
+    // Each login shows the view with its search folded and the Timeline label chosen.
+    auto *search = Named("pnlTelephonyCustomerInfoHistorySearchFields");
+    auto *timeline = Named("lblTelephonyCustomerInfoHistoryViewTimeline");
+    auto *calls = Named("lblTelephonyCustomerInfoHistoryViewCall");
+    const auto startsFolded = [&] {
+        EXPECT_TRUE(search->isHidden());
+        EXPECT_TRUE(timeline->property("shown").toBool());
+        EXPECT_FALSE(calls->property("shown").toBool());
+        EXPECT_EQ(qobject_cast<QStackedWidget *>(view)->currentIndex(), 0);
+    };
+    startsFolded();
+    window->show();
+    QTest::mouseClick(Named("pnlTelephonyCustomerInfoHistorySearchCollapsed"), Qt::LeftButton);
+    QTest::mouseClick(calls, Qt::LeftButton);
+    ASSERT_FALSE(search->isHidden());
+    ASSERT_TRUE(calls->property("shown").toBool());
+
     ASSERT_TRUE(Login(LANGUAGE_US));
     EXPECT_TRUE(grid->findItems(QStringLiteral("Chamada de Mariana Duarte"), Qt::MatchExactly).isEmpty());
     EXPECT_EQ(total->text(), QStringLiteral("0"));
     EXPECT_TRUE(view->isHidden());
     EXPECT_TRUE(Named<QAbstractButton>("imgTelephonyCustomerInfo")->isChecked());
+    startsFolded();
+    // The view's labels stand right under the folded search, not down the empty page.
+    QTest::mouseClick(Named("imgTelephonyCustomerInfoHistory"), Qt::LeftButton);
+    QApplication::processEvents();
+    const QWidget *searchPanel = Named("pnlTelephonyCustomerInfoHistorySearch");
+    EXPECT_LT(timeline->mapTo(window.get(), QPoint(0, 0)).y() -
+                  searchPanel->mapTo(window.get(), QPoint(0, searchPanel->height())).y(),
+              20);
 }
 
 // Every row of every tab's text table lands on a control of the window the

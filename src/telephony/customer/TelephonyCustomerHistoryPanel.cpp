@@ -1,5 +1,8 @@
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 
+#include "ui/texts/TypeScale.h"
+#include "ui/texts/WindowTextApplier.h"
+
 #include "core/records/ConfigLists.h"
 #include "core/records/Customer360ViewControls.h"
 #include "core/records/Translate.h"
@@ -15,6 +18,8 @@
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/layout/LongTextRows.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
+#include "ui/texts/TypeScale.h"
+#include "ui/texts/WindowTextApplier.h"
 #include "platform/ui/PlainText.h"
 
 #include <QComboBox>
@@ -121,7 +126,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildHeader()
                                      QStringLiteral("Mensageria")};
     for (int n = 0; n < 4; ++n) {
         auto *counter = NamedHistoryLabel(PlainText::Label(header, QStringLiteral("0")), vNames[n]);
-        counter->setStyleSheet(QStringLiteral("font-size:16pt; font-weight:bold; color:#C0392B;"));
+        WindowTextApplier::SetStyle(*counter, TypeScale::Title);
         counter->setAlignment(Qt::AlignCenter);
         auto *description = PlainText::Label(header, vDescriptions[n]);
         description->setObjectName(QString::fromLatin1(vNames[n]) + QStringLiteral("Desc"));
@@ -294,6 +299,8 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
                                grdTelephonyCustomerInfoHistoryOfflineMessage})
         grid->viewport()->installEventFilter(this);
     column->addWidget(pgcTelephonyCustomerInfoHistoryView, 1);
+    // With no service read yet the views are hidden: the labels keep the top.
+    column->addStretch(0);
     return views;
 }
 
@@ -383,6 +390,13 @@ void TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIn
             timelinePage->EnableSections(true);
         }
     });
+}
+
+void TelephonyCustomerHistoryPanel::ShowFoldedOnTimeline()
+{
+    searchFields->hide();
+    searchArrow->setArrowType(Qt::RightArrow);
+    ShowView(0);
 }
 
 void TelephonyCustomerHistoryPanel::imgTelephonyCustomerInfoHistorySearchCollapsedActionClick()

@@ -49,6 +49,8 @@ public:
     void tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(int nBar);
     // Shows one of the four views: 0 timeline, 1 calls, 2 chats, 3 offline messages.
     void ShowView(int nView);
+    // As each login leaves the view: the search folded, the timeline chosen.
+    void ShowFoldedOnTimeline();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

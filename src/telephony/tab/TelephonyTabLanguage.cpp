@@ -38,8 +38,10 @@ void TelephonyTab::SetWindowLanguage()
     ResetCustomerForm(*this, MyLoginConf);
     Reset360View(*this);
     // The last call's grids, timeline and data go with the last agent.
-    if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel())
+    if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel()) {
         history->ClearLists(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
+        history->ShowFoldedOnTimeline();
+    }
     if (ValidateTelephony)
         ValidateTelephony->ClearCustomerHistoryCall();
     BuildBrowserBlock(*this, MyAppInfo.bHasEdgeBrowser);

@@ -74,4 +74,18 @@ TEST_F(PageLook, PageCaptionsKeepTheWindowTextsTypeWhenThePageChanges)
     }
 }
 
+// The four counters of the 360 view are counter values: 16 points, grey.
+TEST_F(PageLook, TheViewsCountersReadAsCounterValues)
+{
+    for (const char *sName : {"lblTelephonyCustomerInfoHistoryTotal", "lblTelephonyCustomerInfoHistoryCall",
+                              "lblTelephonyCustomerInfoHistoryChat", "lblTelephonyCustomerInfoHistoryOfflineMessage"}) {
+        auto *counter = Control<QLabel>(sName);
+        ASSERT_NE(counter, nullptr) << sName;
+        counter->ensurePolished();
+        EXPECT_EQ(counter->font().pointSize(), 16) << sName;
+        EXPECT_FALSE(counter->font().bold()) << sName;
+        EXPECT_EQ(counter->palette().color(QPalette::WindowText), QColor(0x7A, 0x7A, 0x7A)) << sName;
+    }
+}
+
 } // namespace

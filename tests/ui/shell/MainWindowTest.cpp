@@ -81,7 +81,10 @@ TEST_F(MainWindowTest, RefusesSizesBelowTheMinimum)
         {1024, 708, true}, {1023, 708, false}, {1024, 707, false}, {1920, 1080, true}};
     for (const auto &[nWidth, nHeight, bAllowed] : cases)
         EXPECT_EQ(TfrmPrincipal::FormCanResize(nWidth, nHeight), bAllowed) << nWidth << "x" << nHeight;
-    EXPECT_EQ(window->minimumSize(), QSize(1024, 708));
+    EXPECT_EQ(window->minimumSize(), QSize(1024, 708)) << "no frame around the window here";
+    // Inside a frame of 8 pixels at the sides and below and a caption of 31,
+    // the client area may shrink to 1008 x 669.
+    EXPECT_EQ(TfrmPrincipal::MinimumClientSize(QMargins(8, 31, 8, 8)), QSize(1008, 669));
 }
 
 // The second start has its answer before any parameter runs (a click-to-call

@@ -1,4 +1,5 @@
 #include "core/records/Variables.h"
+#include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
@@ -121,6 +122,47 @@ TEST_F(ModuleNavigationTest, AMenuItemThatCannotOpenLooksDisabled)
     EXPECT_GT(darkest("mniTickets"), 120);
     menu->hide();
     QApplication::setPalette(saved);
+}
+
+// Whatever frame the desktop draws around the window (none here), a click on
+// the CRM or self-management button opens its menu right under the button.
+TEST_F(ModuleNavigationTest, AClickOpensTheButtonsMenuRightUnderIt)
+{
+    window->moduleButtons->Translate();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Both buttons on the test screen, with room for the menu below them.
+    window->move(-600, 0);
+    for (const auto &[button, menu] : {std::pair{buttons->pnlCmdCRM, buttons->mnuCRM},
+                                       std::pair{buttons->pnlCmdSelfManagement, buttons->mnuSelfManagement}}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        EXPECT_EQ(menu->pos(), button->mapToGlobal(QPoint(0, button->height())));
+        menu->hide();
+    }
+}
+
+// A module may put a hint on its button's picture (the datebook's coming
+// appointments): it shows when the mouse rests on the picture.
+TEST_F(ModuleNavigationTest, AHintOnAButtonsPictureShowsUnderTheMouse)
+{
+    const QString sHint = QStringLiteral("Você possui 2 Compromisso(s) para as próximas 2 semanas.");
+    ModuleButton *button = buttons->pnlCmdDatebook;
+    button->Image()->setToolTip(sHint);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QPoint centre = button->Image()->geometry().center();
+    QTest::mouseMove(button, centre - QPoint(5, 5));
+    QTest::mouseMove(button, centre);
+    const auto shownHint = [] {
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            if (window->inherits("QTipLabel") && window->isVisible())
+                return static_cast<const QLabel *>(window)->text();
+        return QString();
+    };
+    QTest::qWaitFor([&] { return shownHint() == sHint; }, 3000);
+    EXPECT_EQ(shownHint(), sHint);
 }
 
 TEST_F(ModuleNavigationTest, GoBackWalksTheTrailAndDisablesAtItsStart)

@@ -2,12 +2,17 @@
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
+#include "ui/shell/navigation/ModuleButtons.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/pause/PauseBar.h"
 #include "ui/shell/layout/RedButton.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -15,7 +20,48 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+double Luminance(QRgb colour)
+{
+    const auto channel = [](int n) {
+        const double c = n / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+}
+
+// The hint the agent gets on hovering the widget, as shown on screen: the
+// contrast of its text against its background (1 to 21).
+double HintContrast(QWidget *widget)
+{
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &hover);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto tip = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return window->inherits("QTipLabel") && window->isVisible();
+    });
+    if (tip == windows.cend())
+        return 0;
+    const QImage shot = (*tip)->grab().toImage();
+    QToolTip::hideText();
+    QMap<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    const QRgb background = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
+                                return a.second < b.second;
+                            })->first;
+    double nFarthest = Luminance(background);
+    for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
+        if (std::abs(Luminance(*it) - Luminance(background)) > std::abs(nFarthest - Luminance(background)))
+            nFarthest = Luminance(*it);
+    const auto [dark, light] = std::minmax(nFarthest, Luminance(background));
+    return (light + 0.05) / (dark + 0.05);
+}
 
 class ShellControlsTest : public ::testing::Test
 {
@@ -201,6 +247,42 @@ TEST_F(ShellControlsTest, EndOfPlaybackLetsTheNextSoundPlay)
     MyAppInfo.bAudioControlRunning = true;
     window->wavPlayAudioDeactivate();
     EXPECT_FALSE(MyAppInfo.bAudioControlRunning);
+}
+
+} // namespace
+
+namespace {
+
+// The red button and the go-back button paint themselves in their own
+// colours; their hints keep the ordinary hint look, dark text on light.
+TEST_F(ShellControlsTest, HintsOfTheColouredButtonsStayReadable)
+{
+    TModuleControls controls;
+    controls.bTelephony = controls.bChat = true;
+    window->moduleButtons->Enable(controls);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ModuleNavigation &navigation = *window->navigation;
+    navigation.cmdTelephonyClick();
+    navigation.cmdChatClick();
+    ASSERT_FALSE(navigation.imgMainHistoryGoBack->toolTip().isEmpty());
+
+    const std::vector<std::pair<const char *, std::function<QWidget *()>>> cases{
+        {"red button off", [this] { return window->pnlAppRedButton; }},
+        {"red button on",
+         [this] {
+             window->pnlAppRedButton->ShowState(true);
+             return window->pnlAppRedButton;
+         }},
+        {"go-back", [&] { return navigation.imgMainHistoryGoBack; }},
+        {"go-back under the mouse",
+         [&] {
+             navigation.imgMainHistoryGoBackMouseEnter();
+             return navigation.imgMainHistoryGoBack;
+         }},
+    };
+    for (const auto &[sCase, widget] : cases)
+        EXPECT_GE(HintContrast(widget()), 4.5) << sCase;
 }
 
 } // namespace

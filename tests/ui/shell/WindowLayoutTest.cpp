@@ -68,21 +68,34 @@ TEST_F(WindowLayoutTest, PageControlRuleHidesItsTabRowUnderTheToolbar)
 TEST_F(WindowLayoutTest, ToolbarAndPagesFitAtTheSmallestAndALargeSize)
 {
     window->show();
+    for (const int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES})
     for (const QSize size : {QSize(1024, 708), QSize(1366, 768), QSize(1600, 900)}) {
+        SCOPED_TRACE(nLang);
         SCOPED_TRACE(size.width());
+        nLanguage = nLang;
+        window->moduleButtons->Translate();
         window->resize(size);
         MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
         window->navigation->cmdChatClick();
         window->navigation->cmdTelephonyClick();
 
+        int nButtonsWidth = 0;
+        for (const ModuleButton *button : window->moduleButtons->All()) {
+            EXPECT_EQ(button->width(), std::max(60, button->Caption()->width()) + 8 +
+                                           (button == window->moduleButtons->pnlCmdCRM            ? 18
+                                            : button == window->moduleButtons->pnlCmdSelfManagement ? 8
+                                                                                                    : 0))
+                << button->objectName().toStdString();
+            nButtonsWidth += button->width();
+        }
         const ModuleButton *last = window->moduleButtons->pnlCmdSelfManagement;
         const int nRightEdge = last->mapTo(window.get(), QPoint(last->width(), 0)).x();
-        // At the smallest size the last button's edge runs past the window's.
-        if (size.width() >= 1366) {
-            EXPECT_LE(nRightEdge, size.width()) << "every module button on screen";
+        EXPECT_LE(nRightEdge, size.width()) << "every module button whole on screen";
+        if (size.width() >= 1366)
             EXPECT_GE(nRightEdge, size.width() - 17);
-        }
-        EXPECT_EQ(Named("pnlUserInfo")->width(), 256);
+        // Where the window is too narrow, the agent box gives up what is missing.
+        EXPECT_EQ(Named("pnlUserInfo")->width(), std::min(256, size.width() - 236 - nButtonsWidth));
+        EXPECT_EQ(Named("pnlPauseInfo")->x(), Named("pnlUserInfo")->width()) << "the boxes side by side";
         EXPECT_EQ(Named("pnlPauseInfo")->width(), 236);
         EXPECT_EQ(window->pgcMain->geometry(), QRect(-4, 66, size.width() + 8, size.height() - 84));
         EXPECT_EQ(window->pgcMain->currentWidget()->mapTo(window.get(), QPoint(0, 0)).y(), 90)
@@ -93,6 +106,7 @@ TEST_F(WindowLayoutTest, ToolbarAndPagesFitAtTheSmallestAndALargeSize)
         for (const QLabel *panel : status->findChildren<QLabel *>(Qt::FindDirectChildrenOnly).mid(0, 4))
             EXPECT_EQ(panel->width(), qRound(status->width() / 4.0));
     }
+    nLanguage = LANGUAGE_BR;
 }
 
 TEST_F(WindowLayoutTest, HiddenWindowIsLaidOutOnlyWhenForcedAndEachPageOncePerSize)
@@ -140,8 +154,10 @@ TEST_F(WindowLayoutTest, LeadChooserFollowsTheWindowWhileOpen)
 
     MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.bIsInSelectLead = true;
     window->windowLayout->ResizeWindow(true);
-    const QPoint origin = window->frameGeometry().topLeft();
-    EXPECT_EQ(overlay.geometry(), QRect(origin.x() + 8, origin.y() + 120, 1024, 708 + 39 - 129 - 22));
+    // Over the client area from the toolbar's last row down to the bottom strip,
+    // whatever frame the desktop draws around the window (none here).
+    const QPoint client = window->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(overlay.geometry(), QRect(client.x(), client.y() + 89, 1024, 708 - 90 - 22));
     // Halves rounded each on its own, ties to even: 301 / 2 is 150.
     EXPECT_EQ(chooser.pos(), QPoint(overlay.x() + 512 - 150, overlay.y() + overlay.height() / 2 - 100));
 }

@@ -31,6 +31,19 @@ AgentBox::AgentBox(QWidget *parent) : QWidget(parent)
     lblUserDurLastLogin = AddRow("imgUserDurLastLogin", "lblUserDurLastLogin", STATUS_ICON_CLOCK, 175, 62);
 }
 
+void AgentBox::SetWidth(int nWidth, int nSmallest)
+{
+    nPreferredWidth = nWidth;
+    setMinimumWidth(nSmallest);
+    setMaximumWidth(nWidth);
+    updateGeometry();
+}
+
+QSize AgentBox::sizeHint() const
+{
+    return {nPreferredWidth, QWidget::sizeHint().height()};
+}
+
 // The durations stand at 85 and 175; on a window whose module buttons leave
 // the box narrower, they move left just enough to stay whole.
 void AgentBox::resizeEvent(QResizeEvent *event)

@@ -16,6 +16,10 @@ class AgentBox : public QWidget
 public:
     explicit AgentBox(QWidget *parent);
 
+    // The box takes nWidth where the toolbar has room, else down to nSmallest.
+    void SetWidth(int nWidth, int nSmallest);
+    QSize sizeHint() const override;
+
     // The logged-in agent's values; the durations start at zero.
     void ShowAgent(const TLoginConf &conf);
 
@@ -39,4 +43,5 @@ private:
     // Code and name of the agent and of the team, kept to cut them again when the box changes width.
     std::array<QString, 2> vAgent;
     std::array<QString, 2> vTeam;
+    int nPreferredWidth = 0;
 };

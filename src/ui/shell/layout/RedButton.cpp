@@ -24,8 +24,9 @@ void RedButton::ShowState(bool bInRedButton)
     using namespace untTranslateNavigation;
     setText(Tr(bInRedButton ? RED_BUTTON_ON : RED_BUTTON_OFF));
     setToolTip(Tr(bInRedButton ? HINT_RED_BUTTON_ON : HINT_RED_BUTTON_OFF));
-    setStyleSheet(bInRedButton ? QStringLiteral("background: #8aff0c; color: #008700;")
-                               : QStringLiteral("background: #d4d4d4; color: #b3b3b3;"));
+    // The button alone takes the look: its hint keeps the ordinary one.
+    setStyleSheet(bInRedButton ? QStringLiteral("#pnlAppRedButton { background: #8aff0c; color: #008700; }")
+                               : QStringLiteral("#pnlAppRedButton { background: #d4d4d4; color: #b3b3b3; }"));
 }
 
 void RedButton::pnlAppRedButtonClick()

@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/ui/PageControl.h"
+#include "ui/shell/layout/AgentBox.h"
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/pause/PauseBar.h"
@@ -18,8 +19,13 @@
 
 namespace {
 
-// The agent box keeps its width; from 1366 pixels up every module button fits beside it.
+// The agent box's width. Where the window is narrower than the two boxes and
+// the module buttons in the agent's language need (at 1024 pixels, in every
+// language), the agent box gives up the few missing pixels, down to the width
+// that still shows its login time and durations whole, so that every module
+// button stays whole on screen.
 constexpr int nUserInfoWidth = 256;
+constexpr int nUserInfoSmallest = 224;
 constexpr int nPauseInfoWidth = 236;
 
 int Round(double x)
@@ -59,6 +65,11 @@ WindowLayout::WindowLayout(TfrmPrincipal &mainWindow, ModuleButtons &moduleButto
     : QObject(&mainWindow), window(mainWindow), buttons(moduleButtons)
 {
     window.installEventFilter(this);
+}
+
+QPoint WindowLayout::OuterOrigin(const QWidget &window)
+{
+    return window.mapToGlobal(QPoint(0, 0)) - QPoint(nFrameWidth / 2, nFrameHeight - nFrameWidth / 2);
 }
 
 QRect WindowLayout::PgcMainGeometry(const QString &sPageName, QSize clientSize, int nToolbarHeight,
@@ -130,18 +141,17 @@ void WindowLayout::LayOutToolbar()
     for (const ModuleButton *button : buttons.All())
         nButtonsWidth += button->width();
     const int nWindowWidth = window.width() + nFrameWidth;
-    const int nUserInfo = nUserInfoWidth;
-    auto *userInfo = Named(window, "pnlUserInfo");
-    userInfo->setFixedWidth(nUserInfo);
+    auto *userInfo = Named<AgentBox>(window, "pnlUserInfo");
+    userInfo->SetWidth(nUserInfoWidth, nUserInfoSmallest);
     window.pnlPauseInfo->setFixedWidth(nPauseInfoWidth);
     Named(window, "cmdSeparator")
-        ->setFixedWidth(std::max(0, nWindowWidth - nUserInfo - nPauseInfoWidth - nButtonsWidth - 17));
-    for (const char *name : {"lblUserName", "lblUserTeam"})
-        if (auto *label = Named<QLabel>(*userInfo, name))
-            label->setFixedWidth(nUserInfo - label->x() - 5);
+        ->setFixedWidth(std::max(0, nWindowWidth - nUserInfoWidth - nPauseInfoWidth - nButtonsWidth - 17));
     if (auto *label = Named<QLabel>(*userInfo, "lblUserLoginTime"))
         label->setFixedWidth(50);
     window.tbrMain->layout()->activate();
+    for (const char *name : {"lblUserName", "lblUserTeam"})
+        if (auto *label = Named<QLabel>(*userInfo, name))
+            label->setFixedWidth(userInfo->width() - label->x() - 5);
 }
 
 void WindowLayout::LayOutShownPage()
@@ -169,9 +179,9 @@ void WindowLayout::PlaceLeadChooser(bool bResizeOverlay)
 {
     if (!MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.bIsInSelectLead || !overlay)
         return;
-    const QRect frame = window.frameGeometry();
+    const QPoint origin = OuterOrigin(window);
     const int nToolbarHeight = window.tbrMain->height();
-    overlay->move(frame.left() + 8, frame.top() + nToolbarHeight + 30);
+    overlay->move(origin.x() + 8, origin.y() + nToolbarHeight + 30);
     if (bResizeOverlay) {
         const auto *appInfo = Named(window, "pnlAppInfo");
         overlay->resize(window.width() + nFrameWidth - 16,

@@ -25,6 +25,12 @@ public:
     static constexpr int nFrameWidth = 16;
     static constexpr int nFrameHeight = 39;
 
+    // The window's outer top-left on the screen as those rules measure it:
+    // its client area's origin less that standard frame, whatever frame the
+    // desktop draws (or none), so that a place given from the outer corner
+    // lands on the same pixel of the client area everywhere.
+    static QPoint OuterOrigin(const QWidget &window);
+
     WindowLayout(TfrmPrincipal &window, ModuleButtons &buttons);
 
     // True when the layout ran; nothing runs while the window is hidden

@@ -5,6 +5,8 @@
 #include "ui/shell/navigation/ModuleIcons.h"
 #include "platform/ui/PlainText.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -86,6 +88,22 @@ void ModuleButton::PlaceChildren()
     caption->move(Half(width()) - Half(caption->width()), nButtonHeight - 20);
     if (arrow)
         arrow->move(width() - arrow->width() - 5, Half(nButtonHeight) - Half(arrow->height()));
+}
+
+// The picture lets the mouse through to the button, so a hint a module puts
+// on it (the datebook's coming appointments) is asked for here and shown by
+// the picture, as every hint is.
+bool ModuleButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (!image->toolTip().isEmpty() && image->geometry().contains(help->pos())) {
+            QHelpEvent onImage(QEvent::ToolTip, image->mapFrom(this, help->pos()), help->globalPos());
+            QApplication::sendEvent(image, &onImage);
+            return true;
+        }
+    }
+    return QFrame::event(event);
 }
 
 void ModuleButton::mouseReleaseEvent(QMouseEvent *event)

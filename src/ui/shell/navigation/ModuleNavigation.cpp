@@ -32,9 +32,12 @@ void Guarded(const char *sHandler, Body &&body)
     });
 }
 
+// The panel alone takes the colour: its image's hint keeps the ordinary look.
 void Colour(QWidget *panel, unsigned nColour)
 {
-    panel->setStyleSheet(QStringLiteral("background: %1;").arg(SmallWindowLook::CssColour(nColour)));
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet(
+        QStringLiteral("#%1 { background: %2; }").arg(panel->objectName(), SmallWindowLook::CssColour(nColour)));
 }
 
 } // namespace
@@ -195,8 +198,8 @@ void ModuleNavigation::cmdFaqClick()
 
 void ModuleNavigation::PopUpUnder(ModuleButton *button, const char *sMenu)
 {
-    // Below the button, as the toolbar's own menus open.
-    const QPoint origin = window.frameGeometry().topLeft() + button->mapTo(&window, QPoint(0, 0));
+    // Right below the button, at its left edge.
+    const QPoint origin = WindowLayout::OuterOrigin(window) + button->mapTo(&window, QPoint(0, 0));
     auto *menu = button->findChild<QMenu *>(QString::fromLatin1(sMenu));
     menu->popup(QPoint(origin.x() + 8, origin.y() + button->height() + 31));
 }

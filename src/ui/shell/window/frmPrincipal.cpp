@@ -39,6 +39,7 @@
 #include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -172,7 +173,7 @@ void TfrmPrincipal::FormCreate()
                 // The window sees every key before the focused control.
                 Keys = new MainWindowKeys(*this, *pgcMain);
                 resize(nMinimumWidth, nMinimumHeight);
-                setMinimumSize(nMinimumWidth, nMinimumHeight);
+                KeepMinimumSize();
                 ApplyHintTimings(this);
                 if (const QScreen *shown = screen())
                     move(shown->availableGeometry().center() - rect().center());
@@ -194,9 +195,28 @@ bool TfrmPrincipal::FormCanResize(int nNewWidth, int nNewHeight)
     return nNewWidth >= nMinimumWidth && nNewHeight >= nMinimumHeight;
 }
 
+QSize TfrmPrincipal::MinimumClientSize(const QMargins &frame)
+{
+    return {nMinimumWidth - frame.left() - frame.right(), nMinimumHeight - frame.top() - frame.bottom()};
+}
+
+void TfrmPrincipal::KeepMinimumSize()
+{
+    const QSize minimum = MinimumClientSize(windowHandle() ? windowHandle()->frameMargins() : QMargins());
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
+}
+
+void TfrmPrincipal::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    KeepMinimumSize();
+}
+
 void TfrmPrincipal::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    KeepMinimumSize();
     // Every page is laid out again the next time it is shown.
     MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
     if (windowLayout)
@@ -206,6 +226,7 @@ void TfrmPrincipal::resizeEvent(QResizeEvent *event)
 void TfrmPrincipal::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    KeepMinimumSize();
     if (windowLayout)
         windowLayout->ResizeWindow(false);
 }

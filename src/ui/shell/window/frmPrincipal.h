@@ -54,6 +54,9 @@ public:
 
     // Proposed sizes below 1024 x 708 are refused.
     static bool FormCanResize(int nNewWidth, int nNewHeight);
+    // That smallest size is the window's with its frame: the smallest client
+    // area inside the frame the desktop draws around it.
+    static QSize MinimumClientSize(const QMargins &frame);
 
     // The hand-off of a second start: the marker must be ours; each string is
     // handed to the parameter handler in order. Answers 1, or 0 when refused.
@@ -99,9 +102,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // A page opened while the window was hidden is laid out when it shows.
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void FormCreate();
+    // The desktop tells the frame only once the window is shown, and may
+    // change it: the smallest client area follows.
+    void KeepMinimumSize();
     void BuildWindow();
     void CloseApplication();
     void tmrOneSecTimer();
