@@ -65,7 +65,8 @@ void NoticeBalloon::Show(QStyle::StandardPixmap tPicture, const QString &sTitle,
     balloon->imgPicture->setPixmap(balloon->style()->standardIcon(tPicture).pixmap(32, 32));
     balloon->lblTitle->setText(sTitle);
     balloon->lblTitle->setHidden(sTitle.isEmpty());
-    balloon->lblText->setText(sText);
+    // The notices' texts open with a blank line for the tray's balloon; here the title stands over them.
+    balloon->lblText->setText(sText.trimmed());
     balloon->adjustSize();
     balloon->Place();
     balloon->show();

@@ -25,12 +25,13 @@ TEST(NoticeBalloon, ANoticeWithoutATrayShowsInTheWindowAsWrittenAndGoes)
     WidgetNotifier notifier;
     notifier.SetTrayIcon(&hiddenTray);
     const QString sText = QStringLiteral("8024 - <b>Para</b> <img src=\"file:///etc/passwd\">");
-    notifier.ShowTrayMessage(Notifier::TrayKind::Warning, QStringLiteral("KytAgent"), sText, 1500);
+    notifier.ShowTrayMessage(Notifier::TrayKind::Warning, QStringLiteral("KytAgent"), QStringLiteral("\n") + sText + QStringLiteral("\n"),
+                             1500);
     NoticeBalloon *balloon = NoticeBalloon::Shown();
     ASSERT_NE(balloon, nullptr);
     EXPECT_TRUE(balloon->isVisible());
     EXPECT_EQ(balloon->Title(), QStringLiteral("KytAgent"));
-    EXPECT_EQ(balloon->Text(), sText);
+    EXPECT_EQ(balloon->Text(), sText) << "without the blank lines the tray's balloon opens with";
     for (QLabel *label : balloon->findChildren<QLabel *>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_TRUE(balloon->windowFlags().testFlag(Qt::WindowTransparentForInput)) << "clicks pass through";
