@@ -414,15 +414,23 @@ TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
     const char *const sLanguages[] = {"BR", "US", "ES"};
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageAttachments%1.png").arg(sLanguages[GetParam()]))));
-    shown->RemoveFile(0);
+    // The remove buttons show a hand and are clicked as the agent does.
+    const auto removeFirst = [grid] {
+        QCoreApplication::processEvents();
+        QWidget *remove = grid->cellWidget(0, 2);
+        ASSERT_NE(remove, nullptr);
+        EXPECT_EQ(remove->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(remove, Qt::LeftButton);
+    };
+    removeFirst();
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("1"));
     EXPECT_EQ(grid->item(0, 1)->text(), dir.filePath(QStringLiteral("b.png")));
     EXPECT_EQ(grid->item(1, 1)->text(), dir.filePath(QStringLiteral("c.txt")));
     auto *count = shown->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewAttachmentValue"));
     EXPECT_EQ(count->text(), QStringLiteral("2"));
-    shown->RemoveFile(0);
-    shown->RemoveFile(0);
+    removeFirst();
+    removeFirst();
     const char *const sNone[] = {"Nenhum", "None", "Ninguno"};
     EXPECT_EQ(count->text(), QString::fromLatin1(sNone[GetParam()]));
     ASSERT_EQ(grid->rowCount(), 1);
