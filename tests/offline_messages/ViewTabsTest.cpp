@@ -834,6 +834,19 @@ TEST(ViewTabPages, ThePreviewsEventsAgentColumnFollowsItsWidthAViewTabsKeeps230)
     EXPECT_EQ(previewEvents->columnWidth(1),
               ConversationGrids::EventsAgentColumnWidth(previewEvents->viewport()->width(), 130, 180));
     EXPECT_LT(previewEvents->columnWidth(1), 230);
+    // The last column of every conversation grid takes the rest but a scroll bar's room.
+    QTest::mouseClick(view->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewHistory")), Qt::LeftButton);
+    QTest::mouseClick(preview->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListHistory")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (QTableWidget *grid : {viewEvents, previewEvents, view->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewHistory")),
+                               preview->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoHistory"))}) {
+        ASSERT_NE(grid, nullptr);
+        int nOthers = 0;
+        for (int c = 0; c + 1 < grid->columnCount(); ++c)
+            nOthers += grid->columnWidth(c);
+        EXPECT_EQ(grid->columnWidth(grid->columnCount() - 1), std::max(0, grid->width() - nOthers - 25))
+            << grid->objectName().toStdString();
+    }
     delete preview;
 }
 
