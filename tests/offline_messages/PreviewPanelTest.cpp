@@ -130,6 +130,51 @@ TEST(PreviewPanel, AMessageWithoutFilesShowsTheHeaderAndOneEmptyRow)
     EXPECT_EQ(files->cellWidget(0, 1), nullptr) << "no open button left from the last message";
 }
 
+// The darkest opaque pixel's lightness: a mark the agent can read stands out
+// from the white header.
+int Darkest(const QPixmap &picture)
+{
+    const QImage image = picture.toImage();
+    int nDarkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor colour = image.pixelColor(x, y); colour.alpha() > 200)
+                nDarkest = std::min(nDarkest, colour.lightness());
+    return nDarkest;
+}
+
+// The attachment, important and deleted marks: plainly coloured while the
+// message holds the state, light grey while it does not.
+TEST(PreviewPanel, EachStateMarkStandsOutOnlyWhileTheMessageHoldsItsState)
+{
+    MessagePreviewPanel panel(nullptr);
+    panel.resize(800, 600);
+    panel.show();
+    const struct {
+        bool bAttachment;
+        bool bDeleted;
+    } vCases[] = {{true, true}, {false, false}};
+    for (const auto &c : vCases) {
+        TOfflineMessagePreview preview = Message();
+        preview.bAttachment = c.bAttachment;
+        preview.bDeleted = c.bDeleted;
+        panel.ShowPreview(preview);
+        const std::pair<const char *, bool> vMarks[] = {{"imgOfflineMessageListHasAttachment", c.bAttachment},
+                                                        {"imgOfflineMessageListImportant", false},
+                                                        {"imgOfflineMessageListDeleted", c.bDeleted}};
+        for (const auto &[sName, bHolds] : vMarks) {
+            auto *mark = panel.findChild<QLabel *>(QString::fromLatin1(sName));
+            ASSERT_NE(mark, nullptr) << sName;
+            const int nDarkest = Darkest(mark->pixmap());
+            if (bHolds)
+                EXPECT_LT(nDarkest, 150) << sName;
+            else
+                EXPECT_GE(nDarkest, 180) << sName;
+            EXPECT_LE(mark->pixmap().width(), 23) << sName << ": the marks stand 23 apart";
+        }
+    }
+}
+
 // Over an attachment's open button the cursor is a hand, over its name the
 // plain arrow; the names leave the open column and a scroll bar's room; a
 // click on the button opens that file, not another.
