@@ -51,21 +51,6 @@ void IntegrationGlyph(QPainter &painter)
     painter.drawRoundedRect(QRectF(-6, -16, 52, 32), 16, 16);
 }
 
-// A paper clip: two nested loops open at the top left.
-void AttachmentGlyph(QPainter &painter)
-{
-    QPainterPath clip;
-    clip.moveTo(40, 30);
-    clip.lineTo(40, 72);
-    clip.cubicTo(40, 86, 62, 86, 62, 72);
-    clip.lineTo(62, 20);
-    clip.cubicTo(62, 6, 30, 6, 30, 20);
-    clip.lineTo(30, 76);
-    clip.cubicTo(30, 98, 72, 98, 72, 76);
-    clip.lineTo(72, 36);
-    painter.drawPath(clip);
-}
-
 // An exclamation mark in a circle.
 void ImportantGlyph(QPainter &painter)
 {
@@ -87,7 +72,7 @@ QPixmap StateMark(TStateMark tMark, bool bHolds)
 {
     switch (tMark) {
     case TStateMark::Attachment:
-        return GlyphPicture(nMarkWidth, nSide, nMarkGlyph, bHolds ? QColor(0x2A, 0x74, 0xE7) : clResting, AttachmentGlyph);
+        return GlyphPicture(nMarkWidth, nSide, nMarkGlyph, bHolds ? QColor(0x2A, 0x74, 0xE7) : clResting, PaperClipGlyph);
     case TStateMark::Important:
         return GlyphPicture(nMarkWidth, nSide, nMarkGlyph, bHolds ? QColor(0xE0, 0x8A, 0x1E) : clResting, ImportantGlyph);
     case TStateMark::Deleted: break;
