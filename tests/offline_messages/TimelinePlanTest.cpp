@@ -143,7 +143,8 @@ TEST(TimelinePage, AChosenBarShowsItsMessageAsPlainTextAndTheHeaderGivesItThePag
 
 // While the timeline shows, its box takes the page and the chosen message
 // keeps a compact panel at the bottom; the line stands in the middle of the
-// chart. Expanded by a click on its header, the message takes the page.
+// chart. Expanded by a click on its header, or by a double click on a bar,
+// the message takes the page.
 TEST(TimelinePage, TheTimelineTakesThePageUntilTheMessageIsExpanded)
 {
     MessageTimelinePage page(nullptr);
@@ -178,6 +179,12 @@ TEST(TimelinePage, TheTimelineTakesThePageUntilTheMessageIsExpanded)
     QTest::mouseClick(header, Qt::LeftButton);
     ASSERT_FALSE(page.MessageExpanded());
     compact();
+    // A double click on a bar chooses its message and gives it the page.
+    QTest::mouseDClick(page.Timeline(), Qt::LeftButton, {}, page.Timeline()->BarPosition(0));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.MessageExpanded());
+    EXPECT_EQ(page.Timeline()->BarAt(0).colours.fill, QColor(247, 149, 82));
+    EXPECT_EQ(page.Timeline()->BarAt(1).colours.fill, QColor(220, 248, 198));
 }
 
 // The agent folds the timeline away with either header and brings it back
