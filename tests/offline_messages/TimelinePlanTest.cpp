@@ -88,6 +88,52 @@ TEST(TimelinePlan, TheAxisSpansTheMessagesDaysWithADayEitherSide)
     EXPECT_TRUE(OfflineMessageTimeline::Plan({}, tNow, 0).vBars.isEmpty());
 }
 
+// A message without files keeps its count on show, grey under the plain
+// arrow, and a click on it does nothing; with files the count shows a hand
+// and a click lists them.
+TEST(TimelinePage, TheFileCountOfAMessageWithoutFilesIsGreyAndInert)
+{
+    MessageTimelinePage page(nullptr);
+    page.resize(700, 640);
+    page.readFiles = [](const QString &, QList<QStringList> &vFiles) {
+        vFiles = {{QStringLiteral("1"), QStringLiteral("a.pdf")}, {QStringLiteral("2"), QStringLiteral("b.pdf")}};
+        return true;
+    };
+    page.show();
+    TMessage without = At("2026-12-14T10:00:00", false);
+    without.sHistID = QStringLiteral("11");
+    TMessage with = At("2026-12-15T10:00:00", true);
+    with.sHistID = QStringLiteral("12");
+    with.nAttachments = 2;
+    page.Show({without, with});
+    QCoreApplication::processEvents();
+    AttachmentTag *tag = Tag(page, "pnlOfflineMessageListTimelineMessageInfoAttachment");
+    auto *files = page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListTimelineMessageInfoAttachment"));
+    ASSERT_TRUE(tag && files);
+    const struct {
+        int nBar;
+        bool bFiles;
+    } vCases[] = {{0, false}, {1, true}};
+    for (const auto &c : vCases) {
+        QTest::mouseClick(page.Timeline(), Qt::LeftButton, {}, page.Timeline()->BarPosition(c.nBar));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(tag->isVisible()) << c.nBar;
+        EXPECT_EQ(tag->cursor().shape(), c.bFiles ? Qt::PointingHandCursor : Qt::ArrowCursor) << c.nBar;
+        QLabel *caption = nullptr;
+        for (QLabel *label : tag->findChildren<QLabel *>())
+            if (label->text() == tag->Caption())
+                caption = label;
+        ASSERT_NE(caption, nullptr) << c.nBar;
+        caption->ensurePolished();
+        EXPECT_EQ(caption->palette().color(QPalette::WindowText).lightness() >= 150, !c.bFiles) << c.nBar;
+        QTest::mouseClick(tag, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(files->isVisible(), c.bFiles) << c.nBar;
+        if (page.MessageExpanded())
+            page.imgOfflineMessageListMessageCollapsedActionClick();
+    }
+}
+
 TEST(TimelinePage, AChosenBarShowsItsMessageAsPlainTextAndTheHeaderGivesItThePage)
 {
     MessageTimelinePage page(nullptr);
