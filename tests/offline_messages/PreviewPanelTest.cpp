@@ -130,6 +130,84 @@ TEST(PreviewPanel, AMessageWithoutFilesShowsTheHeaderAndOneEmptyRow)
     EXPECT_EQ(files->cellWidget(0, 1), nullptr) << "no open button left from the last message";
 }
 
+// The darkest opaque pixel's lightness: a mark the agent can read stands out
+// from the white header.
+int Darkest(const QPixmap &picture)
+{
+    const QImage image = picture.toImage();
+    int nDarkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor colour = image.pixelColor(x, y); colour.alpha() > 200)
+                nDarkest = std::min(nDarkest, colour.lightness());
+    return nDarkest;
+}
+
+// The attachment, important and deleted marks: plainly coloured while the
+// message holds the state, light grey while it does not.
+TEST(PreviewPanel, EachStateMarkStandsOutOnlyWhileTheMessageHoldsItsState)
+{
+    MessagePreviewPanel panel(nullptr);
+    panel.resize(800, 600);
+    panel.show();
+    const struct {
+        bool bAttachment;
+        bool bDeleted;
+    } vCases[] = {{true, true}, {false, false}};
+    for (const auto &c : vCases) {
+        TOfflineMessagePreview preview = Message();
+        preview.bAttachment = c.bAttachment;
+        preview.bDeleted = c.bDeleted;
+        panel.ShowPreview(preview);
+        const std::pair<const char *, bool> vMarks[] = {{"imgOfflineMessageListHasAttachment", c.bAttachment},
+                                                        {"imgOfflineMessageListImportant", false},
+                                                        {"imgOfflineMessageListDeleted", c.bDeleted}};
+        for (const auto &[sName, bHolds] : vMarks) {
+            auto *mark = panel.findChild<QLabel *>(QString::fromLatin1(sName));
+            ASSERT_NE(mark, nullptr) << sName;
+            const int nDarkest = Darkest(mark->pixmap());
+            if (bHolds)
+                EXPECT_LT(nDarkest, 150) << sName;
+            else
+                EXPECT_GE(nDarkest, 180) << sName;
+            EXPECT_LE(mark->pixmap().width(), 23) << sName << ": the marks stand 23 apart";
+        }
+    }
+}
+
+// Over an attachment's open button the cursor is a hand, over its name the
+// plain arrow; the names leave the open column and a scroll bar's room; a
+// click on the button opens that file, not another.
+TEST(PreviewPanel, AnOpenButtonShowsAHandAndItsClickOpensItsOwnFile)
+{
+    MessagePreviewPanel panel(nullptr);
+    QList<std::pair<qint64, QString>> vOpened;
+    panel.openAttachment = [&vOpened](qint64 nFileCod, const QString &sName) { vOpened.append({nFileCod, sName}); };
+    panel.resize(800, 600);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    TOfflineMessagePreview withFiles = Message();
+    withFiles.vAttachments = {{QStringLiteral("31"), QStringLiteral("a.pdf"), QString()},
+                              {QStringLiteral("32"), QStringLiteral("b.pdf"), QString()}};
+    panel.ShowPreview(withFiles);
+    QTest::mouseClick(panel.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListAttachment")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    auto *files = panel.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoAttachment"));
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->viewport()->cursor().shape(), Qt::ArrowCursor);
+    // The names take the grid's width less the open column and a scroll bar's room.
+    EXPECT_EQ(files->columnWidth(1), 100);
+    EXPECT_EQ(files->columnWidth(0), files->width() - 100 - 25);
+    for (int nRow = 0; nRow < 2; ++nRow) {
+        QWidget *open = files->cellWidget(nRow, 1);
+        ASSERT_NE(open, nullptr) << nRow;
+        EXPECT_TRUE(open->isVisible()) << nRow;
+        EXPECT_EQ(open->cursor().shape(), Qt::PointingHandCursor) << nRow;
+    }
+    QTest::mouseClick(files->cellWidget(1, 1), Qt::LeftButton);
+    EXPECT_EQ(vOpened, (QList<std::pair<qint64, QString>>{{32, QStringLiteral("b.pdf")}}));
+}
+
 // The message header from the top: the Reply, Forward and Delete images at
 // 15, 130 and 245 with their captions 18 right and 6 lower; the marks from
 // the right edge; the date, sender, subject and recipient lines at the left

@@ -88,6 +88,52 @@ TEST(TimelinePlan, TheAxisSpansTheMessagesDaysWithADayEitherSide)
     EXPECT_TRUE(OfflineMessageTimeline::Plan({}, tNow, 0).vBars.isEmpty());
 }
 
+// A message without files keeps its count on show, grey under the plain
+// arrow, and a click on it does nothing; with files the count shows a hand
+// and a click lists them.
+TEST(TimelinePage, TheFileCountOfAMessageWithoutFilesIsGreyAndInert)
+{
+    MessageTimelinePage page(nullptr);
+    page.resize(700, 640);
+    page.readFiles = [](const QString &, QList<QStringList> &vFiles) {
+        vFiles = {{QStringLiteral("1"), QStringLiteral("a.pdf")}, {QStringLiteral("2"), QStringLiteral("b.pdf")}};
+        return true;
+    };
+    page.show();
+    TMessage without = At("2026-12-14T10:00:00", false);
+    without.sHistID = QStringLiteral("11");
+    TMessage with = At("2026-12-15T10:00:00", true);
+    with.sHistID = QStringLiteral("12");
+    with.nAttachments = 2;
+    page.Show({without, with});
+    QCoreApplication::processEvents();
+    AttachmentTag *tag = Tag(page, "pnlOfflineMessageListTimelineMessageInfoAttachment");
+    auto *files = page.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListTimelineMessageInfoAttachment"));
+    ASSERT_TRUE(tag && files);
+    const struct {
+        int nBar;
+        bool bFiles;
+    } vCases[] = {{0, false}, {1, true}};
+    for (const auto &c : vCases) {
+        QTest::mouseClick(page.Timeline(), Qt::LeftButton, {}, page.Timeline()->BarPosition(c.nBar));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(tag->isVisible()) << c.nBar;
+        EXPECT_EQ(tag->cursor().shape(), c.bFiles ? Qt::PointingHandCursor : Qt::ArrowCursor) << c.nBar;
+        QLabel *caption = nullptr;
+        for (QLabel *label : tag->findChildren<QLabel *>())
+            if (label->text() == tag->Caption())
+                caption = label;
+        ASSERT_NE(caption, nullptr) << c.nBar;
+        caption->ensurePolished();
+        EXPECT_EQ(caption->palette().color(QPalette::WindowText).lightness() >= 150, !c.bFiles) << c.nBar;
+        QTest::mouseClick(tag, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(files->isVisible(), c.bFiles) << c.nBar;
+        if (page.MessageExpanded())
+            page.imgOfflineMessageListMessageCollapsedActionClick();
+    }
+}
+
 TEST(TimelinePage, AChosenBarShowsItsMessageAsPlainTextAndTheHeaderGivesItThePage)
 {
     MessageTimelinePage page(nullptr);
@@ -143,7 +189,8 @@ TEST(TimelinePage, AChosenBarShowsItsMessageAsPlainTextAndTheHeaderGivesItThePag
 
 // While the timeline shows, its box takes the page and the chosen message
 // keeps a compact panel at the bottom; the line stands in the middle of the
-// chart. Expanded by a click on its header, the message takes the page.
+// chart. Expanded by a click on its header, or by a double click on a bar,
+// the message takes the page.
 TEST(TimelinePage, TheTimelineTakesThePageUntilTheMessageIsExpanded)
 {
     MessageTimelinePage page(nullptr);
@@ -178,6 +225,12 @@ TEST(TimelinePage, TheTimelineTakesThePageUntilTheMessageIsExpanded)
     QTest::mouseClick(header, Qt::LeftButton);
     ASSERT_FALSE(page.MessageExpanded());
     compact();
+    // A double click on a bar chooses its message and gives it the page.
+    QTest::mouseDClick(page.Timeline(), Qt::LeftButton, {}, page.Timeline()->BarPosition(0));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page.MessageExpanded());
+    EXPECT_EQ(page.Timeline()->BarAt(0).colours.fill, QColor(247, 149, 82));
+    EXPECT_EQ(page.Timeline()->BarAt(1).colours.fill, QColor(220, 248, 198));
 }
 
 // The agent folds the timeline away with either header and brings it back

@@ -414,15 +414,23 @@ TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
     const char *const sLanguages[] = {"BR", "US", "ES"};
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageAttachments%1.png").arg(sLanguages[GetParam()]))));
-    shown->RemoveFile(0);
+    // The remove buttons show a hand and are clicked as the agent does.
+    const auto removeFirst = [grid] {
+        QCoreApplication::processEvents();
+        QWidget *remove = grid->cellWidget(0, 2);
+        ASSERT_NE(remove, nullptr);
+        EXPECT_EQ(remove->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(remove, Qt::LeftButton);
+    };
+    removeFirst();
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("1"));
     EXPECT_EQ(grid->item(0, 1)->text(), dir.filePath(QStringLiteral("b.png")));
     EXPECT_EQ(grid->item(1, 1)->text(), dir.filePath(QStringLiteral("c.txt")));
     auto *count = shown->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewAttachmentValue"));
     EXPECT_EQ(count->text(), QStringLiteral("2"));
-    shown->RemoveFile(0);
-    shown->RemoveFile(0);
+    removeFirst();
+    removeFirst();
     const char *const sNone[] = {"Nenhum", "None", "Ninguno"};
     EXPECT_EQ(count->text(), QString::fromLatin1(sNone[GetParam()]));
     ASSERT_EQ(grid->rowCount(), 1);
@@ -826,6 +834,19 @@ TEST(ViewTabPages, ThePreviewsEventsAgentColumnFollowsItsWidthAViewTabsKeeps230)
     EXPECT_EQ(previewEvents->columnWidth(1),
               ConversationGrids::EventsAgentColumnWidth(previewEvents->viewport()->width(), 130, 180));
     EXPECT_LT(previewEvents->columnWidth(1), 230);
+    // The last column of every conversation grid takes the rest but a scroll bar's room.
+    QTest::mouseClick(view->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewHistory")), Qt::LeftButton);
+    QTest::mouseClick(preview->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListHistory")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (QTableWidget *grid : {viewEvents, previewEvents, view->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewHistory")),
+                               preview->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoHistory"))}) {
+        ASSERT_NE(grid, nullptr);
+        int nOthers = 0;
+        for (int c = 0; c + 1 < grid->columnCount(); ++c)
+            nOthers += grid->columnWidth(c);
+        EXPECT_EQ(grid->columnWidth(grid->columnCount() - 1), std::max(0, grid->width() - nOthers - 25))
+            << grid->objectName().toStdString();
+    }
     delete preview;
 }
 

@@ -51,9 +51,34 @@ void IntegrationGlyph(QPainter &painter)
     painter.drawRoundedRect(QRectF(-6, -16, 52, 32), 16, 16);
 }
 
+// An exclamation mark in a circle.
+void ImportantGlyph(QPainter &painter)
+{
+    painter.drawEllipse(QRectF(10, 10, 80, 80));
+    painter.drawLine(QPointF(50, 28), QPointF(50, 56));
+    painter.drawPoint(QPointF(50, 72));
+}
+
+const QColor clResting(0xC8, 0xC8, 0xC8);
+// The marks stand 23 to 34 apart: narrower than the closest gap.
+constexpr int nMarkWidth = 20;
+constexpr int nMarkGlyph = 16;
+
 } // namespace
 
 namespace ActionPictures {
+
+QPixmap StateMark(TStateMark tMark, bool bHolds)
+{
+    switch (tMark) {
+    case TStateMark::Attachment:
+        return GlyphPicture(nMarkWidth, nSide, nMarkGlyph, bHolds ? QColor(0x2A, 0x74, 0xE7) : clResting, PaperClipGlyph);
+    case TStateMark::Important:
+        return GlyphPicture(nMarkWidth, nSide, nMarkGlyph, bHolds ? QColor(0xE0, 0x8A, 0x1E) : clResting, ImportantGlyph);
+    case TStateMark::Deleted: break;
+    }
+    return GlyphPicture(nMarkWidth, nSide, nMarkGlyph, bHolds ? QColor(0xC0, 0x39, 0x2B) : clResting, DeleteGlyph);
+}
 
 QPixmap Reply()
 {
@@ -72,7 +97,7 @@ QPixmap Delete()
 
 QPixmap Integration(bool bOn)
 {
-    return GlyphPicture(nSide, nSide, 20, bOn ? QColor(0x2A, 0x74, 0xE7) : QColor(0xC8, 0xC8, 0xC8), IntegrationGlyph);
+    return GlyphPicture(nSide, nSide, 20, bOn ? QColor(0x2A, 0x74, 0xE7) : clResting, IntegrationGlyph);
 }
 
 QPixmap Separator()

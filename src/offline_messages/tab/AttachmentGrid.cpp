@@ -2,10 +2,13 @@
 
 #include "core/records/Variables.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
+#include "platform/ui/ResizeWatch.h"
 
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace AttachmentGrid {
 
@@ -13,10 +16,11 @@ QTableWidget *Build(QWidget *parent, const QString &sName)
 {
     auto *grid = new QTableWidget(0, 2, parent);
     grid->setObjectName(sName);
-    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    // The open buttons' column; the names take the rest.
-    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    // The open buttons' column is 100 wide; the names take the rest but the
+    // room of a scroll bar, so the buttons never hide under one.
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->setColumnWidth(1, 100);
+    OnResized(grid, [grid] { grid->setColumnWidth(0, std::max(0, grid->width() - 100 - 25)); });
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(25);
     grid->verticalHeader()->setDefaultSectionSize(25);
@@ -38,6 +42,8 @@ void Fill(QTableWidget &grid, const QList<QStringList> &vFiles, const QString &s
         grid.setItem(i, 0, name);
         auto *button = new QPushButton(TextIn(untOfflineMessageTexts::PREVIEW_OPEN, nLanguage));
         button->setObjectName(sOpenName);
+        // A hand over the open column, the plain arrow over the names.
+        button->setCursor(Qt::PointingHandCursor);
         const qint64 nFileCod = vFiles.at(i).value(0).toLongLong();
         const QString sStored = vFiles.at(i).value(1);
         QObject::connect(button, &QPushButton::clicked, &grid, [open, nFileCod, sStored] {

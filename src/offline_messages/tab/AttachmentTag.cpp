@@ -79,8 +79,12 @@ void AttachmentTag::resizeEvent(QResizeEvent *event)
 void AttachmentTag::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        SetPressed(bPressed);
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    // Without files there is nothing to open: the count reads grey under the plain arrow.
+    setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    lblCaption->setStyleSheet(isEnabled() ? QString() : QStringLiteral("color: #A0A0A0;"));
+    SetPressed(bPressed);
 }
 
 // At rest: white, the icon at (2, 0), the action image 3 from the top and

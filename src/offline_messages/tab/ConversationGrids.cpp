@@ -21,7 +21,7 @@ QTableWidget *ReadOnlyGrid(QWidget &page, const QString &sName, int nColumns)
     column->setContentsMargins(17, 17, 17, 17);
     auto *grid = new QTableWidget(0, nColumns, &page);
     grid->setObjectName(sName);
-    grid->horizontalHeader()->setSectionResizeMode(nColumns - 1, QHeaderView::Stretch);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->setColumnWidth(0, 130);
     grid->setColumnWidth(1, 230);
     if (nColumns == 4)
@@ -31,6 +31,16 @@ QTableWidget *ReadOnlyGrid(QWidget &page, const QString &sName, int nColumns)
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     column->addWidget(grid);
     return grid;
+}
+
+void FitLastColumn(QTableWidget &grid)
+{
+    // The last column takes what the others leave but a scroll bar's room.
+    const int nLast = grid.columnCount() - 1;
+    int nOthers = 0;
+    for (int c = 0; c < nLast; ++c)
+        nOthers += grid.columnWidth(c);
+    grid.setColumnWidth(nLast, std::max(0, grid.width() - nOthers - 25));
 }
 
 // Cells beyond a row's texts stay empty; with no rows one empty row shows under the header.
@@ -49,19 +59,22 @@ namespace ConversationGrids {
 
 QTableWidget *BuildHistory(QWidget &page, const QString &sName)
 {
-    return ReadOnlyGrid(page, sName, 3);
+    QTableWidget *grid = ReadOnlyGrid(page, sName, 3);
+    OnResized(grid->viewport(), [grid] { FitLastColumn(*grid); });
+    return grid;
 }
 
 QTableWidget *BuildEvents(QWidget &page, const QString &sName, bool bAgentColumnFits)
 {
     QTableWidget *grid = ReadOnlyGrid(page, sName, 4);
-    if (bAgentColumnFits)
+    OnResized(grid->viewport(), [grid, bAgentColumnFits] {
         // The agent column shares the room the date and event leave with the
         // data column, up to its own width.
-        OnResized(grid->viewport(), [grid] {
+        if (bAgentColumnFits)
             grid->setColumnWidth(1, std::max(0, EventsAgentColumnWidth(grid->viewport()->width(), grid->columnWidth(0),
                                                                         grid->columnWidth(2))));
-        });
+        FitLastColumn(*grid);
+    });
     return grid;
 }
 

@@ -7,7 +7,8 @@ class QTableWidget;
 class QWidget;
 
 // The history and events grids of the preview and of the view tabs: read
-// only, filling their page, the last column stretched.
+// only, filling their page, the last column taking the rest but a scroll
+// bar's room.
 namespace ConversationGrids {
 
 // History: date and time, agent, direction. Events: date and time, agent, event, data.

@@ -263,9 +263,9 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
     AttachmentGrid::Fill(*grdOfflineMessageListMessageInfoAttachment, preview.vAttachments,
                          QStringLiteral("cmdOfflineMessageListAttachmentOpen"), openAttachment);
     lblAttachments->setText(sCount);
-    ShowState(imgOfflineMessageListHasAttachment, QStyle::SP_FileIcon, preview.bAttachment);
-    ShowState(imgOfflineMessageListImportant, QStyle::SP_MessageBoxWarning, false);
-    ShowState(imgOfflineMessageListDeleted, QStyle::SP_TrashIcon, preview.bDeleted);
+    ShowState(imgOfflineMessageListHasAttachment, ActionPictures::TStateMark::Attachment, preview.bAttachment);
+    ShowState(imgOfflineMessageListImportant, ActionPictures::TStateMark::Important, false);
+    ShowState(imgOfflineMessageListDeleted, ActionPictures::TStateMark::Deleted, preview.bDeleted);
     pgcOfflineMessageViewAtList->show();
     pnlOfflineMessageListSideBar->show();
     LayOutMessagePage();
@@ -287,9 +287,9 @@ void MessagePreviewPanel::Clear()
         label->SetFitted(QString(), 0);
     lblAttachments->clear();
     ShowChannel(0);
-    ShowState(imgOfflineMessageListHasAttachment, QStyle::SP_FileIcon, false);
-    ShowState(imgOfflineMessageListImportant, QStyle::SP_MessageBoxWarning, false);
-    ShowState(imgOfflineMessageListDeleted, QStyle::SP_TrashIcon, false);
+    ShowState(imgOfflineMessageListHasAttachment, ActionPictures::TStateMark::Attachment, false);
+    ShowState(imgOfflineMessageListImportant, ActionPictures::TStateMark::Important, false);
+    ShowState(imgOfflineMessageListDeleted, ActionPictures::TStateMark::Deleted, false);
     memOfflineMessageListMessage->clear();
     grdOfflineMessageListMessageInfoAttachment->setRowCount(0);
     tabOfflineMessageListTimeline->Clear();
@@ -323,9 +323,9 @@ void MessagePreviewPanel::ShowLinked(QLabel *icon, const TTextTriple &hint, bool
     icon->setToolTip(bLinked ? TextIn(hint, nLanguage) + QStringLiteral(" (") + sID + QLatin1Char(')') : TextIn(hint, nLanguage));
 }
 
-void MessagePreviewPanel::ShowState(QLabel *icon, QStyle::StandardPixmap tPicture, bool bHolds)
+void MessagePreviewPanel::ShowState(QLabel *icon, ActionPictures::TStateMark tMark, bool bHolds)
 {
-    icon->setPixmap(style()->standardIcon(tPicture).pixmap(18, 18, bHolds ? QIcon::Normal : QIcon::Disabled));
+    icon->setPixmap(ActionPictures::StateMark(tMark, bHolds));
 }
 
 QWidget *MessagePreviewPanel::BuildSideBar()

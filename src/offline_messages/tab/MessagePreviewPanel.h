@@ -2,6 +2,7 @@
 
 #include "core/records/TextTriple.h"
 #include "offline_messages/lists/ListView.h"
+#include "offline_messages/tab/ActionPictures.h"
 #include "offline_messages/tab/HeaderLines.h"
 #include "offline_messages/tab/MessageTimelinePage.h"
 
@@ -93,7 +94,7 @@ private:
     QWidget *BuildSideBar();
     void ShowChannel(int nChannel);
     void ShowLinked(QLabel *icon, const TTextTriple &hint, bool bLinked, const QString &sID);
-    void ShowState(QLabel *icon, QStyle::StandardPixmap tPicture, bool bHolds);
+    void ShowState(QLabel *icon, ActionPictures::TStateMark tMark, bool bHolds);
     void ShowPage(int nPage);
 
     QStackedWidget *pgcOfflineMessageViewAtList = nullptr;

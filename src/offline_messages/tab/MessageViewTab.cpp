@@ -598,6 +598,7 @@ void MessageViewTab::ShowFiles()
         remove->setIcon(trash);
         remove->setToolTip(TextIn(VIEW_REMOVE, nLanguage));
         remove->setAutoRaise(true);
+        remove->setCursor(Qt::PointingHandCursor);
         QObject::connect(remove, &QToolButton::clicked, this, [this, n] { RemoveFile(n); });
         grdOfflineMessageViewAttachments->setCellWidget(n, 2, remove);
     }

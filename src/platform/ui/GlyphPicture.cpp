@@ -27,6 +27,18 @@ void EnvelopeGlyph(QPainter &painter, const QRectF &body)
                                    QPointF(body.right() - nInset, nFlapTop)});
 }
 
+void PaperClipGlyph(QPainter &painter)
+{
+    QPainterPath path;
+    path.moveTo(70, 30);
+    path.lineTo(34, 66);
+    path.cubicTo(24, 76, 40, 92, 50, 82);
+    path.lineTo(84, 46);
+    path.cubicTo(100, 30, 76, 6, 60, 22);
+    path.lineTo(20, 62);
+    painter.drawPath(path);
+}
+
 void HandsetGlyph(QPainter &painter)
 {
     QPainterPath path;

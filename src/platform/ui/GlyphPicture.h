@@ -18,6 +18,9 @@ QPixmap GlyphPicture(int nWidth, int nHeight, int nSide, const QColor &colour, c
 // An envelope filling the rectangle: its body and its flap.
 void EnvelopeGlyph(QPainter &painter, const QRectF &body);
 
+// A paper clip lying from the lower left to the upper right: an attachment.
+void PaperClipGlyph(QPainter &painter);
+
 // A telephone handset, the glyph of dialling and answering.
 void HandsetGlyph(QPainter &painter);
 

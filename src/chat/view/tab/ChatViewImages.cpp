@@ -163,17 +163,7 @@ QMap<int, QPixmap> ChatCustomerImages()
 QMap<int, QPixmap> ChatAttachImages()
 {
     // The paper clip; brighter under the pointer.
-    const auto clip = [](QPainter &p) {
-        QPainterPath path;
-        path.moveTo(70, 30);
-        path.lineTo(34, 66);
-        path.cubicTo(24, 76, 40, 92, 50, 82);
-        path.lineTo(84, 46);
-        path.cubicTo(100, 30, 76, 6, 60, 22);
-        path.lineTo(20, 62);
-        p.drawPath(path);
-    };
-    return Pictures(22, 22, 20, {{0, {clNormal, clip}}, {1, {clDial, clip}}});
+    return Pictures(22, 22, 20, {{0, {clNormal, PaperClipGlyph}}, {1, {clDial, PaperClipGlyph}}});
 }
 
 QMap<int, QPixmap> ChatDialImages()
