@@ -121,6 +121,8 @@ QWidget *MessageCustomerHistoryPage::BuildHeader()
     row->addSpacing(17);
     row->addWidget(lblTitle, 1);
     auto *counters = new CounterBlocks(header);
+    // The four blocks stand one pitch apart, the last description's width.
+    counters->SetPitch(CounterBlocks::nLastWidth);
     const char *const vKinds[] = {"Total", "Call", "Chat", "OfflineMessage"};
     QLabel **vCounters[] = {&controls.lblIndicatorTotalValue, &controls.lblIndicatorCallValue,
                             &controls.lblIndicatorChatValue, &controls.lblIndicatorOfflineMessageValue};

@@ -62,10 +62,14 @@ void CounterBlocks::LayOut()
         return;
     for (const TBlock &block : vBlocks)
         block.description->adjustSize();
-    const int nPitch = nNamedPitch > 0 ? nNamedPitch : vBlocks.back().description->width();
+    const int nLast = vBlocks.back().description->width();
     int nImageAt = nImageLeft;
     int nRight = 0;
     for (const TBlock &block : vBlocks) {
+        const int nPitch = nNamedPitch > 0                ? nNamedPitch
+                           : nNamedPitch == nLastWidth ? nLast
+                                                       : std::max(block.description->width(),
+                                                                  block.value->sizeHint().width());
         block.image->move(nImageAt, nImageTop);
         const int nTextLeft = nImageAt + nDescriptionIndent;
         block.description->move(nTextLeft, nImageTop - nTextOverhang);

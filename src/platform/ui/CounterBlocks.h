@@ -10,8 +10,9 @@ class QLabel;
 // (left, 15), 40 high; its description (8 pt, #777777) 10 right of the
 // picture's left and 3 above its top; and its value (16 pt, #7A7A7A) at the
 // description's left, ending 3 below the picture. Each next picture stands
-// the pitch plus the first picture's left past the previous description;
-// the row is as high as the picture and its margins above and below.
+// the block's pitch plus the first picture's left past the previous
+// description; the row is as high as the picture and its margins above and
+// below.
 class CounterBlocks : public QWidget
 {
 public:
@@ -32,8 +33,11 @@ public:
     const TBlock &Block(int n) const { return vBlocks.at(static_cast<std::size_t>(n)); }
     int Count() const { return static_cast<int>(vBlocks.size()); }
 
-    // The width every description is given room for: the last description's
-    // width unless another is named (0).
+    // The room each description is given: its own width or its value's,
+    // whichever is wider (nOwnWidth, the default), the last description's width for every block (nLastWidth),
+    // or a width in pixels.
+    static constexpr int nOwnWidth = 0;
+    static constexpr int nLastWidth = -1;
     void SetPitch(int nWidth);
     // Places the blocks; a text changed while shown places them again.
     void LayOut();
@@ -43,5 +47,5 @@ protected:
 
 private:
     std::vector<TBlock> vBlocks;
-    int nNamedPitch = 0;
+    int nNamedPitch = nOwnWidth;
 };

@@ -124,6 +124,8 @@ QWidget *TelephonyCustomerHistoryPanel::BuildHeader()
     row->addWidget(title, 0, Qt::AlignTop);
     row->addStretch(1);
     auto *counters = new CounterBlocks(header);
+    // The four blocks stand one pitch apart, the last description's width.
+    counters->SetPitch(CounterBlocks::nLastWidth);
     const char *const vNames[] = {"Total", "Call", "Chat", "OfflineMessage"};
     const QString vDescriptions[] = {QStringLiteral("Total"), QStringLiteral("Chamadas"), QStringLiteral("Chats"),
                                      QStringLiteral("Mensageria")};

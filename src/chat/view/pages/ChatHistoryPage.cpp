@@ -263,6 +263,7 @@ QWidget *ChatHistoryPage::BuildHeader()
     row->setContentsMargins(0, 0, 7, 0);
     row->addStretch(1);
     counters = Named(new CounterBlocks(header), "pnlChatViewInfoHistoryServiceIndicator", nChatPos);
+    counters->SetPitch(CounterBlocks::nLastWidth);
     const char *const vKinds[] = {"Total", "Call", "Chat", "OfflineMessage"};
     QLabel **vValues[] = {&controls.lblIndicatorTotalValue, &controls.lblIndicatorCallValue,
                           &controls.lblIndicatorChatValue, &controls.lblIndicatorOfflineMessageValue};
@@ -492,7 +493,7 @@ void ChatHistoryPage::SetWindowLanguage(int nWindowLanguage)
     const auto *telephonyCaption =
         frmPrincipal ? frmPrincipal->findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoHistoryOfflineMessageDesc"))
                      : nullptr;
-    counters->SetPitch(telephonyCaption ? telephonyCaption->sizeHint().width() : 0);
+    counters->SetPitch(telephonyCaption ? telephonyCaption->sizeHint().width() : CounterBlocks::nLastWidth);
     for (QLabel *caption : vSectionCaptions)
         caption->adjustSize();
     pnlChatViewInfoHistoryActions->LayOutEntries();
