@@ -251,6 +251,8 @@ ChatHistoryPage::ChatHistoryPage(int nPos, QWidget *tabChatViewHistory) : QWidge
     pnlChatViewInfoHistoryScroll->setWidget(body);
     pnlChatViewInfoHistoryScroll->hide();
     column->addWidget(pnlChatViewInfoHistoryScroll, 1);
+    // With the body hidden (no chat in the room) the header keeps to the top.
+    column->addStretch(0);
 }
 
 QWidget *ChatHistoryPage::BuildHeader()
