@@ -401,7 +401,8 @@ TEST_F(WindowLanguageTest, TheProposalWorkflowSectionsCarryTheirTitlesInEachLang
     }
 }
 
-// The CRM lists' and the datebook's counter captions are 8-point grey (#777777).
+// The CRM lists' and the datebook's counter captions are 8-point grey
+// (#777777), each above its 16-point grey (#7A7A7A) value at the same left.
 TEST_F(WindowLanguageTest, EveryListCounterCaptionIsSmallAndGrey)
 {
     bEveryModule = true;
@@ -410,14 +411,30 @@ TEST_F(WindowLanguageTest, EveryListCounterCaptionIsSmallAndGrey)
     for (const TMainModuleType_OPT tModule : {MODULE_DATEBOOK, MODULE_CRM_CONTACTS, MODULE_CRM_LEADS, MODULE_CRM_PROPOSALS,
                                               MODULE_CRM_TICKETS})
         window->navigation->OpenModule(tModule);
-    for (const char *sName : {"lblContactsContactsListInfoTotalDesc", "lblContactsContactsListInfoNotContactedDesc",
-                              "lblLeadsLeadsListInfoNotViewedDesc", "lblProposalsProposalsListInfoTotalDesc",
-                              "lblTicketsTicketsListInfoTotalDesc", "lblDatebookDatebookListInfo3Desc"}) {
-        auto *caption = Named<QLabel>(sName);
-        ASSERT_NE(caption, nullptr) << sName;
+    const struct {
+        const char *sCaption;
+        const char *sValue;
+    } vCounters[] = {{"lblContactsContactsListInfoTotalDesc", "lblContactsContactsListInfoTotal"},
+                     {"lblContactsContactsListInfoNotContactedDesc", "lblContactsContactsListInfoNotContacted"},
+                     {"lblLeadsLeadsListInfoNotViewedDesc", "lblLeadsLeadsListInfoNotViewed"},
+                     {"lblProposalsProposalsListInfoTotalDesc", "lblProposalsProposalsListInfoTotal"},
+                     {"lblTicketsTicketsListInfoTotalDesc", "lblTicketsTicketsListInfoTotalValue"},
+                     {"lblDatebookDatebookListInfo3Desc", "lblDatebookDatebookListInfo3Value"}};
+    for (const auto &counter : vCounters) {
+        auto *caption = Named<QLabel>(counter.sCaption);
+        auto *value = Named<QLabel>(counter.sValue);
+        ASSERT_TRUE(caption && value) << counter.sCaption;
         caption->ensurePolished();
-        EXPECT_EQ(caption->font().pointSize(), 8) << sName;
-        EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77)) << sName;
+        value->ensurePolished();
+        EXPECT_EQ(caption->font().pointSize(), 8) << counter.sCaption;
+        EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0x77, 0x77, 0x77)) << counter.sCaption;
+        EXPECT_EQ(value->font().pointSize(), 16) << counter.sValue;
+        EXPECT_FALSE(value->font().bold()) << counter.sValue;
+        EXPECT_EQ(value->palette().color(QPalette::WindowText), QColor(0x7A, 0x7A, 0x7A)) << counter.sValue;
+        const QPoint captionAt = caption->mapTo(window.get(), QPoint());
+        const QPoint valueAt = value->mapTo(window.get(), QPoint());
+        EXPECT_EQ(valueAt.x(), captionAt.x()) << counter.sValue;
+        EXPECT_GE(valueAt.y(), captionAt.y() + caption->height()) << counter.sValue;
     }
 }
 

@@ -2,6 +2,7 @@
 // reads, and the integrations' browser with its detach and restore. Each
 // language's picture is saved for a look.
 
+#include "support/CounterRowCheck.h"
 #include "core/records/Customer360ViewControls.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
@@ -124,6 +125,8 @@ TEST_P(CustomerPagesTest, TheHistoryPageShowsTheThreeReadsAndTheServiceChosenOnT
     EXPECT_EQ(Named<QLabel>("lblOfflineMessageListCustomerInfoHistoryTotalValue")->text(), QStringLiteral("2"));
     EXPECT_EQ(Named<QLabel>("lblOfflineMessageListCustomerInfoHistoryCallValue")->text(), QStringLiteral("0"));
     EXPECT_EQ(Named<QLabel>("lblOfflineMessageListCustomerInfoHistoryOfflineMessageValue")->text(), QStringLiteral("2"));
+    ExpectDescriptionsOverValues(*history, QStringLiteral("OfflineMessageListCustomerInfoHistory"),
+                                 QStringLiteral("Value"));
 
     ServiceTimeline *timeline = history->Controls().tlnMainGeneral;
     ASSERT_EQ(timeline->BarCount(), 2);

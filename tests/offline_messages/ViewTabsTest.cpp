@@ -1026,6 +1026,28 @@ TEST(ViewTabPages, TheFormsListsAndFieldsAreBoldAndTheClassificationCaptionIsLar
     bar->ensurePolished();
     EXPECT_EQ(bar->font().pointSize(), 14);
     EXPECT_FALSE(bar->font().bold());
+    // The caption's ink starts 8 past the information picture's (a glyph's
+    // bearing and the picture's own margin allow a little more).
+    const QImage drawn = bar->grab().toImage();
+    const auto inkIn = [&drawn](int x) {
+        for (int y = 0; y < drawn.height() - 2; ++y)
+            if (qGray(drawn.pixel(x, y)) < 235)
+                return true;
+        return false;
+    };
+    int nPictureRight = -1;
+    int nCaptionLeft = -1;
+    for (int x = 0; x < drawn.width() / 2 && nCaptionLeft < 0; ++x) {
+        if (!inkIn(x))
+            continue;
+        if (nPictureRight < 0 || x == nPictureRight + 1)
+            nPictureRight = x;
+        else
+            nCaptionLeft = x;
+    }
+    ASSERT_GE(nCaptionLeft, 0);
+    EXPECT_GE(nCaptionLeft - nPictureRight - 1, 8);
+    EXPECT_LE(nCaptionLeft - nPictureRight - 1, 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ViewTabsTest, ::testing::Values(0, 1, 2));

@@ -4,10 +4,11 @@
 #include "crm/CRMWidgets.h"
 #include "crm/list/ListBusyBar.h"
 #include "crm/list/ListPageBar.h"
+#include "platform/ui/CounterBlocks.h"
 #include "platform/ui/PlainText.h"
 
 #include <QLabel>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -55,26 +56,20 @@ QWidget *ListPage::BuildInfo(QWidget *title, std::initializer_list<const char *>
 {
     auto *info = title->parentWidget();
     info->setObjectName(Name("pnl", "ListMainInfo"));
-    info->setFixedHeight(71);
-    auto *grid = new QGridLayout(info);
-    grid->setContentsMargins(17, 10, 17, 10);
-    grid->addWidget(title, 0, 0, 2, 1);
-    int nColumn = 1;
+    auto *row = new QHBoxLayout(info);
+    row->setContentsMargins(17, 0, 7, 0);
+    row->addWidget(title, 1);
+    auto *counters = new CounterBlocks(info);
     for (const char *sCounter : vCounterNames) {
         const QString sValue = Name("lbl", "ListInfo") + QLatin1String(sCounter);
-        auto *desc = Named(PlainText::Label(info), sValue + QLatin1String("Desc"));
-        desc->setFont(OpenSans(8, false));
-        desc->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-        auto *value = Named(PlainText::Label(info), sValue);
-        value->setFont(OpenSans(16, true));
-        value->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
-        value->setText(QStringLiteral("0"));
-        grid->addWidget(desc, 0, nColumn);
-        grid->addWidget(value, 1, nColumn);
-        vCounters.push_back(value);
-        ++nColumn;
+        const CounterBlocks::TBlock &block = counters->Add();
+        block.image->setObjectName(Name("img", "ListInfo") + QLatin1String(sCounter));
+        block.description->setObjectName(sValue + QLatin1String("Desc"));
+        block.value->setObjectName(sValue);
+        vCounters.push_back(block.value);
     }
-    grid->setColumnStretch(0, 1);
+    row->addWidget(counters);
+    info->setFixedHeight(counters->height());
     return info;
 }
 

@@ -93,7 +93,7 @@ TicketsWorkspace::TicketsWorkspace(QWidget &tabTicketsOld) : QWidget(&tabTickets
           QColor(0x7A, 0x7A, 0x7A));
     lblTicketsTicketsListInfoTotalValue = Label(pnlTicketsTicketsListMainInfo,
                                                 QStringLiteral("lblTicketsTicketsListInfoTotalValue"),
-                                                QStringLiteral("000"), 0, 30, 16, true, QColor(0x7A, 0x7A, 0x7A));
+                                                QStringLiteral("000"), 0, 30, 16, false, QColor(0x7A, 0x7A, 0x7A));
     list->addWidget(pnlTicketsTicketsListMainInfo);
     // There is no ticket list: the space under the counters stays empty, and
     // the page bar and busy bar, which a read would show, stay hidden.

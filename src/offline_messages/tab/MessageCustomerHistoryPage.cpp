@@ -11,6 +11,7 @@
 #include "offline_messages/tab/SectionHeader.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
+#include "platform/ui/CounterBlocks.h"
 #include "platform/ui/PlainText.h"
 
 #include <QGridLayout>
@@ -112,34 +113,33 @@ QWidget *MessageCustomerHistoryPage::BuildHeader()
     auto *header = new QWidget(this);
     pnlOfflineMessageListCustomerInfoHistoryMainInfo = header;
     header->setObjectName(QStringLiteral("pnlOfflineMessageListCustomerInfoHistoryMainInfo"));
-    header->setFixedHeight(70);
-    auto *grid = new QGridLayout(header);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
     lblTitle = PlainText::Label(header);
     lblTitle->setObjectName(QStringLiteral("lblOfflineMessageListCustomerInfoHistoryTitle"));
     lblTitle->setStyleSheet(QStringLiteral("font-size:15pt; font-weight:bold;"));
-    grid->addWidget(lblTitle, 0, 0, 2, 1);
-    const char *const vNames[] = {"lblOfflineMessageListCustomerInfoHistoryTotalValue",
-                                  "lblOfflineMessageListCustomerInfoHistoryCallValue",
-                                  "lblOfflineMessageListCustomerInfoHistoryChatValue",
-                                  "lblOfflineMessageListCustomerInfoHistoryOfflineMessageValue"};
+    row->addSpacing(17);
+    row->addWidget(lblTitle, 1);
+    auto *counters = new CounterBlocks(header);
+    // The four blocks stand one pitch apart, the last description's width.
+    counters->SetPitch(CounterBlocks::nLastWidth);
+    const char *const vKinds[] = {"Total", "Call", "Chat", "OfflineMessage"};
     QLabel **vCounters[] = {&controls.lblIndicatorTotalValue, &controls.lblIndicatorCallValue,
                             &controls.lblIndicatorChatValue, &controls.lblIndicatorOfflineMessageValue};
     for (int n = 0; n < 4; ++n) {
-        auto *counter = PlainText::Label(header, QStringLiteral("0"));
-        counter->setObjectName(QString::fromLatin1(vNames[n]));
-        counter->setStyleSheet(QStringLiteral("font-size:16pt; color:#7A7A7A;"));
-        counter->setAlignment(Qt::AlignCenter);
-        *vCounters[n] = counter;
-        vCounterCaptions[n] = PlainText::Label(header);
-        vCounterCaptions[n]->setAlignment(Qt::AlignCenter);
-        grid->addWidget(counter, 0, n + 1);
-        grid->addWidget(vCounterCaptions[n], 1, n + 1);
-        grid->setColumnMinimumWidth(n + 1, 80);
+        const QString sStem = QStringLiteral("OfflineMessageListCustomerInfoHistory") + QLatin1String(vKinds[n]);
+        const CounterBlocks::TBlock &block = counters->Add();
+        block.image->setObjectName(QStringLiteral("img") + sStem);
+        block.description->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("Desc"));
+        block.value->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("Value"));
+        *vCounters[n] = block.value;
+        vCounterCaptions[n] = block.description;
     }
+    row->addWidget(counters);
+    header->setFixedHeight(counters->height());
     // The kind of the message shown, after the four counters.
     kind = new KindBlock(header, QStringLiteral("OfflineMessageListCustomerInfoHistory"));
-    grid->addWidget(kind, 0, 5, 2, 1);
-    grid->setColumnStretch(0, 1);
+    row->addWidget(kind);
     return header;
 }
 

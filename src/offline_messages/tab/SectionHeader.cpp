@@ -5,11 +5,43 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace {
 
 constexpr int nArrowSide = 16;
+constexpr int nPictureLeft = 1;
+constexpr int nCaptionGap = 8;
+constexpr int nRuleHeight = 2;
+
+// Draws its information picture at the left and the caption 8 to its right,
+// both centred over the rule; the style's own icon-and-text label leaves only
+// a few pixels between them.
+class SectionBar : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.icon = QIcon();
+        option.text.clear();
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        const int nRoom = height() - nRuleHeight;
+        const QSize picture = iconSize();
+        painter.drawPixmap(nPictureLeft, (nRoom - picture.height()) / 2, icon().pixmap(picture));
+        const int nCaptionLeft = nPictureLeft + picture.width() + nCaptionGap;
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(QRect(nCaptionLeft, 0, width() - nCaptionLeft, nRoom),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    }
+};
 
 // The arrow's name follows its bar's: pnl…Collapsed carries img…CollapsedAction.
 QString ArrowName(const QString &sHeaderName)
@@ -21,7 +53,7 @@ QString ArrowName(const QString &sHeaderName)
 
 QToolButton *SectionHeader(QWidget *parent, const QString &sName)
 {
-    auto *header = new QToolButton(parent);
+    auto *header = new SectionBar(parent);
     header->setObjectName(sName);
     // Its information picture at the left, the caption beside it.
     header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -20,6 +20,7 @@
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "ui/texts/TypeScale.h"
 #include "ui/texts/WindowTextApplier.h"
+#include "platform/ui/CounterBlocks.h"
 #include "platform/ui/PlainText.h"
 
 #include <QComboBox>
@@ -115,27 +116,30 @@ QWidget *TelephonyCustomerHistoryPanel::BuildHeader()
 {
     header = new QWidget(this);
     header->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryMainInfo"));
-    header->setFixedHeight(80);
-    auto *grid = new QGridLayout(header);
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
     auto *title = NamedHistoryLabel(PlainText::Label(header, QStringLiteral("Histórico do Cliente")), "lblTelephonyCustomerInfoHistoryTitle");
     title->setStyleSheet(QStringLiteral("font-size:14pt; font-weight:bold;"));
-    grid->addWidget(title, 0, 0, 2, 1);
-    const char *const vNames[] = {"lblTelephonyCustomerInfoHistoryTotal", "lblTelephonyCustomerInfoHistoryCall",
-                                  "lblTelephonyCustomerInfoHistoryChat", "lblTelephonyCustomerInfoHistoryOfflineMessage"};
+    row->addSpacing(17);
+    row->addWidget(title, 0, Qt::AlignTop);
+    row->addStretch(1);
+    auto *counters = new CounterBlocks(header);
+    // The four blocks stand one pitch apart, the last description's width.
+    counters->SetPitch(CounterBlocks::nLastWidth);
+    const char *const vNames[] = {"Total", "Call", "Chat", "OfflineMessage"};
     const QString vDescriptions[] = {QStringLiteral("Total"), QStringLiteral("Chamadas"), QStringLiteral("Chats"),
                                      QStringLiteral("Mensageria")};
     for (int n = 0; n < 4; ++n) {
-        auto *counter = NamedHistoryLabel(PlainText::Label(header, QStringLiteral("0")), vNames[n]);
-        WindowTextApplier::SetStyle(*counter, TypeScale::Title);
-        counter->setAlignment(Qt::AlignCenter);
-        auto *description = PlainText::Label(header, vDescriptions[n]);
-        description->setObjectName(QString::fromLatin1(vNames[n]) + QStringLiteral("Desc"));
-        description->setAlignment(Qt::AlignCenter);
-        grid->addWidget(counter, 0, n + 1);
-        grid->addWidget(description, 1, n + 1);
-        vCounters.append(counter);
+        const QString sStem = QStringLiteral("TelephonyCustomerInfoHistory") + QLatin1String(vNames[n]);
+        const CounterBlocks::TBlock &block = counters->Add();
+        block.image->setObjectName(QStringLiteral("img") + sStem);
+        block.description->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("Desc"));
+        block.description->setText(vDescriptions[n]);
+        block.value->setObjectName(QStringLiteral("lbl") + sStem);
+        vCounters.append(block.value);
     }
-    grid->setColumnStretch(0, 1);
+    row->addWidget(counters);
+    header->setFixedHeight(counters->height());
     return header;
 }
 

@@ -1,4 +1,5 @@
 #include "ChatPositionFixture.h"
+#include "support/CounterRowCheck.h"
 
 #include "chat/view/pages/ChatHistoryPage.h"
 #include "core/records/ConfigLists.h"
@@ -472,6 +473,8 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
                           ->x());
     EXPECT_EQ(vLefts[1] - vLefts[0], vLefts[2] - vLefts[1]);
     EXPECT_EQ(vLefts[2] - vLefts[1], vLefts[3] - vLefts[2]);
+    ExpectDescriptionsOverValues(page, QStringLiteral("ChatViewInfoHistoryServiceIndicator"), QStringLiteral("Value"),
+                                 QStringLiteral("0"));
     // A count of several digits shows whole, not cut to its first.
     for (const QLabel *count : {page.Controls().lblIndicatorTotalValue, page.Controls().lblIndicatorChatValue})
         EXPECT_GE(count->width(), count->fontMetrics().horizontalAdvance(QStringLiteral("1234")));

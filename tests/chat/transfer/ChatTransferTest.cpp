@@ -355,10 +355,15 @@ TEST_F(ChatTransferTest, ThePanelOpensForAPositionReadsTheDashboardAndTransfersT
     EXPECT_EQ(panel.Position(), 0);
     EXPECT_EQ(view.imgChatViewTransfer->ImageIndex(), 121);
     // The read ends by rebuilding both lists for the position, colleagues by their occupancy.
-    QTRY_COMPARE_WITH_TIMEOUT(MyUserExtensionsListByTeamWithHas.vUsers[0][5], QStringLiteral("Disponível"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(Items(panel.cboChatTransferExten),
-                              (QStringList{"Suporte", "Ana", "Mariana", "Vendas", "Paulo", "Cobrança", "Sem Estado"}),
-                              10000);
+    const QStringList colleagues{"Suporte", "Ana", "Mariana", "Vendas", "Paulo", "Cobrança", "Sem Estado"};
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return MyUserExtensionsListByTeamWithHas.vUsers[0][5] == QStringLiteral("Disponível")
+                && Items(panel.cboChatTransferExten) == colleagues;
+        },
+        10000));
+    EXPECT_EQ(MyUserExtensionsListByTeamWithHas.vUsers[0][5], QStringLiteral("Disponível"));
+    EXPECT_EQ(Items(panel.cboChatTransferExten), colleagues);
     EXPECT_EQ(MyUserExtensionsListByTeamWithHas.vUsers[1][5], QStringLiteral("Em Atendimento"));
     EXPECT_EQ(MyUserExtensionsListByTeamWithHas.vUsers[2][5], QStringLiteral("Pausa"));
     // Not on the dashboard: as before.

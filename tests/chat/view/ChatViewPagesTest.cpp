@@ -62,6 +62,13 @@ TEST(ChatViewPagesTest, TheHistoryAndBrowserPagesAreDressedInEachLanguage)
         tab.grab().save(QDir(sShots).filePath(QStringLiteral("ChatViewLeadPhones_%1.png").arg(QString::fromLatin1(test.sName))));
         history.pnlChatViewInfoHistoryScroll->hide();
     }
+    // With no chat in the room the page shows only its header, at the top.
+    view.pgcChatViewInfo->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const auto *header = history.findChild<QWidget *>(QStringLiteral("pnlChatViewInfoHistoryMainInfo4"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(history.pnlChatViewInfoHistoryScroll->isHidden());
+    EXPECT_EQ(header->y(), 0);
 }
 
 } // namespace

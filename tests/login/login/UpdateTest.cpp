@@ -66,7 +66,8 @@ TEST_F(UpdateTest, VerifiedSetupThisPlatformRunsIsStartedSilentlyAndTheProgramEn
     Publish(0, "N");
     EXPECT_FALSE(Login(QStringLiteral("checagem"), sDemoPassword));
     QFile args(StoredSetup() + QStringLiteral(".args"));
-    QTRY_VERIFY_WITH_TIMEOUT(args.exists() && args.size() > 0, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return args.exists() && args.size() > 0; }, 10000))
+        << "the setup never wrote its switches";
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(args.readAll(), "/verysilent");
     EXPECT_TRUE(Boxes().isEmpty());

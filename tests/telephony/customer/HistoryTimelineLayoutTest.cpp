@@ -80,7 +80,7 @@ TEST_F(HistoryTimelineLayout, TheTimelineAndTheClickedServicesDetailsAreOnScreen
 
     const auto *timelineBox = panel.findChild<QScrollArea *>(QStringLiteral("pnlTelephonyCustomerInfoHistoryTimelineMain"));
     ASSERT_NE(timelineBox, nullptr);
-    // Half the page less its 80-pixel header, and no less than 300.
+    // Half the page less its 70-pixel counter header, and no less than 300.
     EXPECT_EQ(timelineBox->height(), 300);
     EXPECT_EQ(Shown(*timelineBox).size(), timelineBox->size());
     // The page scrolls to the first rows of the details, wide enough for their values.
@@ -95,7 +95,7 @@ TEST_F(HistoryTimelineLayout, TheTimelineAndTheClickedServicesDetailsAreOnScreen
     }
     panel.resize(panelSize.width(), 1000);
     QCoreApplication::processEvents();
-    EXPECT_EQ(timelineBox->height(), 420);
+    EXPECT_EQ(timelineBox->height(), 430);
     panel.resize(panelSize);
     QCoreApplication::processEvents();
     EXPECT_EQ(panel.findChild<QLineEdit *>(QStringLiteral("txtHistoryField_8"))->text(), u"Mariana Duarte");

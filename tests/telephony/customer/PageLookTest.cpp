@@ -1,6 +1,7 @@
 // The customer pages' captions and links under the program's own skin and
 // window texts, which style every control of a kind and each control by name.
 #include "ScreenPopFixture.h"
+#include "support/CounterRowCheck.h"
 
 #include "platform/ui/SkinArchive.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
@@ -74,18 +75,12 @@ TEST_F(PageLook, PageCaptionsKeepTheWindowTextsTypeWhenThePageChanges)
     }
 }
 
-// The four counters of the 360 view are counter values: 16 points, grey.
-TEST_F(PageLook, TheViewsCountersReadAsCounterValues)
+// The four counters of the 360 view: each description above its value, at one left.
+TEST_F(PageLook, TheViewsCountersStandUnderTheirDescriptions)
 {
-    for (const char *sName : {"lblTelephonyCustomerInfoHistoryTotal", "lblTelephonyCustomerInfoHistoryCall",
-                              "lblTelephonyCustomerInfoHistoryChat", "lblTelephonyCustomerInfoHistoryOfflineMessage"}) {
-        auto *counter = Control<QLabel>(sName);
-        ASSERT_NE(counter, nullptr) << sName;
-        counter->ensurePolished();
-        EXPECT_EQ(counter->font().pointSize(), 16) << sName;
-        EXPECT_FALSE(counter->font().bold()) << sName;
-        EXPECT_EQ(counter->palette().color(QPalette::WindowText), QColor(0x7A, 0x7A, 0x7A)) << sName;
-    }
+    auto *header = Control<QWidget>("pnlTelephonyCustomerInfoHistoryMainInfo");
+    ASSERT_NE(header, nullptr);
+    ExpectDescriptionsOverValues(*header, QStringLiteral("TelephonyCustomerInfoHistory"), QString());
 }
 
 } // namespace

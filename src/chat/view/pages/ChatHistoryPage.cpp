@@ -3,6 +3,7 @@
 #include "chat/view/pages/ChatPageColours.h"
 #include "chat/view/pages/ChatViewControls.h"
 #include "core/records/TextTriple.h"
+#include "platform/ui/CounterBlocks.h"
 #include "platform/ui/GlyphPicture.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
@@ -250,6 +251,8 @@ ChatHistoryPage::ChatHistoryPage(int nPos, QWidget *tabChatViewHistory) : QWidge
     pnlChatViewInfoHistoryScroll->setWidget(body);
     pnlChatViewInfoHistoryScroll->hide();
     column->addWidget(pnlChatViewInfoHistoryScroll, 1);
+    // With the body hidden (no chat in the room) the header keeps to the top.
+    column->addStretch(0);
 }
 
 QWidget *ChatHistoryPage::BuildHeader()
@@ -261,20 +264,17 @@ QWidget *ChatHistoryPage::BuildHeader()
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 7, 0);
     row->addStretch(1);
-    QFrame *counters = Named(ColourPanel(header, Qt::white), "pnlChatViewInfoHistoryServiceIndicator", nChatPos);
+    counters = Named(new CounterBlocks(header), "pnlChatViewInfoHistoryServiceIndicator", nChatPos);
+    counters->SetPitch(CounterBlocks::nLastWidth);
     const char *const vKinds[] = {"Total", "Call", "Chat", "OfflineMessage"};
     QLabel **vValues[] = {&controls.lblIndicatorTotalValue, &controls.lblIndicatorCallValue,
                           &controls.lblIndicatorChatValue, &controls.lblIndicatorOfflineMessageValue};
     for (int n = 0; n < 4; ++n) {
-        const QByteArray sKind = QByteArray("ServiceIndicator") + vKinds[n];
-        QFrame *line = Named(ColourPanel(counters, clBaseLine), QByteArray("imgChatViewInfoHistory" + sKind).constData(),
-                             nChatPos);
-        line->setFixedSize(2, 40);
-        vCounterLines[n] = line;
-        vCounterCaptions[n] = Named(Label(counters, 8, clCaption, false),
-                                    QByteArray("lblChatViewInfoHistory" + sKind + "Desc").constData(), nChatPos);
-        *vValues[n] = Named(Label(counters, 16, clValue, false, QStringLiteral("0")),
-                            QByteArray("lblChatViewInfoHistory" + sKind + "Value").constData(), nChatPos);
+        const QByteArray sStem = QByteArray("ChatViewInfoHistoryServiceIndicator") + vKinds[n];
+        const CounterBlocks::TBlock &block = counters->Add();
+        Named(block.image, QByteArray("img" + sStem).constData(), nChatPos);
+        Named(block.description, QByteArray("lbl" + sStem + "Desc").constData(), nChatPos);
+        *vValues[n] = Named(block.value, QByteArray("lbl" + sStem + "Value").constData(), nChatPos);
     }
     row->addWidget(counters);
     return header;
@@ -492,26 +492,10 @@ void ChatHistoryPage::SetWindowLanguage(int nWindowLanguage)
     // The counters stand at one pitch, the telephony tab's offline-message
     // caption's width (this page's own while there is no telephony tab), so
     // both pages' counters line up alike.
-    for (QLabel *caption : vCounterCaptions)
-        caption->adjustSize();
     const auto *telephonyCaption =
         frmPrincipal ? frmPrincipal->findChild<QLabel *>(QStringLiteral("lblTelephonyCustomerInfoHistoryOfflineMessageDesc"))
                      : nullptr;
-    const int nPitch = (telephonyCaption ? telephonyCaption->sizeHint() : vCounterCaptions[3]->sizeHint()).width();
-    constexpr int nLineLeft = 10;
-    int nLineAt = nLineLeft;
-    for (std::size_t n = 0; n < vCounterCaptions.size(); ++n) {
-        QLabel *caption = vCounterCaptions[n];
-        vCounterLines[n]->move(nLineAt, 15);
-        caption->move(nLineAt + 10, 12);
-        QLabel *value = std::array{controls.lblIndicatorTotalValue, controls.lblIndicatorCallValue,
-                                   controls.lblIndicatorChatValue, controls.lblIndicatorOfflineMessageValue}[n];
-        // The count takes its column's width, however many digits it comes to have.
-        value->setGeometry(nLineAt + 10, 26, nPitch, value->sizeHint().height());
-        nLineAt = caption->x() + nPitch + nLineLeft;
-    }
-    QLabel *lastCaption = vCounterCaptions[3];
-    lastCaption->parentWidget()->setFixedSize(lastCaption->x() + lastCaption->width() + nLineLeft, 71);
+    counters->SetPitch(telephonyCaption ? telephonyCaption->sizeHint().width() : CounterBlocks::nLastWidth);
     for (QLabel *caption : vSectionCaptions)
         caption->adjustSize();
     pnlChatViewInfoHistoryActions->LayOutEntries();

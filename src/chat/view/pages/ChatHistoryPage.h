@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+class CounterBlocks;
 class IndexedImage;
 class PageControl;
 class QFrame;
@@ -117,8 +118,7 @@ private:
 
     const int nChatPos;
     TCustomer360ViewControls controls;
-    std::array<QLabel *, 4> vCounterCaptions{};
-    std::array<QFrame *, 4> vCounterLines{};
+    CounterBlocks *counters = nullptr;
     std::array<QLabel *, 2> vSectionCaptions{};
     std::array<QWidget *, 2> vSectionHeadings{};
     std::array<QWidget *, 2> vSectionLines{};

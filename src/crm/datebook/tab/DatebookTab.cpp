@@ -13,6 +13,7 @@
 #include "crm/datebook/tab/DatebookTabTextRows.h"
 #include "crm/datebook/views/DatebookViews.h"
 #include "crm/datebook/tab/DatebookWidgets.h"
+#include "platform/ui/CounterBlocks.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/texts/WindowTextApplier.h"
@@ -178,31 +179,21 @@ void DatebookTab::BuildActionBar(QWidget *list)
 QWidget *DatebookTab::BuildInfo(QWidget *list)
 {
     auto *info = Panel(list, QStringLiteral("pnlDatebookDatebookListMainInfo"), 0xFFFFFF);
-    info->setFixedHeight(71);
-    auto *grid = new QGridLayout(info);
-    grid->setContentsMargins(17, 10, 17, 10);
+    auto *row = new QHBoxLayout(info);
+    row->setContentsMargins(17, 0, 7, 0);
     lblDatebookDatebookListTitle = Label(info, QStringLiteral("lblDatebookDatebookListTitle"), 16, false, 0x7A7A7A);
-    grid->addWidget(lblDatebookDatebookListTitle, 0, 0, 2, 1);
+    row->addWidget(lblDatebookDatebookListTitle, 1);
+    auto *counters = new CounterBlocks(info);
     for (int n = 0; n < 3; ++n) {
         const QString sBase = QStringLiteral("lblDatebookDatebookListInfo%1").arg(n + 1);
-        auto *desc = new QWidget(info);
-        auto *descLayout = new QHBoxLayout(desc);
-        descLayout->setContentsMargins(0, 0, 0, 0);
-        descLayout->setSpacing(4);
-        auto *picture = new QLabel(desc);
-        picture->setObjectName(QStringLiteral("imgDatebookDatebookListInfo%1").arg(n + 1));
-        picture->setTextFormat(Qt::PlainText);
-        picture->setPixmap(DatebookInfoPicture());
-        descLayout->addWidget(picture);
-        descLayout->addWidget(Label(desc, sBase + QStringLiteral("Desc"), 8, false, 0x7A7A7A), 1);
-        grid->addWidget(desc, 0, n + 1);
-        QLabel *value = Label(info, sBase + QStringLiteral("Value"), 16, true, 0x7A7A7A);
-        value->setText(QStringLiteral("0"));
-        grid->addWidget(value, 1, n + 1);
-        lblInfoValue[static_cast<std::size_t>(n)] = value;
+        const CounterBlocks::TBlock &block = counters->Add();
+        block.image->setObjectName(QStringLiteral("imgDatebookDatebookListInfo%1").arg(n + 1));
+        block.description->setObjectName(sBase + QStringLiteral("Desc"));
+        block.value->setObjectName(sBase + QStringLiteral("Value"));
+        lblInfoValue[static_cast<std::size_t>(n)] = block.value;
     }
-    grid->setColumnStretch(0, 1);
-    grid->setHorizontalSpacing(25);
+    row->addWidget(counters);
+    info->setFixedHeight(counters->height());
     return info;
 }
 
