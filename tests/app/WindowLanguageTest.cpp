@@ -436,6 +436,14 @@ TEST_F(WindowLanguageTest, EveryListCounterCaptionIsSmallAndGrey)
         EXPECT_EQ(valueAt.x(), captionAt.x()) << counter.sValue;
         EXPECT_GE(valueAt.y(), captionAt.y() + caption->height()) << counter.sValue;
     }
+    // The lists' titles over their counters: 16-point grey.
+    for (const char *sTitle : {"lblContactsContactsListTitle", "lblLeadsLeadsListTitle", "lblProposalsProposalsListTitle"}) {
+        auto *title = Named<QLabel>(sTitle);
+        ASSERT_NE(title, nullptr) << sTitle;
+        title->ensurePolished();
+        EXPECT_EQ(title->font().pointSize(), 16) << sTitle;
+        EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(0x7A, 0x7A, 0x7A)) << sTitle;
+    }
 }
 
 // Every busy bar of the window is 3 pixels high, its track in the theme's

@@ -222,6 +222,10 @@ TEST_P(OfflineMessageTabTest, TodaysGroupShowsItsFirstPageWithTheNextArrow)
     }
     // With no customer read the 360 view's header keeps to the page's top.
     EXPECT_EQ(page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListCustomerInfoHistoryMainInfo"))->y(), 10);
+    auto *title = page.findChild<QLabel *>(QStringLiteral("lblOfflineMessageListCustomerInfoHistoryTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(0x7A, 0x7A, 0x7A)) << "a title's grey";
+    EXPECT_EQ(title->font().pointSize(), 15);
     // Its kind block shows the channel's name whole.
     auto *kindName = page.findChild<QLabel *>(QStringLiteral("lblOfflineMessageListCustomerInfoHistoryInfo1Value"));
     ASSERT_NE(kindName, nullptr);

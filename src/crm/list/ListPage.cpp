@@ -47,7 +47,7 @@ QLabel *ListPage::TitleLabel(QWidget *parent) const
 {
     auto *title = PlainText::Label(parent);
     title->setObjectName(Name("lbl", "ListTitle"));
-    title->setFont(OpenSans(14, false));
+    title->setFont(OpenSans(16, false));
     title->setStyleSheet(QStringLiteral("color: #7A7A7A;"));
     return title;
 }

@@ -117,7 +117,7 @@ QWidget *MessageCustomerHistoryPage::BuildHeader()
     row->setContentsMargins(0, 0, 0, 0);
     lblTitle = PlainText::Label(header);
     lblTitle->setObjectName(QStringLiteral("lblOfflineMessageListCustomerInfoHistoryTitle"));
-    lblTitle->setStyleSheet(QStringLiteral("font-size:15pt; font-weight:bold;"));
+    lblTitle->setStyleSheet(QStringLiteral("font-size:15pt; font-weight:bold; color:#7A7A7A;"));
     row->addSpacing(17);
     row->addWidget(lblTitle, 1);
     auto *counters = new CounterBlocks(header);
