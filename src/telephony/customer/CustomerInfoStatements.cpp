@@ -283,14 +283,28 @@ QString SetSQLGetChatCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequ
 
 QString SetSQLGetOfflineMessageCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest &r, int nDefaultLimit)
 {
-    return BuildStatement(QStringLiteral("SetSQLGetOfflineMessageCustomerHistory"),
-                          {{QStringLiteral("nEmpresaCod"), QString::number(nEmpresaCod)},
-                           {QStringLiteral("bUsingContactID"), r.bUsingContactID ? QStringLiteral("-1") : QStringLiteral("0")},
-                           {QStringLiteral("sContactID"), r.sContactID},
-                           {QStringLiteral("bUsingFilter"), r.bUsingFilter ? QStringLiteral("-1") : QStringLiteral("0")},
-                           {QStringLiteral("sEMail"), r.sEMail},
-                           {QStringLiteral("nDefaultLimit"), QString::number(nDefaultLimit)}},
-                          [&] {
+    // Every criterion as the request carries it; the subject is asked for as the observation.
+    QList<SqlParameter> vParameters{
+        {QStringLiteral("bUsingContactID"), r.bUsingContactID ? QStringLiteral("-1") : QStringLiteral("0")},
+        {QStringLiteral("sContactID"), r.sContactID},
+        {QStringLiteral("bUsingFilter"), r.bUsingFilter ? QStringLiteral("-1") : QStringLiteral("0")},
+        {QStringLiteral("sDateBegin"), r.sDateBegin},
+        {QStringLiteral("sDateEnd"), r.sDateEnd},
+        {QStringLiteral("sAgenteCod"), r.sAgenteCod},
+        {QStringLiteral("sClassID"), r.sClassID},
+        {QStringLiteral("sSubClassID"), r.sSubClassID},
+        {QStringLiteral("sCod"), r.sCod},
+        {QStringLiteral("sPhoneNumber"), r.sPhoneNumber},
+        {QStringLiteral("sName"), r.sName},
+        {QStringLiteral("sEMail"), r.sEMail},
+        {QStringLiteral("sDocument"), r.sDocument},
+        {QStringLiteral("sOrder"), r.sOrder},
+        {QStringLiteral("sSubject"), r.sObservation}};
+    for (int n = 0; n < 20; ++n)
+        vParameters.append({QStringLiteral("sCustomField%1").arg(n + 1, 2, 10, QLatin1Char('0')),
+                            r.vCustomField[static_cast<std::size_t>(n)]});
+    vParameters.append({QStringLiteral("nDefaultLimit"), QString::number(nDefaultLimit)});
+    return BuildStatement(QStringLiteral("SetSQLGetOfflineMessageCustomerHistory"), vParameters, [&] {
         QString sText =
             QStringLiteral("select c.id as Codigo, date_format(h.datahora, ") + sDateFormat +
             QStringLiteral(") as Data, h.datahora, c.telefone as Telefone, h.nome as Nome, h.email as EMail, "

@@ -295,6 +295,13 @@ TEST_F(CustomerReads, OfflineMessagesComeByTheExactSenderAddressOrALiteralSearch
         EXPECT_EQ(nFound, c.nFound) << c.sWhat;
         EXPECT_EQ(messages.nTotal, static_cast<int>(messages.vServices.size())) << c.sWhat;
     }
+    // The builder logs every criterion it received, in its order.
+    const QStringList vLogged = LogLinesWith(QStringLiteral(
+        "SetSQLGetOfflineMessageCustomerHistory: Received Parameters(bUsingContactID::0; sContactID::; bUsingFilter::-1; sDateBegin::"));
+    ASSERT_FALSE(vLogged.isEmpty());
+    EXPECT_TRUE(vLogged.last().contains(QStringLiteral("; sEMail::copia_1; sDocument::; sOrder::; sSubject::; sCustomField01::; ")))
+        << vLogged.last().toStdString();
+    EXPECT_TRUE(vLogged.last().contains(QStringLiteral("; sCustomField20::; nDefaultLimit::"))) << vLogged.last().toStdString();
 }
 
 // A read held up behind a table lock finishes after the next call's values
