@@ -27,7 +27,6 @@
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -179,9 +178,7 @@ QWidget *MessagePreviewPanel::BuildMessageDisplay(QWidget *page)
     lines = BuildHeaderLines(header, QStringLiteral("OfflineMessageListMessage"));
     pnlOfflineMessageListMessageInfoAttachment = new AttachmentTag(header, QStringLiteral("OfflineMessageListMessage"));
     pnlOfflineMessageListMessageInfoAttachment->onClick = [this] { imgOfflineMessageListAttachmentClick(); };
-    imgOfflineMessageListMessageDiv = new QFrame(pnlOfflineMessageListMessageDisplay);
-    imgOfflineMessageListMessageDiv->setObjectName(QStringLiteral("imgOfflineMessageListMessageDiv"));
-    imgOfflineMessageListMessageDiv->setStyleSheet(QStringLiteral("background:#DCDCDC;"));
+    imgOfflineMessageListMessageDiv = HeaderDivider(pnlOfflineMessageListMessageDisplay, QStringLiteral("imgOfflineMessageListMessageDiv"));
     memOfflineMessageListMessage = new QPlainTextEdit(pnlOfflineMessageListMessageDisplay);
     memOfflineMessageListMessage->setObjectName(QStringLiteral("memOfflineMessageListMessage"));
     memOfflineMessageListMessage->setReadOnly(true);
@@ -217,15 +214,9 @@ void MessagePreviewPanel::LayOutMessagePage()
     for (const auto &[icon, nLeft] : vMarks)
         icon->setGeometry(nLeft, 15, std::max(icon->sizeHint().width(), 24), 24);
     PlaceHeaderLines(lines, forward->Bottom() + 23, nWidth);
-    pnlOfflineMessageListMessageInfo->setGeometry(0, 0, nWidth, lines.lblTo->geometry().bottom() + 1 + 10);
-    imgOfflineMessageListMessageDiv->setGeometry(10, pnlOfflineMessageListMessageInfo->height() + 5, std::max(0, nWidth - 20), 1);
-    const int nMessageTop = imgOfflineMessageListMessageDiv->geometry().bottom() + 1 + 10;
-    memOfflineMessageListMessage->setGeometry(15, nMessageTop, std::max(0, nWidth - 30),
-                                              std::max(0, pnlOfflineMessageListMessageDisplay->height() - nMessageTop - 15));
-    // The attachment tag stands on the recipient line, its right edge on the message's.
-    AttachmentTag *tag = pnlOfflineMessageListMessageInfoAttachment;
-    tag->move(memOfflineMessageListMessage->geometry().right() + 1 - tag->width(), lines.lblTo->y() - 2);
-    tag->raise();
+    PlaceMessageBody({pnlOfflineMessageListMessageInfo, imgOfflineMessageListMessageDiv, memOfflineMessageListMessage,
+                      pnlOfflineMessageListMessageInfoAttachment},
+                     lines, lines.lblTo->geometry().bottom() + 1 + 10);
 }
 
 void MessagePreviewPanel::SetWindowLanguage()

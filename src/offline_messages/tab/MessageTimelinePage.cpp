@@ -76,9 +76,8 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
     grdOfflineMessageListTimelineMessageInfoAttachment = AttachmentGrid::Build(
         header, QStringLiteral("grdOfflineMessageListTimelineMessageInfoAttachment"));
     grdOfflineMessageListTimelineMessageInfoAttachment->horizontalHeader()->hide();
-    imgOfflineMessageListTimelineMessageDiv = new QFrame(pnlOfflineMessageListTimelineMessage);
-    imgOfflineMessageListTimelineMessageDiv->setObjectName(QStringLiteral("imgOfflineMessageListTimelineMessageDiv"));
-    imgOfflineMessageListTimelineMessageDiv->setStyleSheet(QStringLiteral("background:#DCDCDC;"));
+    imgOfflineMessageListTimelineMessageDiv =
+        HeaderDivider(pnlOfflineMessageListTimelineMessage, QStringLiteral("imgOfflineMessageListTimelineMessageDiv"));
     memOfflineMessageListTimelineMessage = new QPlainTextEdit(pnlOfflineMessageListTimelineMessage);
     memOfflineMessageListTimelineMessage->setObjectName(QStringLiteral("memOfflineMessageListTimelineMessage"));
     memOfflineMessageListTimelineMessage->setReadOnly(true);
@@ -268,14 +267,9 @@ void MessageTimelinePage::LayOutMessage()
         FitFilesGrid();
         nHeader = lines.lblTo->y() + files->height() + 35;
     }
-    pnlOfflineMessageListTimelineMessageInfo->setGeometry(0, 0, nWidth, nHeader);
-    imgOfflineMessageListTimelineMessageDiv->setGeometry(10, nHeader + 5, std::max(0, nWidth - 20), 1);
-    const int nMessageTop = nHeader + 5 + 1 + 10;
-    memOfflineMessageListTimelineMessage->setGeometry(
-        15, nMessageTop, std::max(0, nWidth - 30), std::max(0, pnlOfflineMessageListTimelineMessage->height() - nMessageTop - 15));
-    AttachmentTag *tag = pnlOfflineMessageListTimelineMessageInfoAttachment;
-    tag->move(nWidth - 15 - tag->width(), lines.lblTo->y() - 2);
-    tag->raise();
+    PlaceMessageBody({pnlOfflineMessageListTimelineMessageInfo, imgOfflineMessageListTimelineMessageDiv,
+                      memOfflineMessageListTimelineMessage, pnlOfflineMessageListTimelineMessageInfoAttachment},
+                     lines, nHeader);
 }
 
 void MessageTimelinePage::ShowHeaderArrows()
