@@ -16,6 +16,7 @@
 
 #include <array>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QScrollArea;
@@ -156,6 +157,9 @@ public:
     static void RoundEditCorners(QWidget *edit);
     // Lines a word-wrapped label takes at its width; 1 on an error.
     static int GetLabelLineCount(QLabel *label);
+    // Unchecks a button even when it is the checked one of an auto-exclusive
+    // group, where Qt ignores a plain setChecked(false).
+    static void Uncheck(QAbstractButton *button);
 
     // --- Message collectors (UtilMessages.cpp), user-interface thread only ---
 

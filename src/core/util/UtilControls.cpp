@@ -1,5 +1,6 @@
 #include "core/util/Util.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -106,4 +107,14 @@ int TUtil::GetLabelLineCount(QLabel *label)
     if (nLineHeight <= 0 || nHeight <= 0)
         return 1;
     return nHeight / nLineHeight;
+}
+
+void TUtil::Uncheck(QAbstractButton *button)
+{
+    if (button == nullptr || !button->isChecked())
+        return;
+    const bool bExclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(bExclusive);
 }

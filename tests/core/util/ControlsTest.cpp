@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,28 @@ TEST(Controls, LabelLinesAndRoundedEdit)
     EXPECT_FALSE(edit.mask().contains(QPoint(0, 0)));
     EXPECT_EQ(edit.textMargins().left(), 5);
     EXPECT_EQ(edit.textMargins().right(), 5);
+}
+
+// A group of sibling radio buttons: the checked one stays checked under a
+// plain setChecked(false), so a cleared form would still carry the choice.
+TEST(Controls, UncheckClearsTheCheckedRadioOfItsGroupAndKeepsTheGroup)
+{
+    QWidget parent;
+    auto *first = new QRadioButton(&parent);
+    auto *second = new QRadioButton(&parent);
+    second->setChecked(true);
+    second->setChecked(false);
+    ASSERT_TRUE(second->isChecked());
+
+    TUtil::Uncheck(second);
+    EXPECT_FALSE(first->isChecked());
+    EXPECT_FALSE(second->isChecked());
+    EXPECT_TRUE(second->autoExclusive());
+
+    first->setChecked(true);
+    second->setChecked(true);
+    EXPECT_FALSE(first->isChecked());
+    TUtil::Uncheck(nullptr);
 }
 
 } // namespace
