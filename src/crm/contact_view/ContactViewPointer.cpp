@@ -28,7 +28,9 @@ private:
 };
 
 // A click on a child that does not take it (a picture, a label) reaches the
-// parent too; with bBareOnly such a click is not the parent's.
+// parent too; with bBareOnly such a click is not the parent's. Qt hands a
+// disabled control's mouse events to its filters all the same, so a greyed
+// control is skipped here.
 class ClickFilter : public ControlFilter
 {
 public:
@@ -43,7 +45,8 @@ protected:
         if (Whole(watched) && event->type() == QEvent::MouseButtonRelease) {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             const auto *control = static_cast<QWidget *>(watched);
-            if (mouse->button() == Qt::LeftButton && (!bBareOnly || !control->childAt(mouse->position().toPoint())))
+            if (mouse->button() == Qt::LeftButton && control->isEnabled() &&
+                (!bBareOnly || !control->childAt(mouse->position().toPoint())))
                 onClick();
         }
         return QObject::eventFilter(watched, event);

@@ -179,6 +179,32 @@ TEST_F(ContactViewBuildTest, TheNewIndicationImageOpensANewContactIndicatedByThe
     EXPECT_EQ(tab->pgcContactsContacts->currentWidget(), tab->tabContactsContactsView);
 }
 
+// The indicator link answers a click on a stored contact; on a new indication
+// it is greyed and a click on it does nothing.
+TEST_F(ContactViewBuildTest, OnlyAnEnabledIndicatorLinkAnswersAClick)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    QApplication::processEvents();
+    QLabel *stored = MyContactsViewControls[nSlot].lnkContactsContactsViewMainPersonalIndicatedByValue;
+    ASSERT_TRUE(stored->isEnabled());
+    // Without the indicator's data the link only says so.
+    MyContactsModule.MyContactsViewSlots[nSlot].sIndicatedByContactInfo.clear();
+    QTest::mouseClick(stored, Qt::LeftButton);
+    ASSERT_EQ(notifier.trayMessages.size(), 1);
+    EXPECT_TRUE(notifier.trayMessages[0].sText.trimmed().startsWith(QStringLiteral("7012 - ")))
+        << notifier.trayMessages[0].sText.toStdString();
+
+    QTest::mouseClick(MyContactsViewControls[nSlot].imgActions[3], Qt::LeftButton);
+    QApplication::processEvents();
+    QLabel *added = MyContactsViewControls[0].lnkContactsContactsViewMainPersonalIndicatedByValue;
+    ASSERT_TRUE(added->isVisible());
+    ASSERT_FALSE(added->isEnabled());
+    notifier.trayMessages.clear();
+    QTest::mouseClick(added, Qt::LeftButton);
+    EXPECT_TRUE(notifier.trayMessages.isEmpty());
+}
+
 TEST_F(ContactViewBuildTest, HiddenRowsTakeNoRoomInTheirColumn)
 {
     SetRules({{"1", "N", "documento02", "", ""}});
