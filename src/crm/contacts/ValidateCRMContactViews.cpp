@@ -178,8 +178,9 @@ bool TValidateCRM::ContactsViewAtContactsList(TCRM_Contact_View_OPT tType, bool 
             }
             View(nSlot) = {true, true};
             ContactViewSlot(nSlot) = {sNewContactID, true, false, false, {}, {}, {}};
-            if (bIndication)
-                HideOpenViews();
+            // The new contact is the only view on screen, also when a lead
+            // opens it over a view left shown on the contacts tab.
+            HideOpenViews();
             TContactViewOpening opening;
             opening.nControlID = nSlot;
             opening.bIndication = bIndication;

@@ -506,6 +506,34 @@ TEST_F(LeadsProgramTest, TheListOpensTheFirstUntouchedLeadAndItsCountdownDialsIt
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
 }
 
+// A contact added from a lead is the only contact view on screen, also with
+// another contact's view left open; cancelled, it leaves the contacts list,
+// and the go-back image returns to the lead, as it does after an appointment
+// started from the lead and cancelled on the datebook.
+TEST_F(LeadsProgramTest, AContactAddedFromALeadIsTheOnlyViewShownAndGoBackReturnsToTheLead)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_disc_mailing_new_list SET contatado_act = 'N' WHERE id = 960006"),
+                    QStringLiteral("UPDATE tovi_disc_mailing_new_list SET visualizado_act = 'Y', contatado_act = 'N' "
+                                   "WHERE id = 960006"));
+    const QString sContacts = QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_conf"));
+    const QString sAppointments = QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_compromisso_conf"));
+
+    Start(QStringLiteral("lead-contact"));
+    WaitForSteps({"login-window", "registered", "available", "contacts-listed", "contact-open", "listed", "opened",
+                  "new-contact", "contact-cancelled", "back-at-lead", "new-appointment", "appointment-cancelled",
+                  "back-again"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+    EXPECT_EQ(program.Facts(QStringLiteral("views-shown")), QStringList{QStringLiteral("1")}) << story;
+    const QStringList vBoxes = program.printed.filter(QStringLiteral("BOX"));
+    ASSERT_EQ(vBoxes.size(), 2) << story;
+    EXPECT_TRUE(vBoxes[0].contains(QStringLiteral("7010 - "))) << story;
+    EXPECT_TRUE(vBoxes[1].contains(QStringLiteral("7015 - "))) << story;
+    // Both cancelled: nothing stored.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_conf")), sContacts);
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_compromisso_conf")), sAppointments);
+}
+
 // The stock cycle reads the list before the agent first opens it: the first
 // opening lights the not-contacted filter, and the list drawn holds to it,
 // every entry laid out across the tab with its name.

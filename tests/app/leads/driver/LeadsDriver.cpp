@@ -29,7 +29,11 @@
 //   "auto-open": the team opens and dials leads by itself: the list opens the
 //            first untouched lead, the view dials its first phone; hung up;
 //   "first-visit": agente1 works until the stock cycle has read his list,
-//            then opens CRM > Leads for the first time.
+//            then opens CRM > Leads for the first time;
+//   "lead-contact": the agent opens a contact from the contacts list, then
+//            lead 960006, and adds a contact from it; cancels it and goes
+//            back to the lead with the main window's go-back image; starts an
+//            appointment from the lead, cancels it and goes back again.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -37,6 +41,12 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contact_view/ContactViewRecord.h"
+#include "crm/contacts/ContactsModuleRecord.h"
+#include "crm/contacts/ContactsTab.h"
+#include "crm/contacts/list/ContactsListPage.h"
+#include "crm/datebook/tab/DatebookTab.h"
+#include "crm/datebook/views/AppointmentViewRecord.h"
 #include "crm/leads/LeadsModuleEntry.h"
 #include "crm/leads/view/LeadViewHooks.h"
 #include "crm/leads/view/LeadViewLook.h"
@@ -46,7 +56,10 @@
 #include "crm/leads/LeadsTab.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/tab/LeadChooser.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 #include "ui/shell/navigation/ModuleButtons.h"
+#include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QApplication>
@@ -574,6 +587,104 @@ std::vector<Step> FirstVisitScript()
     return vSteps;
 }
 
+// The module page the main window shows.
+QString ModuleShown()
+{
+    const QWidget *page = frmPrincipal ? frmPrincipal->pgcMain->currentWidget() : nullptr;
+    return page ? page->objectName() : QString();
+}
+
+// The contact view slots on screen, by number.
+QString ContactViewsShown()
+{
+    QStringList vShown;
+    for (int n = 0; n < nContactViewSlots; ++n)
+        if (MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(n)].bUsed &&
+            CurrentContactsTab()->SlotShown(n))
+            vShown.append(QString::number(n));
+    return vShown.join(u',');
+}
+
+bool ContactSlotUsed(int nSlot)
+{
+    return MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bUsed;
+}
+
+// The edit image of the first entry on the list's page; null while there is none.
+IndexedImage *FirstEntryEdit()
+{
+    ContactsTab *tab = CurrentContactsTab();
+    if (!tab || MyAppControl.MyCRMInfo.MyContacts.bUpdatingList || !tab->ListPage()->isEnabled())
+        return nullptr;
+    for (int r = MyContactsModule.MyContactsListDynamic.nTotal - 1; r >= 0; --r)
+        if (IndexedImage *edit = tab->ListPage()->Entry(r).imgEdit)
+            return edit;
+    return nullptr;
+}
+
+bool ContactsListShown()
+{
+    ContactsTab *tab = CurrentContactsTab();
+    return ModuleShown() == QLatin1String("tabContacts") &&
+           tab->pgcContactsContacts->currentWidget() == tab->tabContactsContactsList;
+}
+
+bool BackAtTheLead()
+{
+    return ModuleShown() == QLatin1String("tabLeads") && LeadOpen(nViewedLead);
+}
+
+// The slot of the appointment view being inserted, -1 while there is none.
+int NewAppointmentSlot()
+{
+    for (int n = 0; n < nDatebookViewSlots; ++n)
+        if (MyAppControl.MyCRMInfo.MyDatebookViewSchedDynamic[static_cast<std::size_t>(n)].bUsed &&
+            DatebookViewSlot(n).bInserting && DatebookViewSlot(n).imgDatebookDatebookViewCancel)
+            return n;
+    return -1;
+}
+
+void GoBack()
+{
+    QTest::mouseClick(frmPrincipal->findChild<QWidget *>(QStringLiteral("imgMainHistoryGoBack")), Qt::LeftButton);
+}
+
+std::vector<Step> LeadContactScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
+        RegisterWithThePBX();
+        frmPrincipal->navigation->OpenModule(MODULE_CRM_CONTACTS);
+    });
+    vSteps.insert(vSteps.end(), {
+        {"contacts-listed", [] { return FirstEntryEdit() != nullptr; },
+         [] { QTest::mouseClick(FirstEntryEdit(), Qt::LeftButton); }},
+        {"contact-open", [] { return ContactSlotUsed(0) && ContactViewsShown() == QLatin1String("0"); }, OpenTheLeads},
+        {"listed", [] { return LeadListed(nViewedLead); }, [] { OpenLead(nViewedLead); }},
+        {"opened", [] { return LeadOpen(nViewedLead); },
+         [] { QTest::mouseClick(LeadView()->Action("imgLeadsLeadsViewAddContact"), Qt::LeftButton); }},
+        {"new-contact",
+         [] { return ModuleShown() == QLatin1String("tabContacts") && ContactSlotUsed(1) && MyContactsViewControls[1].imgActions[1]; },
+         [] {
+             Say(QStringLiteral("FACT views-shown ") + ContactViewsShown());
+             Shot("NewContactFromLead");
+             QTest::mouseClick(MyContactsViewControls[1].imgActions[1], Qt::LeftButton);
+         }},
+        {"contact-cancelled", [] { return !ContactSlotUsed(1) && ContactsListShown(); }, GoBack},
+        {"back-at-lead", BackAtTheLead,
+         [] { QTest::mouseClick(LeadView()->Action("imgLeadsLeadsViewNewAppointment"), Qt::LeftButton); }},
+        {"new-appointment", [] { return ModuleShown() == QLatin1String("tabDatebook") && NewAppointmentSlot() >= 0; },
+         [] { QTest::mouseClick(DatebookViewSlot(NewAppointmentSlot()).imgDatebookDatebookViewCancel, Qt::LeftButton); }},
+        {"appointment-cancelled",
+         [] {
+             DatebookTab *tab = CurrentDatebookTab();
+             return NewAppointmentSlot() < 0 && tab && tab->pgcDatebookDatebook->currentWidget() == tab->tabDatebookDatebookList;
+         },
+         GoBack},
+        {"back-again", BackAtTheLead, [] {}},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     pbx = new SippProcess(QStringLiteral(KYT_LEADS_SCENARIOS), DriverTools::FirstSippPort());
@@ -588,6 +699,7 @@ void StartDriving()
                                : sScript == QLatin1String("forwarded-in")    ? ForwardedInScript()
                                : sScript == QLatin1String("auto-open")       ? AutoOpenScript()
                                : sScript == QLatin1String("first-visit")     ? FirstVisitScript()
+                               : sScript == QLatin1String("lead-contact")    ? LeadContactScript()
                                                                              : ChooserScript();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 pause %2 pbx ").arg(Tel().tSIPState).arg(MyAppControl.MyPauseControl.tState) +
