@@ -3,6 +3,7 @@
 #include "core/util/Guard.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -57,6 +58,8 @@ private:
     bool bBareOnly;
 };
 
+// Leaving a field for another control of the window; the focus going to the
+// field's own menu or to another window is not leaving it.
 class ExitFilter : public ControlFilter
 {
 public:
@@ -68,8 +71,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (Whole(watched) && event->type() == QEvent::FocusOut)
-            ContactViewPointer::Handler(sName, onExit);
+        if (Whole(watched) && event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                ContactViewPointer::Handler(sName, onExit);
+        }
         return QObject::eventFilter(watched, event);
     }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -93,6 +95,43 @@ TEST_F(ContactEditInputTest, LeavingAMoneyFieldWritesMoneyOrEmptiesIt)
         // Leaving marks the view changed even when nothing was typed.
         EXPECT_TRUE(Modified()) << c.sTyped;
     }
+}
+
+// The field's own menu and a switch to another window take the focus without
+// leaving the field: its rule waits until the agent moves to another control.
+TEST_F(ContactEditInputTest, OnlyMovingToAnotherControlRunsAFieldsExitRule)
+{
+    QLineEdit *patrimony = OpenPerson().txtContactsContactsViewMainAddPersonalValueOfPatrimonyValue;
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    patrimony->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(patrimony->hasFocus());
+    QTest::keyClicks(patrimony, QStringLiteral("abc"));
+
+    // The right-click menu, closed again.
+    QTimer::singleShot(0, patrimony, [] {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), patrimony->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(patrimony, &menu);
+    QApplication::processEvents();
+    EXPECT_EQ(patrimony->text(), QStringLiteral("abc"));
+
+    // Another window, then back.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(patrimony->text(), QStringLiteral("abc"));
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    ASSERT_TRUE(patrimony->hasFocus());
+
+    QTest::keyClick(patrimony, Qt::Key_Tab);
+    EXPECT_FALSE(patrimony->hasFocus());
+    EXPECT_EQ(patrimony->text(), QString());
 }
 
 TEST_F(ContactEditInputTest, CountFieldsTakeOnlyTheDigitsZeroToNine)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -20,17 +21,25 @@ private:
     bool &alive;
 };
 
+// An event of the type as Qt sends it: a focus change carries its reason.
+void Send(QObject *receiver, QEvent::Type type)
+{
+    if (type == QEvent::FocusOut) {
+        QFocusEvent event(type, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(receiver, &event);
+        return;
+    }
+    QEvent event(type);
+    QCoreApplication::sendEvent(receiver, &event);
+}
+
 // A child that sends one event to its parent while the parent is being
 // destroyed, as a widget under the pointer or holding the focus does.
 class LastEvent : public QObject
 {
 public:
     LastEvent(QWidget *parent, QEvent::Type type) : QObject(parent), eventType(type) {}
-    ~LastEvent() override
-    {
-        QEvent event(eventType);
-        QCoreApplication::sendEvent(parent(), &event);
-    }
+    ~LastEvent() override { Send(parent(), eventType); }
 
 private:
     QEvent::Type eventType;
@@ -56,8 +65,7 @@ TEST_P(ContactViewPointerTest, AControlBeingDestroyedNoLongerRunsItsHandlers)
     new LastEvent(control, GetParam().type);
     GetParam().watch(control, [&] { ++(bAlive ? nRunWhole : nRunDestroyed); });
 
-    QEvent event(GetParam().type);
-    QCoreApplication::sendEvent(control, &event);
+    Send(control, GetParam().type);
     EXPECT_EQ(nRunWhole, 1);
 
     delete control;
