@@ -215,6 +215,9 @@ TEST_F(ContactRecordPagesTest, TheThreeGridsShowTheirRecordsUnderTheirTitles)
 // an unknown code shows itself.
 TEST_F(ContactRecordPagesTest, TheEventsGridSpeaksTheAgentsLanguage)
 {
+    // The page on screen, its read given up without a database.
+    ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nEventsPage);
+    QCoreApplication::processEvents();
     TContactsViewEvents &events = MyContactsModule.MyContactsViewEvents[nSlot];
     events.vContactEventsValue = {{"17/12/2026 09:00", "viewData", "", "Carla Suporte"},
                                   {"17/12/2026 09:05", "xferSetQueue", "", " - "},
@@ -242,9 +245,15 @@ TEST_F(ContactRecordPagesTest, TheEventsGridSpeaksTheAgentsLanguage)
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(Row(grid, 0), c.vTitles) << c.nLanguage;
         QStringList vShown;
-        for (int r = 1; r <= 4; ++r)
+        for (int r = 1; r <= 4; ++r) {
             vShown << Cell(grid, r, 2);
+            // Whole, with the cell's margins, the room taken from the data column.
+            EXPECT_LT(grid->fontMetrics().horizontalAdvance(Cell(grid, r, 2)) + 6, grid->columnWidth(2))
+                << Cell(grid, r, 2).toStdString();
+        }
         EXPECT_EQ(vShown, c.vEvents) << c.nLanguage;
+        EXPECT_EQ(grid->columnWidth(2) + grid->columnWidth(3), 180 + std::max(grid->width() - 565, 60));
+        EXPECT_GE(grid->columnWidth(3), 100);
     }
     nLanguage = LANGUAGE_BR;
 }

@@ -519,6 +519,8 @@ TEST_F(LeadViewPageTest, GridsShowTheRecordsRowsAndAnEmptiedRecordEmptiesThem)
     ASSERT_EQ(events->rowCount(), 2);
     EXPECT_EQ(events->item(0, 1)->text(), QStringLiteral("Ana"));
     EXPECT_EQ(events->item(0, 2)->text(), QStringLiteral("Visualizou os Dados do Contato"));
+    // Whole, with the cell's margins.
+    EXPECT_LT(events->fontMetrics().horizontalAdvance(events->item(0, 2)->text()) + 6, events->columnWidth(2));
     // An unknown code shows itself.
     EXPECT_EQ(events->item(1, 2)->text(), QStringLiteral("odd"));
     TLeadsViewHistory history;

@@ -13,6 +13,7 @@
 #include "core/util/Util.h"
 #include "crm/contact_view/ContactViewRecord.h"
 #include "crm/contacts/ContactsModuleRecord.h"
+#include "ui/shell/layout/GridColumnFit.h"
 #include "ui/shell/layout/LongTextRows.h"
 
 #include <QHeaderView>
@@ -141,6 +142,7 @@ bool ContactViewEvents(int nArrayPosToUse)
                 grid->setItem(r + 1, k, new QTableWidgetItem(vRows.last()[k]));
         }
         LongTextRows::Wrap(*grid, vRows, 1);
+        GridColumnFit::WidenToTexts(*grid, 2, 3);
         return true;
     });
 }

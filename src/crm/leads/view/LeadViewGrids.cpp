@@ -4,6 +4,7 @@
 #include "core/records/Translate.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/view/LeadViewTexts.h"
+#include "ui/shell/layout/GridColumnFit.h"
 
 #include <QTableWidget>
 
@@ -57,6 +58,7 @@ void FillEvents(QTableWidget &grid, const TLeadsViewEvents &events)
         const auto &v = events.vLeadEventsValue[static_cast<std::size_t>(r)];
         return QStringList{v[0], v[3], ContactEvents::EventText(v[1]), v[2]};
     });
+    GridColumnFit::WidenToTexts(grid, 2, 3);
 }
 
 void ShowHistory(QTableWidget &grid)
