@@ -181,6 +181,22 @@ TEST_F(ContactHistoryServicesPageTest, TheTotalsStripFollowsTheViewsWidth)
     }
 }
 
+// The grey line under the history labels runs from 17 pixels in to 17 pixels
+// short of the strip's right end, at any width of the window.
+TEST_F(ContactHistoryServicesPageTest, TheHistoryStripsBaseLineKeepsItsMargins)
+{
+    ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nHistoryPage);
+    for (const int nPageWidth : {1024, 1500}) {
+        page->resize(nPageWidth, 708);
+        QApplication::processEvents();
+        const QWidget *strip = c().pnlContactsContactsViewHistoryActions;
+        const QWidget *line = c().pnlContactsContactsViewHistoryActionsMainLine;
+        ASSERT_TRUE(strip->isVisible());
+        EXPECT_EQ(line->x(), 17) << nPageWidth;
+        EXPECT_EQ(line->width(), strip->width() - 34) << nPageWidth;
+    }
+}
+
 TEST_F(ContactHistoryServicesPageTest, TheTimelineKeepsToTheMiddleOfItsBox)
 {
     ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nHistoryPage);

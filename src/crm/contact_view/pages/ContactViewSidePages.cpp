@@ -12,6 +12,7 @@
 #include "crm/contact_view/pages/ContactTimelineBox.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/ResizeWatch.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/texts/LayoutRules.h"
 
@@ -182,7 +183,9 @@ void HistoryPage(TContactViewBuild &b)
     column->addWidget(strip);
     c.pnlContactsContactsViewHistoryActionsMainLine =
         Panel(strip, b.Name("pnlContactsContactsViewHistoryActionsMainLine"), QColor(0xE9, 0xE9, 0xEA));
-    c.pnlContactsContactsViewHistoryActionsMainLine->setGeometry(17, nStripHeight - 1, 1000, 1);
+    OnResized(strip, [strip, line = c.pnlContactsContactsViewHistoryActionsMainLine] {
+        line->setGeometry(17, nStripHeight - 1, strip->width() - 34, 1);
+    });
     static const char *const suffixes[] = {"Service", "Call", "Chat", "OfflineMessage", "Agent", "NPS", "Ticket"};
     int nLeft = 34;
     for (std::size_t k = 0; k < 7; ++k) {
