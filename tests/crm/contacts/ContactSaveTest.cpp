@@ -512,6 +512,14 @@ TEST_F(ContactSaveTest, ASaveStopsAtTheFirstRefusalAndKeepsTheView)
         field->setText(sBefore);
     }
     EXPECT_EQ(Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")), sNickname);
+    // The key field's warnings are the save's.
+    for (const char *sCode : {"7022 - ", "7025 - "}) {
+        const QStringList vLines = LogLinesWith(QString::fromLatin1(sCode));
+        ASSERT_FALSE(vLines.isEmpty()) << sCode;
+        for (const QString &sLine : vLines)
+            EXPECT_TRUE(sLine.contains(QStringLiteral("TValidateCRM.ContactSaveEdit: ") + QLatin1String(sCode)))
+                << sLine.toStdString();
+    }
 }
 
 TEST_F(ContactSaveTest, ANewContactIsStoredWithItsRowsAndEventOnItsNewId)

@@ -127,10 +127,9 @@ void Paint(QLineEdit *edit, const QColor &colour)
     edit->setPalette(palette);
 }
 
-void WarnKeyField(const TTextTriple &message)
+void WarnKeyField(const QString &sSender, const TTextTriple &message)
 {
-    WriteLog(QStringLiteral("TfrmPrincipal.txtContactsContactsViewMainPersonalValidateValueExit"), LOG_TYPE_APP,
-             LOG_LEVEL_WARNING, Tr(message));
+    WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(message));
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(message), nKeyWarningSeconds);
 }
 
@@ -150,6 +149,38 @@ void PlaceIcon(const TField &f, bool bShown)
     } else if (f.nWidthAlone > 0) {
         f.edit->resize(f.nWidthAlone, f.edit->height());
     }
+}
+
+// The check as leaving the field or as the save runs it, each warning under its sender.
+TResult CheckUnder(const QString &sSender, int nSlot, TKey tKey, int nRow)
+{
+    const std::optional<TField> field = Field(nSlot, tKey, nRow);
+    if (!field)
+        return TResult::Passed;
+    const TField &f = *field;
+    int nBrand = 0;
+    if (!TUtil::ValidateField(f.tKind, f.sValue, nBrand)) {
+        Paint(f.edit, Qt::red);
+        WarnKeyField(sSender, *f.pRefused);
+        return TResult::Refused;
+    }
+    // The look-up runs on the thread the agent types on: with the database
+    // gone it waits one reconnection interval, not every attempt, and fails.
+    const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
+    const ContactDuplicates::TVerdict tVerdict =
+        ContactDuplicates::VerifyContactExists(f.tKind, f.sValue, f.sSecondValue, ContactKeyCheck::OwnContactID(nSlot), nSlot);
+    if (tVerdict == ContactDuplicates::TVerdict::Failed) {
+        PlaceIcon(f, false);
+        WarnKeyField(sSender, SaveTexts::MSG_3100);
+        return TResult::Failed;
+    }
+    const bool bTaken = tVerdict == ContactDuplicates::TVerdict::Found;
+    Paint(f.edit, bTaken ? Qt::red : Qt::black);
+    Paint(f.second, bTaken ? Qt::red : Qt::black);
+    if (bTaken)
+        WarnKeyField(sSender, *f.pTaken);
+    PlaceIcon(f, bTaken);
+    return bTaken ? TResult::Duplicate : TResult::Passed;
 }
 
 } // namespace
@@ -185,33 +216,8 @@ QString OwnContactID(int nSlot)
 
 TResult Check(int nSlot, TKey tKey, int nRow)
 {
-    const std::optional<TField> field = Field(nSlot, tKey, nRow);
-    if (!field)
-        return TResult::Passed;
-    const TField &f = *field;
-    int nBrand = 0;
-    if (!TUtil::ValidateField(f.tKind, f.sValue, nBrand)) {
-        Paint(f.edit, Qt::red);
-        WarnKeyField(*f.pRefused);
-        return TResult::Refused;
-    }
-    // The look-up runs on the thread the agent types on: with the database
-    // gone it waits one reconnection interval, not every attempt, and fails.
-    const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
-    const ContactDuplicates::TVerdict tVerdict =
-        ContactDuplicates::VerifyContactExists(f.tKind, f.sValue, f.sSecondValue, OwnContactID(nSlot), nSlot);
-    if (tVerdict == ContactDuplicates::TVerdict::Failed) {
-        PlaceIcon(f, false);
-        WarnKeyField(SaveTexts::MSG_3100);
-        return TResult::Failed;
-    }
-    const bool bTaken = tVerdict == ContactDuplicates::TVerdict::Found;
-    Paint(f.edit, bTaken ? Qt::red : Qt::black);
-    Paint(f.second, bTaken ? Qt::red : Qt::black);
-    if (bTaken)
-        WarnKeyField(*f.pTaken);
-    PlaceIcon(f, bTaken);
-    return bTaken ? TResult::Duplicate : TResult::Passed;
+    return CheckUnder(QStringLiteral("TfrmPrincipal.txtContactsContactsViewMainPersonalValidateValueExit"), nSlot, tKey,
+                      nRow);
 }
 
 bool DocumentComplete(int nSlot)
@@ -236,7 +242,7 @@ TResult CheckForSave(int nSlot)
     for (int r = 0; r < nRows; ++r) {
         if (bRows && !rows[static_cast<std::size_t>(r)].txtValue)
             continue;
-        const TResult tResult = Check(nSlot, tKey, bRows ? r : 0);
+        const TResult tResult = CheckUnder(QStringLiteral("TValidateCRM.ContactSaveEdit"), nSlot, tKey, bRows ? r : 0);
         if (tResult != TResult::Passed) {
             if (const std::optional<TField> f = Field(nSlot, tKey, r))
                 f->edit->setFocus();
