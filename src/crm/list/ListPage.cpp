@@ -105,8 +105,15 @@ bool ListPage::PageBarShown() const
 
 int ListPage::EntryWidth() const
 {
-    // The scroll box is hidden while entries are built, so its own width may be stale: it fills the page.
-    return width() - pnlList->verticalScrollBar()->sizeHint().width() - 40;
+    // 40 short of the scroll box's width, its scroll bar included. The box is
+    // hidden while entries are built, so its own width may be stale: it fills the page.
+    return width() - 40;
+}
+
+int ListPage::EntriesWidth() const
+{
+    // The box's inside, left of its scroll bar: nothing to scroll sideways.
+    return width() - pnlList->verticalScrollBar()->sizeHint().width();
 }
 
 void ListPage::FreeSpacer()
@@ -127,14 +134,14 @@ void ListPage::PlaceSpacer(const std::vector<int> &vRowsOnPage)
         nBottom = std::max(nBottom, panel->y() + nEntryHeight);
     }
     if (nBottom == 0) {
-        pnlEntries->resize(nWidth + 40, 0);
+        pnlEntries->resize(EntriesWidth(), 0);
         return;
     }
     pnlProvideScroll = new QWidget(pnlEntries);
     pnlProvideScroll->setObjectName(QStringLiteral("pnlProvideScroll"));
     pnlProvideScroll->setGeometry(-5, nBottom, 1, 15);
     pnlProvideScroll->show();
-    pnlEntries->resize(nWidth + 40, nBottom + 15);
+    pnlEntries->resize(EntriesWidth(), nBottom + 15);
 }
 
 void ListPage::ShowCounters(const std::vector<int> &vValues)

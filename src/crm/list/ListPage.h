@@ -69,6 +69,7 @@ protected:
 
 private:
     QString Name(const char *sPrefix, const char *sSuffix) const;
+    int EntriesWidth() const;
 
     const int nRows;
     QScrollArea *pnlList = nullptr;

@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -49,6 +50,11 @@ TEST_F(ContactsListPagingTest, PagesOfTwentyFiveRowsNewestFirst)
         ASSERT_TRUE(tab->ListPage()->Entry(c.nRows - 1).pnlContact);
         EXPECT_EQ(tab->ListPage()->Entry(c.nRows - 1).pnlContact->y(), 0);
         EXPECT_EQ(tab->ListPage()->Entry(c.nRows - 1).lblFullName->text(), QStringLiteral("Contact %1").arg(c.nRows));
+        // 40 short of the list's width, its scroll bar included, and clear of that bar.
+        const auto *list = tab->findChild<QScrollArea *>(QStringLiteral("pnlContactsContactsList"));
+        const QWidget *entry = tab->ListPage()->Entry(c.nRows - 1).pnlContact;
+        EXPECT_EQ(entry->geometry(), QRect(11, 0, list->width() - 40, entry->height()));
+        EXPECT_LT(entry->geometry().right(), list->viewport()->width());
         const bool bPaged = c.nPages > 1;
         EXPECT_EQ(tab->findChild<QWidget *>(QStringLiteral("pnlContactsListPage"))->isVisible(), bPaged);
         EXPECT_EQ(ArrowIndex(tab, "imgContactsListPagePrevious"), 0);
