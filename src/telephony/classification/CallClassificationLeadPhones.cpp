@@ -147,7 +147,7 @@ void CallClassificationSlideBar::imgLeadsInfoPhoneRemoveClick(int nRow)
         txtLeadsInfoPhoneValue[n]->clear();
         imgLeadsInfoPhoneSave[n]->setEnabled(false);
         optLeadsPhone[n]->setEnabled(false);
-        optLeadsPhone[n]->setChecked(false);
+        TUtil::Uncheck(optLeadsPhone[n]);
         Changed(nRow) = false;
         return true;
     });

@@ -1,6 +1,7 @@
 #include "telephony/classification/CallClassificationPanel.h"
 
 #include "core/records/Variables.h"
+#include "core/util/Util.h"
 #include "core/util/time/ClassificationDates.h"
 #include "platform/ui/IndexedImage.h"
 #include "telephony/classification/CallClassificationState.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -316,6 +318,7 @@ void CallClassificationPanel::ClearLeadPhones()
             control->show();
             control->setEnabled(false);
         }
+        TUtil::Uncheck(bar.optLeadsPhone[n]);
         const QSignalBlocker block(bar.txtLeadsInfoPhoneValue[n]);
         bar.txtLeadsInfoPhoneValue[n]->clear();
     }

@@ -64,8 +64,10 @@ TCallClassificationParams CallClassificationPanel::ShownValues() const
     p.nQualify = Quality();
     p.sObservation = memTelephonyCallClassObservation->toPlainText();
     p.bAskRecording = chkTelephonyCallClassAskRecording->isChecked();
+    // Only a phone the agent can see and choose now is the next one dialled.
     for (std::size_t n = 0; n < 10; ++n)
-        if (bar.optLeadsPhone[n]->isChecked()) {
+        if (bar.optLeadsPhone[n]->isChecked() && bar.optLeadsPhone[n]->isVisibleTo(&bar) &&
+            bar.optLeadsPhone[n]->isEnabledTo(&bar)) {
             p.sLeadNextDialPhoneID = MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[n].value(0);
             break;
         }

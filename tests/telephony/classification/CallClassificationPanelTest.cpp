@@ -166,7 +166,8 @@ TEST_F(CallClassificationPanelTest, EveryClassificationOfTheCallReadsThePanelAsT
     EXPECT_EQ(shown.sAgenteCod, QStringLiteral("4902"));
     EXPECT_EQ(shown.nQualify, 3);
     EXPECT_EQ(shown.sDate, sTomorrow);
-    EXPECT_EQ(shown.sLeadNextDialPhoneID, QStringLiteral("91"));
+    // The lead's phones are not offered for this sub-classification.
+    EXPECT_TRUE(shown.sLeadNextDialPhoneID.isEmpty());
     EXPECT_EQ(shown.sMailingID, QStringLiteral("77"));
 
     // The server classifies for the agent himself and without the lead.
