@@ -92,7 +92,10 @@ void CallClassificationPanel::cmdTelephonyCallClassSaveClick()
             const QString sQuestion = TextIn(MSG_6071, nLanguage);
             WriteLog(QStringLiteral("TfrmPrincipal.cmdTelephonyCallClassSaveClick"), LOG_TYPE_APP,
                      LOG_LEVEL_INTENSIVE, sQuestion);
-            if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 6)
+            const int nCallAsked = MyAppControl.MyTelephonyInfo.nCallsReset;
+            // A wrap-up that timed out while the box was open is classified already.
+            if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 6 ||
+                MyAppControl.MyTelephonyInfo.nCallsReset != nCallAsked)
                 return;
         }
     }

@@ -63,6 +63,16 @@ protected:
         panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Revisar telefones"));
     }
 
+    // The wrap-up's time-out classifies the call as the panel shows it.
+    void WrapUpTimesOut()
+    {
+        TCallClassificationParams request = ClassificationAsPanelShows();
+        request.bIgnoreErrors = true;
+        request.bAutoClassification = true;
+        request.nAutoClassificationType = 2;
+        controller->CallClassification(request);
+    }
+
     // A call-back tomorrow on the agent's own agenda, then the save clicked.
     void ScheduleAndSave()
     {
@@ -246,6 +256,44 @@ TEST_F(LeadPhoneRowsTest, TheNextPhoneStoredIsOnlyOneTheAgentChoseOnThisLead)
     ScheduleAndSave();
     EXPECT_TRUE(Boxes().join(u'|').contains(QStringLiteral("6070"))) << Boxes().join(u'|').toStdString();
     EXPECT_EQ(StoredClassifications().size(), 1);
+}
+
+// The lead's questions are answered after the wrap-up timed out and the next
+// lead's call came: nothing meant for the first lead reaches the second.
+TEST_F(LeadPhoneRowsTest, AnAnswerGivenAfterTheWrapUpTimedOutTouchesNoLead)
+{
+    Type(1, QStringLiteral("11900001111"));
+    notifier->whileOpen = [this] {
+        WrapUpTimesOut();
+        LeadCall(QStringLiteral("960002"), 81);
+    };
+    Save(1, nYes);
+    EXPECT_TRUE(writes.isEmpty()) << writes.value(0).join(u'|').toStdString();
+    EXPECT_EQ(Row(1).mid(0, 3), (QStringList{"82", "Y", "11988887771"}));
+
+    notifier->whileOpen = [this] {
+        WrapUpTimesOut();
+        LeadCall(QStringLiteral("960003"), 71);
+    };
+    notifier->scriptedButtons = {nYes};
+    QTest::mouseClick(Bar().imgLeadsInfoPhoneRemove[0], Qt::LeftButton);
+    EXPECT_TRUE(writes.isEmpty()) << writes.value(0).join(u'|').toStdString();
+    EXPECT_EQ(StoredClassifications().size(), 2);
+}
+
+// The save's question about unsaved phones is left open until the wrap-up
+// times out: the call is classified once, by the time-out.
+TEST_F(LeadPhoneRowsTest, TheSavesQuestionAnsweredAfterTheTimeOutClassifiesNothingMore)
+{
+    Type(4, QStringLiteral("11977776666"));
+    notifier->whileOpen = [this] { WrapUpTimesOut(); };
+    notifier->scriptedButtons = {nYes};
+    QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
+    ASSERT_EQ(Boxes().size(), 1) << Boxes().join(u'|').toStdString();
+    EXPECT_TRUE(Boxes()[0].startsWith(QStringLiteral("6071 - ")));
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1);
+    EXPECT_EQ(vStored[0].value(Stored::AutoTipo), QStringLiteral("2"));
 }
 
 } // namespace
