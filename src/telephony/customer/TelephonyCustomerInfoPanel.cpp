@@ -469,7 +469,9 @@ void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainSaveClick()
     PageHandlerGuard("cmdTelephonyCustomerInfoMainSaveClick", [this] {
         if (ValidateTelephony)
             ValidateTelephony->SetCustomerInfoReadOnly(true);
+        // The typed values stay for another try or the agent's cancel.
         const auto failed = [this] {
+            SetButtons(false, true, true);
             TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(T::MSG_3048), 5);
             cmdTelephonyCustomerInfoMainCancelClick();
         };
@@ -484,8 +486,12 @@ void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainSaveClick()
                 if (!page)
                     return;
                 page->pgcTelephonyCustomerInfo->unsetCursor();
-                if (page->nPresentations != nShown)
+                // The page shows the next customer now: only the failure is told.
+                if (page->nPresentations != nShown) {
+                    if (!bSaved)
+                        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(T::MSG_3048), 5);
                     return;
+                }
                 if (bSaved)
                     page->SetButtons(true, false, false);
                 else

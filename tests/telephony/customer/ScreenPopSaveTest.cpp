@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -171,6 +172,44 @@ TEST_F(ScreenPopSave, TheSaveButtonNeverWaitsForTheDatabase)
               Qt::ArrowCursor);
     EXPECT_EQ(Column("nome"), u"Mariana Lopes Duarte");
     EXPECT_EQ(Tel().MyTelephonyCustomerInfo.vInfo.value(5), u"Mariana Lopes Duarte");
+}
+
+// A save that fails keeps what the agent typed: answered No to the cancel
+// question, Save and Cancel stay for another try; a failure that comes back
+// once the next customer is shown is still told.
+TEST_F(ScreenPopSave, AFailedSaveKeepsTheTypedValuesForAnotherTry)
+{
+    ExecWithCleanup(QStringLiteral("SELECT 1"), sRestore);
+    PopIncomingCall(QStringLiteral("520001"));
+    auto *edit = Control<QPushButton>("cmdTelephonyCustomerInfoMainEdit");
+    auto *save = Control<QPushButton>("cmdTelephonyCustomerInfoMainSave");
+    auto *cancel = Control<QPushButton>("cmdTelephonyCustomerInfoMainCancel");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    Control("txtTelephonyCustomerInfoName")->setText(QStringLiteral("Nunca Gravado"));
+    // An outgoing call's row is found by its dial code, which no row has.
+    Tel().tCallDirection = CALL_OUTGOING;
+    Tel().MyOutgoingCallInfo.sSIPDialID = QStringLiteral("no-such-dial");
+    const auto told = [this] {
+        return std::any_of(notifier->trayMessages.cbegin(), notifier->trayMessages.cend(),
+                           [](const RecordingNotifier::Shown &shown) { return shown.sText.trimmed().startsWith(u"3048"); });
+    };
+
+    notifier->scriptedButtons = {7};
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([this] { return !notifier->messages.isEmpty(); }));
+    EXPECT_TRUE(notifier->messages[0].sText.startsWith(u"6024")) << notifier->messages[0].sText.toStdString();
+    EXPECT_TRUE(told());
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_EQ(Control("txtTelephonyCustomerInfoName")->text(), u"Nunca Gravado");
+    EXPECT_EQ(Column("nome"), u"Mariana Duarte");
+
+    notifier->trayMessages.clear();
+    QTest::mouseClick(save, Qt::LeftButton);
+    ScreenPop::PresentCustomerInfoOfCall();
+    EXPECT_TRUE(WaitFor(told));
+    EXPECT_EQ(notifier->messages.size(), 1);
 }
 
 } // namespace
