@@ -359,8 +359,11 @@ void ClearCustomerPages()
     if (TelephonyCustomerInfoPanel *info = CurrentCustomerInfoPanel())
         info->Clear();
     ShowCustomerInfoPage();
-    if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel())
+    if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel()) {
         history->ClearLists(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
+        // The next caller's search starts from no criteria of this one.
+        history->cmdTelephonyCustomerInfoHistoryClearExecClick();
+    }
     if (ValidateTelephony)
         ValidateTelephony->ClearCustomerHistoryCall();
 }

@@ -8,17 +8,20 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "telephony/classification/CallClassificationPanel.h"
+#include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/transfers/TargetCombo.h"
 #include "telephony/transfers/TelephonyTargetPanels.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -178,6 +181,37 @@ TEST_F(CallInfoPanelTest, TheQueueListLoadsClassificationsOnlyForTheQueueTheCall
         LineFreed();
     }
     MyLoginConf.bFoneClassificacaoAutoAct = false;
+}
+
+// The search of the customer's history that the agent filled in during a call
+// is gone when the next call comes: its value, class, field and extra rows.
+TEST_F(CallInfoPanelTest, TheNextCallsHistorySearchHoldsNothingOfTheLastCaller)
+{
+    TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel();
+    ASSERT_NE(history, nullptr);
+    history->FillSearchFields({});
+    auto *value = history->findChild<QLineEdit *>(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
+    auto *field = history->findChild<QComboBox *>(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
+    ASSERT_TRUE(value && field);
+    QWidget *form = value->parentWidget();
+    const auto boxes = [form] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return form->findChildren<QLineEdit *>().size();
+    };
+    const qsizetype nBoxes = boxes();
+    const QString sPhone = field->currentText();
+
+    field->setCurrentIndex(field->findText(QStringLiteral("Nome")));
+    QTest::keyClicks(value, QStringLiteral("Mariana"));
+    QTest::mouseClick(history->findChild<QPushButton *>(QStringLiteral("lnkTelephonyCustomerInfoHistorySearchFieldAdd")),
+                      Qt::LeftButton);
+    ASSERT_GT(boxes(), nBoxes);
+
+    LineFreed();
+
+    EXPECT_TRUE(value->text().isEmpty());
+    EXPECT_EQ(field->currentText(), sPhone);
+    EXPECT_EQ(boxes(), nBoxes);
 }
 
 } // namespace
