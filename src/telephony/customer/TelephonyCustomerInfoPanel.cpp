@@ -328,14 +328,15 @@ void TelephonyCustomerInfoPanel::ShowMainValues(const QStringList &vInfo, bool b
     set("txtTelephonyCustomerInfoCampaign", vInfo.value(9));
     set("txtTelephonyCustomerInfoMailingInfo", vInfo.value(10));
     set("txtTelephonyCustomerInfoCod", ScreenPop::ShownCode(vInfo));
-    auto *phone = findChild<QLineEdit *>(QStringLiteral("txtTelephonyCustomerInfoPhoneNumber"));
-    phone->setInputMask(CustomerFields::PhoneMask(vInfo.value(4)));
-    phone->setText(vInfo.value(4));
+    const auto masked = [this](const char *sName, const CustomerFields::TMaskedValue &shown) {
+        auto *edit = findChild<QLineEdit *>(QString::fromLatin1(sName));
+        edit->setInputMask(shown.sMask);
+        edit->setText(shown.sText);
+    };
+    masked("txtTelephonyCustomerInfoPhoneNumber", CustomerFields::PhoneShown(vInfo.value(4)));
     set("txtTelephonyCustomerInfoName", vInfo.value(5));
     set("txtTelephonyCustomerInfoEMail", vInfo.value(6));
-    auto *document = findChild<QLineEdit *>(QStringLiteral("txtTelephonyCustomerInfoDocument"));
-    document->setInputMask(CustomerFields::DocumentMask(vInfo.value(7)));
-    document->setText(vInfo.value(7));
+    masked("txtTelephonyCustomerInfoDocument", CustomerFields::DocumentShown(vInfo.value(7)));
     set("txtTelephonyCustomerInfoOrder", vInfo.value(8));
     set("txtTelephonyCustomerInfoExternalCod", vInfo.value(24));
     set("txtTelephonyCustomerNPSNote", bNPS ? vInfo.value(19) : QString());

@@ -61,6 +61,34 @@ TEST_F(ScreenPopSave, ShowsTheIncomingCallersValuesOnlyItsShownCustomFieldsAndIt
     EXPECT_FALSE(Control<QPushButton>("cmdTelephonyCustomerInfoMainSave")->isEnabled());
 }
 
+// A call placed from a contact hands over the document and the phone as the
+// contact's page shows them, separators included: each takes the mask of its
+// digits; a value that is not a number stays as it is.
+TEST_F(ScreenPopSave, AContactsCallShowsItsFormattedDocumentAndPhoneInTheirMasks)
+{
+    const struct {
+        const char *sPhone;
+        const char *sDocument;
+        const char *sPhoneShown;
+        const char *sDocumentShown;
+    } vCases[] = {{"(11) 4002-8922", "123.456.789-09", "(11)4002-8922", "123.456.789-09"},
+                  {"11 987654321", "12.345.678/0001-95", "(11)98765-4321", "12.345.678/0001-95"},
+                  {"1140028922", "RG 12.345.678-9", "(11)4002-8922", "RG 12.345.678-9"}};
+    for (const auto &c : vCases) {
+        TCustomerInfoParams p;
+        p.tCallDirection = CALL_OUTGOING;
+        p.tGenericSetCustomerInfo = CUSTOMER_SET_INFO_CONTACT;
+        p.sCod = QStringLiteral("7");
+        p.sPhoneNumber = QString::fromUtf8(c.sPhone);
+        p.sDocument = QString::fromUtf8(c.sDocument);
+        Tel().tCallDirection = CALL_OUTGOING;
+        ASSERT_TRUE(ValidateTelephony->SetCustomerInfoParams(p));
+        ASSERT_TRUE(ScreenPop::PresentCustomerInfoOfCall());
+        EXPECT_EQ(Control("txtTelephonyCustomerInfoPhoneNumber")->displayText(), QString::fromUtf8(c.sPhoneShown));
+        EXPECT_EQ(Control("txtTelephonyCustomerInfoDocument")->displayText(), QString::fromUtf8(c.sDocumentShown));
+    }
+}
+
 // Fields 1 and 3 shown, field 2 hidden between them: each value goes back to
 // its own column with its flag and description, and comes back on the next read.
 TEST_F(ScreenPopSave, SavedCustomValuesKeepTheirColumnsAndFlagsAndSurviveTheNextRead)
