@@ -280,8 +280,8 @@ void DoClear(TTelephonyInfo &tel, TelephonyTab &tab, TelephonyCallInfoPanel &inf
     tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 0;
     tab.LayOutClassificationPanel();
     ClearStep(QStringLiteral("25 - Classification panel cleared"));
-    ScreenPop::ClearCustomerPages();
-    ClearStep(QStringLiteral("29 - Customer pages cleared"));
+    ScreenPop::ClearCustomerPages(ClearStep);
+    ClearStep(QStringLiteral("29 - Customer information page shown"));
     ClearStep(QStringLiteral("30 - End"));
 }
 

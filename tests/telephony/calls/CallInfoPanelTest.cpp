@@ -104,6 +104,12 @@ TEST_F(CallInfoPanelTest, AFreedLineLeavesNoLeadPhonesOrAgendaChooserBehind)
 
     LineFreed();
 
+    // Each step of the clearing is logged, in its order.
+    const QStringList vSteps = LogLinesWith(QStringLiteral("UpdateWindowInfo.DoClear"));
+    QStringList vNumbers;
+    for (const QString &sLine : vSteps)
+        vNumbers.append(sLine.section(QStringLiteral("Enable Classification - Step "), 1).section(u' ', 0, 0));
+    EXPECT_EQ(vNumbers, (QStringList{"22", "23", "24", "25", "26", "27", "28", "29", "30"}));
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(Tel().MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList, 0);
     EXPECT_FALSE(MyCallClassificationState.bPhoneChanged[1]);
