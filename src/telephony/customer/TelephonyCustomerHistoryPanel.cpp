@@ -489,7 +489,7 @@ void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistorySearchExecCli
         form.sModule = cboTelephonyCustomerInfoHistorySearchModuleTypeValue->currentText();
         const auto row = [](QComboBox *combo, QLineEdit *edit) {
             return TCustomerHistorySearchForm::TRow{combo->currentIndex() >= 0 ? combo->currentText() : QString(),
-                                                    edit->text()};
+                                                    edit->text(), combo->currentIndex()};
         };
         form.vRows.append(row(cboTelephonyCustomerInfoHistorySearchFieldValue, txtTelephonyCustomerInfoHistorySearchValueValue));
         for (const TSearchRow &extra : vRows)
