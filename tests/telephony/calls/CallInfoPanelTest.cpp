@@ -7,10 +7,12 @@
 #include "config/lists/HelperSQLQueues.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsTelephony.h"
+#include "platform/ui/IndexedImage.h"
 #include "telephony/classification/CallClassificationPanel.h"
-#include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/classification/CallClassificationState.h"
+#include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "telephony/tab/TelephonyTab.h"
 #include "telephony/transfers/TargetCombo.h"
 #include "telephony/transfers/TelephonyTargetPanels.h"
 
@@ -18,10 +20,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -218,6 +220,18 @@ TEST_F(CallInfoPanelTest, TheNextCallsHistorySearchHoldsNothingOfTheLastCaller)
     EXPECT_TRUE(value->text().isEmpty());
     EXPECT_EQ(field->currentText(), sPhone);
     EXPECT_EQ(boxes(), nBoxes);
+}
+
+// The tab dressed for the agent's language at login shows neither the custom
+// form's image nor the phones' image beside the sub-classification: only a
+// sub-classification that has a form or phones brings them.
+TEST_F(CallInfoPanelTest, TheDressedTabShowsNoImageBesideTheSubClassification)
+{
+    tab->SetWindowLanguage();
+    CallClassificationPanel *panel = CurrentCallClassificationPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->imgTelephonyCallClassSubClassificationExecute->isHidden());
+    EXPECT_TRUE(panel->imgTelephonyCallClassificationPhoneOpen->isHidden());
 }
 
 } // namespace
