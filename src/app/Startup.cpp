@@ -229,7 +229,8 @@ int Run(int argc, char **argv)
         return decision == SingleInstance::TStartDecision::LockUnavailable ? 1 : 0;
     }
 
-    QApplication::setApplicationDisplayName(Tr(untTranslate::PROGRAM_TITLE));
+    // No application display name: the window system's title bar would show
+    // it again after each window's own title, which names the program already.
     MyAppInfo.sAppFilePath = ProgramFolder();
     MyAppInfo.bCustomImages = TValidate::SetWindowCustomImages(nullptr);
     // The agent's desktop should not stutter behind other work; refused for an

@@ -49,6 +49,8 @@ RecordingNotifier::~RecordingNotifier()
 int RecordingNotifier::ShowMessage(MessageKind kind, const QString &sCaption, const QString &sText)
 {
     messages.append({KindName(kind), sCaption, sText});
+    if (const auto meanwhile = std::exchange(whileOpen, nullptr))
+        meanwhile();
     return scriptedButtons.isEmpty() ? ButtonYes : scriptedButtons.takeFirst();
 }
 

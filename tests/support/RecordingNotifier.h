@@ -33,6 +33,9 @@ public:
     QList<Shown> messages;
     QList<Shown> trayMessages;
     QList<int> scriptedButtons;
+    // Runs once while the next box is open, as timers and server commands
+    // run inside a real box's event loop.
+    std::function<void()> whileOpen;
     QStringList sounds;
 
 private:

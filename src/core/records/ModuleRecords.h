@@ -229,6 +229,9 @@ struct TTelephonyInfo {
     int nClassificationID = -1;
     int nClassificationSubID = -1;
     bool bCallClassificationParametersSet = false;
+    // Counts the calls whose data were reset: taken before a question, it
+    // tells afterwards whether the panel still shows the same call.
+    int nCallsReset = 0;
     QString sCallClassificationCustomFormID;
     QString sIntegratorLastResult;
 

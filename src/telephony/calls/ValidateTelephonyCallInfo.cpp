@@ -116,8 +116,11 @@ QString QueueCell(int nColumn, int nRow)
     return MyFilaChamadasAtivas.vFila.value(nColumn).value(nRow);
 }
 
-void FillQueues(QComboBox &queues, const TTelephonyInfo &tel)
+// Fills the queue list with its change handler held, and tells whether the
+// handler is to run for the row selected.
+bool FillQueues(QComboBox &queues, const TTelephonyInfo &tel)
 {
+    const QSignalBlocker block(&queues);
     const TOutgoingCallInfo &outgoing = tel.MyOutgoingCallInfo;
     const QString sIncomingQueue = tel.MyIncomingCallInfo.MyParams.sQueue;
     const bool bAuto = MyLoginConf.bFoneClassificacaoAutoAct;
@@ -128,14 +131,16 @@ void FillQueues(QComboBox &queues, const TTelephonyInfo &tel)
             if (QueueCell(0, nRow) == sIncomingQueue) {
                 queues.addItem(QueueCell(1, nRow));
                 queues.setCurrentIndex(0);
-                return;
+                return true;
             }
+        return false;
     };
     if (bAuto) {
         if (tel.tCallDirection == CALL_INCOMING_QUEUE)
             selectIncoming();
-        return;
+        return false;
     }
+    bool bRunChange = false;
     if (tel.tCallDirection == CALL_OUTGOING && bPair) {
         int nSelected = -1;
         const bool bFromList = outgoing.nQueue > 0 && (outgoing.tDialedFromModule == MODULE_DATEBOOK ||
@@ -152,15 +157,17 @@ void FillQueues(QComboBox &queues, const TTelephonyInfo &tel)
                 nSelected = nRow;
         queues.setEnabled(true);
         queues.setCurrentIndex(nSelected);
+        bRunChange = nSelected >= 0;
     } else if ((tel.tCallDirection == CALL_INCOMING_DDR) && bPair) {
         for (int nRow = 0; nRow < MyFilaChamadasReceptivas.nTotalFila; ++nRow)
             queues.addItem(MyFilaChamadasReceptivas.vFila.value(1).value(nRow));
         queues.setEnabled(true);
         queues.setCurrentIndex(-1);
     } else if (tel.tCallDirection == CALL_INCOMING_QUEUE) {
-        selectIncoming();
+        bRunChange = selectIncoming() && bPair;
     }
     TUtil::SetComboDropDownWidth(&queues);
+    return bRunChange;
 }
 
 void EnableClassification(TTelephonyInfo &tel, TelephonyCallInfoPanel &info)
@@ -204,16 +211,24 @@ void EnableClassification(TTelephonyInfo &tel, TelephonyCallInfoPanel &info)
     }
     EnableStep(QStringLiteral("12 - tCallDirection: %1").arg(int(tel.tCallDirection)));
     if (auto *queues = Control<QComboBox>(QStringLiteral("cboTelephonyCallClassQueue"))) {
-        queues->clear();
+        {
+            const QSignalBlocker block(queues);
+            queues->clear();
+        }
         EnableStep(QStringLiteral("13 - Queue list emptied"));
-        FillQueues(*queues, tel);
+        const bool bRunChange = FillQueues(*queues, tel);
         EnableStep(QStringLiteral("14 - Queues: %1").arg(queues->count()));
         EnableStep(QStringLiteral("15 - Queue selected: ") + queues->currentText());
+        CallClassificationPanel *panel = CurrentCallClassificationPanel();
+        if (bRunChange && panel != nullptr)
+            panel->cboTelephonyCallClassQueueChange();
+        EnableStep(QStringLiteral("16 - Queue change handler run: ") + BoolText(bRunChange && panel != nullptr));
     }
     Enable({QStringLiteral("chkTelephonyCallClassAskRecording")}, true);
-    EnableStep(QStringLiteral("16 - Ask recording enabled"));
+    EnableStep(QStringLiteral("17 - Ask recording enabled"));
     enablePanel();
-    EnableStep(QStringLiteral("19 - Panel enabled"));
+    EnableStep(QStringLiteral("18 - Panel enabled"));
+    EnableStep(QStringLiteral("19 - bCallClassificationParametersSet: ") + BoolText(tel.bCallClassificationParametersSet));
     EnableStep(QStringLiteral("20 - End"));
 }
 
@@ -236,8 +251,10 @@ void DoClear(TTelephonyInfo &tel, TelephonyTab &tab, TelephonyCallInfoPanel &inf
 
     for (const char *sCombo : {"cboTelephonyCallClassQueue", "cboTelephonyCallClassClassification",
                                "cboTelephonyCallClassSubClassification", "cboTelephonyCallClassSchedule"})
-        if (auto *combo = Control<QComboBox>(QString::fromLatin1(sCombo)))
+        if (auto *combo = Control<QComboBox>(QString::fromLatin1(sCombo))) {
+            const QSignalBlocker block(combo);
             combo->clear();
+        }
     if (auto *date = Control<QLineEdit>(QStringLiteral("txtTelephonyCallClassDate")))
         date->clear();
     if (auto *hour = Control<QLineEdit>(QStringLiteral("txtTelephonyCallClassHour")))
@@ -263,8 +280,8 @@ void DoClear(TTelephonyInfo &tel, TelephonyTab &tab, TelephonyCallInfoPanel &inf
     tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 0;
     tab.LayOutClassificationPanel();
     ClearStep(QStringLiteral("25 - Classification panel cleared"));
-    ScreenPop::ClearCustomerPages();
-    ClearStep(QStringLiteral("29 - Customer pages cleared"));
+    ScreenPop::ClearCustomerPages(ClearStep);
+    ClearStep(QStringLiteral("29 - Customer information page shown"));
     ClearStep(QStringLiteral("30 - End"));
 }
 

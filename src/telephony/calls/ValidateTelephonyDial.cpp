@@ -123,7 +123,9 @@ bool TValidateTelephony::Dial(const QString &sRoute, int nMaxDialTime, int nMaxC
             return false;
         }
 
-        // A refused dial leaves the record as it found it.
+        // A refused dial leaves the record as it found it: the line stays
+        // free, and the state rows and the next classification must not name
+        // a call that never went out.
         const TDialedCall before = TDialedCall::Of(tel);
         tel.sNumber = sDialNumber;
         tel.tCallDirection = CALL_OUTGOING;

@@ -116,6 +116,7 @@ bool TValidateTelephony::ResetCallVariables()
         tel.MyOutgoingCallInfo = TOutgoingCallInfo{};
 
         tel.bCallClassificationParametersSet = false;
+        ++tel.nCallsReset;
         tel.sCallClassificationCustomFormID.clear();
         tel.sIntegratorLastResult.clear();
         tel.tCallDirection = CALL_NONE;

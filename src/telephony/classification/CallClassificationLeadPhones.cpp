@@ -43,6 +43,17 @@ bool Asked(const char *sHandler, const TTextTriple &question)
     return ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(question)) == nAnswerYes;
 }
 
+// The question's box runs the event loop: the wrap-up may have timed out and
+// the next call come while it was open.
+bool CallEndedMeanwhile(const char *sHandler, int nCallAsked)
+{
+    if (MyAppControl.MyTelephonyInfo.nCallsReset == nCallAsked)
+        return false;
+    WriteLog(Sender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING,
+             QStringLiteral("The call ended while the question was open: its lead's phone is left as it was."));
+    return true;
+}
+
 QStringList &PhoneRow(int nRow)
 {
     QStringList &vRow = MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[static_cast<std::size_t>(nRow)];
@@ -103,23 +114,30 @@ void CallClassificationSlideBar::imgLeadsInfoPhoneSaveClick(int nRow)
             return false;
         }
         const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-        QStringList &vRow = PhoneRow(nRow);
+        const int nCallAsked = tel.nCallsReset;
+        const QString sLeadID = tel.sLeadID;
+        const QString sMailingID = tel.sMailingID;
+        const QStringList vBefore = PhoneRow(nRow);
         // A row that has its id is stored, also one added from this panel.
-        const bool bStored = !vRow[0].trimmed().isEmpty();
-        if (!Asked(sHandler, bStored ? MSG_6067 : MSG_6068)) {
-            txtLeadsInfoPhoneValue[n]->setText(vRow[2]);
+        const bool bStored = !vBefore[0].trimmed().isEmpty();
+        const bool bYes = Asked(sHandler, bStored ? MSG_6067 : MSG_6068);
+        if (CallEndedMeanwhile(sHandler, nCallAsked))
+            return false;
+        if (!bYes) {
+            txtLeadsInfoPhoneValue[n]->setText(vBefore[2]);
             Changed(nRow) = false;
             return false;
         }
         QString sNewId;
         const bool bSaved =
-            bStored ? CallLeadHook("UpdateLeadPhone", CurrentModuleHooks().UpdateLeadPhone, tel.sLeadID, vRow[0], sNumber,
+            bStored ? CallLeadHook("UpdateLeadPhone", CurrentModuleHooks().UpdateLeadPhone, sLeadID, vBefore[0], sNumber,
                                    false)
-                    : CallLeadHook("InsertLeadPhone", CurrentModuleHooks().InsertLeadPhone, tel.sLeadID, tel.sMailingID,
+                    : CallLeadHook("InsertLeadPhone", CurrentModuleHooks().InsertLeadPhone, sLeadID, sMailingID,
                                    QString::number(nRow + 1), sNumber, sNewId);
         // A phone that was not stored stays changed, to be saved again.
         if (!bSaved)
             return false;
+        QStringList &vRow = PhoneRow(nRow);
         if (!bStored)
             vRow[0] = sNewId;
         vRow[1] = QStringLiteral("True");
@@ -137,17 +155,18 @@ void CallClassificationSlideBar::imgLeadsInfoPhoneRemoveClick(int nRow)
         const auto n = static_cast<std::size_t>(nRow);
         if (!imgLeadsInfoPhoneRemove[n]->isEnabled() || TUtil::KeepDialChars(txtLeadsInfoPhoneValue[n]->text()).isEmpty())
             return false;
-        if (!Asked(sHandler, MSG_6066))
-            return false;
+        const int nCallAsked = MyAppControl.MyTelephonyInfo.nCallsReset;
+        const QString sLeadID = MyAppControl.MyTelephonyInfo.sLeadID;
         const QString sPhoneId = PhoneRow(nRow)[0];
+        if (!Asked(sHandler, MSG_6066) || CallEndedMeanwhile(sHandler, nCallAsked))
+            return false;
         if (!sPhoneId.trimmed().isEmpty())
-            CallLeadHook("DeleteLeadPhone", CurrentModuleHooks().DeleteLeadPhone, MyAppControl.MyTelephonyInfo.sLeadID,
-                         sPhoneId);
+            CallLeadHook("DeleteLeadPhone", CurrentModuleHooks().DeleteLeadPhone, sLeadID, sPhoneId);
         // The row keeps its id: a number typed there later is saved as an update.
         txtLeadsInfoPhoneValue[n]->clear();
         imgLeadsInfoPhoneSave[n]->setEnabled(false);
         optLeadsPhone[n]->setEnabled(false);
-        optLeadsPhone[n]->setChecked(false);
+        TUtil::Uncheck(optLeadsPhone[n]);
         Changed(nRow) = false;
         return true;
     });

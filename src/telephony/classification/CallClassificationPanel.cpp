@@ -1,6 +1,7 @@
 #include "telephony/classification/CallClassificationPanel.h"
 
 #include "core/records/Variables.h"
+#include "core/util/Util.h"
 #include "core/util/time/ClassificationDates.h"
 #include "platform/ui/IndexedImage.h"
 #include "telephony/classification/CallClassificationState.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -110,6 +112,8 @@ void CallClassificationPanel::BuildControls()
     imgTelephonyCallClassificationPhoneOpen->SetImages(ClassificationSmallImages());
     imgTelephonyCallClassificationPhoneOpen->SetImageIndex(11);
     imgTelephonyCallClassificationPhoneOpen->resize(16, 16);
+    imgTelephonyCallClassSubClassificationExecute->hide();
+    imgTelephonyCallClassificationPhoneOpen->hide();
 
     const char *vLineNames[] = {"imgTelephonyCallInfoLine6", "imgTelephonyCallInfoLine8", "imgTelephonyCallInfoLine12"};
     for (std::size_t n = 0; n < vLines.size(); ++n) {
@@ -203,17 +207,19 @@ void CallClassificationPanel::LayOut(bool bAutomatic, bool bQuality)
             vLabels[n + 1]->move(n < 4 ? 5 : nBoxLeft, vLabelTops[n]);
         QComboBox *vBoxes[] = {cboTelephonyCallClassQueue, cboTelephonyCallClassClassification,
                                cboTelephonyCallClassSubClassification, cboTelephonyCallClassSchedule};
+        // The sub-classification keeps the room its images took beside it.
         for (int n = 0; n < 4; ++n)
-            vBoxes[n]->setGeometry(nBoxLeft, vBoxTops[n], nWidth - 5 - nBoxLeft, 23);
+            vBoxes[n]->setGeometry(nBoxLeft, vBoxTops[n], nWidth - 5 - nBoxLeft - (n == 2 ? 30 * nNarrowings : 0), 23);
         txtTelephonyCallClassDate->setGeometry(nDateLeft, 147, nWidth - 5 - nDateLeft, 23);
         txtTelephonyCallClassHour->setGeometry(nDateLeft, 175, nWidth - 5 - nDateLeft, 23);
         vLines[0]->setGeometry(5, vBoxTops[0] - 5, nWidth - 10, 1);
         vLines[1]->setGeometry(5, vBoxTops[2] - 5, nWidth - 10, 1);
-        imgTelephonyCallClassSubClassificationExecute->move(nWidth - 5 - 23, vBoxTops[2]);
-        imgTelephonyCallClassificationPhoneOpen->move(nWidth - 5 - 16, vBoxTops[2] + 3);
+        // The images beside it follow the panel's right edge, shown or not.
+        const int nShift = nLaidOutWidth > 0 ? nWidth - nLaidOutWidth : 0;
+        for (IndexedImage *image : {imgTelephonyCallClassSubClassificationExecute, imgTelephonyCallClassificationPhoneOpen})
+            image->move(image->x() + nShift, image->y());
     }
-    imgTelephonyCallClassSubClassificationExecute->hide();
-    imgTelephonyCallClassificationPhoneOpen->hide();
+    nLaidOutWidth = nWidth;
 
     const int nStarTop = bAutomatic ? 36 : 203;
     vLabels[7]->setVisible(bQuality);
@@ -316,6 +322,7 @@ void CallClassificationPanel::ClearLeadPhones()
             control->show();
             control->setEnabled(false);
         }
+        TUtil::Uncheck(bar.optLeadsPhone[n]);
         const QSignalBlocker block(bar.txtLeadsInfoPhoneValue[n]);
         bar.txtLeadsInfoPhoneValue[n]->clear();
     }

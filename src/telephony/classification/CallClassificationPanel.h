@@ -149,6 +149,9 @@ private:
     std::array<QString, 7> vWeekCalendars;
     QString sLatestDate;
     int nNarrowings = 0;
+    // The panel's width at its last layout, which the images beside the
+    // sub-classification were placed for.
+    int nLaidOutWidth = 0;
 };
 
 // The panel the controller fills; null before the telephony tab built it.

@@ -227,6 +227,7 @@ void CallClassificationPanel::LayOutLeadPhones(const QStringList &vParams)
     for (std::size_t n = 0; n < 10; ++n) {
         bar.optLeadsPhone[n]->hide();
         bar.optLeadsPhone[n]->setEnabled(false);
+        TUtil::Uncheck(bar.optLeadsPhone[n]);
         bar.txtLeadsInfoPhoneValue[n]->setEnabled(false);
         bar.imgLeadsInfoPhoneSave[n]->setEnabled(false);
         bar.imgLeadsInfoPhoneRemove[n]->setEnabled(false);

@@ -64,8 +64,10 @@ TCallClassificationParams CallClassificationPanel::ShownValues() const
     p.nQualify = Quality();
     p.sObservation = memTelephonyCallClassObservation->toPlainText();
     p.bAskRecording = chkTelephonyCallClassAskRecording->isChecked();
+    // Only a phone the agent can see and choose now is the next one dialled.
     for (std::size_t n = 0; n < 10; ++n)
-        if (bar.optLeadsPhone[n]->isChecked()) {
+        if (bar.optLeadsPhone[n]->isChecked() && bar.optLeadsPhone[n]->isVisibleTo(&bar) &&
+            bar.optLeadsPhone[n]->isEnabledTo(&bar)) {
             p.sLeadNextDialPhoneID = MyAppControl.MyTelephonyInfo.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[n].value(0);
             break;
         }
@@ -90,7 +92,10 @@ void CallClassificationPanel::cmdTelephonyCallClassSaveClick()
             const QString sQuestion = TextIn(MSG_6071, nLanguage);
             WriteLog(QStringLiteral("TfrmPrincipal.cmdTelephonyCallClassSaveClick"), LOG_TYPE_APP,
                      LOG_LEVEL_INTENSIVE, sQuestion);
-            if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 6)
+            const int nCallAsked = MyAppControl.MyTelephonyInfo.nCallsReset;
+            // A wrap-up that timed out while the box was open is classified already.
+            if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 6 ||
+                MyAppControl.MyTelephonyInfo.nCallsReset != nCallAsked)
                 return;
         }
     }

@@ -3,6 +3,8 @@
 #include "core/util/Util.h"
 #include "platform/ui/BrowserAddress.h"
 
+#include <QRegularExpression>
+
 namespace CustomerFields {
 
 TCustomField Parse(const QString &sStored)
@@ -88,6 +90,38 @@ QString DocumentMask(const QString &sDocument)
     default:
         return {};
     }
+}
+
+namespace {
+
+// The digits of a value made of digits and separators only; empty otherwise.
+QString DigitsOf(const QString &sValue)
+{
+    static const QRegularExpression formatted(QStringLiteral("^[0-9 ()./_-]*$"));
+    if (!formatted.match(sValue.trimmed()).hasMatch())
+        return {};
+    QString sDigits = sValue;
+    sDigits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    return sDigits;
+}
+
+TMaskedValue Shown(const QString &sValue, QString (*maskOf)(const QString &))
+{
+    const QString sDigits = DigitsOf(sValue);
+    const QString sMask = maskOf(sDigits);
+    return sMask.isEmpty() ? TMaskedValue{QString(), sValue} : TMaskedValue{sMask, sDigits};
+}
+
+} // namespace
+
+TMaskedValue PhoneShown(const QString &sPhone)
+{
+    return Shown(sPhone, PhoneMask);
+}
+
+TMaskedValue DocumentShown(const QString &sDocument)
+{
+    return Shown(sDocument, DocumentMask);
 }
 
 bool LooksLikeLink(const QString &sValue)

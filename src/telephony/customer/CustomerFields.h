@@ -47,6 +47,16 @@ std::array<QString, nCustomCount> ColumnsToSave(const QStringList &vInfo, const 
 QString PhoneMask(const QString &sPhone);
 QString DocumentMask(const QString &sDocument);
 
+// A phone or document as its field shows it: a value written with separators
+// ("(11) 4002-8922", "123.456.789-09") goes into the mask of its digits; any
+// other value is shown as it stands, without a mask.
+struct TMaskedValue {
+    QString sMask;
+    QString sText;
+};
+TMaskedValue PhoneShown(const QString &sPhone);
+TMaskedValue DocumentShown(const QString &sDocument);
+
 // Holds "WWW.", "HTTP://" or "HTTPS://" in any case: shown as a link.
 bool LooksLikeLink(const QString &sValue);
 

@@ -114,20 +114,22 @@ bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &reque
         // looks in the subject the conversation started with.
         TCustomerHistoryRequest offlineRequest = request;
         offlineRequest.sAgenteCod.clear();
-        WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetOfflineMessageCustomerHistory process."));
         // Without a contact, an address or a search there is nobody to look up;
-        // a search in another module's history leaves the messages out.
+        // a search in another module's history leaves the messages out, and
+        // their list is only marked as read empty.
         const bool bNobody = (!request.bUsingFilter && !request.bUsingContactID && request.sEMail.trimmed().isEmpty())
                              || !(request.bUsingContactID || tModule == MODULE_NONE || tModule == MODULE_OFFLINEMESSAGE);
+        if (!bNobody)
+            WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling GetOfflineMessageCustomerHistory process."));
         const int nCode = ServiceListRead::Start(history.MyOfflineMessageCustomerHistory, offlineMessageRead,
                                     QStringLiteral("GetOfflineMessageCustomerHistory"),
                                     bNobody ? QString()
                                             : THelperSQL::SetSQLGetOfflineMessageCustomerHistory(MyLoginConf.nEmpresaCod,
                                                                                                  offlineRequest, nLimit),
                                     CustomerHistoryRead::OfflineMessageColumns(), CustomerHistoryRows::OfflineMessageRow);
+        // The result is the one of the last read started.
         if (!bNobody)
-            Logged(QStringLiteral("GetOfflineMessageCustomerHistory"), nCode,
-                   Tr(untTranslate::MSG_3194));
+            bResult = Logged(QStringLiteral("GetOfflineMessageCustomerHistory"), nCode, Tr(untTranslate::MSG_3194));
         return bResult;
     });
 }

@@ -67,41 +67,49 @@ std::optional<TCustomerHistoryRequest> CustomerHistorySearch(const TCustomerHist
     r.sClassID = ClassCode(form.sClass, nClassDesc, 1);
     if (!r.sClassID.isEmpty())
         r.sSubClassID = ClassCode(form.sSubClass, 5, 4, form.sClass);
-    QSet<QString> vChosen;
+    QString *vFixed[] = {&r.sDID, &r.sCallType, &r.sCampaignID, &r.sMailingID, &r.sCod, &r.sPhoneNumber,
+                         &r.sName, &r.sEMail, &r.sDocument, &r.sOrder, &r.sObservation};
+    constexpr int nFixed = static_cast<int>(std::size(vFixed));
+    // The item's place in the list: the fixed items, then the custom fields.
+    const auto itemOf = [&](const TCustomerHistorySearchForm::TRow &row) {
+        if (row.nItem >= 0)
+            return row.nItem;
+        for (int n = 0; n < nFixed; ++n)
+            if (row.sField == Tr(T::SEARCH_FIELDS[n]))
+                return n;
+        for (int k = 0; k < nSearchableCustomFields; ++k)
+            if (row.sField == SearchableCustomFieldCaption(form.vCustomCaptions, k))
+                return nFixed + k;
+        return -1;
+    };
     for (const TCustomerHistorySearchForm::TRow &row : form.vRows)
         if (row.sField.isEmpty()) {
             sRefusal = Tr(T::MSG_3150);
             return std::nullopt;
         }
+    QSet<int> vChosen;
     for (const TCustomerHistorySearchForm::TRow &row : form.vRows) {
-        if (vChosen.contains(row.sField)) {
+        const int nItem = itemOf(row);
+        if (nItem >= 0 && vChosen.contains(nItem)) {
             sRefusal = Tr(T::MSG_3151);
             return std::nullopt;
         }
-        vChosen.insert(row.sField);
+        vChosen.insert(nItem);
     }
-    QString *vFixed[] = {&r.sDID, &r.sCallType, &r.sCampaignID, &r.sMailingID, &r.sCod, &r.sPhoneNumber,
-                         &r.sName, &r.sEMail, &r.sDocument, &r.sOrder, &r.sObservation};
     for (const TCustomerHistorySearchForm::TRow &row : form.vRows) {
         const QString sValue = row.sValue.trimmed();
-        bool bKnown = false;
-        for (std::size_t n = 0; n < std::size(vFixed); ++n)
-            if (row.sField == Tr(T::SEARCH_FIELDS[n])) {
-                *vFixed[n] = n == 2   ? CodeByName(MyCampaignsConf.vCampaigns, sValue)
-                             : n == 3 ? CodeByName(MyMailingsConf.vMailings, sValue)
-                                      : sValue;
-                bKnown = true;
-            }
-        for (int k = 0; k < nSearchableCustomFields; ++k)
-            if (row.sField == SearchableCustomFieldCaption(form.vCustomCaptions, k)) {
-                r.vCustomField[static_cast<std::size_t>(k)] = sValue;
-                bKnown = true;
-            }
+        const int nItem = itemOf(row);
         // A condition the read cannot apply would show an unfiltered result as filtered.
-        if (!bKnown) {
+        if (nItem < 0 || nItem >= nFixed + nSearchableCustomFields) {
             sRefusal = Tr(T::MSG_3150);
             return std::nullopt;
         }
+        if (nItem >= nFixed)
+            r.vCustomField[static_cast<std::size_t>(nItem - nFixed)] = sValue;
+        else
+            *vFixed[nItem] = nItem == 2   ? CodeByName(MyCampaignsConf.vCampaigns, sValue)
+                             : nItem == 3 ? CodeByName(MyMailingsConf.vMailings, sValue)
+                                          : sValue;
     }
     if (!r.sCallType.isEmpty()) {
         const QString sType = r.sCallType.toUpper();

@@ -20,9 +20,12 @@ struct TCustomerHistorySearchForm {
     QString sModule;
     // One per condition row (the first row, then the added ones): the field
     // item chosen (empty when none) and the value typed.
+    // nItem is the item's place in the field list: two items of one caption
+    // are two fields. Without it (-1) the first item of that caption counts.
     struct TRow {
         QString sField;
         QString sValue;
+        int nItem = -1;
     };
     QList<TRow> vRows;
     // The captions of the call's custom fields, in field order.

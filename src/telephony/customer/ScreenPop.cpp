@@ -354,15 +354,21 @@ void ShowCustomerInfoPage()
             page->click();
 }
 
-void ClearCustomerPages()
+void ClearCustomerPages(const std::function<void(const QString &)> &step)
 {
     if (TelephonyCustomerInfoPanel *info = CurrentCustomerInfoPanel())
         info->Clear();
-    ShowCustomerInfoPage();
-    if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel())
+    step(QStringLiteral("26 - Customer information cleared"));
+    if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel()) {
         history->ClearLists(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
+        // The next caller's search starts from no criteria of this one.
+        history->cmdTelephonyCustomerInfoHistoryClearExecClick();
+    }
+    step(QStringLiteral("27 - Customer history view cleared"));
     if (ValidateTelephony)
         ValidateTelephony->ClearCustomerHistoryCall();
+    step(QStringLiteral("28 - Customer history of the call cleared"));
+    ShowCustomerInfoPage();
 }
 
 } // namespace ScreenPop

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 struct TCustomerInfoPageValues;
 
 // The screen pop's work outside the controller's declared operations.
@@ -26,7 +28,8 @@ bool ShowCustomerHistory();
 
 // The customer's pages emptied once the call is over: the customer's values,
 // the history lists and the history page's content; the customer page shown.
-void ClearCustomerPages();
+// Each part done is told to step.
+void ClearCustomerPages(const std::function<void(const QString &)> &step);
 
 // The customer page brought to the front, as its side image's click does;
 // nothing when the telephony tab has no customer pages.

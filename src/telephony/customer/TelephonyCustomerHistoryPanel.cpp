@@ -456,8 +456,17 @@ void TelephonyCustomerHistoryPanel::FillSearchFields(const QStringList &vCaption
     for (int n = 0; n < nSearchableCustomFields; ++n)
         vItems.append(SearchableCustomFieldCaption(vCaptions, n));
     cboTelephonyCustomerInfoHistorySearchFieldValue->addItems(vItems);
-    cboTelephonyCustomerInfoHistorySearchFieldValue->setCurrentIndex(
-        cboTelephonyCustomerInfoHistorySearchFieldValue->findText(Tr(T::SEARCH_FIELDS[5])));
+    ChoosePhoneField();
+}
+
+void TelephonyCustomerHistoryPanel::ChoosePhoneField()
+{
+    // A custom field may be captioned as the fixed item: the last one is taken.
+    QComboBox *fields = cboTelephonyCustomerInfoHistorySearchFieldValue;
+    int nPhone = fields->count() - 1;
+    while (nPhone >= 0 && fields->itemText(nPhone) != Tr(T::SEARCH_FIELDS[5]))
+        --nPhone;
+    fields->setCurrentIndex(nPhone);
 }
 
 void TelephonyCustomerHistoryPanel::ShowContent(bool bVisible)
@@ -480,7 +489,7 @@ void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistorySearchExecCli
         form.sModule = cboTelephonyCustomerInfoHistorySearchModuleTypeValue->currentText();
         const auto row = [](QComboBox *combo, QLineEdit *edit) {
             return TCustomerHistorySearchForm::TRow{combo->currentIndex() >= 0 ? combo->currentText() : QString(),
-                                                    edit->text()};
+                                                    edit->text(), combo->currentIndex()};
         };
         form.vRows.append(row(cboTelephonyCustomerInfoHistorySearchFieldValue, txtTelephonyCustomerInfoHistorySearchValueValue));
         for (const TSearchRow &extra : vRows)
@@ -508,8 +517,7 @@ void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistoryClearExecClic
         cboTelephonyCustomerInfoHistorySearchClassValue->setCurrentIndex(0);
         cboTelephonyCustomerInfoHistorySearchSubClassValue->clear();
         cboTelephonyCustomerInfoHistorySearchSubClassValue->addItem(Tr(T::SELECT));
-        const int nPhone = cboTelephonyCustomerInfoHistorySearchFieldValue->findText(Tr(T::SEARCH_FIELDS[5]));
-        cboTelephonyCustomerInfoHistorySearchFieldValue->setCurrentIndex(nPhone);
+        ChoosePhoneField();
         txtTelephonyCustomerInfoHistorySearchValueValue->clear();
         while (!vRows.isEmpty())
             lnkTelephonyCustomerInfoHistorySearchFieldDelClick(static_cast<int>(vRows.size()) - 1);

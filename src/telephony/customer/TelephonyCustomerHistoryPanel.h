@@ -56,6 +56,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Chooses the "Telefone" item of the field list.
+    void ChoosePhoneField();
     QWidget *BuildHeader();
     QWidget *BuildSearch();
     QWidget *BuildViews();

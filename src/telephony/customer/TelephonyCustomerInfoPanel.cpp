@@ -328,14 +328,15 @@ void TelephonyCustomerInfoPanel::ShowMainValues(const QStringList &vInfo, bool b
     set("txtTelephonyCustomerInfoCampaign", vInfo.value(9));
     set("txtTelephonyCustomerInfoMailingInfo", vInfo.value(10));
     set("txtTelephonyCustomerInfoCod", ScreenPop::ShownCode(vInfo));
-    auto *phone = findChild<QLineEdit *>(QStringLiteral("txtTelephonyCustomerInfoPhoneNumber"));
-    phone->setInputMask(CustomerFields::PhoneMask(vInfo.value(4)));
-    phone->setText(vInfo.value(4));
+    const auto masked = [this](const char *sName, const CustomerFields::TMaskedValue &shown) {
+        auto *edit = findChild<QLineEdit *>(QString::fromLatin1(sName));
+        edit->setInputMask(shown.sMask);
+        edit->setText(shown.sText);
+    };
+    masked("txtTelephonyCustomerInfoPhoneNumber", CustomerFields::PhoneShown(vInfo.value(4)));
     set("txtTelephonyCustomerInfoName", vInfo.value(5));
     set("txtTelephonyCustomerInfoEMail", vInfo.value(6));
-    auto *document = findChild<QLineEdit *>(QStringLiteral("txtTelephonyCustomerInfoDocument"));
-    document->setInputMask(CustomerFields::DocumentMask(vInfo.value(7)));
-    document->setText(vInfo.value(7));
+    masked("txtTelephonyCustomerInfoDocument", CustomerFields::DocumentShown(vInfo.value(7)));
     set("txtTelephonyCustomerInfoOrder", vInfo.value(8));
     set("txtTelephonyCustomerInfoExternalCod", vInfo.value(24));
     set("txtTelephonyCustomerNPSNote", bNPS ? vInfo.value(19) : QString());
@@ -469,7 +470,9 @@ void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainSaveClick()
     PageHandlerGuard("cmdTelephonyCustomerInfoMainSaveClick", [this] {
         if (ValidateTelephony)
             ValidateTelephony->SetCustomerInfoReadOnly(true);
+        // The typed values stay for another try or the agent's cancel.
         const auto failed = [this] {
+            SetButtons(false, true, true);
             TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(T::MSG_3048), 5);
             cmdTelephonyCustomerInfoMainCancelClick();
         };
@@ -484,8 +487,12 @@ void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainSaveClick()
                 if (!page)
                     return;
                 page->pgcTelephonyCustomerInfo->unsetCursor();
-                if (page->nPresentations != nShown)
+                // The page shows the next customer now: only the failure is told.
+                if (page->nPresentations != nShown) {
+                    if (!bSaved)
+                        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, Tr(T::MSG_3048), 5);
                     return;
+                }
                 if (bSaved)
                     page->SetButtons(true, false, false);
                 else

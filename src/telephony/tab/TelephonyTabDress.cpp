@@ -229,8 +229,8 @@ void LayOutClassificationPanel(QWidget &tab, const TLoginConf &conf)
         }
     }
     if (auto *action = Find(*panel, "imgTelephonyCallClassSubClassificationExecute")) {
+        // Placed only: the sub-classification chosen shows it when it has a form.
         action->move(nRight - action->width(), 91);
-        action->setVisible(bManual);
         if (auto *phones = Find<IndexedImage>(*panel, "imgTelephonyCallClassificationPhoneOpen")) {
             phones->move(action->x() + action->width() + 2, action->y() + 3);
             phones->SetImageIndex(11);

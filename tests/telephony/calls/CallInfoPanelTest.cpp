@@ -4,16 +4,23 @@
 
 #include "TelephonyTabFixture.h"
 
+#include "config/lists/HelperSQLQueues.h"
+#include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsTelephony.h"
+#include "platform/ui/IndexedImage.h"
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/classification/CallClassificationState.h"
+#include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "telephony/tab/TelephonyTab.h"
 #include "telephony/transfers/TargetCombo.h"
 #include "telephony/transfers/TelephonyTargetPanels.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -99,6 +106,12 @@ TEST_F(CallInfoPanelTest, AFreedLineLeavesNoLeadPhonesOrAgendaChooserBehind)
 
     LineFreed();
 
+    // Each step of the clearing is logged, in its order.
+    const QStringList vSteps = LogLinesWith(QStringLiteral("UpdateWindowInfo.DoClear"));
+    QStringList vNumbers;
+    for (const QString &sLine : vSteps)
+        vNumbers.append(sLine.section(QStringLiteral("Enable Classification - Step "), 1).section(u' ', 0, 0));
+    EXPECT_EQ(vNumbers, (QStringList{"22", "23", "24", "25", "26", "27", "28", "29", "30"}));
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(Tel().MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList, 0);
     EXPECT_FALSE(MyCallClassificationState.bPhoneChanged[1]);
@@ -113,6 +126,112 @@ TEST_F(CallInfoPanelTest, AFreedLineLeavesNoLeadPhonesOrAgendaChooserBehind)
         // The number's mask keeps its brackets and dash.
         EXPECT_FALSE(bar->txtLeadsInfoPhoneValue[n]->text().contains(QRegularExpression(QStringLiteral("[0-9]")))) << n;
     }
+}
+
+// The queue list a call comes up with: its change handler loads a queue's
+// classifications only where the call's kind says so, never for the first
+// queue the fill happens to add.
+TEST_F(CallInfoPanelTest, TheQueueListLoadsClassificationsOnlyForTheQueueTheCallSelects)
+{
+    MyLoginConf.nEmpresaCod = 1;
+    ASSERT_EQ(THelperSQL::GetClassificacaoConf(1), 0);
+    // The first queue has no classifications: a handler run for it warns 6045.
+    MyFilaChamadasAtivas.vFila = {{"99", "1", "2"}, {"Fila Sem Classes", "Fila Vendas", "Fila Suporte"},
+                                  {"False", "False", "False"}};
+    MyFilaChamadasAtivas.nTotalFila = 3;
+    MyFilaChamadasReceptivas.vFila = {{"99", "1", "2"}, {"Fila Sem Classes", "Fila Vendas", "Fila Suporte"}};
+    MyFilaChamadasReceptivas.nTotalFila = 3;
+    CallClassificationPanel *panel = CurrentCallClassificationPanel();
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        const char *sName;
+        bool bAuto;
+        bool bIncomingClassified;
+        TCallDirection_OPT tDirection;
+        TSIPState_OPT tState;
+        TMainModuleType_OPT tFrom;
+        int nQueue;
+        const char *sSelected;
+        bool bQueueEnabled;
+        int nClassifications;
+    };
+    const Case vCases[] = {
+        {"dialled from the tab, no default queue", false, true, CALL_OUTGOING, STATE_DIALING, MODULE_TELEPHONY, 0, "",
+         true, 0},
+        {"dialled from a lead of queue 2", false, true, CALL_OUTGOING, STATE_DIALING, MODULE_CRM_LEADS, 2,
+         "Fila Suporte", true, 3},
+        {"direct number", false, true, CALL_INCOMING_DDR, STATE_INCALL, MODULE_TELEPHONY, 0, "", true, 0},
+        {"queue 1, incoming classified", false, true, CALL_INCOMING_QUEUE, STATE_INCALL, MODULE_TELEPHONY, 0,
+         "Fila Vendas", false, 2},
+        {"queue 1, incoming not classified", false, false, CALL_INCOMING_QUEUE, STATE_INCALL, MODULE_TELEPHONY, 0,
+         "Fila Vendas", false, 0},
+        {"queue 1, automatic", true, true, CALL_INCOMING_QUEUE, STATE_INCALL, MODULE_TELEPHONY, 0, "Fila Vendas", false,
+         0},
+    };
+    for (const Case &c : vCases) {
+        MyLoginConf.bFoneClassificacaoAutoAct = c.bAuto;
+        MyLoginConf.bFoneClassificacaoSainteAct = true;
+        MyLoginConf.bFoneClassificacaoEntranteAct = c.bIncomingClassified;
+        notifier->trayMessages.clear();
+        Tel().tCallDirection = c.tDirection;
+        Tel().MyIncomingCallInfo.MyParams.sQueue = QStringLiteral("1");
+        Tel().MyOutgoingCallInfo.tDialedFromModule = c.tFrom;
+        Tel().MyOutgoingCallInfo.nQueue = c.nQueue;
+        Tel().tSIPState = c.tState;
+        ASSERT_TRUE(ValidateTelephony->SetState(false, false, false)) << c.sName;
+
+        EXPECT_EQ(panel->cboTelephonyCallClassQueue->currentText(), QString::fromUtf8(c.sSelected)) << c.sName;
+        EXPECT_EQ(panel->cboTelephonyCallClassQueue->isEnabled(), c.bQueueEnabled) << c.sName;
+        EXPECT_EQ(panel->cboTelephonyCallClassClassification->count(), c.nClassifications) << c.sName;
+        EXPECT_EQ(panel->cboTelephonyCallClassClassification->isEnabled(), c.nClassifications > 0) << c.sName;
+        EXPECT_TRUE(notifier->trayMessages.isEmpty())
+            << c.sName << ": " << notifier->trayMessages.value(0).sText.toStdString();
+        LineFreed();
+    }
+    MyLoginConf.bFoneClassificacaoAutoAct = false;
+}
+
+// The search of the customer's history that the agent filled in during a call
+// is gone when the next call comes: its value, class, field and extra rows.
+TEST_F(CallInfoPanelTest, TheNextCallsHistorySearchHoldsNothingOfTheLastCaller)
+{
+    TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel();
+    ASSERT_NE(history, nullptr);
+    history->FillSearchFields({});
+    auto *value = history->findChild<QLineEdit *>(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
+    auto *field = history->findChild<QComboBox *>(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
+    ASSERT_TRUE(value && field);
+    QWidget *form = value->parentWidget();
+    const auto boxes = [form] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return form->findChildren<QLineEdit *>().size();
+    };
+    const qsizetype nBoxes = boxes();
+    const QString sPhone = field->currentText();
+
+    field->setCurrentIndex(field->findText(QStringLiteral("Nome")));
+    QTest::keyClicks(value, QStringLiteral("Mariana"));
+    QTest::mouseClick(history->findChild<QPushButton *>(QStringLiteral("lnkTelephonyCustomerInfoHistorySearchFieldAdd")),
+                      Qt::LeftButton);
+    ASSERT_GT(boxes(), nBoxes);
+
+    LineFreed();
+
+    EXPECT_TRUE(value->text().isEmpty());
+    EXPECT_EQ(field->currentText(), sPhone);
+    EXPECT_EQ(boxes(), nBoxes);
+}
+
+// The tab dressed for the agent's language at login shows neither the custom
+// form's image nor the phones' image beside the sub-classification: only a
+// sub-classification that has a form or phones brings them.
+TEST_F(CallInfoPanelTest, TheDressedTabShowsNoImageBesideTheSubClassification)
+{
+    tab->SetWindowLanguage();
+    CallClassificationPanel *panel = CurrentCallClassificationPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->imgTelephonyCallClassSubClassificationExecute->isHidden());
+    EXPECT_TRUE(panel->imgTelephonyCallClassificationPhoneOpen->isHidden());
 }
 
 } // namespace

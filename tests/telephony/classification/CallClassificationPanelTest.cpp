@@ -166,7 +166,8 @@ TEST_F(CallClassificationPanelTest, EveryClassificationOfTheCallReadsThePanelAsT
     EXPECT_EQ(shown.sAgenteCod, QStringLiteral("4902"));
     EXPECT_EQ(shown.nQualify, 3);
     EXPECT_EQ(shown.sDate, sTomorrow);
-    EXPECT_EQ(shown.sLeadNextDialPhoneID, QStringLiteral("91"));
+    // The lead's phones are not offered for this sub-classification.
+    EXPECT_TRUE(shown.sLeadNextDialPhoneID.isEmpty());
     EXPECT_EQ(shown.sMailingID, QStringLiteral("77"));
 
     // The server classifies for the agent himself and without the lead.
@@ -243,6 +244,36 @@ TEST_F(CallClassificationPanelTest, ALeadsCallOpensItsPhonesAndOffersOnlyTheLead
 
     bar.optLeadsPhone[0]->setChecked(true);
     EXPECT_EQ(panel->ShownValues().sLeadNextDialPhoneID, QStringLiteral("91"));
+}
+
+// The window resized during the wrap-up: the sub-classification keeps the
+// room of the phones' image, which stays beside it and reopens the phones.
+TEST_F(CallClassificationPanelTest, AResizeDuringTheWrapUpKeepsThePhonesImageAndTheNarrowing)
+{
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    tel.MyOutgoingCallInfo.tDialedFromModule = MODULE_CRM_LEADS;
+    tel.MyOutgoingCallInfo.sModuleGenericID = QStringLiteral("900");
+    tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 1;
+    tel.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[0] = {QStringLiteral("91"), QStringLiteral("Y"),
+                                                             QStringLiteral("11988887777")};
+    controller->PresentCallClassificationLeadsPhone();
+    panel->StartClassification({QStringLiteral("Fila Suporte")}, QStringLiteral("Fila Suporte"));
+    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Informação"));
+    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Revisar telefones"));
+    CallClassificationSlideBar &bar = *panel->pnlTelephonyCallClassificationSlideBar;
+    ASSERT_TRUE(bar.isVisible());
+    QTest::mouseClick(bar.imgTelephonyCallClassificationPhoneClose, Qt::LeftButton);
+    ASSERT_FALSE(bar.isVisible());
+
+    for (const int nWidth : {474, 274}) {
+        panel->resize(nWidth, panel->height());
+        const QRect sub = panel->cboTelephonyCallClassSubClassification->geometry();
+        EXPECT_EQ(sub.width(), panel->cboTelephonyCallClassClassification->width() - 30) << nWidth;
+        ASSERT_TRUE(panel->imgTelephonyCallClassificationPhoneOpen->isVisible()) << nWidth;
+        EXPECT_EQ(panel->imgTelephonyCallClassificationPhoneOpen->x(), sub.right() + 4) << nWidth;
+    }
+    QTest::mouseClick(panel->imgTelephonyCallClassificationPhoneOpen, Qt::LeftButton);
+    EXPECT_TRUE(bar.isVisible());
 }
 
 // "Específico" with shared agendas opens the agenda chooser alone, under the

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QTest>
@@ -33,21 +34,52 @@ protected:
         panel = new CallClassificationPanel(window.get(), window.get());
         SetCurrentCallClassificationPanel(panel);
         window->show();
+        InstallLeads(true);
+        LeadCall(QStringLiteral("960001"), 91);
+    }
+
+    // A call of the lead, dialled from the leads, in wrap-up with its three
+    // phones (ids from nFirstPhone on) and the phone review chosen.
+    void LeadCall(const QString &sLead, int nFirstPhone)
+    {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-        tel.sLeadID = QStringLiteral("960001");
+        tel.tCallDirection = CALL_OUTGOING;
+        tel.sNumber = QStringLiteral("5511988887777");
+        tel.MyOutgoingCallInfo.sSIPDialExten = QStringLiteral("D-") + sLead;
+        tel.tCallDisconnectedBy = BY_REMOTE;
+        tel.bInCallClassification = true;
+        tel.sLeadID = sLead;
         tel.sMailingID = QStringLiteral("96");
         tel.MyOutgoingCallInfo.tDialedFromModule = MODULE_CRM_LEADS;
-        tel.MyOutgoingCallInfo.sModuleGenericID = QStringLiteral("960001");
+        tel.MyOutgoingCallInfo.sModuleGenericID = sLead;
         tel.MyTelephonyLeadsPhoneList = TGenericLeadsPhoneList{};
         tel.MyTelephonyLeadsPhoneList.nTotalLeadsPhoneList = 3;
         for (int n = 0; n < 3; ++n)
             tel.MyTelephonyLeadsPhoneList.vLeadsPhoneListValue[static_cast<std::size_t>(n)] = {
-                QString::number(91 + n), QStringLiteral("Y"), QStringLiteral("1198888777") + QString::number(n)};
-        InstallLeads(true);
+                QString::number(nFirstPhone + n), QStringLiteral("Y"), QStringLiteral("1198888777") + QString::number(n)};
         controller->PresentCallClassificationLeadsPhone();
-        panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
+        panel->StartClassification({QStringLiteral("Fila Suporte")}, QStringLiteral("Fila Suporte"));
         panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Informação"));
         panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Revisar telefones"));
+    }
+
+    // The wrap-up's time-out classifies the call as the panel shows it.
+    void WrapUpTimesOut()
+    {
+        TCallClassificationParams request = ClassificationAsPanelShows();
+        request.bIgnoreErrors = true;
+        request.bAutoClassification = true;
+        request.nAutoClassificationType = 2;
+        controller->CallClassification(request);
+    }
+
+    // A call-back tomorrow on the agent's own agenda, then the save clicked.
+    void ScheduleAndSave()
+    {
+        panel->cboTelephonyCallClassSchedule->setCurrentText(QStringLiteral("Específico"));
+        panel->txtTelephonyCallClassDate->setText(QDate::currentDate().addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+        panel->txtTelephonyCallClassHour->setText(QStringLiteral("14:30"));
+        QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
     }
 
     void TearDown() override
@@ -195,6 +227,73 @@ TEST_F(LeadPhoneRowsTest, RemovalBlanksTheRowKeepsItsIdAndTheHoverFollowsTheRows
     EXPECT_EQ(save->ImageIndex(), 14);
     Save(2, nYes);
     EXPECT_EQ(writes.last(), (QStringList{"update", "960001", "93", "11955554444", "number"}));
+}
+
+// The phone dialled next is one the agent chose on this lead: a removed
+// phone is no longer chosen, and the next lead's call starts with none.
+TEST_F(LeadPhoneRowsTest, TheNextPhoneStoredIsOnlyOneTheAgentChoseOnThisLead)
+{
+    constexpr int nLeadPhone = 32;
+    QTest::mouseClick(Bar().optLeadsPhone[2], Qt::LeftButton);
+    ASSERT_TRUE(Bar().optLeadsPhone[2]->isChecked());
+    notifier->scriptedButtons = {nYes};
+    QTest::mouseClick(Bar().imgLeadsInfoPhoneRemove[2], Qt::LeftButton);
+    ScheduleAndSave();
+    EXPECT_TRUE(Boxes().join(u'|').contains(QStringLiteral("6070"))) << Boxes().join(u'|').toStdString();
+    EXPECT_TRUE(StoredClassifications().isEmpty());
+
+    QTest::mouseClick(Bar().optLeadsPhone[1], Qt::LeftButton);
+    notifier->messages.clear();
+    ScheduleAndSave();
+    ASSERT_TRUE(Boxes().isEmpty()) << Boxes().join(u'|').toStdString();
+    QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1);
+    EXPECT_EQ(vStored[0].value(nLeadPhone), QStringLiteral("92"));
+
+    // The next call is another lead's; the agent chooses no phone.
+    LeadCall(QStringLiteral("960002"), 81);
+    EXPECT_FALSE(Bar().optLeadsPhone[1]->isChecked());
+    ScheduleAndSave();
+    EXPECT_TRUE(Boxes().join(u'|').contains(QStringLiteral("6070"))) << Boxes().join(u'|').toStdString();
+    EXPECT_EQ(StoredClassifications().size(), 1);
+}
+
+// The lead's questions are answered after the wrap-up timed out and the next
+// lead's call came: nothing meant for the first lead reaches the second.
+TEST_F(LeadPhoneRowsTest, AnAnswerGivenAfterTheWrapUpTimedOutTouchesNoLead)
+{
+    Type(1, QStringLiteral("11900001111"));
+    notifier->whileOpen = [this] {
+        WrapUpTimesOut();
+        LeadCall(QStringLiteral("960002"), 81);
+    };
+    Save(1, nYes);
+    EXPECT_TRUE(writes.isEmpty()) << writes.value(0).join(u'|').toStdString();
+    EXPECT_EQ(Row(1).mid(0, 3), (QStringList{"82", "Y", "11988887771"}));
+
+    notifier->whileOpen = [this] {
+        WrapUpTimesOut();
+        LeadCall(QStringLiteral("960003"), 71);
+    };
+    notifier->scriptedButtons = {nYes};
+    QTest::mouseClick(Bar().imgLeadsInfoPhoneRemove[0], Qt::LeftButton);
+    EXPECT_TRUE(writes.isEmpty()) << writes.value(0).join(u'|').toStdString();
+    EXPECT_EQ(StoredClassifications().size(), 2);
+}
+
+// The save's question about unsaved phones is left open until the wrap-up
+// times out: the call is classified once, by the time-out.
+TEST_F(LeadPhoneRowsTest, TheSavesQuestionAnsweredAfterTheTimeOutClassifiesNothingMore)
+{
+    Type(4, QStringLiteral("11977776666"));
+    notifier->whileOpen = [this] { WrapUpTimesOut(); };
+    notifier->scriptedButtons = {nYes};
+    QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
+    ASSERT_EQ(Boxes().size(), 1) << Boxes().join(u'|').toStdString();
+    EXPECT_TRUE(Boxes()[0].startsWith(QStringLiteral("6071 - ")));
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1);
+    EXPECT_EQ(vStored[0].value(Stored::AutoTipo), QStringLiteral("2"));
 }
 
 } // namespace

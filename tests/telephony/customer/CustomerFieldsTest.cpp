@@ -18,9 +18,11 @@ TEST_P(FieldMaskByLength, ShowsTheValueInTheMaskOfItsLength)
 {
     const MaskCase &c = GetParam();
     const QString sValue = QString::fromUtf8(c.sValue);
+    const CustomerFields::TMaskedValue shown =
+        c.bPhone ? CustomerFields::PhoneShown(sValue) : CustomerFields::DocumentShown(sValue);
     QLineEdit edit;
-    edit.setInputMask(c.bPhone ? CustomerFields::PhoneMask(sValue) : CustomerFields::DocumentMask(sValue));
-    edit.setText(sValue);
+    edit.setInputMask(shown.sMask);
+    edit.setText(shown.sText);
     EXPECT_EQ(edit.displayText(), QString::fromUtf8(c.sShown));
 }
 
@@ -31,7 +33,13 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"11933334444", true, "(11)93333-4444"}, MaskCase{"119333344445", true, "119333344445"},
                       MaskCase{"1234567890", false, "1234567890"}, MaskCase{"12345678909", false, "123.456.789-09"},
                       MaskCase{"1234567800019", false, "1234567800019"},
-                      MaskCase{"12345678000195", false, "12.345.678/0001-95"}));
+                      MaskCase{"12345678000195", false, "12.345.678/0001-95"},
+                      // Values that come formatted, as a contact's fields show them.
+                      MaskCase{"(11) 4002-8922", true, "(11)4002-8922"}, MaskCase{"11 40028922", true, "(11)4002-8922"},
+                      MaskCase{"(11)98765-4321", true, "(11)98765-4321"},
+                      MaskCase{"123.456.789-09", false, "123.456.789-09"},
+                      MaskCase{"12.345.678/0001-95", false, "12.345.678/0001-95"},
+                      MaskCase{"RG 12.345.678-9", false, "RG 12.345.678-9"}, MaskCase{"ramal 2040", true, "ramal 2040"}));
 
 TEST(CustomerFieldValues, KeepFlagDescriptionAndAValueHoldingHashes)
 {

@@ -90,6 +90,35 @@ TEST(CustomerHistorySearchForm, TurnsTheFormIntoTheReadsFilters)
     EXPECT_EQ(nFilled, 3);
 }
 
+// A custom field captioned as a fixed item is a field of its own: the two
+// filter apart, and Clear chooses the last item of the caption.
+TEST(CustomerHistorySearchForm, ItemsOfOneCaptionAreTwoFields)
+{
+    nLanguage = 0;
+    TCustomerHistorySearchForm form = Form(0, QStringLiteral("Telefone"), QStringLiteral("1133"));
+    form.vRows[0].nItem = 5;
+    form.vCustomCaptions = {QStringLiteral("Telefone")};
+    form.vRows.append({QStringLiteral("Telefone"), QStringLiteral("9999"), 11});
+    QString sRefusal;
+    const auto request = CustomerHistorySearch(form, sRefusal);
+    ASSERT_TRUE(request.has_value()) << sRefusal.toStdString();
+    EXPECT_EQ(request->sPhoneNumber, u"1133");
+    EXPECT_EQ(request->vCustomField[0], u"9999");
+    form.vRows[1].nItem = 5;
+    EXPECT_FALSE(CustomerHistorySearch(form, sRefusal).has_value());
+    EXPECT_TRUE(sRefusal.startsWith(u"3151")) << sRefusal.toStdString();
+
+    TelephonyCustomerHistoryPanel panel(nullptr);
+    panel.FillSearchFields({QStringLiteral("Telefone")});
+    auto *fields = panel.findChild<QComboBox *>(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ(fields->currentIndex(), 11);
+    fields->setCurrentIndex(0);
+    QTest::mouseClick(panel.findChild<QPushButton *>(QStringLiteral("cmdTelephonyCustomerInfoHistoryClearExec")),
+                      Qt::LeftButton);
+    EXPECT_EQ(fields->currentIndex(), 11);
+}
+
 // Every field offered is one the search turns into a filter, and only those.
 TEST(CustomerHistorySearchForm, TheFieldListOffersExactlyTheFieldsTheReadFiltersBy)
 {

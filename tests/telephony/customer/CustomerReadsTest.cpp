@@ -287,8 +287,15 @@ TEST_F(CustomerReads, OfflineMessagesComeByTheExactSenderAddressOrALiteralSearch
         request.sEMail = c.sEMail;
         request.tModule = c.tModule;
         messages.vServices = {{QStringLiteral("stale")}};
+        const QString sBefore = QStringLiteral("Before calling GetOfflineMessageCustomerHistory process.");
+        const qsizetype nLogged = LogLinesWith(sBefore).size();
         TValidate::GetTelephonyCustomerHistory(request);
         ASSERT_TRUE(WaitFor([&] { return bool(messages.bReadyToRead); })) << c.sWhat;
+        // Only a read that starts is announced.
+        const bool bNoRead = QByteArrayView(c.sWhat) == "nobody to look up" ||
+                             QByteArrayView(c.sWhat) == "a search among the chats" ||
+                             QByteArrayView(c.sWhat) == "a search among the calls";
+        EXPECT_EQ(LogLinesWith(sBefore).size() - nLogged, bNoRead ? 0 : 1) << c.sWhat;
         int nFound = 0;
         for (const QStringList &row : messages.vServices)
             nFound += row.value(0) == u"0000520095";

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -58,6 +59,34 @@ TEST_F(ScreenPopSave, ShowsTheIncomingCallersValuesOnlyItsShownCustomFieldsAndIt
     EXPECT_EQ(contact->toolTip(), u"Chamada com Contato (0000000007)");
     EXPECT_TRUE(Control<QPushButton>("cmdTelephonyCustomerInfoCustomEdit")->isEnabled());
     EXPECT_FALSE(Control<QPushButton>("cmdTelephonyCustomerInfoMainSave")->isEnabled());
+}
+
+// A call placed from a contact hands over the document and the phone as the
+// contact's page shows them, separators included: each takes the mask of its
+// digits; a value that is not a number stays as it is.
+TEST_F(ScreenPopSave, AContactsCallShowsItsFormattedDocumentAndPhoneInTheirMasks)
+{
+    const struct {
+        const char *sPhone;
+        const char *sDocument;
+        const char *sPhoneShown;
+        const char *sDocumentShown;
+    } vCases[] = {{"(11) 4002-8922", "123.456.789-09", "(11)4002-8922", "123.456.789-09"},
+                  {"11 987654321", "12.345.678/0001-95", "(11)98765-4321", "12.345.678/0001-95"},
+                  {"1140028922", "RG 12.345.678-9", "(11)4002-8922", "RG 12.345.678-9"}};
+    for (const auto &c : vCases) {
+        TCustomerInfoParams p;
+        p.tCallDirection = CALL_OUTGOING;
+        p.tGenericSetCustomerInfo = CUSTOMER_SET_INFO_CONTACT;
+        p.sCod = QStringLiteral("7");
+        p.sPhoneNumber = QString::fromUtf8(c.sPhone);
+        p.sDocument = QString::fromUtf8(c.sDocument);
+        Tel().tCallDirection = CALL_OUTGOING;
+        ASSERT_TRUE(ValidateTelephony->SetCustomerInfoParams(p));
+        ASSERT_TRUE(ScreenPop::PresentCustomerInfoOfCall());
+        EXPECT_EQ(Control("txtTelephonyCustomerInfoPhoneNumber")->displayText(), QString::fromUtf8(c.sPhoneShown));
+        EXPECT_EQ(Control("txtTelephonyCustomerInfoDocument")->displayText(), QString::fromUtf8(c.sDocumentShown));
+    }
 }
 
 // Fields 1 and 3 shown, field 2 hidden between them: each value goes back to
@@ -171,6 +200,44 @@ TEST_F(ScreenPopSave, TheSaveButtonNeverWaitsForTheDatabase)
               Qt::ArrowCursor);
     EXPECT_EQ(Column("nome"), u"Mariana Lopes Duarte");
     EXPECT_EQ(Tel().MyTelephonyCustomerInfo.vInfo.value(5), u"Mariana Lopes Duarte");
+}
+
+// A save that fails keeps what the agent typed: answered No to the cancel
+// question, Save and Cancel stay for another try; a failure that comes back
+// once the next customer is shown is still told.
+TEST_F(ScreenPopSave, AFailedSaveKeepsTheTypedValuesForAnotherTry)
+{
+    ExecWithCleanup(QStringLiteral("SELECT 1"), sRestore);
+    PopIncomingCall(QStringLiteral("520001"));
+    auto *edit = Control<QPushButton>("cmdTelephonyCustomerInfoMainEdit");
+    auto *save = Control<QPushButton>("cmdTelephonyCustomerInfoMainSave");
+    auto *cancel = Control<QPushButton>("cmdTelephonyCustomerInfoMainCancel");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    Control("txtTelephonyCustomerInfoName")->setText(QStringLiteral("Nunca Gravado"));
+    // An outgoing call's row is found by its dial code, which no row has.
+    Tel().tCallDirection = CALL_OUTGOING;
+    Tel().MyOutgoingCallInfo.sSIPDialID = QStringLiteral("no-such-dial");
+    const auto told = [this] {
+        return std::any_of(notifier->trayMessages.cbegin(), notifier->trayMessages.cend(),
+                           [](const RecordingNotifier::Shown &shown) { return shown.sText.trimmed().startsWith(u"3048"); });
+    };
+
+    notifier->scriptedButtons = {7};
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([this] { return !notifier->messages.isEmpty(); }));
+    EXPECT_TRUE(notifier->messages[0].sText.startsWith(u"6024")) << notifier->messages[0].sText.toStdString();
+    EXPECT_TRUE(told());
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_EQ(Control("txtTelephonyCustomerInfoName")->text(), u"Nunca Gravado");
+    EXPECT_EQ(Column("nome"), u"Mariana Duarte");
+
+    notifier->trayMessages.clear();
+    QTest::mouseClick(save, Qt::LeftButton);
+    ScreenPop::PresentCustomerInfoOfCall();
+    EXPECT_TRUE(WaitFor(told));
+    EXPECT_EQ(notifier->messages.size(), 1);
 }
 
 } // namespace
