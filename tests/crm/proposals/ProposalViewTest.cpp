@@ -217,6 +217,27 @@ TEST_F(ProposalViewTest, ACampaignDeselectedByTheProgramDisablesItsSections)
     for (QWidget *section : {p.products.panel, p.delivery.panel, p.payment.panel, p.contactForm.panel})
         EXPECT_FALSE(section->isEnabled()) << section->objectName().toStdString();
     EXPECT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("1"));
+    // The links of the disabled products section add nothing.
+    ASSERT_TRUE(Rows().AddLink()->isVisible());
+    QTest::mouseClick(Rows().AddLink(), Qt::LeftButton, {}, QPoint(4, Rows().AddLink()->height() / 2));
+    EXPECT_EQ(Rows().Count(), 1);
+}
+
+// A row's remove link, clicked, takes its own row away; the link goes once its click is over.
+TEST_F(ProposalViewTest, ARowRemovedByItsOwnLinkGoesAndTheRowsBelowMoveUp)
+{
+    QLabel *add = Rows().AddLink();
+    QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(4, add->height() / 2));
+    QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(4, add->height() / 2));
+    ASSERT_EQ(Rows().Count(), 3);
+    Choose(2, QStringLiteral("Fone de ouvido"), QStringLiteral("1"));
+    const QPointer<QLabel> link = Rows().Row(1).lnkProposalsProposalViewSelectProductsProductDel.data();
+    ASSERT_TRUE(link && link->isVisible());
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, link->height() / 2));
+    ASSERT_EQ(Rows().Count(), 2);
+    EXPECT_EQ(Rows().Row(1).cboProposalsProposalViewSelectProductsValue->currentText(), QStringLiteral("Fone de ouvido"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(link.isNull());
 }
 
 // The down key drops a product list; a list closed with nothing chosen
@@ -312,6 +333,25 @@ TEST_F(ProposalViewTest, ChangingTheCampaignKeepsTheRowsEmptiedAndCancelFreesThe
     EXPECT_EQ(Rows().Count(), 0);
     EXPECT_TRUE(quantity.isNull());
     EXPECT_EQ(MyProposalsViewDynamic.sProposalID, QStringLiteral("-99"));
+}
+
+// States taken only when a proposal is updated: each new row shows its state list, empty.
+TEST_F(ProposalViewTest, ACampaignThatTakesStatesOnlyOnUpdateGivesNewRowsAnEmptyStateList)
+{
+    MyProposalsConf.MyProposalsGeneralConf.vProposalsGeneral[8][1] = QStringLiteral("UPDATE");
+    QComboBox *campaign = tab->viewPage->cboProposalsProposalViewSelectCampaignValue;
+    campaign->setFocus();
+    QTest::keyClick(campaign, Qt::Key_Down);
+    ASSERT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("2"));
+    QTest::mouseClick(Rows().AddLink(), Qt::LeftButton, {}, QPoint(4, Rows().AddLink()->height() / 2));
+    ASSERT_EQ(Rows().Count(), 2);
+    for (int n = 0; n < 2; ++n) {
+        QComboBox *state = Rows().Row(n).cboProposalsProposalViewSelectProductsStateValue;
+        ASSERT_NE(state, nullptr) << n;
+        EXPECT_TRUE(state->isVisible()) << n;
+        EXPECT_EQ(state->count(), 0) << n;
+    }
+    EXPECT_TRUE(tab->viewPage->findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectProductsStateDesc"))->isVisible());
 }
 
 TEST_F(ProposalViewTest, AProposalStartedFromTheListOffersTheContactAndTheCampaignFirst)
