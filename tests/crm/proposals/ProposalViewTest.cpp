@@ -1,4 +1,5 @@
 #include "core/records/Variables.h"
+#include "crm/ProposalsOpeners.h"
 #include "crm/proposals/view/ProposalProductRows.h"
 #include "crm/proposals/view/ProposalView.h"
 #include "crm/proposals/view/ProposalViewChoices.h"
@@ -436,12 +437,12 @@ TEST_F(ProposalViewTest, TheHeaderCountersTabBarAndSideBarStandInTheirPlaces)
               QRect(17, 37, p.lblProposalsProposalViewMainMain->width() + 34, 3));
     EXPECT_EQ(strip->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainBaseLine"))->geometry(),
               QRect(17, 39, strip->width() - 51, 1));
-    // The sections' title lines as wide as the base line, a workflow's from 0.
+    // The sections' title lines as wide as the base line, a workflow's as its scroll box.
     const auto titleLine = [&p](const char *sPanel) {
         return p.findChild<QWidget *>(QString::fromLatin1(sPanel) + QStringLiteral("Title"));
     };
     EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectCampaign")->geometry(), QRect(17, 39, strip->width() - 51, 2));
-    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectDlvWorkflow")->geometry(), QRect(0, 39, strip->width() - 51, 2));
+    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectDlvWorkflow")->geometry(), QRect(0, 39, p.WorkflowScrollBox(1)->width(), 2));
     // The save and cancel images side by side from the left (no go-back panel here), at top -1.
     EXPECT_EQ(p.findChild<QWidget *>(QStringLiteral("imgProposalsProposalViewSave"))->pos(), QPoint(0, -1));
     EXPECT_EQ(p.findChild<QWidget *>(QStringLiteral("imgProposalsProposalViewCancel"))->pos(), QPoint(44, -1));
@@ -484,6 +485,60 @@ TEST_F(ProposalViewTest, AStoredItemsStateIsShownWithoutMarkingTheProposalChange
     QTest::keyClick(state, Qt::Key_Down);
     EXPECT_EQ(state->currentText(), QStringLiteral("Usado"));
     EXPECT_TRUE(MyProposalsViewDynamic.bModified);
+}
+
+// A stored proposal's products section keeps its plain title, its total standing in
+// the header. One that cannot be read brings the module back with its list in
+// front, leaving the view's pages as they were.
+TEST_F(ProposalViewTest, AStoredProposalShowsThePlainProductsTitleAndAnUnreadableOneBringsTheListBack)
+{
+    ProposalViewPage &p = *tab->viewPage;
+    ProposalView::ProposalViewCancelEdit();
+    StoreProposal("2026-12-25");
+    EXPECT_EQ(p.products.title->text(), QStringLiteral("PRODUTOS E SERVIÇOS"));
+
+    const TProposalsOpeners saved = CurrentProposalsOpeners();
+    TProposalsOpeners openers = saved;
+    int nModuleOpened = 0;
+    openers.mniProposalsClick = [&] {
+        ++nModuleOpened;
+        EXPECT_EQ(tab->pgcProposalsProposals->property("Tag").toInt(), 0);
+        tab->pgcProposalsProposals->setCurrentWidget(tab->tabProposalsProposalsList);
+    };
+    SetProposalsOpeners(openers);
+    p.ShowSidePage(2);
+    tab->pgcProposalsProposals->setProperty("Tag", 1);
+    MyProposalViewValues.nTotalProposalViewProductsValue = 0;
+    TProposalViewOpening opening;
+    opening.tType = CRM_PROPOSAL_VIEW_UPDATE_BY_LIST;
+    EXPECT_TRUE(ProposalView::BuildTab_ProposalsViewDynamic(opening));
+    SetProposalsOpeners(saved);
+    EXPECT_EQ(nModuleOpened, 1);
+    EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalsList);
+    EXPECT_EQ(p.pgcProposalsProposalView->currentIndex(), 2);
+}
+
+// Under the mouse a sub-tab's label turns black with its line; when the mouse
+// leaves, the one behind turns grey again.
+TEST_F(ProposalViewTest, TheSubTabLabelsLightUnderTheMouse)
+{
+    ProposalViewPage &p = *tab->viewPage;
+    ProposalView::ProposalViewCancelEdit();
+    StoreProposal("2026-12-25");
+    ASSERT_TRUE(p.lblProposalsProposalViewMainAdditional->isEnabled());
+    ASSERT_TRUE(p.findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainLineMain"))->isVisible());
+    QWidget *line = p.findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainLineAdditional"));
+    const auto hover = [](QWidget *widget, QEvent::Type type) {
+        QEvent event(type);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    hover(p.lblProposalsProposalViewMainAdditional, QEvent::Enter);
+    EXPECT_TRUE(p.lblProposalsProposalViewMainAdditional->styleSheet().contains(u"#000000"));
+    EXPECT_TRUE(line->isVisible());
+    hover(p.lblProposalsProposalViewMainAdditional, QEvent::Leave);
+    EXPECT_TRUE(p.lblProposalsProposalViewMainAdditional->styleSheet().contains(u"#CCCCCC"));
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_TRUE(p.lblProposalsProposalViewMainMain->styleSheet().contains(u"#000000"));
 }
 
 // Cancelling a stored proposal leaves nothing of it for the next new one:
