@@ -442,7 +442,8 @@ TEST_F(ProposalViewTest, TheHeaderCountersTabBarAndSideBarStandInTheirPlaces)
         return p.findChild<QWidget *>(QString::fromLatin1(sPanel) + QStringLiteral("Title"));
     };
     EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectCampaign")->geometry(), QRect(17, 39, strip->width() - 51, 2));
-    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectDlvWorkflow")->geometry(), QRect(0, 39, p.WorkflowScrollBox(1)->width(), 2));
+    // Measured before the workflow page was ever shown: as wide as the main page's scroll box.
+    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectDlvWorkflow")->geometry(), QRect(0, 39, p.pnlProposalsProposalViewMain->width(), 2));
     // The save and cancel images side by side from the left (no go-back panel here), at top -1.
     EXPECT_EQ(p.findChild<QWidget *>(QStringLiteral("imgProposalsProposalViewSave"))->pos(), QPoint(0, -1));
     EXPECT_EQ(p.findChild<QWidget *>(QStringLiteral("imgProposalsProposalViewCancel"))->pos(), QPoint(44, -1));

@@ -624,10 +624,13 @@ void ProposalViewPage::LayOutSections()
                                                 &observation})
         if (auto *bar = section->panel->findChild<QWidget *>(section->panel->objectName() + QStringLiteral("Title")))
             bar->setGeometry(17, bar->y(), nLineWidth, 2);
+    // A workflow's scroll box fills its page, and a page not shown yet has not taken its size:
+    // every page of the view is as wide as the one in front.
+    const QWidget *front = pgcProposalsProposalView->currentWidget();
     for (int n = 0; n < nWorkflows; ++n) {
         const QWidget *panel = vWorkflows[static_cast<std::size_t>(n)].section.panel;
         if (auto *bar = panel->findChild<QWidget *>(panel->objectName() + QStringLiteral("Title")))
-            bar->setGeometry(0, bar->y(), WorkflowScrollBox(n)->width(), 2);
+            bar->setGeometry(0, bar->y(), front ? front->width() : WorkflowScrollBox(n)->width(), 2);
     }
     const int nHalf = G::Half(nWidth);
     for (int n = 0; n < 4; ++n) {
