@@ -454,6 +454,10 @@ TEST_F(ProposalSaveDatabaseTest, AWriteThatFailsLeavesNothingStoredAndNothingJou
     EXPECT_EQ(vPayment.filter(QStringLiteral("Before calling InsertProposalWorkflowPayment process.")).size(), 1);
     EXPECT_EQ(vPayment.filter(QStringLiteral("After calling InsertProposalWorkflowPayment process. (Returned: -2)")).size(), 1);
     EXPECT_EQ(LogLinesWith(QStringLiteral("After calling InsertProposalMain process. (Returned: 0)")).size(), 1);
+    // The builders log around the texts they set.
+    const QStringList vBuilt = LogLinesWith(QStringLiteral("THelperSQL.SetSQLInsertProposalWorkflowPayment"));
+    EXPECT_EQ(vBuilt.filter(QStringLiteral("Trying to Set SQL Text.")).size(), 1);
+    EXPECT_EQ(vBuilt.filter(QStringLiteral("SQL Text Set Successfully.")).size(), 1);
     const QStringList vFailed = vPayment.filter(QStringLiteral("3130 - "));
     ASSERT_EQ(vFailed.size(), 1);
     EXPECT_TRUE(vFailed[0].contains(QStringLiteral("3130 - Erro ao atualizar o Status do Pagamento."))) << vFailed[0].toStdString();
