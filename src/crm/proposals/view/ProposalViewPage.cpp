@@ -49,8 +49,8 @@ constexpr int nHeaderHeight = 71;
 constexpr int nCounterTextLeft = 20;
 constexpr int nCounterTop = 15;
 constexpr int nCounterMargin = 10;
-// What a form caption may take before its box.
-constexpr int nFormCaptionRoom = 120 - 17 - 3;
+// What a form caption may take: up to its box.
+constexpr int nFormCaptionRoom = 120 - 17;
 
 const char *const proposalSideNames[] = {"imgProposalsProposalViewMain", "imgProposalsProposalViewWorkflowProposal",
                                  "imgProposalsProposalViewWorkflowDelivery", "imgProposalsProposalViewWorkflowPayment"};
@@ -798,7 +798,7 @@ void ProposalViewPage::SetWindowLanguage()
     // The contact's name caption is shortened to the room left of its box.
     if (auto *name = findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectContactNameDesc")))
         name->setText(TUtil::FitTextToWidth(name->text(), 110));
-    // The other form captions stand 17 in, their boxes 120 in: one that would run into its box is cut short.
+    // The other form captions stand 17 in, their boxes 120 in: one that would run under its box is cut short.
     std::vector<const TProposalViewSection *> vForms{&campaign, &delivery, &payment, &contactForm};
     for (const TProposalWorkflowPanel &w : vWorkflows)
         vForms.push_back(&w.section);
