@@ -208,6 +208,23 @@ TEST_F(ProposalViewTest, TheCardNumberShowsItsBrand)
     EXPECT_EQ(picture->ImageIndex(), -1);
 }
 
+// A form caption longer than the room left of its box stops short of the box and
+// reads whole in its hint; one that fits stays whole.
+TEST_F(ProposalViewTest, AFormCaptionStopsShortOfItsBoxAndReadsWholeInItsHint)
+{
+    const auto caption = [this](const char *sName) { return tab->viewPage->findChild<QLabel *>(QString::fromLatin1(sName)); };
+    QLabel *number = caption("lblProposalsProposalViewSelectPaymentCardNumberDesc");
+    EXPECT_EQ(number->toolTip(), QStringLiteral("Número do Cartão"));
+    EXPECT_NE(number->text(), number->toolTip());
+    for (const char *sName : {"lblProposalsProposalViewSelectPaymentCardNumberDesc", "lblProposalsProposalViewSelectDeliveryFormDesc",
+                              "lblProposalsProposalViewSelectContactFormDesc"}) {
+        QLabel *label = caption(sName);
+        EXPECT_LE(17 + label->fontMetrics().horizontalAdvance(label->text()), 120) << sName;
+    }
+    QLabel *delivery = caption("lblProposalsProposalViewSelectDeliveryFormDesc");
+    EXPECT_EQ(delivery->text(), delivery->toolTip());
+}
+
 // A campaign deselected by the program disables the sections that need one,
 // as the agent's deselection does, and reopens nothing.
 TEST_F(ProposalViewTest, ACampaignDeselectedByTheProgramDisablesItsSections)
