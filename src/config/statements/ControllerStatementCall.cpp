@@ -1,4 +1,5 @@
 #include "config/statements/ControllerStatementCall.h"
+#include "config/statements/WaitCursor.h"
 
 #include "core/db/BackgroundWriteNotice.h"
 #include "core/log/AppMessage.h"
@@ -9,35 +10,8 @@
 #include "core/records/Variables.h"
 #include "platform/ui/Notifier.h"
 
-#include <QApplication>
-#include <QThread>
 
 namespace {
-
-// The database-wait cursor while the statement runs, only where there is a
-// screen to show it and only from the user-interface thread: a read on a
-// thread of its own leaves the cursor alone.
-class WaitCursor
-{
-public:
-    WaitCursor()
-        : bShown(qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr &&
-                 QThread::currentThread() == QCoreApplication::instance()->thread())
-    {
-        if (bShown)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (bShown)
-            QApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-
-private:
-    bool bShown;
-};
 
 // A balloon of five seconds stays up six.
 constexpr int nTrayTimeoutMs = 6000;

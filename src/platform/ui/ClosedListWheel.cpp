@@ -16,6 +16,13 @@ void ClosedListWheel::Install()
 
 bool ClosedListWheel::eventFilter(QObject *watched, QEvent *event)
 {
+    // A list takes the focus from a click or a key, never from the wheel: a
+    // turn of the mouse over it would otherwise make it the list clicked into.
+    if (event->type() == QEvent::Polish) {
+        if (auto *list = qobject_cast<QComboBox *>(watched); list && list->focusPolicy() == Qt::WheelFocus)
+            list->setFocusPolicy(Qt::StrongFocus);
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::Wheel)
         return QObject::eventFilter(watched, event);
     auto *combo = qobject_cast<QComboBox *>(watched);

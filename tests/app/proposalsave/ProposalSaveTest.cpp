@@ -47,6 +47,11 @@ protected:
 
 TEST_F(ProposalSaveTest, AProposalWithThreeProductsIsSavedAndReadBackExactly)
 {
+    // A second address, of another kind, after her own: the agent delivers there.
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_vcrm_cliente_endereco_conf (id, active, tovi_vcrm_cliente_conf_id,"
+                                   " tovi_vcrm_param_endereco_conf_id, logradouro, numero, cidade, prioridade)"
+                                   " VALUES (940701, 'Y', 7, 1, 'Rua Secundária', '5', 'São Paulo', 2)"),
+                    QStringLiteral("DELETE FROM tovi_vcrm_cliente_endereco_conf WHERE id = 940701"));
     program.SetEnvironment(QStringLiteral("KYT_PROPOSALSAVE_GATES"), gates.path());
     program.SetEnvironment(QStringLiteral("KYT_PROPOSALSAVE_SHOTS"), QStringLiteral(KYT_SHOTS));
     ASSERT_TRUE(program.Start(QStringLiteral(KYT_PROPOSALSAVE_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
@@ -67,10 +72,9 @@ TEST_F(ProposalSaveTest, AProposalWithThreeProductsIsSavedAndReadBackExactly)
     EXPECT_EQ(stored(QStringLiteral("tovi_vcrm_cliente_conf_id, tovi_vcrm_sales_conf_id, itens, valor_total, valor_parcela,"
                                     " parcelamento, card_date, card_flag")),
               QStringLiteral("7|1|3|295.2900|24.6075|12|07/29|1"));
-    // The delivery address is the one the agent picked: the contact's first.
-    EXPECT_EQ(stored(QStringLiteral("tovi_vcrm_cliente_endereco_conf_id = (SELECT id FROM tovi_vcrm_cliente_endereco_conf"
-                                    " WHERE tovi_vcrm_cliente_conf_id = 7 AND active = 'Y' ORDER BY prioridade LIMIT 1)")),
-              QStringLiteral("1"));
+    // The delivery address is the one the agent picked: the contact's second.
+    EXPECT_EQ(Fact("addresses"), QStringLiteral("2"));
+    EXPECT_EQ(stored(QStringLiteral("tovi_vcrm_cliente_endereco_conf_id")), QStringLiteral("940701"));
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(':', tovi_vcrm_sales_produto_conf_id, quantidade,"
                                         " valor_unitario, valor_total, tovi_vcrm_sales_produto_situacao_conf_id) ORDER BY id)"
                                         " FROM tovi_vcrm_sales_pedido_itens WHERE tovi_vcrm_sales_pedido_ctrl_id = %1")
@@ -101,6 +105,7 @@ TEST_F(ProposalSaveTest, AProposalWithThreeProductsIsSavedAndReadBackExactly)
     EXPECT_EQ(program.Facts(QStringLiteral("row")),
               QStringList({QStringLiteral("Plano 100 & mais|2|Novo"), QStringLiteral("Fone de ouvido|1|Novo"),
                            QStringLiteral("Chip pré-pago|3|Novo")}));
+    EXPECT_EQ(Fact("address"), QStringLiteral("Residencial"));
     EXPECT_EQ(Fact("card"), QStringLiteral("************1111"));
     EXPECT_EQ(Fact("cvvshown"), QString());
     EXPECT_EQ(Fact("external"), QStringLiteral("EXT-'7\"\\x"));

@@ -578,11 +578,24 @@ TEST_F(LeadViewActionsTest, AddedRowsComeAndGoWithTheRowsBelowMovingUp)
     ASSERT_EQ(View().PhoneRowCount(), 10);
     EXPECT_FALSE(View().AddLink()->isVisibleTo(&View()));
     EXPECT_TRUE(MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bModified);
+    // Clicked where the agent clicks, on the link's text; a hidden link takes no click.
+    const auto remove = [this](int nRow) {
+        QLabel *link = View().PhoneRow(nRow).lnkLeadsLeadsViewMainInfoPhoneDel;
+        if (link->isVisible())
+            QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    };
+    // The last row's own link takes it away; its controls go once the click is over.
+    const QPointer<QLabel> lastLink = View().PhoneRow(9).lnkLeadsLeadsViewMainInfoPhoneDel.data();
+    remove(9);
+    ASSERT_EQ(View().PhoneRowCount(), 9);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lastLink.isNull());
+    QTest::mouseClick(View().AddLink(), Qt::LeftButton, {}, View().AddLink()->rect().center());
+    ASSERT_EQ(View().PhoneRowCount(), 10);
     PhoneEdit(7)->setText(QStringLiteral("21900000008"));
     PhoneEdit(8)->setText(QStringLiteral("21900000009"));
     PhoneEdit(9)->setText(QStringLiteral("21900000010"));
 
-    const auto remove = [this](int nRow) { emit View().PhoneRow(nRow).lnkLeadsLeadsViewMainInfoPhoneDel->linkActivated(QString()); };
     // A stored phone's link is hidden: it stays.
     remove(3);
     ASSERT_EQ(View().PhoneRowCount(), 10);

@@ -518,6 +518,8 @@ TEST_F(LeadViewPageTest, GridsShowTheRecordsRowsAndAnEmptiedRecordEmptiesThem)
     LeadViewGrids::FillEvents(*events, read);
     ASSERT_EQ(events->rowCount(), 2);
     EXPECT_EQ(events->item(0, 1)->text(), QStringLiteral("Ana"));
+    // The date as the program shows dates everywhere.
+    EXPECT_EQ(events->item(0, 0)->text(), QStringLiteral("15/12/2026 10:00:00"));
     EXPECT_EQ(events->item(0, 2)->text(), QStringLiteral("Visualizou os Dados do Contato"));
     // Whole, with the cell's margins.
     EXPECT_LT(events->fontMetrics().horizontalAdvance(events->item(0, 2)->text()) + 6, events->columnWidth(2));

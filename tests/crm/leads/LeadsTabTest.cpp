@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QCheckBox>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTest>
@@ -403,16 +404,36 @@ TEST_F(LeadsTabTest, SearchAreaFoldsByItsHeaderApartFromTheFilterPanel)
         EXPECT_TRUE(fields->isHidden());
         EXPECT_EQ(fold->ImageIndex(), 1);
     }
-    // The filter panel: its own image, 115 high under it, the fields untouched.
+    // The filter panel: its own image, at least 230 x 115 under it and inside the page, the fields untouched.
     IndexedImage *filter = Image(*tab, "imgLeadsLeadsListFilterLead");
-    QWidget *panel = tab->ListPage()->FilterPanel();
+    LeadsFilterPanel *panel = tab->ListPage()->FilterPanel();
     EXPECT_EQ(panel->objectName(), QStringLiteral("pnlLeadsLeadsListFilterLead"));
     Hover(filter, true);
     EXPECT_EQ(filter->ImageIndex(), 38);
     QTest::mouseClick(filter, Qt::LeftButton);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(filter->ImageIndex(), 39);
-    EXPECT_EQ(panel->geometry(), QRect(std::min(filter->x(), tab->ListPage()->width() - 230), nListActionBarHeight, 230, 115));
+    EXPECT_EQ(panel->y(), nListActionBarHeight);
+    EXPECT_GE(panel->width(), 230);
+    EXPECT_GE(panel->height(), 115);
+    EXPECT_EQ(panel->x(), std::min(filter->x(), tab->ListPage()->width() - panel->width()));
+    // It lists the four filters by name, each ticked as its image on the bar stands; a tick
+    // switches the filter as its image does.
+    for (int n = 0; n < 4; ++n) {
+        QCheckBox *check = panel->Check(n);
+        EXPECT_TRUE(check->isVisible());
+        EXPECT_EQ(check->text(), tab->ListPage()->Toggle(n)->toolTip());
+        EXPECT_FALSE(check->text().isEmpty());
+        EXPECT_EQ(check->isChecked(), tab->ListPage()->Toggle(n)->property("Tag").toInt() == 1) << n;
+    }
+    QCheckBox *hot = panel->Check(0);
+    const bool bHotBefore = hot->isChecked();
+    QTest::mouseClick(hot, Qt::LeftButton, {}, QPoint(8, hot->height() / 2));
+    EXPECT_EQ(tab->ListPage()->Toggle(0)->property("Tag").toInt() == 1, !bHotBefore);
+    EXPECT_EQ(hot->isChecked(), !bHotBefore);
+    QTest::mouseClick(tab->ListPage()->Toggle(0), Qt::LeftButton);
+    EXPECT_EQ(hot->isChecked(), bHotBefore);
+    EXPECT_TRUE(panel->isVisible());
     Hover(filter, false);
     EXPECT_EQ(filter->ImageIndex(), 39);
     EXPECT_TRUE(fields->isHidden());

@@ -7,6 +7,8 @@
 #include "crm/proposals/view/ProposalViewPage.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
 #include "crm/proposals/ProposalsTab.h"
+#include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 #include "support/HostileSearchTexts.h"
 #include "support/ProposalsSalesConf.h"
 
@@ -182,6 +184,22 @@ TEST_F(ProposalContactSearchTest, SearchTextsAreTakenLiterallyAndBlankFieldsOnly
     PressCell(1, 3);
     EXPECT_EQ(MyProposalsViewDynamic.sContactID, QStringLiteral("-99"));
     EXPECT_TRUE(Grid()->isVisible());
+}
+
+// A new proposal saved before its contact is chosen is refused: the agent is
+// told to choose the contact, the view stays and nothing is stored.
+TEST_F(ProposalContactSearchTest, ANewProposalWithoutAContactIsRefusedAndNothingIsStored)
+{
+    ProposalViewPage &p = Page();
+    const QString sCount = QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_sales_pedido_ctrl");
+    const QString sBefore = QueryValue(sCount);
+    ASSERT_EQ(MyProposalsViewDynamic.sContactID, QStringLiteral("-99"));
+    QTest::mouseClick(p.imgProposalsProposalViewSave, Qt::LeftButton);
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_EQ(notifier->trayMessages[0].sText.trimmed(), QStringLiteral("Selecione o contato e tente novamente."));
+    EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalView);
+    EXPECT_EQ(MyProposalsViewDynamic.sProposalID, QStringLiteral("-1"));
+    EXPECT_EQ(QueryValue(sCount), sBefore);
 }
 
 TEST_F(ProposalContactSearchTest, ScreenshotsInEveryLanguage)

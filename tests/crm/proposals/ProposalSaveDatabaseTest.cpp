@@ -449,7 +449,16 @@ TEST_F(ProposalSaveDatabaseTest, AWriteThatFailsLeavesNothingStoredAndNothingJou
     EXPECT_EQ(Trays(), QStringList{QStringLiteral("7047")});
     EXPECT_FALSE(LogLinesWith(QStringLiteral("refused by test")).isEmpty());
     // The failed step is logged with its own message and code; the steps before it succeeded.
-    const QStringList vFailed = LogLinesWith(QStringLiteral("TValidate.InsertProposalWorkflowPayment"));
+    // Each step is logged before and after its call, with the code it returned.
+    const QStringList vPayment = LogLinesWith(QStringLiteral("TValidate.InsertProposalWorkflowPayment"));
+    EXPECT_EQ(vPayment.filter(QStringLiteral("Before calling InsertProposalWorkflowPayment process.")).size(), 1);
+    EXPECT_EQ(vPayment.filter(QStringLiteral("After calling InsertProposalWorkflowPayment process. (Returned: -2)")).size(), 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("After calling InsertProposalMain process. (Returned: 0)")).size(), 1);
+    // The builders log around the texts they set.
+    const QStringList vBuilt = LogLinesWith(QStringLiteral("THelperSQL.SetSQLInsertProposalWorkflowPayment"));
+    EXPECT_EQ(vBuilt.filter(QStringLiteral("Trying to Set SQL Text.")).size(), 1);
+    EXPECT_EQ(vBuilt.filter(QStringLiteral("SQL Text Set Successfully.")).size(), 1);
+    const QStringList vFailed = vPayment.filter(QStringLiteral("3130 - "));
     ASSERT_EQ(vFailed.size(), 1);
     EXPECT_TRUE(vFailed[0].contains(QStringLiteral("3130 - Erro ao atualizar o Status do Pagamento."))) << vFailed[0].toStdString();
     EXPECT_TRUE(vFailed[0].contains(QStringLiteral("ErrCod.: -2"))) << vFailed[0].toStdString();
@@ -484,6 +493,11 @@ TEST_F(ProposalSaveDatabaseTest, TheBlacklistBlocksTheSameCustomerAndRefusesWhen
     EXPECT_EQ(Counts(), sAfter);
     EXPECT_EQ(Trays(), (QStringList{QStringLiteral("7055"), QStringLiteral("3131")}));
     EXPECT_NE(sBefore, sAfter);
+    // Each read is logged around its call; the one that could not run with its message and code.
+    const QStringList vReads = LogLinesWith(QStringLiteral("TValidate.GetProposalBlacklistBlock"));
+    EXPECT_EQ(vReads.filter(QStringLiteral("Before calling GetProposalBlacklistBlock process.")).size(), 3);
+    EXPECT_EQ(vReads.filter(QStringLiteral("After calling GetProposalBlacklistBlock process. (Returned: -2)")).size(), 1);
+    EXPECT_EQ(vReads.filter(QStringLiteral("3131 - ")).filter(QStringLiteral("ErrCod.: -2")).size(), 1);
 }
 
 TEST_F(ProposalSaveDatabaseTest, TheCampaignBooksAFollowUpForThePaymentAfterTheProposalIsStored)

@@ -1,4 +1,5 @@
 #include "core/records/Variables.h"
+#include "crm/ProposalsOpeners.h"
 #include "crm/proposals/view/ProposalProductRows.h"
 #include "crm/proposals/view/ProposalView.h"
 #include "crm/proposals/view/ProposalViewChoices.h"
@@ -207,6 +208,23 @@ TEST_F(ProposalViewTest, TheCardNumberShowsItsBrand)
     EXPECT_EQ(picture->ImageIndex(), -1);
 }
 
+// A form caption longer than the room left of its box stops short of the box and
+// reads whole in its hint; one that fits stays whole.
+TEST_F(ProposalViewTest, AFormCaptionStopsShortOfItsBoxAndReadsWholeInItsHint)
+{
+    const auto caption = [this](const char *sName) { return tab->viewPage->findChild<QLabel *>(QString::fromLatin1(sName)); };
+    QLabel *number = caption("lblProposalsProposalViewSelectPaymentCardNumberDesc");
+    EXPECT_EQ(number->toolTip(), QStringLiteral("Número do Cartão"));
+    EXPECT_NE(number->text(), number->toolTip());
+    for (const char *sName : {"lblProposalsProposalViewSelectPaymentCardNumberDesc", "lblProposalsProposalViewSelectDeliveryFormDesc",
+                              "lblProposalsProposalViewSelectContactFormDesc"}) {
+        QLabel *label = caption(sName);
+        EXPECT_LE(17 + label->fontMetrics().horizontalAdvance(label->text()), 120) << sName;
+    }
+    QLabel *delivery = caption("lblProposalsProposalViewSelectDeliveryFormDesc");
+    EXPECT_EQ(delivery->text(), delivery->toolTip());
+}
+
 // A campaign deselected by the program disables the sections that need one,
 // as the agent's deselection does, and reopens nothing.
 TEST_F(ProposalViewTest, ACampaignDeselectedByTheProgramDisablesItsSections)
@@ -217,6 +235,27 @@ TEST_F(ProposalViewTest, ACampaignDeselectedByTheProgramDisablesItsSections)
     for (QWidget *section : {p.products.panel, p.delivery.panel, p.payment.panel, p.contactForm.panel})
         EXPECT_FALSE(section->isEnabled()) << section->objectName().toStdString();
     EXPECT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("1"));
+    // The links of the disabled products section add nothing.
+    ASSERT_TRUE(Rows().AddLink()->isVisible());
+    QTest::mouseClick(Rows().AddLink(), Qt::LeftButton, {}, QPoint(4, Rows().AddLink()->height() / 2));
+    EXPECT_EQ(Rows().Count(), 1);
+}
+
+// A row's remove link, clicked, takes its own row away; the link goes once its click is over.
+TEST_F(ProposalViewTest, ARowRemovedByItsOwnLinkGoesAndTheRowsBelowMoveUp)
+{
+    QLabel *add = Rows().AddLink();
+    QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(4, add->height() / 2));
+    QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(4, add->height() / 2));
+    ASSERT_EQ(Rows().Count(), 3);
+    Choose(2, QStringLiteral("Fone de ouvido"), QStringLiteral("1"));
+    const QPointer<QLabel> link = Rows().Row(1).lnkProposalsProposalViewSelectProductsProductDel.data();
+    ASSERT_TRUE(link && link->isVisible());
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(4, link->height() / 2));
+    ASSERT_EQ(Rows().Count(), 2);
+    EXPECT_EQ(Rows().Row(1).cboProposalsProposalViewSelectProductsValue->currentText(), QStringLiteral("Fone de ouvido"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(link.isNull());
 }
 
 // The down key drops a product list; a list closed with nothing chosen
@@ -314,6 +353,25 @@ TEST_F(ProposalViewTest, ChangingTheCampaignKeepsTheRowsEmptiedAndCancelFreesThe
     EXPECT_EQ(MyProposalsViewDynamic.sProposalID, QStringLiteral("-99"));
 }
 
+// States taken only when a proposal is updated: each new row shows its state list, empty.
+TEST_F(ProposalViewTest, ACampaignThatTakesStatesOnlyOnUpdateGivesNewRowsAnEmptyStateList)
+{
+    MyProposalsConf.MyProposalsGeneralConf.vProposalsGeneral[8][1] = QStringLiteral("UPDATE");
+    QComboBox *campaign = tab->viewPage->cboProposalsProposalViewSelectCampaignValue;
+    campaign->setFocus();
+    QTest::keyClick(campaign, Qt::Key_Down);
+    ASSERT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("2"));
+    QTest::mouseClick(Rows().AddLink(), Qt::LeftButton, {}, QPoint(4, Rows().AddLink()->height() / 2));
+    ASSERT_EQ(Rows().Count(), 2);
+    for (int n = 0; n < 2; ++n) {
+        QComboBox *state = Rows().Row(n).cboProposalsProposalViewSelectProductsStateValue;
+        ASSERT_NE(state, nullptr) << n;
+        EXPECT_TRUE(state->isVisible()) << n;
+        EXPECT_EQ(state->count(), 0) << n;
+    }
+    EXPECT_TRUE(tab->viewPage->findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectProductsStateDesc"))->isVisible());
+}
+
 TEST_F(ProposalViewTest, AProposalStartedFromTheListOffersTheContactAndTheCampaignFirst)
 {
     ProposalView::ProposalViewCancelEdit();
@@ -396,12 +454,13 @@ TEST_F(ProposalViewTest, TheHeaderCountersTabBarAndSideBarStandInTheirPlaces)
               QRect(17, 37, p.lblProposalsProposalViewMainMain->width() + 34, 3));
     EXPECT_EQ(strip->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainBaseLine"))->geometry(),
               QRect(17, 39, strip->width() - 51, 1));
-    // The sections' title lines as wide as the base line, a workflow's from 0.
+    // The sections' title lines as wide as the base line, a workflow's as its scroll box.
     const auto titleLine = [&p](const char *sPanel) {
         return p.findChild<QWidget *>(QString::fromLatin1(sPanel) + QStringLiteral("Title"));
     };
     EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectCampaign")->geometry(), QRect(17, 39, strip->width() - 51, 2));
-    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectDlvWorkflow")->geometry(), QRect(0, 39, strip->width() - 51, 2));
+    // Measured before the workflow page was ever shown: as wide as the main page's scroll box.
+    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectDlvWorkflow")->geometry(), QRect(0, 39, p.pnlProposalsProposalViewMain->width(), 2));
     // The save and cancel images side by side from the left (no go-back panel here), at top -1.
     EXPECT_EQ(p.findChild<QWidget *>(QStringLiteral("imgProposalsProposalViewSave"))->pos(), QPoint(0, -1));
     EXPECT_EQ(p.findChild<QWidget *>(QStringLiteral("imgProposalsProposalViewCancel"))->pos(), QPoint(44, -1));
@@ -444,6 +503,60 @@ TEST_F(ProposalViewTest, AStoredItemsStateIsShownWithoutMarkingTheProposalChange
     QTest::keyClick(state, Qt::Key_Down);
     EXPECT_EQ(state->currentText(), QStringLiteral("Usado"));
     EXPECT_TRUE(MyProposalsViewDynamic.bModified);
+}
+
+// A stored proposal's products section keeps its plain title, its total standing in
+// the header. One that cannot be read brings the module back with its list in
+// front, leaving the view's pages as they were.
+TEST_F(ProposalViewTest, AStoredProposalShowsThePlainProductsTitleAndAnUnreadableOneBringsTheListBack)
+{
+    ProposalViewPage &p = *tab->viewPage;
+    ProposalView::ProposalViewCancelEdit();
+    StoreProposal("2026-12-25");
+    EXPECT_EQ(p.products.title->text(), QStringLiteral("PRODUTOS E SERVIÇOS"));
+
+    const TProposalsOpeners saved = CurrentProposalsOpeners();
+    TProposalsOpeners openers = saved;
+    int nModuleOpened = 0;
+    openers.mniProposalsClick = [&] {
+        ++nModuleOpened;
+        EXPECT_EQ(tab->pgcProposalsProposals->property("Tag").toInt(), 0);
+        tab->pgcProposalsProposals->setCurrentWidget(tab->tabProposalsProposalsList);
+    };
+    SetProposalsOpeners(openers);
+    p.ShowSidePage(2);
+    tab->pgcProposalsProposals->setProperty("Tag", 1);
+    MyProposalViewValues.nTotalProposalViewProductsValue = 0;
+    TProposalViewOpening opening;
+    opening.tType = CRM_PROPOSAL_VIEW_UPDATE_BY_LIST;
+    EXPECT_TRUE(ProposalView::BuildTab_ProposalsViewDynamic(opening));
+    SetProposalsOpeners(saved);
+    EXPECT_EQ(nModuleOpened, 1);
+    EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalsList);
+    EXPECT_EQ(p.pgcProposalsProposalView->currentIndex(), 2);
+}
+
+// Under the mouse a sub-tab's label turns black with its line; when the mouse
+// leaves, the one behind turns grey again.
+TEST_F(ProposalViewTest, TheSubTabLabelsLightUnderTheMouse)
+{
+    ProposalViewPage &p = *tab->viewPage;
+    ProposalView::ProposalViewCancelEdit();
+    StoreProposal("2026-12-25");
+    ASSERT_TRUE(p.lblProposalsProposalViewMainAdditional->isEnabled());
+    ASSERT_TRUE(p.findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainLineMain"))->isVisible());
+    QWidget *line = p.findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainLineAdditional"));
+    const auto hover = [](QWidget *widget, QEvent::Type type) {
+        QEvent event(type);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    hover(p.lblProposalsProposalViewMainAdditional, QEvent::Enter);
+    EXPECT_TRUE(p.lblProposalsProposalViewMainAdditional->styleSheet().contains(u"#000000"));
+    EXPECT_TRUE(line->isVisible());
+    hover(p.lblProposalsProposalViewMainAdditional, QEvent::Leave);
+    EXPECT_TRUE(p.lblProposalsProposalViewMainAdditional->styleSheet().contains(u"#CCCCCC"));
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_TRUE(p.lblProposalsProposalViewMainMain->styleSheet().contains(u"#000000"));
 }
 
 // Cancelling a stored proposal leaves nothing of it for the next new one:

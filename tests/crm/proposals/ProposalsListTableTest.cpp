@@ -97,6 +97,24 @@ TEST(ProposalsListTableTest, EntryTextsSplitTheAgentAndShowTheTotalExactly)
         EXPECT_EQ(t.sTotalValue, c.sShown);
         EXPECT_EQ(t.sProposalID, QStringLiteral("0000000007"));
     }
+    // Dates as the program shows dates everywhere; a text that is no date stays as it is.
+    const struct {
+        const char *sStored;
+        const char *sShown;
+    } vDates[] = {{"2026-11-20 15:00:00", "20/11/2026 15:00:00"},
+                  {"2026-11-20T15:00:00", "20/11/2026 15:00:00"},
+                  {"2026-12-20", "20/12/2026"},
+                  {"20/12/2026", "20/12/2026"},
+                  {"2026-02-30", "2026-02-30"},
+                  {"", ""}};
+    for (const auto &d : vDates) {
+        QStringList v = Row(7);
+        v[PROPOSALS_LIST_DATAHORA_EMISSAO] = QString::fromLatin1(d.sStored);
+        v[PROPOSALS_LIST_DATA_VENCIMENTO] = QString::fromLatin1(d.sStored);
+        const TProposalsEntryTexts t = TProposalsEntryTexts::Of(v);
+        EXPECT_EQ(t.sDateIssue, QString::fromLatin1(d.sShown)) << d.sStored;
+        EXPECT_EQ(t.sDateExpiration, QString::fromLatin1(d.sShown)) << d.sStored;
+    }
     QLocale::setDefault(QLocale::c());
 }
 

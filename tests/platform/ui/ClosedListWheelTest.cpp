@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -12,13 +13,16 @@
 
 namespace {
 
-// One notch of the wheel, down, over the middle of a widget.
+// One notch of the wheel, down, over the middle of a widget, as the mouse
+// turns it: Qt hands such a turn first to a widget that takes focus by the wheel.
 void TurnWheel(QWidget *widget)
 {
     const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
     QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &wheel);
+    // Handed to the application as the window system hands it: sendEvent would clear the flag.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(widget, &wheel);
 }
 
 // A tall form in a scroll box, with a list half-way down.

@@ -89,6 +89,8 @@ void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int>
         QFont font = title->font();
         font.setBold(true);
         title->setFont(font);
+        // A title cut by its column's width reads whole in its hint.
+        title->setToolTip(vTitles[k]);
         grid.setItem(0, k, title);
     }
     for (int r = 0; r < vRows.size(); ++r)

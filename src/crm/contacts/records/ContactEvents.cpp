@@ -1,5 +1,6 @@
 #include "crm/contacts/records/ContactEvents.h"
 
+#include "core/util/time/StoredDateShown.h"
 #include "core/db/DatabaseWaitLimit.h"
 #include "config/statements/ControllerStatementCall.h"
 #include "config/statements/StatementBuilder.h"
@@ -137,7 +138,7 @@ bool ContactViewEvents(int nArrayPosToUse)
         QList<QStringList> vRows;
         for (int r = 0; r < events.nTotalContactEvents; ++r) {
             const std::array<QString, 4> &row = events.vContactEventsValue[static_cast<std::size_t>(r)];
-            vRows.append({row[0], row[3], EventText(row[1]), row[2]});
+            vRows.append({StoredDateShown(row[0]), row[3], EventText(row[1]), row[2]});
             for (int k = 0; k < 4; ++k)
                 grid->setItem(r + 1, k, new QTableWidgetItem(vRows.last()[k]));
         }

@@ -9,6 +9,7 @@
 #include "crm/leads/LeadsImages.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTexts.h"
+#include "crm/leads/list/LeadsFilterPanel.h"
 #include "crm/leads/view/RingProgressBar.h"
 #include "crm/list/ListSearchArea.h"
 #include "platform/ui/IndexedImage.h"
@@ -169,11 +170,15 @@ void LeadsListPage::LayOutHeader()
 // The drop-down panel under the filter image.
 void LeadsListPage::BuildFilterPanel()
 {
-    pnlLeadsLeadsListFilterLead = new QFrame(this);
-    pnlLeadsLeadsListFilterLead->setObjectName(QStringLiteral("pnlLeadsLeadsListFilterLead"));
-    pnlLeadsLeadsListFilterLead->setAutoFillBackground(true);
-    pnlLeadsLeadsListFilterLead->setStyleSheet(QStringLiteral("#pnlLeadsLeadsListFilterLead { background: #C9C9C9; }"));
+    pnlLeadsLeadsListFilterLead = new LeadsFilterPanel(this);
     pnlLeadsLeadsListFilterLead->hide();
+    connect(pnlLeadsLeadsListFilterLead, &LeadsFilterPanel::filterClicked, this, &LeadsListPage::ToggleClick);
+}
+
+void LeadsListPage::ShowFilterStates()
+{
+    const auto on = [this](int n) { return Tag(vToggles[static_cast<std::size_t>(n)]) == 1; };
+    pnlLeadsLeadsListFilterLead->ShowStates({on(0), on(1), on(2), on(3)});
 }
 
 void LeadsListPage::BuildPages()
@@ -213,8 +218,9 @@ void LeadsListPage::LayOut()
     imgLeadsLeadsListRefresh->move(nWidth - nIconSpan - 7, 0);
     imgLeadsLeadsListFilterLead->move(nWidth - 2 * nIconSpan - 7, 0);
     // Under its image, kept inside the page.
-    pnlLeadsLeadsListFilterLead->setGeometry(std::min(imgLeadsLeadsListFilterLead->x(), nWidth - 230),
-                                             nListActionBarHeight, 230, 115);
+    const QSize filters = pnlLeadsLeadsListFilterLead->sizeHint().expandedTo(QSize(230, 115));
+    pnlLeadsLeadsListFilterLead->setGeometry(std::min(imgLeadsLeadsListFilterLead->x(), nWidth - filters.width()),
+                                             nListActionBarHeight, filters.width(), filters.height());
     pnlLeadsLeadsListTitle->resize(tabLeadsLeadsListList->width(), pnlLeadsLeadsListTitle->height());
     LayOutHeader();
     LayOutEntries();
@@ -317,6 +323,13 @@ void LeadsListPage::cmdLeadsLeadsListClearExecClick()
 void LeadsListPage::imgLeadsLeadsListFilterLeadClick()
 {
     const bool bShow = pnlLeadsLeadsListFilterLead->isHidden();
+    if (bShow) {
+        // Each filter by the name its image shows as a hint, in the agent's language.
+        pnlLeadsLeadsListFilterLead->SetNames({vToggles[0]->toolTip(), vToggles[1]->toolTip(), vToggles[2]->toolTip(),
+                                               vToggles[3]->toolTip()});
+        ShowFilterStates();
+        LayOut();
+    }
     pnlLeadsLeadsListFilterLead->setVisible(bShow);
     // Hidden under the mouse, the image keeps its hover look.
     imgLeadsLeadsListFilterLead->SetImageIndex(bShow ? 39 : 38);
@@ -372,6 +385,7 @@ void LeadsListPage::ToggleClick(int n)
         const bool bOn = Tag(toggle) != 1;
         toggle->setProperty("Tag", bOn ? 1 : 0);
         toggle->SetImageIndex(59 + 2 * n + (bOn ? 1 : 0));
+        ShowFilterStates();
         crm.LeadsList(false, SearchTexts(), true, Filters(), CRM_LEAD_READ_FIRSTSTEP);
     });
 }
@@ -447,6 +461,7 @@ void LeadsListPage::SetWindowLanguage()
         vToggles[static_cast<std::size_t>(n)]->setProperty("Tag", 0);
         vToggles[static_cast<std::size_t>(n)]->SetImageIndex(59 + 2 * n);
     }
+    ShowFilterStates();
     auto *name = pnlLeadsLeadsListSearch->findChild<QLabel *>(QStringLiteral("lblLeadsLeadsListSearchFieldsLeadNameDesc"));
     if (name)
         name->setText(TUtil::FitTextToWidth(name->text(), 110));

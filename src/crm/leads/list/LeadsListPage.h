@@ -2,6 +2,7 @@
 
 #include "crm/contacts/list/ContactRowAttributes.h"
 #include "crm/leads/list/LeadRowAttributes.h"
+#include "crm/leads/list/LeadsFilterPanel.h"
 #include "crm/leads/list/LeadsListEntryPanel.h"
 #include "crm/leads/list/LeadsListStatement.h"
 #include "crm/list/ListPage.h"
@@ -38,7 +39,7 @@ public:
     TLeadsListSearch SearchTexts() const;
 
     IndexedImage *Toggle(int n) const { return vToggles[static_cast<std::size_t>(n)]; }
-    QWidget *FilterPanel() const { return pnlLeadsLeadsListFilterLead; }
+    LeadsFilterPanel *FilterPanel() const { return pnlLeadsLeadsListFilterLead; }
     ListSearchArea *SearchArea() const { return pnlLeadsLeadsListSearch; }
     const TLeadsListEntry &Entry(int nSlot) const { return vEntries[static_cast<std::size_t>(nSlot)]; }
     PageControl *Pages() const { return pgcLeadsLeadsList; }
@@ -83,6 +84,8 @@ private:
     void BuildInfo();
     void BuildHeader();
     void BuildFilterPanel();
+    // The filter panel's checks as the four toggles stand.
+    void ShowFilterStates();
     void ShowTitle();
     void BuildPages();
     void LayOutHeader();
@@ -102,7 +105,7 @@ private:
     QLabel *lblLeadsLeadsListTitlePhoneRetry = nullptr;
     QLabel *lblLeadsLeadsListTitleClass = nullptr;
     ListSearchArea *pnlLeadsLeadsListSearch = nullptr;
-    QWidget *pnlLeadsLeadsListFilterLead = nullptr;
+    LeadsFilterPanel *pnlLeadsLeadsListFilterLead = nullptr;
     std::vector<QLineEdit *> vSearchFields;
     PageControl *pgcLeadsLeadsList = nullptr;
     QWidget *tabLeadsLeadsListList = nullptr;

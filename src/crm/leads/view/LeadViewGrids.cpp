@@ -1,6 +1,7 @@
 #include "crm/leads/view/LeadViewGrids.h"
 
 #include "crm/contacts/records/ContactEvents.h"
+#include "core/util/time/StoredDateShown.h"
 #include "core/records/Translate.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/view/LeadViewTexts.h"
@@ -56,7 +57,7 @@ void FillEvents(QTableWidget &grid, const TLeadsViewEvents &events)
     const int nRows = std::min(events.nTotalLeadEvents, static_cast<int>(events.vLeadEventsValue.size()));
     FillGrid(grid, {130, 230, 180}, nRows, [&events](int r) {
         const auto &v = events.vLeadEventsValue[static_cast<std::size_t>(r)];
-        return QStringList{v[0], v[3], ContactEvents::EventText(v[1]), v[2]};
+        return QStringList{StoredDateShown(v[0]), v[3], ContactEvents::EventText(v[1]), v[2]};
     });
     GridColumnFit::WidenToTexts(grid, 2, 3);
 }

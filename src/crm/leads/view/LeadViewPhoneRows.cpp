@@ -170,10 +170,15 @@ void LeadViewPage::RemovePhoneRow(int nRow)
     }
     TLeadPhoneRow &last = vPhoneRows.back();
     ClearSlot(view, PhoneRowSlot(last));
-    delete last.lblLeadsLeadsViewMainInfoPhoneDesc;
-    delete last.txtLeadsLeadsViewMainInfoPhoneValue;
-    delete last.imgLeadsLeadsViewMainInfoPhoneExecute;
-    delete last.lnkLeadsLeadsViewMainInfoPhoneDel;
+    // The last row's link may be the one clicked: its controls go once the click is over.
+    for (QWidget *control : {static_cast<QWidget *>(last.lblLeadsLeadsViewMainInfoPhoneDesc),
+                             static_cast<QWidget *>(last.txtLeadsLeadsViewMainInfoPhoneValue),
+                             static_cast<QWidget *>(last.imgLeadsLeadsViewMainInfoPhoneExecute),
+                             static_cast<QWidget *>(last.lnkLeadsLeadsViewMainInfoPhoneDel)}) {
+        control->hide();
+        control->setObjectName(QString());
+        control->deleteLater();
+    }
     vPhoneRows.pop_back();
     if (lnkLeadsLeadsViewMainInfoPhoneAdd)
         lnkLeadsLeadsViewMainInfoPhoneAdd->show();

@@ -1,5 +1,6 @@
 #include "crm/proposals/list/ProposalsListTable.h"
 
+#include "core/util/time/StoredDateShown.h"
 #include "core/util/Currency.h"
 #include "core/util/Util.h"
 
@@ -69,8 +70,8 @@ TProposalsEntryTexts TProposalsEntryTexts::Of(const QStringList &vRow)
 {
     TProposalsEntryTexts t;
     t.sProposalID = vRow.value(PROPOSALS_LIST_PEDIDO);
-    t.sDateIssue = vRow.value(PROPOSALS_LIST_DATAHORA_EMISSAO);
-    t.sDateExpiration = vRow.value(PROPOSALS_LIST_DATA_VENCIMENTO);
+    t.sDateIssue = StoredDateShown(vRow.value(PROPOSALS_LIST_DATAHORA_EMISSAO));
+    t.sDateExpiration = StoredDateShown(vRow.value(PROPOSALS_LIST_DATA_VENCIMENTO));
     t.sContactFirstName = vRow.value(PROPOSALS_LIST_CONTATO_NOME1);
     t.sContactSecondName = vRow.value(PROPOSALS_LIST_CONTATO_NOME2);
     t.sStatus = vRow.value(PROPOSALS_LIST_STATUS_DESC);

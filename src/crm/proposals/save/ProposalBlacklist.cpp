@@ -1,10 +1,12 @@
 #include "crm/proposals/save/ProposalBlacklist.h"
 
+#include "config/statements/ControllerStatementCall.h"
 #include "config/statements/SqlIdList.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/util/sql/SqlDialect.h"
 #include "core/util/sql/SqlQuote.h"
+#include "crm/proposals/save/ProposalSaveTexts.h"
 
 namespace ProposalBlacklist {
 
@@ -38,9 +40,15 @@ TAnswer Check(const QString &sDocument01, const QString &sInProposalStatusConfID
                             ListColumns({QStringLiteral("proposta_cod"), QStringLiteral("proposta_val"),
                                          QStringLiteral("agente_cod")}),
                             ListLayout::RowColumn, &nCount, &vRows};
-    const int nCode = ReadList({QStringLiteral("GetProposalBlacklistBlock"),
-                                [&] { return Statement(sDocument01, sInProposalStatusConfID, sCampaignCod); }},
-                               target);
+    int nCode = -99;
+    CallStatement({QStringLiteral("GetProposalBlacklistBlock"), QStringLiteral("GetProposalBlacklistBlock"),
+                   &ProposalSaveTexts::MSG_3131, FailureNotice::LogOnly, true},
+                  [&] {
+                      return ReadList({QStringLiteral("GetProposalBlacklistBlock"),
+                                       [&] { return Statement(sDocument01, sInProposalStatusConfID, sCampaignCod); }},
+                                      target);
+                  },
+                  &nCode);
     if (nCode == 0)
         return TAnswer::Blocked;
     return nCode == -3 ? TAnswer::Clear : TAnswer::Failed;

@@ -59,6 +59,8 @@ std::optional<QString> BlacklistRefusal(const TProposalSaveForm &form)
 
 ProposalSave::TResult Save(const TProposalSaveForm &form, const QList<TProposalContactAddress> &vAddresses)
 {
+    if (form.sContactID.toLongLong() <= 0)
+        return SaveWarning(Tr(ProposalSaveTexts::MSG_NO_CONTACT));
     const std::optional<TProposalCampaign> campaign = ProposalCampaigns::ByID(form.sCampaignID);
     if (!campaign)
         throw std::invalid_argument("the campaign is not one of the agent's sales configurations");

@@ -6,6 +6,9 @@
 // warnings, and failures of the save itself.
 namespace ProposalSaveTexts {
 
+// A new proposal belongs to a contact: refused until the agent has chosen one.
+inline constexpr TTextTriple MSG_NO_CONTACT{{u"Selecione o contato e tente novamente.", u"Select the contact and try again.",
+                                             u"Seleccione el contacto e intente nuevamente."}};
 inline constexpr TTextTriple MSG_7038{{u"7038 - Não foram selecionados produtos, é necessário selecionar um produto válido e sua respectiva quantidade.",
                                        u"7038 - No products were selected; choose a valid product and its quantity.",
                                        u"7038 - No se seleccionaron productos, es necesario seleccionar un producto válido y su cantidad."}};

@@ -1,5 +1,6 @@
 #include "crm/proposals/save/ProposalSaveTransaction.h"
 
+#include "config/statements/WaitCursor.h"
 #include "core/db/DatabaseTarget.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
@@ -37,18 +38,26 @@ bool Exec(QSqlQuery &query, const TBoundStatement &statement, QString &sError)
     if (statement.sStep.isEmpty())
         return Run(query, statement, sError);
     const QString sExecutor = QStringLiteral("THelperSQL.") + statement.sStep;
+    const QString sOperation = QStringLiteral("TValidate.") + statement.sStep;
     const bool bUpdate = statement.sStep.startsWith(u"Update");
+    WriteLog(sOperation, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("Before calling ") + statement.sStep + QStringLiteral(" process."));
     WriteLog(sExecutor, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Update."));
-    if (!Run(query, statement, sError)) {
+    const bool bRan = Run(query, statement, sError);
+    if (bRan)
+        WriteLog(sExecutor, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
+                 bUpdate ? QStringLiteral("After Update Values.") : QStringLiteral("After Insert Values."));
+    else
         WriteLog(sExecutor, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
+    WriteLog(sOperation, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("After calling ") + statement.sStep + QStringLiteral(" process. (Returned: ") +
+                 (bRan ? QStringLiteral("0") : QStringLiteral("-2")) + u')');
+    if (!bRan) {
         if (statement.failure)
-            WriteLog(QStringLiteral("TValidate.") + statement.sStep, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-                     Tr(*statement.failure) + QStringLiteral("-2"));
+            WriteLog(sOperation, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, Tr(*statement.failure) + QStringLiteral("-2"));
         return false;
     }
-    WriteLog(sExecutor, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
-             bUpdate ? QStringLiteral("After Update Values.") : QStringLiteral("After Insert Values."));
-    WriteLog(QStringLiteral("TValidate.") + statement.sStep, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
+    WriteLog(sOperation, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
     return true;
 }
 
@@ -58,6 +67,7 @@ ProposalSaveTransaction::TResult Transact(const std::optional<TBoundStatement> &
 {
     using ProposalSaveTransaction::TOutcome;
     ProposalSaveTransaction::TResult result;
+    const WaitCursor cursor;
     DatabaseConnection connection;
     if (!connection.Open(DatabaseTarget::Of(TARGET_DATABASE_MASTER))) {
         result.tOutcome = TOutcome::NoConnection;

@@ -1,5 +1,7 @@
 #include "crm/proposals/save/ProposalWriteStatements.h"
 
+#include "config/statements/StatementLog.h"
+#include "core/log/Logger.h"
 #include "crm/proposals/save/ProposalSaveTexts.h"
 
 #include "crm/proposals/save/ProposalMoney.h"
@@ -59,12 +61,25 @@ void AppendAgent(QVariantList &vValues, const TProposalAgent &agent)
             << agent.nDepartamentoCod << agent.nEmpresaCod;
 }
 
+// A builder's lines of the log: before it sets its text, and once the text is set.
+void SettingText(const QString &sStep)
+{
+    HelperSQLLog(QStringLiteral("SetSQL") + sStep, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Set SQL Text."));
+}
+
+TBoundStatement TextSet(TBoundStatement statement)
+{
+    HelperSQLLog(QStringLiteral("SetSQL") + statement.sStep, LOG_LEVEL_VERBOSE, QStringLiteral("SQL Text Set Successfully."));
+    return statement;
+}
+
 } // namespace
 
 namespace ProposalWriteStatements {
 
 TBoundStatement Main(const TProposalInsert &v, const TProposalAgent &agent)
 {
+    SettingText(QStringLiteral("InsertProposalMain"));
     QStringList vColumns{QStringLiteral("active"), QStringLiteral("datahora"), QStringLiteral("data"),
                          QStringLiteral("hora")};
     QStringList vMarks{QStringLiteral("'Y'"), QStringLiteral("now()"), QStringLiteral("CURDATE()"),
@@ -125,20 +140,21 @@ TBoundStatement Main(const TProposalInsert &v, const TProposalAgent &agent)
         vMarks << QStringLiteral("?");
         vValues << TextValue(v.vAdditionalFields[n]);
     }
-    return {QStringLiteral("insert into tovi_vcrm_sales_pedido_ctrl (") + vColumns.join(QStringLiteral(", ")) +
-                QStringLiteral(") values (") + vMarks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-            vValues, QStringLiteral("InsertProposalMain"), &ProposalSaveTexts::MSG_3121};
+    return TextSet({QStringLiteral("insert into tovi_vcrm_sales_pedido_ctrl (") + vColumns.join(QStringLiteral(", ")) +
+                        QStringLiteral(") values (") + vMarks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                    vValues, QStringLiteral("InsertProposalMain"), &ProposalSaveTexts::MSG_3121});
 }
 
 TBoundStatement Item(const TProposalItem &item, qint64 nProposalID)
 {
-    return {QStringLiteral("insert into tovi_vcrm_sales_pedido_itens (active, quantidade, valor_unitario, valor_total,"
+    SettingText(QStringLiteral("InsertProposalProducts"));
+    return TextSet({QStringLiteral("insert into tovi_vcrm_sales_pedido_itens (active, quantidade, valor_unitario, valor_total,"
                            " tovi_vcrm_sales_produto_conf_id, tovi_vcrm_sales_produto_situacao_conf_id,"
                            " tovi_vcrm_sales_pedido_ctrl_id) values ('Y', ") +
                 Placeholders(6) + QStringLiteral(")"),
             {item.nQuantity, ProposalMoney::DecimalText(item.unitary), ProposalMoney::DecimalText(item.total), IdOf(item.sProductCod),
              IdOf(item.sStateCod), nProposalID},
-            QStringLiteral("InsertProposalProducts"), &ProposalSaveTexts::MSG_3122};
+            QStringLiteral("InsertProposalProducts"), &ProposalSaveTexts::MSG_3122});
 }
 
 TBoundStatement History(TProposalWorkflow tWorkflow, const QString &sNotes, int nLastStatusCod, int nNewStatusCod,
@@ -154,10 +170,11 @@ TBoundStatement History(TProposalWorkflow tWorkflow, const QString &sNotes, int 
     const TTextTriple *failure = tWorkflow == TProposalWorkflow::Proposal   ? &ProposalSaveTexts::MSG_3126
                                  : tWorkflow == TProposalWorkflow::Delivery ? &ProposalSaveTexts::MSG_3129
                                                                             : &ProposalSaveTexts::MSG_3130;
+    SettingText(QStringLiteral("InsertProposalWorkflow") + sStep);
     QVariantList vValues{TextValue(sNotes), nLastStatusCod, nNewStatusCod, nProposalID};
     AppendAgent(vValues, agent);
     vValues << DateValue(dExpiration);
-    return {QStringLiteral("insert into tovi_vcrm_sales_") + sName +
+    return TextSet({QStringLiteral("insert into tovi_vcrm_sales_") + sName +
                 QStringLiteral("_status_hist (active, datahora, data, hora, observacao, a_") + sStatus +
                 QStringLiteral(", n_") + sStatus +
                 QStringLiteral(", tovi_vcrm_sales_pedido_ctrl_id, tovi_work_colaborador_conf_id,"
@@ -165,15 +182,16 @@ TBoundStatement History(TProposalWorkflow tWorkflow, const QString &sNotes, int 
                                " tovi_call_departamento_conf_id, tovi_call_empresa_conf_id, vencimento)"
                                " values ('Y', now(), CURDATE(), curtime(), ") +
                 Placeholders(vValues.size()) + QStringLiteral(")"),
-            vValues, QStringLiteral("InsertProposalWorkflow") + sStep, failure};
+            vValues, QStringLiteral("InsertProposalWorkflow") + sStep, failure});
 }
 
 TBoundStatement ItemState(const QString &sProductStatusCod, const QString &sItemCod, qint64 nProposalID)
 {
-    return {QStringLiteral("update tovi_vcrm_sales_pedido_itens set tovi_vcrm_sales_produto_situacao_conf_id = ?"
+    SettingText(QStringLiteral("UpdateProposalProductsStatus"));
+    return TextSet({QStringLiteral("update tovi_vcrm_sales_pedido_itens set tovi_vcrm_sales_produto_situacao_conf_id = ?"
                            " where id = ? and tovi_vcrm_sales_pedido_ctrl_id = ?"),
             {IdOf(sProductStatusCod), IdOf(sItemCod), nProposalID},
-            QStringLiteral("UpdateProposalProductsStatus"), &ProposalSaveTexts::MSG_3156};
+            QStringLiteral("UpdateProposalProductsStatus"), &ProposalSaveTexts::MSG_3156});
 }
 
 QList<TBoundStatement> AfterMain(const TProposalInsert &v, qint64 nProposalID, const TProposalAgent &agent)

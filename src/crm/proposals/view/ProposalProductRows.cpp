@@ -58,23 +58,31 @@ QLabel *ProductLink(QWidget &panel, const char *sName, const QString &sText)
     return link;
 }
 
+enum class TFreeing { Now, AfterTheEvent };
+
 template <typename W>
-void FreeControl(QPointer<W> &control)
+void FreeControl(QPointer<W> &control, TFreeing tWhen = TFreeing::Now)
 {
-    delete control.data();
+    if (W *widget = control.data(); widget && tWhen == TFreeing::AfterTheEvent) {
+        widget->hide();
+        widget->setObjectName(QString());
+        widget->deleteLater();
+    } else {
+        delete widget;
+    }
     control = nullptr;
 }
 
-// Deletes a product row's controls.
-void FreeProductRow(TProposalProductRow &row)
+// Frees a product row's controls; a row removed by its own link goes once the click is over.
+void FreeProductRow(TProposalProductRow &row, TFreeing tWhen = TFreeing::Now)
 {
-    FreeControl(row.lblProposalsProposalViewSelectProductsItemValue);
-    FreeControl(row.cboProposalsProposalViewSelectProductsValue);
-    FreeControl(row.txtProposalsProposalViewSelectProductsQtdValue);
-    FreeControl(row.txtProposalsProposalViewSelectProductsValueUnitaryValue);
-    FreeControl(row.txtProposalsProposalViewSelectProductsValueTotalValue);
-    FreeControl(row.cboProposalsProposalViewSelectProductsStateValue);
-    FreeControl(row.lnkProposalsProposalViewSelectProductsProductDel);
+    FreeControl(row.lblProposalsProposalViewSelectProductsItemValue, tWhen);
+    FreeControl(row.cboProposalsProposalViewSelectProductsValue, tWhen);
+    FreeControl(row.txtProposalsProposalViewSelectProductsQtdValue, tWhen);
+    FreeControl(row.txtProposalsProposalViewSelectProductsValueUnitaryValue, tWhen);
+    FreeControl(row.txtProposalsProposalViewSelectProductsValueTotalValue, tWhen);
+    FreeControl(row.cboProposalsProposalViewSelectProductsStateValue, tWhen);
+    FreeControl(row.lnkProposalsProposalViewSelectProductsProductDel, tWhen);
 }
 
 } // namespace
@@ -124,8 +132,7 @@ void ProposalProductRows::MakeRow(bool bRemovable)
         RowEdit(panel, "txtProposalsProposalViewSelectProductsValueTotalValue", nRow);
     row.txtProposalsProposalViewSelectProductsValueUnitaryValue->setReadOnly(true);
     row.txtProposalsProposalViewSelectProductsValueTotalValue->setReadOnly(true);
-    const bool bStates = bInserting ? campaign.StatesOnInsert() : campaign.StatesOnUpdate();
-    if (bStates) {
+    if (RowsHaveStates()) {
         auto *state = RowControl<QComboBox>(panel, "cboProposalsProposalViewSelectProductsStateValue", nRow, 120);
         connect(state, &QComboBox::currentIndexChanged, this,
                 [this, state] { cboProposalsProposalViewSelectProductsStateValueChange(RowOf(state)); });
@@ -167,8 +174,10 @@ void ProposalProductRows::FillRowLists(TProposalProductRow &row)
     if (QComboBox *state = row.cboProposalsProposalViewSelectProductsStateValue) {
         const QSignalBlocker block(state);
         state->clear();
-        for (const TProposalChoice &choice : ProposalViewChoices::ProductStates(campaign.sID))
-            state->addItem(choice.sDescription, choice.sID);
+        // A new proposal of a campaign that takes states only on update leaves the list empty.
+        if (!bInserting || campaign.StatesOnInsert())
+            for (const TProposalChoice &choice : ProposalViewChoices::ProductStates(campaign.sID))
+                state->addItem(choice.sDescription, choice.sID);
         state->setCurrentIndex(-1);
         state->view()->setMinimumWidth(state->view()->sizeHintForColumn(0) + 20);
     }
@@ -211,16 +220,17 @@ void ProposalProductRows::BuildStored(const TProposalViewCampaign &storedCampaig
             state->setCurrentIndex(state->findData(item.value(8)));
         }
     }
-    ShowTitle();
+    // A stored proposal's total stands in its header; the section keeps its plain title.
+    title.setText(titleText ? titleText() : QString());
 }
 
 void ProposalProductRows::ResetForCampaign(const TProposalViewCampaign &newCampaign)
 {
-    const bool bStatesBefore = bInserting && campaign.StatesOnInsert();
+    const bool bStatesBefore = bInserting && campaign.StatesUsed();
     campaign = newCampaign;
     bInserting = true;
     // A row made without a state list gets one when the new campaign asks for states.
-    if (Count() > 0 && bStatesBefore != campaign.StatesOnInsert()) {
+    if (Count() > 0 && bStatesBefore != campaign.StatesUsed()) {
         const int nRows = Count();
         Free();
         for (int k = 0; k < nRows; ++k)
@@ -264,7 +274,7 @@ void ProposalProductRows::lnkProposalsProposalViewSelectProductsProductDelClick(
     if (!bInserting || nRow < 0 || Count() <= 1)
         return;
     TProposalProductRow &row = vRows[static_cast<std::size_t>(nRow)];
-    FreeProductRow(row);
+    FreeProductRow(row, TFreeing::AfterTheEvent);
     vRows.erase(vRows.begin() + nRow);
     for (int k = nRow; k < Count(); ++k) {
         TProposalProductRow &moved = vRows[static_cast<std::size_t>(k)];
@@ -348,8 +358,7 @@ void ProposalProductRows::Free()
 
 void ProposalProductRows::LayOut(int nWidth)
 {
-    const bool bStates = bInserting ? campaign.StatesOnInsert() : campaign.StatesOnUpdate();
-    const G::TProductColumns columns = G::ProductColumns(nWidth, bStates && !vRows.empty(), campaign.bValues);
+    const G::TProductColumns columns = G::ProductColumns(nWidth, RowsHaveStates() && !vRows.empty(), campaign.bValues);
     const int nCaptionTop = headers.lblItemDesc->y();
     headers.lblItemDesc->move(G::nMargin, nCaptionTop);
     headers.lblStateDesc->setVisible(columns.nState >= 0);
@@ -455,8 +464,10 @@ bool ProposalProductRows::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // A link of a disabled section (no campaign chosen) adds and removes nothing.
     if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->isEnabled()) {
         if (watched == lnkProposalsProposalViewSelectProductsProductAdd) {
             lnkProposalsProposalViewSelectProductsProductAddClick();
             return true;

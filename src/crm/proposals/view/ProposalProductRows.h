@@ -90,6 +90,8 @@ private:
     void FillRowLists(TProposalProductRow &row);
     int RowTop(int nRow) const;
     int RowOf(const QObject *control) const;
+    // Whether the rows carry a state list: a stored proposal's when the campaign updates states.
+    bool RowsHaveStates() const { return bInserting ? campaign.StatesUsed() : campaign.StatesOnUpdate(); }
 
     QWidget &panel;
     QLabel &title;

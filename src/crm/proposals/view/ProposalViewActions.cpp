@@ -104,15 +104,17 @@ TProposalUpdateForm StoredProposalForm()
     return form;
 }
 
-// The address the agent chose: two addresses of one kind share a name, so the list's position tells them apart.
+// The contact's addresses in the order the delivery list offers them: the save
+// takes the chosen one by its position, since two addresses of one kind share a name.
 QList<TProposalContactAddress> ContactAddresses()
 {
     const TContactsViewValuesAddress &a = MyProposalCreateContactsValuesAddress;
-    const int nChosen = CurrentProposalView().cboProposalsProposalViewSelectDeliveryAddressValue->currentIndex();
-    if (nChosen < 0 || nChosen >= a.nTotalContactAddressValue || nChosen >= 5)
-        return {};
-    const auto &row = a.vContactAddressValue[static_cast<std::size_t>(nChosen)];
-    return {{row[0], row[1]}};
+    QList<TProposalContactAddress> vAddresses;
+    for (int n = 0; n < a.nTotalContactAddressValue && n < 5; ++n) {
+        const auto &row = a.vContactAddressValue[static_cast<std::size_t>(n)];
+        vAddresses.append({row[0], row[1]});
+    }
+    return vAddresses;
 }
 
 void SetModuleProposal(const QString &sProposalID)

@@ -7,6 +7,7 @@
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "crm/ProposalsOpeners.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactStatements.h"
 #include "crm/proposals/view/ProposalContactSearch.h"
@@ -317,6 +318,7 @@ void WorkflowTabs(const TProposalViewCampaign &campaign)
                                         &values.vProposalViewWorkflowPaymentValue};
     for (int n = 0; n < 3; ++n) {
         TProposalWorkflowPanel &w = p.vWorkflows[static_cast<std::size_t>(n)];
+        p.WorkflowScrollBox(n)->verticalScrollBar()->setValue(0);
         const QList<QStringList> &vRows = *rows[n];
         w.txtCurrentStatus->setText(vRows.value(0).value(n == 0 ? 2 : 3));
         QStringList vChoices;
@@ -333,15 +335,20 @@ void WorkflowTabs(const TProposalViewCampaign &campaign)
     main.txtNewDate->clear();
 }
 
-// A stored proposal the view cannot show: the message, and the list in front again.
+// A stored proposal the view cannot show: the message, and the list in front again; false.
 bool RefuseBuild(const TTextTriple &message)
 {
     const QString sMessage = Tr(message);
     WriteLog(sBuild, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sMessage);
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sMessage, 5);
+    // The module opened afresh: the list in front, read when it is empty.
     ProposalsTab *tab = CurrentProposalsTab();
-    tab->pgcProposalsProposals->setCurrentWidget(tab->tabProposalsProposalsList);
-    return true;
+    tab->pgcProposalsProposals->setProperty("Tag", 0);
+    if (const auto &open = CurrentProposalsOpeners().mniProposalsClick)
+        open();
+    else
+        tab->pgcProposalsProposals->setCurrentWidget(tab->tabProposalsProposalsList);
+    return false;
 }
 
 bool BuildStored(const TProposalViewOpening &opening)
@@ -527,12 +534,14 @@ bool BuildTab_ProposalsViewDynamic(const TProposalViewOpening &opening)
     return guarded(sBuild, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("BuildTab_ProposalsViewDynamic")), false, [&] {
         ProposalViewPage &p = CurrentProposalView();
         p.setUpdatesEnabled(false);
-        const bool bBuilt = opening.tType == CRM_PROPOSAL_VIEW_UPDATE_BY_LIST ? BuildStored(opening) : BuildNew(opening);
-        p.ResizeProposalsProposalViewCustomInfo();
-        p.ShowSidePage(0);
-        p.ShowMainSubPage(false);
+        // A refused proposal leaves the view as it stands, behind the list.
+        if (opening.tType == CRM_PROPOSAL_VIEW_UPDATE_BY_LIST ? BuildStored(opening) : BuildNew(opening)) {
+            p.ResizeProposalsProposalViewCustomInfo();
+            p.ShowSidePage(0);
+            p.ShowMainSubPage(false);
+        }
         p.setUpdatesEnabled(true);
-        return bBuilt;
+        return true;
     });
 }
 

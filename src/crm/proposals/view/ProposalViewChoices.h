@@ -29,6 +29,8 @@ struct TProposalViewCampaign {
 
     bool StatesOnInsert() const { return sStateMode == u"INSERT" || sStateMode == u"BOTH"; }
     bool StatesOnUpdate() const { return sStateMode == u"UPDATE" || sStateMode == u"BOTH"; }
+    // A new proposal's rows carry a state list in every mode but "N"; it lists the states only on insert.
+    bool StatesUsed() const { return StatesOnInsert() || StatesOnUpdate(); }
 };
 
 // One entry of a list of choices: its id and the text the list shows.

@@ -36,6 +36,8 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 namespace G = ProposalViewGeometry;
@@ -47,6 +49,8 @@ constexpr int nHeaderHeight = 71;
 constexpr int nCounterTextLeft = 20;
 constexpr int nCounterTop = 15;
 constexpr int nCounterMargin = 10;
+// What a form caption may take: up to its box.
+constexpr int nFormCaptionRoom = 120 - 17;
 
 const char *const proposalSideNames[] = {"imgProposalsProposalViewMain", "imgProposalsProposalViewWorkflowProposal",
                                  "imgProposalsProposalViewWorkflowDelivery", "imgProposalsProposalViewWorkflowPayment"};
@@ -468,6 +472,11 @@ void ProposalViewPage::BuildAdditional(QWidget *content)
     }
 }
 
+QScrollArea *ProposalViewPage::WorkflowScrollBox(int nWorkflow) const
+{
+    return findChild<QScrollArea *>(ControlName("pnlProposalsProposalViewSelect", workflowNames[nWorkflow], "Scroll"));
+}
+
 void ProposalViewPage::BuildWorkflow(int nWorkflow, QWidget *page)
 {
     QWidget *content = nullptr;
@@ -531,12 +540,16 @@ void ProposalViewPage::ShowMainSubPage(bool bAdditional)
     if (bAdditional && !lblProposalsProposalViewMainAdditional->isEnabled())
         return;
     pgcProposalsProposalViewMain->setCurrentIndex(bAdditional ? 1 : 0);
-    const QString sOn = QStringLiteral("color: #000000;");
-    const QString sOff = QStringLiteral("color: #CCCCCC;");
-    lblProposalsProposalViewMainMain->setStyleSheet(bAdditional ? sOff : sOn);
-    lblProposalsProposalViewMainAdditional->setStyleSheet(bAdditional ? sOn : sOff);
-    pnlProposalsProposalViewMainLineMain->setVisible(!bAdditional);
-    pnlProposalsProposalViewMainLineAdditional->setVisible(bAdditional);
+    LightMainTab(false, !bAdditional);
+    LightMainTab(true, bAdditional);
+}
+
+// A sub-tab's label black with its line under it, or grey without.
+void ProposalViewPage::LightMainTab(bool bAdditional, bool bLit)
+{
+    QLabel *label = bAdditional ? lblProposalsProposalViewMainAdditional : lblProposalsProposalViewMainMain;
+    label->setStyleSheet(bLit ? QStringLiteral("color: #000000;") : QStringLiteral("color: #CCCCCC;"));
+    (bAdditional ? pnlProposalsProposalViewMainLineAdditional : pnlProposalsProposalViewMainLineMain)->setVisible(bLit);
 }
 
 void ProposalViewPage::resizeEvent(QResizeEvent *event)
@@ -604,16 +617,21 @@ void ProposalViewPage::LayOutSections()
         panel->setGeometry(nRight, 0, nPanelWidth, nHeaderHeight);
     }
     // The sections' title lines lie as the sub-tab strip's base line, from 17
-    // and 51 pixels narrower than the strip; a workflow's line starts at 0.
+    // and 51 pixels narrower than the strip; a workflow's spans its scroll box.
     const QWidget *strip = findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainActions"));
     const int nLineWidth = std::max(20, strip->width() - 51);
     for (const TProposalViewSection *section : {&contact, &campaign, &products, &delivery, &payment, &contactForm, &external,
                                                 &observation})
         if (auto *bar = section->panel->findChild<QWidget *>(section->panel->objectName() + QStringLiteral("Title")))
             bar->setGeometry(17, bar->y(), nLineWidth, 2);
-    for (const TProposalWorkflowPanel &w : vWorkflows)
-        if (auto *bar = w.section.panel->findChild<QWidget *>(w.section.panel->objectName() + QStringLiteral("Title")))
-            bar->setGeometry(0, bar->y(), nLineWidth, 2);
+    // A workflow's scroll box fills its page, and a page not shown yet has not taken its size:
+    // every page of the view is as wide as the one in front.
+    const QWidget *front = pgcProposalsProposalView->currentWidget();
+    for (int n = 0; n < nWorkflows; ++n) {
+        const QWidget *panel = vWorkflows[static_cast<std::size_t>(n)].section.panel;
+        if (auto *bar = panel->findChild<QWidget *>(panel->objectName() + QStringLiteral("Title")))
+            bar->setGeometry(0, bar->y(), front ? front->width() : WorkflowScrollBox(n)->width(), 2);
+    }
     const int nHalf = G::Half(nWidth);
     for (int n = 0; n < 4; ++n) {
         const bool bRight = n >= 2;
@@ -743,11 +761,17 @@ bool ProposalViewPage::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Resize && watched == pnlProposalsProposalViewMain->viewport() &&
         static_cast<QResizeEvent *>(event)->oldSize().width() != static_cast<QResizeEvent *>(event)->size().width())
         LayOutSections();
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == lblProposalsProposalViewMainMain || watched == lblProposalsProposalViewMainAdditional) {
-            ShowMainSubPage(watched == lblProposalsProposalViewMainAdditional);
+    if (watched == lblProposalsProposalViewMainMain || watched == lblProposalsProposalViewMainAdditional) {
+        const bool bAdditional = watched == lblProposalsProposalViewMainAdditional;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            ShowMainSubPage(bAdditional);
             return true;
         }
+        // Pointed at, a label lights up; left, the sub-tab behind goes grey again.
+        if (event->type() == QEvent::Enter && static_cast<QWidget *>(watched)->isEnabled())
+            LightMainTab(bAdditional, true);
+        else if (event->type() == QEvent::Leave)
+            LightMainTab(pgcProposalsProposalViewMain->currentIndex() == 0, false);
     }
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         const bool bEnter = event->type() == QEvent::Enter;
@@ -774,5 +798,13 @@ void ProposalViewPage::SetWindowLanguage()
     // The contact's name caption is shortened to the room left of its box.
     if (auto *name = findChild<QLabel *>(QStringLiteral("lblProposalsProposalViewSelectContactNameDesc")))
         name->setText(TUtil::FitTextToWidth(name->text(), 110));
+    // The other form captions stand 17 in, their boxes 120 in: one that would run under its box is cut short.
+    std::vector<const TProposalViewSection *> vForms{&campaign, &delivery, &payment, &contactForm};
+    for (const TProposalWorkflowPanel &w : vWorkflows)
+        vForms.push_back(&w.section);
+    for (const TProposalViewSection *form : vForms)
+        for (QLabel *label : form->panel->findChildren<QLabel *>())
+            if (label->objectName().endsWith(u"Desc"))
+                label->setText(label->fontMetrics().elidedText(label->text(), Qt::ElideRight, nFormCaptionRoom));
     PlaceMainTabs();
 }

@@ -56,6 +56,7 @@ public:
     std::function<void(int nPage)> onSidePageClick;
     // The label strip: the main sections or the custom fields.
     void ShowMainSubPage(bool bAdditional);
+    void LightMainTab(bool bAdditional, bool bLit);
     // Places and sizes the controls from the sections' widths.
     void ResizeProposalsProposalViewCustomInfo();
     void SetWindowLanguage();
@@ -140,7 +141,10 @@ public:
     std::array<QLineEdit *, 20> txtProposalsProposalViewAdditionalFieldValue{};
 
     // Proposal, delivery and payment workflow.
-    std::array<TProposalWorkflowPanel, 3> vWorkflows{};
+    static constexpr int nWorkflows = 3;
+    std::array<TProposalWorkflowPanel, nWorkflows> vWorkflows{};
+    // The scroll box of workflow page n: proposal, delivery, payment.
+    QScrollArea *WorkflowScrollBox(int nWorkflow) const;
 
     // The card controls and the bank controls of the payment section, each a caption and its controls.
     QList<QWidget *> CardControls() const;

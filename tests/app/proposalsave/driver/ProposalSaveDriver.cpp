@@ -1,7 +1,7 @@
 // The real program's start-up with the working-day agent, who opens demo
 // contact 7 (Mariana Duarte) from the contacts list, starts a new proposal
 // from her view and enters it through the keyboard and the mouse: three
-// products with their quantities and states, the delivery form and address,
+// products with their quantities and states, the delivery form and her last address,
 // the card payment and the texts; then saves it. When the test has read the
 // rows (gate file "1" in KYT_PROPOSALSAVE_GATES) the agent opens the proposal
 // again from the proposals list. Each step reached is printed as
@@ -175,8 +175,13 @@ void EnterProposal()
     FillRow(1, QStringLiteral("Fone de ouvido"), QStringLiteral("1"));
     FillRow(2, QStringLiteral("Chip pré-pago"), QStringLiteral("3"));
     Pick(p.cboProposalsProposalViewSelectDeliveryFormValue, QStringLiteral("Transportadora"));
-    if (p.cboProposalsProposalViewSelectDeliveryAddressValue->count() > 0)
-        Pick(p.cboProposalsProposalViewSelectDeliveryAddressValue, p.cboProposalsProposalViewSelectDeliveryAddressValue->itemText(0));
+    // The contact's last address: any but the first must be stored as itself.
+    QComboBox *address = p.cboProposalsProposalViewSelectDeliveryAddressValue;
+    Say(QStringLiteral("FACT addresses %1").arg(address->count()));
+    if (address->count() > 0) {
+        address->setCurrentIndex(address->count() - 1);
+        emit address->activated(address->count() - 1);
+    }
     Pick(p.cboProposalsProposalViewSelectPaymentFormValue, QStringLiteral("Cartão de crédito"));
     Retype(p.txtProposalsProposalViewSelectPaymentExpirationsValue,
            QDate::currentDate().addDays(30).toString(QStringLiteral("ddMMyyyy")));
@@ -209,6 +214,7 @@ void ReportStored()
                                                         ? row.cboProposalsProposalViewSelectProductsStateValue->currentText()
                                                         : QString()));
     }
+    Say(QStringLiteral("FACT address ") + p.cboProposalsProposalViewSelectDeliveryAddressValue->currentText());
     Say(QStringLiteral("FACT card ") + p.txtProposalsProposalViewSelectPaymentCardNumberValue->text());
     Say(QStringLiteral("FACT cvvshown ") + p.txtProposalsProposalViewSelectPaymentCardCVVValue->text());
     Say(QStringLiteral("FACT external ") + p.txtProposalsProposalViewExternalCod->text());
