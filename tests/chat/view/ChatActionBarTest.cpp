@@ -95,6 +95,25 @@ TEST_F(ChatActionBarTest, AMessageWhileNoViewIsShownAlertsItsTabWhenTheFirstPosi
     EXPECT_EQ(chat->VisiblePosition(), -1);
 }
 
+// The wrap-up of a room not shown is about to be classified by its time-out:
+// its tab shows it as a message would; the room shown needs no flag.
+TEST_F(ChatActionBarTest, AWrapUpRunningOutFlagsItsTabWhileAnotherRoomIsShown)
+{
+    MyLoginConf.nChatSalasQde = 2;
+    ASSERT_TRUE(chat->BuildTab_ChatViewDynamic(1));
+    ClickTab(0);
+    auto *secondTab = window->findChild<IndexedImage *>(QStringLiteral("imgChatTabControl1"));
+    ASSERT_NE(secondTab, nullptr);
+    const int nAtRest = secondTab->ImageIndex();
+    ASSERT_TRUE(chat->FlagWrapUpEnding(0));
+    EXPECT_FALSE(MyAppControl.MyChatInfo.MyChatViewDynamic[0].bAlert);
+    ASSERT_TRUE(chat->FlagWrapUpEnding(1));
+    EXPECT_TRUE(MyAppControl.MyChatInfo.MyChatViewDynamic[1].bAlert);
+    EXPECT_NE(secondTab->ImageIndex(), nAtRest);
+    ClickTab(1);
+    EXPECT_FALSE(MyAppControl.MyChatInfo.MyChatViewDynamic[1].bAlert);
+}
+
 // The main page's image lights under the pointer; leaving puts it at rest
 // only while it is enabled.
 TEST_F(ChatActionBarTest, TheMainPagesImageKeepsItsLookOnLeavingWhileDisabled)
