@@ -49,6 +49,8 @@ RecordingNotifier::~RecordingNotifier()
 int RecordingNotifier::ShowMessage(MessageKind kind, const QString &sCaption, const QString &sText)
 {
     messages.append({KindName(kind), sCaption, sText});
+    if (const auto during = std::exchange(whileOpen, nullptr))
+        during();
     return scriptedButtons.isEmpty() ? ButtonYes : scriptedButtons.takeFirst();
 }
 

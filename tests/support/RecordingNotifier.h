@@ -33,6 +33,9 @@ public:
     QList<Shown> messages;
     QList<Shown> trayMessages;
     QList<int> scriptedButtons;
+    // Runs while the next box is open, as the window's event loop runs a timer
+    // or a server's message then; cleared once it has run.
+    std::function<void()> whileOpen;
     QStringList sounds;
 
 private:
