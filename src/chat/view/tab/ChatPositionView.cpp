@@ -80,7 +80,8 @@ ChatPositionView::~ChatPositionView()
 void ChatPositionView::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
-    if (pnlChatViewClassClassificationPhone && imgChatViewClassClassificationPhoneOpen->ImageIndex() == nPhonesOpenImage) {
+    const bool bPhonesOpen = imgChatViewClassClassificationPhoneOpen->ImageIndex() == nPhonesOpenImage;
+    if (pnlChatViewClassClassificationPhone && bPhonesOpen) {
         pnlChatViewClassClassificationPhone->show();
         pnlChatViewClassClassificationPhone->raise();
     }
