@@ -20,6 +20,9 @@ DELETE FROM tovi_dash_pabx_serv_fila_de_atendimento WHERE id = 4974;
 INSERT INTO tovi_dash_pabx_serv_fila_de_atendimento (id, tovi_work_colaborador_conf_id, pausa_restritiva, panic_button_act)
 VALUES (4974, 4974, 'N', 'N');
 
+-- The demo team offers the chat's manual do-not-disturb button.
+UPDATE tovi_work_equipe_parametros_conf SET chat_agente_exibir_dnd_act = 'Y' WHERE tovi_work_equipe_conf_id = 1;
+
 UPDATE tovi_pabx_serv_fila_universal_ctr SET chat_mensagem_saudacao_act = 'Y',
   chat_mensagem_saudacao_msg = 'Olá! Uma agente já vai atender você.',
   chat_mensagem_desconexao_msg = 'Obrigado pelo contato!'

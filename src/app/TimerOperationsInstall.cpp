@@ -236,6 +236,9 @@ void InstallTimerOperations()
     operations.ChatAutoClassification = [](int nChatPos) {
         return ValidateChat && ValidateChat->ChatAutoClassification(nChatPos);
     };
+    operations.ChatWrapUpEnding = [](int nChatPos) {
+        return ValidateChat && ValidateChat->FlagWrapUpEnding(nChatPos);
+    };
     operations.ChatReadSecondStep = [](int nChatPos, TChatReadSecondStep tRead) {
         if (!ValidateChat)
             return false;

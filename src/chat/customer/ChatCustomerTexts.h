@@ -5,8 +5,8 @@
 // Texts of a chat's customer data and the actions around them.
 namespace untChatCustomerTexts {
 
-inline constexpr TTextTriple DIRECTION_OUTGOING{{u"Ativo", u"", u"Activo"}};
-inline constexpr TTextTriple DIRECTION_INCOMING{{u"Receptivo", u"", u"Receptivo"}};
+inline constexpr TTextTriple DIRECTION_OUTGOING{{u"Ativo", u"Outgoing", u"Activo"}};
+inline constexpr TTextTriple DIRECTION_INCOMING{{u"Receptivo", u"Incoming", u"Receptivo"}};
 
 inline constexpr TTextTriple CAPTION_COPY_MAIN_INFO{
     {u"Copiar Informações do Contato", u"Copy Contact Information", u"Copiar Información del Contacto"}};

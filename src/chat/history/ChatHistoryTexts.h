@@ -11,7 +11,8 @@ inline constexpr TTextTriple MSG_3098{{u"3098 - Erro ao recuperar as Mensagens t
 inline constexpr TTextTriple MSG_9021{{u"9021 - Erro ao abrir o histórico do Chat informado.\rContate o administrador do sistema.",
                                        u"9021 - ",
                                        u"9021 - Error al abrir el historial del Chat informado.\rPóngase en contacto con el administrador del sistema."}};
-inline constexpr TTextTriple MSG_9044{{u"9044 - Erro ao selecionar o atendimento no timeline.", u"9044 - .",
+inline constexpr TTextTriple MSG_9044{{u"9044 - Erro ao selecionar o atendimento no timeline.",
+                                       u"9044 - Error selecting the service on the timeline.",
                                        u"9044 - Error al seleccionar el servicio en el timeline."}};
 
 } // namespace untChatHistoryTexts

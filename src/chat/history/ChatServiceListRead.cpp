@@ -1,6 +1,8 @@
 #include "chat/history/ChatServiceListRead.h"
 
 #include "config/statements/StatementExecutor.h"
+#include "config/statements/StatementLog.h"
+#include "core/log/Logger.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/ModuleRecords.h"
 #include "core/util/BackgroundThreads.h"
@@ -21,12 +23,20 @@ int StartChatServiceListRead(const TServiceListTarget &list, LatestRead &latest,
         return -1;
     }
     list.flags.bReadyToRead = false;
-    QThread *thread = QThread::create([list, &latest, nRead, sRoutine, sText, vColumns, layout] {
+    HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE,
+                 QStringLiteral("Run this (Select) Query on a Thread. SQL: \"") + sText + QLatin1Char('"'));
+    const QString sThread = QStringLiteral("TRunQuerySQL_") + sRoutine + QStringLiteral("_Thread");
+    QThread *thread = QThread::create([list, &latest, nRead, sRoutine, sText, vColumns, layout, sThread] {
+        const QString sSender = sThread + QStringLiteral(".Execute");
+        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
+                 QStringLiteral("Starting ") + sThread + QStringLiteral(" Process."));
         int nCount = 0;
         TBidimensionalStringArray vRows;
         const ListTarget target{QStringLiteral("MyGenericCustomerHistory"), QStringLiteral("vServices"),
                                 ListColumns(vColumns), ListLayout::RowColumn, &nCount, &vRows};
         const int nCode = ReadList({sRoutine, [sText] { return sText; }, TARGET_DATABASE_SLAVE}, target);
+        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
+                 QStringLiteral("Finishing ") + sThread + QStringLiteral(" Process, this thread will be destroyed."));
         QMetaObject::invokeMethod(
             qApp,
             [list, &latest, nRead, nCode, nCount, vRows, layout] {
@@ -43,5 +53,6 @@ int StartChatServiceListRead(const TServiceListTarget &list, LatestRead &latest,
             Qt::QueuedConnection);
     });
     BackgroundThreads::Start(thread);
+    HelperSQLLog(sRoutine, LOG_LEVEL_INTENSIVE, QStringLiteral("After Query Thread creation."));
     return 0;
 }

@@ -96,7 +96,8 @@ bool TValidateChat::ClearCustomerHistory(int nChatPos)
         CallCustomer360View(CurrentCustomer360ViewHooks().Clear, "ClearGeneric360ViewHistoryServices",
                             history.MyCallCustomerHistory, history.MyChatCustomerHistory,
                             history.MyOfflineMessageCustomerHistory, page.Controls());
-        page.ApplyPageHeight();
+        // A section folded in the last chat would stay folded: its heading is disabled until a bar is clicked.
+        page.Unfold();
         page.pnlChatViewInfoHistoryScroll->hide();
         for (QLineEdit *field : page.Controls().txtHistoryField)
             if (field)

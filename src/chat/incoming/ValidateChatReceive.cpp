@@ -10,6 +10,7 @@
 #include "chat/positions/ChatPanels.h"
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
+#include "core/log/LogLevelOn.h"
 #include "core/records/Translate.h"
 #include "core/util/time/DayCountDateTime.h"
 #include "core/util/ListCell.h"
@@ -152,7 +153,9 @@ void TValidateChat::ApplyChatMessages(const std::vector<TChatIncomingRow> &vRows
             ApplyChatMessage(row);
             return true;
         });
-    LogReceive(LOG_LEVEL_INTENSIVE, ChatRowsLog(vRows));
+    // The dump looks each row's values up in the lists: built only when it is kept.
+    if (LogLevelOn(LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE))
+        LogReceive(LOG_LEVEL_INTENSIVE, ChatRowsLog(vRows));
 }
 
 void TValidateChat::ApplyChatMessage(const TChatIncomingRow &row)

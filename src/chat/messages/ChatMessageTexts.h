@@ -27,6 +27,6 @@ inline constexpr TTextTriple FILE_KIND_REFUSED{{u"Este canal não aceita anexos 
                                                 u"Este canal no acepta adjuntos de este tipo. Tipos aceptados: "}};
 inline constexpr TTextTriple ALL_FILES{{u"Todos os arquivos", u"All files", u"Todos los archivos"}};
 // The text stored with a sent file, before its name.
-inline constexpr TTextTriple ATTACHMENT_MESSAGE{{u"Anexo: ", u".", u"Archivo adjunto: "}};
+inline constexpr TTextTriple ATTACHMENT_MESSAGE{{u"Anexo: ", u"Attachment: ", u"Archivo adjunto: "}};
 
 } // namespace untChatMessageTexts

@@ -77,6 +77,9 @@ public:
     // only moves the existing ones.
     bool ChatBuild_TabControl(bool bOnlyResize);
     bool ChatUpdateAlert_TabControl(int nChatPos);
+    // A wrap-up about to be classified by its time-out flags its position's
+    // tab, as a message does, while another position is shown.
+    bool FlagWrapUpEnding(int nChatPos);
     // Shows the position's view, the tab strip moving onto it.
     void imgChatViewTabControlClick(int nChatPos);
     // The first position whose view is shown, -1 when none is.

@@ -2,7 +2,6 @@
 
 #include "chat/transfer/ChatTransferTexts.h"
 #include "core/records/ConfigListsTelephony.h"
-#include "core/records/Translate.h"
 #include "core/util/Util.h"
 
 using namespace untChatTransferTexts;
@@ -19,11 +18,14 @@ QString Cell(const TXferConf &list, int nColumn, int nRow)
     return list.vXfer.value(nColumn).value(nRow);
 }
 
+// A status keeps the language it was written in, which a language switch
+// does not change: its words are looked for in every language.
 bool ContainsAny(const QString &sStatus, std::initializer_list<const TTextTriple *> vWords)
 {
     for (const TTextTriple *word : vWords)
-        if (sStatus.contains(Tr(*word)))
-            return true;
+        for (int nLanguageIndex = 0; nLanguageIndex < 3; ++nLanguageIndex)
+            if (sStatus.contains(TextIn(*word, nLanguageIndex)))
+                return true;
     return false;
 }
 

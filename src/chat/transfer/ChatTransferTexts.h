@@ -6,12 +6,14 @@
 // of a colleague's chat occupancy.
 namespace untChatTransferTexts {
 
-inline constexpr TTextTriple MSG_9022{{u"9022 - Não foi possível executar a transferência.", u"9022 - ",
+inline constexpr TTextTriple MSG_9022{{u"9022 - Não foi possível executar a transferência.",
+                                       u"9022 - The transfer could not be made.",
                                        u"9022 - No fue posible ejecutar la transferencia."}};
 inline constexpr TTextTriple MSG_9023{{u"9023 - É necessário estar em um chat para efetuar uma transferência.",
-                                       u"9023 - .",
+                                       u"9023 - You must be in a chat to transfer it.",
                                        u"9023 - Es necesario estar en un chat para efectuar una transferencia."}};
-inline constexpr TTextTriple MSG_9024{{u"9024 - Favor selecionar um destino para transferência.", u"9024 - .",
+inline constexpr TTextTriple MSG_9024{{u"9024 - Favor selecionar um destino para transferência.",
+                                       u"9024 - Please select a destination for the transfer.",
                                        u"9024 - Favor seleccionar un destino para la transferencia."}};
 inline constexpr TTextTriple MSG_3099{{
     u"3099 - Erro ao informar uma transferência de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3099 - ",
@@ -33,7 +35,8 @@ inline constexpr TTextTriple MSG_1079{{
     u"1079 - ",
     u"1079 - Error al ejecutar el hilo de consumo de la información de los agentes vía Base de Datos, error en el "
     u"Parse.\rPóngase en contacto con el administrador del sistema."}};
-inline constexpr TTextTriple TRANSFERRED_NOTICE{{u"Você foi transferido.", u"...", u"Usted fue transferido."}};
+inline constexpr TTextTriple TRANSFERRED_NOTICE{{u"Você foi transferido.", u"You have been transferred.",
+                                                 u"Usted fue transferido."}};
 
 // What the dashboard read writes for a colleague.
 inline constexpr TTextTriple STATUS_UNKNOWN{{u"Desconhecido", u"Unknown", u"Desconocido"}};

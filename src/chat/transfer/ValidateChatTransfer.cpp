@@ -95,7 +95,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *list = qobject_cast<QComboBox *>(watched);
-        if (!list || !list->isEnabled())
+        // A key that reaches a list of a closing panel must not open it again.
+        if (!list || !list->isEnabled() || !list->isVisible())
             return false;
         if (event->type() == QEvent::MouseButtonPress) {
             beforeOpen();
@@ -206,8 +207,8 @@ bool TValidateChat::SetWindowChatTransfer(int nChatPos, QObject *Sender)
 {
     return ValidateChatGuard("SetWindowChatTransfer", false, [&] {
         ChatTransferPanel *panel = TransferPanel();
-        // The panel shows one chat's lists at a time.
-        if (!panel || (panel->Position() >= 0 && panel->Position() != nChatPos))
+        // The panel shows one chat's lists at a time, and only while it is open.
+        if (!panel || nChatPos < 0 || (panel->Position() >= 0 && panel->Position() != nChatPos))
             return true;
         TChatControl &chat = ChatPosition(nChatPos);
         panel->cmdChatTransfer->setEnabled(false);

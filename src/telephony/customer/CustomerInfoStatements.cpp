@@ -90,6 +90,36 @@ QString DecodedContains(const QString &sColumn, const QString &sValue)
            ContainsPattern(sValue);
 }
 
+// Every criterion of a history read as the request carries it, in the
+// order its builder logs them. A chat is also read by campaign and mailing;
+// a message's subject is asked for as the observation.
+QList<SqlParameter> ReceivedCriteria(const TCustomerHistoryRequest &r, bool bChat, int nDefaultLimit)
+{
+    QList<SqlParameter> vParameters{
+        {QStringLiteral("bUsingContactID"), r.bUsingContactID ? QStringLiteral("-1") : QStringLiteral("0")},
+        {QStringLiteral("sContactID"), r.sContactID},
+        {QStringLiteral("bUsingFilter"), r.bUsingFilter ? QStringLiteral("-1") : QStringLiteral("0")},
+        {QStringLiteral("sDateBegin"), r.sDateBegin},
+        {QStringLiteral("sDateEnd"), r.sDateEnd},
+        {QStringLiteral("sAgenteCod"), r.sAgenteCod},
+        {QStringLiteral("sClassID"), r.sClassID},
+        {QStringLiteral("sSubClassID"), r.sSubClassID}};
+    if (bChat)
+        vParameters += {{QStringLiteral("sCampaignID"), r.sCampaignID}, {QStringLiteral("sMailingID"), r.sMailingID}};
+    vParameters += {{QStringLiteral("sCod"), r.sCod},
+                    {QStringLiteral("sPhoneNumber"), r.sPhoneNumber},
+                    {QStringLiteral("sName"), r.sName},
+                    {QStringLiteral("sEMail"), r.sEMail},
+                    {QStringLiteral("sDocument"), r.sDocument},
+                    {QStringLiteral("sOrder"), r.sOrder},
+                    {bChat ? QStringLiteral("sObservation") : QStringLiteral("sSubject"), r.sObservation}};
+    for (int n = 0; n < 20; ++n)
+        vParameters.append({QStringLiteral("sCustomField%1").arg(n + 1, 2, 10, QLatin1Char('0')),
+                            r.vCustomField[static_cast<std::size_t>(n)]});
+    vParameters.append({QStringLiteral("nDefaultLimit"), QString::number(nDefaultLimit)});
+    return vParameters;
+}
+
 } // namespace
 
 namespace THelperSQL {
@@ -218,13 +248,8 @@ QString SetSQLGetCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest 
 
 QString SetSQLGetChatCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest &r, int nDefaultLimit)
 {
-    return BuildStatement(QStringLiteral("SetSQLGetChatCustomerHistory"),
-                          {{QStringLiteral("nEmpresaCod"), QString::number(nEmpresaCod)},
-                           {QStringLiteral("bUsingContactID"), r.bUsingContactID ? QStringLiteral("-1") : QStringLiteral("0")},
-                           {QStringLiteral("sContactID"), r.sContactID},
-                           {QStringLiteral("bUsingFilter"), r.bUsingFilter ? QStringLiteral("-1") : QStringLiteral("0")},
-                           {QStringLiteral("sEMail"), r.sEMail}},
-                          [&] {
+    const QList<SqlParameter> vParameters = ReceivedCriteria(r, true, nDefaultLimit);
+    return BuildStatement(QStringLiteral("SetSQLGetChatCustomerHistory"), vParameters, [&] {
         QString sText =
             QStringLiteral("select c.id as Codigo, date_format(c.datahora, ") + sDateFormat +
             QStringLiteral(") as Data, c.datahora, c.telefone as Telefone, c.canal as Canal, c.nome as Nome, "
@@ -283,27 +308,7 @@ QString SetSQLGetChatCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequ
 
 QString SetSQLGetOfflineMessageCustomerHistory(int nEmpresaCod, const TCustomerHistoryRequest &r, int nDefaultLimit)
 {
-    // Every criterion as the request carries it; the subject is asked for as the observation.
-    QList<SqlParameter> vParameters{
-        {QStringLiteral("bUsingContactID"), r.bUsingContactID ? QStringLiteral("-1") : QStringLiteral("0")},
-        {QStringLiteral("sContactID"), r.sContactID},
-        {QStringLiteral("bUsingFilter"), r.bUsingFilter ? QStringLiteral("-1") : QStringLiteral("0")},
-        {QStringLiteral("sDateBegin"), r.sDateBegin},
-        {QStringLiteral("sDateEnd"), r.sDateEnd},
-        {QStringLiteral("sAgenteCod"), r.sAgenteCod},
-        {QStringLiteral("sClassID"), r.sClassID},
-        {QStringLiteral("sSubClassID"), r.sSubClassID},
-        {QStringLiteral("sCod"), r.sCod},
-        {QStringLiteral("sPhoneNumber"), r.sPhoneNumber},
-        {QStringLiteral("sName"), r.sName},
-        {QStringLiteral("sEMail"), r.sEMail},
-        {QStringLiteral("sDocument"), r.sDocument},
-        {QStringLiteral("sOrder"), r.sOrder},
-        {QStringLiteral("sSubject"), r.sObservation}};
-    for (int n = 0; n < 20; ++n)
-        vParameters.append({QStringLiteral("sCustomField%1").arg(n + 1, 2, 10, QLatin1Char('0')),
-                            r.vCustomField[static_cast<std::size_t>(n)]});
-    vParameters.append({QStringLiteral("nDefaultLimit"), QString::number(nDefaultLimit)});
+    const QList<SqlParameter> vParameters = ReceivedCriteria(r, false, nDefaultLimit);
     return BuildStatement(QStringLiteral("SetSQLGetOfflineMessageCustomerHistory"), vParameters, [&] {
         QString sText =
             QStringLiteral("select c.id as Codigo, date_format(h.datahora, ") + sDateFormat +

@@ -17,9 +17,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTest>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -106,6 +108,35 @@ protected:
         for (Qt::Key key : vKeys)
             QTest::keyClick(days, key);
         QTest::keyClick(days, Qt::Key_Return);
+    }
+
+    // A chat of the lead with these phones (id, number) starts on the position and
+    // is ended; its wrap-up stands at "Retornar", a specific call-back on the day
+    // before the latest, the lead's phones panel open.
+    void LeadWrapUp(const QString &sLead, const QList<std::pair<QString, QString>> &vPhones)
+    {
+        TChatControl &position = Position();
+        position.tChatState = CHAT_STATE_INCHAT;
+        position.bChatClassificationParametersSet = false;
+        position.nCtrlID = position.nHistID = nWrapUpChatRow;
+        position.sQueueDesc = QStringLiteral("Fila Chat");
+        position.sQueueCod = QStringLiteral("310");
+        position.sLeadID = sLead;
+        position.MyChatLeadsPhoneList.nTotalLeadsPhoneList = static_cast<int>(vPhones.size());
+        for (int nRow = 0; nRow < vPhones.size(); ++nRow)
+            position.MyChatLeadsPhoneList.vLeadsPhoneListValue[nRow] = {vPhones[nRow].first, QStringLiteral("True"),
+                                                                       vPhones[nRow].second};
+        ASSERT_TRUE(chat->UpdateWindowInfo(0));
+        ChatLeadPhonePanel &phones = *View().pnlChatViewClassClassificationPhone;
+        phones.PresentPhones(position.MyChatLeadsPhoneList);
+        QTest::mouseClick(View().imgChatViewDialHangUp, Qt::LeftButton);
+        ASSERT_TRUE(position.bInChatClassification);
+        ChooseSubClassification(QStringLiteral("Retornar"));
+        Choose(View().cboChatViewClassScheduleValue, QStringLiteral("Específico"));
+        PickInCalendar({Qt::Key_Left});
+        if (!phones.isVisible())
+            QTest::mouseClick(View().imgChatViewClassClassificationPhoneOpen, Qt::LeftButton);
+        ASSERT_TRUE(phones.isVisible());
     }
 
     QLineEdit *Name() const
@@ -214,6 +245,115 @@ TEST_F(ChatWrapUpTest, TheAgentsOwnCallBackDialsTheChosenPhoneAsItsRowShowsIt)
     ASSERT_EQ(appointments.size(), 1);
     EXPECT_EQ(appointments[0].sDado, QStringLiteral("11977770000"));
     EXPECT_EQ(appointments[0].sUseLeadTelID, QStringLiteral("92"));
+}
+
+// The agent picks a reply group and then replies with the mouse, one after
+// another: each click on a reply puts its text into the typing box.
+TEST_F(ChatWrapUpTest, QuickRepliesArePickedWithTheMouseOneAfterAnother)
+{
+    MyGeneralDefaultResponseConf.vResponse = {
+        {"g1", "Saudação", "m1", "Bom dia", "Bom dia, como posso ajudar?", "310", "Fila Chat", "N", "Y"},
+        {"g1", "Saudação", "m2", "Boa tarde", "Boa tarde, posso ajudar?", "310", "Fila Chat", "N", "Y"}};
+    MyGeneralDefaultResponseConf.nTotalResponse = 2;
+    Position().bChatClassificationParametersSet = false;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    QComboBox *groups = View().cboChatViewGroupResponseValue;
+    QComboBox *replies = View().cboChatViewDefaultResponseValue;
+    ASSERT_TRUE(groups->isVisible() && groups->isEnabled());
+    const auto clickItem = [](QComboBox *box, const QString &sItem) {
+        QAbstractItemView *list = box->view();
+        if (!list->isVisible())
+            QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([list] { return list->isVisible(); }, 2000)) << sItem.toStdString();
+        const int nRow = box->findText(sItem);
+        ASSERT_GE(nRow, 0) << sItem.toStdString();
+        const QPoint centre = list->visualRect(box->model()->index(nRow, 0)).center();
+        QTest::mouseMove(list->viewport(), centre);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        ASSERT_TRUE(WaitUntil([list] { return !list->isVisible(); }, 2000)) << sItem.toStdString();
+    };
+    clickItem(groups, QStringLiteral("Saudação"));
+    ASSERT_TRUE(replies->isEnabled());
+    clickItem(replies, QStringLiteral("Bom dia"));
+    EXPECT_EQ(View().rtfChatViewTextType->toPlainText(), QStringLiteral("Bom dia, como posso ajudar?\n"));
+    clickItem(replies, QStringLiteral("Boa tarde"));
+    EXPECT_EQ(View().rtfChatViewTextType->toPlainText(),
+              QStringLiteral("Boa tarde, posso ajudar?\nBom dia, como posso ajudar?\n"));
+}
+
+// Two lead chats in a row on the position: the phone chosen for the first
+// call-back is not chosen for the second lead, whose save asks for one.
+TEST_F(ChatWrapUpTest, ThePhoneChosenForOneLeadIsNotChosenForTheNextLeadOfThePosition)
+{
+    TChatControl &position = Position();
+    ChatLeadPhonePanel &phones = *View().pnlChatViewClassClassificationPhone;
+    LeadWrapUp(QStringLiteral("960001"), {{"91", "11988887770"}, {"911", "11988887771"}});
+    QTest::mouseClick(phones.optLeadsPhone[1], Qt::LeftButton, {}, QPoint(5, phones.optLeadsPhone[1]->height() / 2));
+    ASSERT_TRUE(phones.optLeadsPhone[1]->isChecked());
+    QTest::mouseClick(View().cmdChatViewClassSave, Qt::LeftButton);
+    ASSERT_FALSE(position.bInChatClassification);
+    ASSERT_EQ(appointments.size(), 1);
+    EXPECT_EQ(appointments[0].sUseLeadTelID, QStringLiteral("911"));
+    // Nor do the hints of the first chat's choices stay on the lists.
+    EXPECT_TRUE(View().cboChatViewClassClassificationValue->toolTip().isEmpty());
+    EXPECT_TRUE(View().cboChatViewClassSubClassificationValue->toolTip().isEmpty());
+
+    LeadWrapUp(QStringLiteral("960002"), {{"95", "11988887770"}, {"951", "11988887771"}});
+    for (int nRow = 0; nRow < ChatLeadPhonePanel::nRows; ++nRow)
+        EXPECT_FALSE(phones.optLeadsPhone[nRow]->isChecked()) << nRow;
+    notifier->messages.clear();
+    QTest::mouseClick(View().cmdChatViewClassSave, Qt::LeftButton);
+    EXPECT_TRUE(position.bInChatClassification);
+    EXPECT_EQ(appointments.size(), 1);
+    ASSERT_FALSE(notifier->messages.isEmpty());
+    EXPECT_TRUE(notifier->messages.constLast().sText.contains(QStringLiteral("9036 - ")))
+        << notifier->messages.constLast().sText.toStdString();
+}
+
+// The finish button asks about a lead phone changed but not saved; while
+// the question is open the wrap-up's time runs out and classifies the chat.
+// The answer classifies nothing a second time.
+TEST_F(ChatWrapUpTest, AFinishAnsweredAfterTheWrapUpTimedOutClassifiesNothingMore)
+{
+    // "Retornar" lets the agent change the lead's phones.
+    ChatClassificationQueue::SetCell(MyClassificacaoConf.vClassificacao, 18, 3, QStringLiteral("Y"));
+    LeadWrapUp(QStringLiteral("960001"), {{"91", "11988887770"}});
+    ChatLeadPhonePanel &phones = *View().pnlChatViewClassClassificationPhone;
+    QLineEdit *phone = phones.txtLeadsInfoPhoneValue[0];
+    ASSERT_TRUE(phone->isEnabled());
+    phone->setFocus();
+    phone->end(false);
+    QTest::keyClick(phone, Qt::Key_Backspace);
+    QTest::keyClicks(phone, QStringLiteral("9"));
+    ASSERT_TRUE(phones.bPhoneChanged[0]);
+
+    notifier->messages.clear();
+    notifier->whileOpen = [this] { chat->ChatAutoClassification(0); };
+    QTest::mouseClick(View().cmdChatViewClassSave, Qt::LeftButton);
+
+    ASSERT_EQ(notifier->messages.size(), 1);
+    EXPECT_TRUE(notifier->messages[0].sText.startsWith(QStringLiteral("9032 - ")));
+    EXPECT_FALSE(Position().bInChatClassification);
+    EXPECT_TRUE(TRunQuerySQLThread::WaitForAll(10000));
+    EXPECT_EQ(CallsOf(QStringLiteral("spChatClassification_v4")).size(), 1);
+}
+
+// The lead-phone panel of one position's wrap-up stays with that position:
+// another position's tab hides it, its own tab brings it back.
+TEST_F(ChatWrapUpTest, ALeadPhonePanelLeavesWithItsPositionAndComesBackWithIt)
+{
+    MyLoginConf.nChatSalasQde = 2;
+    ASSERT_TRUE(chat->BuildTab_ChatViewDynamic(1));
+    ClickTab(0);
+    LeadWrapUp(QStringLiteral("960001"), {{"91", "11988887770"}});
+    const ChatLeadPhonePanel &phones = *View().pnlChatViewClassClassificationPhone;
+
+    ClickTab(1);
+    ASSERT_EQ(chat->VisiblePosition(), 1);
+    EXPECT_FALSE(phones.isVisible());
+    ClickTab(0);
+    ASSERT_EQ(chat->VisiblePosition(), 0);
+    EXPECT_TRUE(phones.isVisible());
 }
 
 TEST_F(ChatWrapUpTest, ACustomersEditsAreStoredWhenAStepOfTheWrapUpFails)

@@ -144,7 +144,7 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
     // Both sub-pages in each language, for a look.
     const std::tuple<int, const char *, const char *, QStringList> vLanguages[] = {
         {LANGUAGE_BR, "BR", "Receptivo", {"Editar", "Salvar", "Cancelar"}},
-        {LANGUAGE_US, "US", "", {"Edit", "Save", "Cancel"}},
+        {LANGUAGE_US, "US", "Incoming", {"Edit", "Save", "Cancel"}},
         {LANGUAGE_ES, "ES", "Receptivo", {"Editar", "Salvar", "Cancelar"}}};
     // An e-mail longer than its row is fitted again wherever the language puts the values.
     Position().sEMail = QStringLiteral("julia.oliveira.de.souza.mendes@exemplo-de-empresa.com.br");
@@ -171,6 +171,12 @@ TEST_F(ChatCustomerInfoTest, TheConversationShowsTheChatTheCustomerAndItsActiveF
         }
         ASSERT_TRUE(chat->PresentCustomerInfo(0));
         EXPECT_EQ(Slot(5)->text(), QString::fromLatin1(sIncoming));
+        // Every value of the main data has its caption.
+        for (int nSlot : {4, 6, 14, 24}) {
+            const auto *caption = qobject_cast<const QLabel *>(view.MyGenericMainCustomerInfoFields[nSlot]);
+            ASSERT_NE(caption, nullptr) << nSlot;
+            EXPECT_FALSE(caption->text().trimmed().isEmpty()) << sName << ' ' << nSlot;
+        }
         EXPECT_EQ((QStringList{Button(26)->text(), Button(27)->text(), Button(28)->text()}), vButtons) << sName;
         for (const auto &[nPage, sPage] : {std::pair{1, "CustomerData"}, {2, "AdditionalData"}}) {
             View().ShowMainSubPage(nPage);

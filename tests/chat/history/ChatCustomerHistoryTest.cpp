@@ -154,9 +154,25 @@ TEST_F(ChatCustomerHistoryTest, TheHistoryListsTheCustomersOwnChatsByEMailOrElse
     ASSERT_TRUE(chat->UpdateWindowInfo(0));
     EXPECT_TRUE(Page().pnlChatViewInfoHistoryScroll->isHidden());
     EXPECT_TRUE(Page().rtfChatViewInfoHistoryText->toPlainText().isEmpty());
+
+    // The statement's builder logs every criterion it received, in its order.
+    const QStringList vLogged = LogLinesWith(QStringLiteral(
+        "SetSQLGetChatCustomerHistory: Received Parameters(bUsingContactID::0; sContactID::; bUsingFilter::0; sDateBegin::"));
+    ASSERT_FALSE(vLogged.isEmpty());
+    EXPECT_TRUE(vLogged.last().contains(QStringLiteral("; sCampaignID::; sMailingID::; sCod::; sPhoneNumber::; ")))
+        << vLogged.last().toStdString();
+    EXPECT_TRUE(vLogged.last().contains(QStringLiteral("; sObservation::; sCustomField01::; ")))
+        << vLogged.last().toStdString();
+    EXPECT_TRUE(vLogged.last().contains(QStringLiteral("; sCustomField20::; nDefaultLimit::"))) << vLogged.last().toStdString();
+    // The read's thread tells its start, its creation and its end.
+    for (const char *sLine : {"GetChatCustomerHistory: Run this (Select) Query on a Thread. SQL: \"select c.id as Codigo",
+                              "GetChatCustomerHistory: After Query Thread creation.",
+                              "TRunQuerySQL_GetChatCustomerHistory_Thread.Execute: Starting "
+                              "TRunQuerySQL_GetChatCustomerHistory_Thread Process.",
+                              "Finishing TRunQuerySQL_GetChatCustomerHistory_Thread Process, this thread will be destroyed."})
+        EXPECT_FALSE(LogLinesWith(QString::fromUtf8(sLine)).isEmpty()) << sLine;
 }
 
-// A customer with neither an e-mail nor a phone is not looked up, even with a contact.
 TEST_F(ChatCustomerHistoryTest, ACustomerWithNeitherEMailNorPhoneIsNotLookedUp)
 {
     Position().sEMail.clear();
@@ -366,6 +382,21 @@ TEST_F(ChatCustomerHistoryTest, TheHeadingsFoldTheirSectionsOnceAServiceIsChosen
     QTest::mouseClick(calls, Qt::LeftButton);
     EXPECT_EQ(page.pgcChatViewInfoHistory->currentIndex(), 1);
     EXPECT_FALSE(black(page.pnlChatViewInfoHistoryActions->Entry(0)));
+
+    // Sections folded in one chat are open for the room's next chat, whose headings wait for a bar.
+    QTest::mouseClick(timelineArrow, Qt::LeftButton);
+    QTest::mouseClick(dataArrow, Qt::LeftButton);
+    ASSERT_TRUE(timelineBox->isHidden());
+    ASSERT_TRUE(page.pnlChatViewInfoHistoryData->isHidden());
+    Position().tChatState = CHAT_STATE_ONLINE;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    Position().tChatState = CHAT_STATE_INCHAT;
+    Position().bChatClassificationParametersSet = false;
+    StartAndBuild();
+    EXPECT_FALSE(timelineBox->isHidden());
+    EXPECT_FALSE(page.pnlChatViewInfoHistoryData->isHidden());
+    EXPECT_EQ(timelineArrow->ImageIndex(), 0);
+    EXPECT_EQ(dataArrow->ImageIndex(), 0);
 }
 
 // The timeline takes half the page less the counters, at least 300 pixels;

@@ -14,6 +14,8 @@
 #include "platform/ui/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -159,15 +161,20 @@ TEST(ChatTransferTargetsTest, ColleaguesAreGroupedByTeamWithTheirOccupancyPictur
 {
     nLanguage = LANGUAGE_BR;
     SetColleagues({"Disponível", "Em Atendimento", "Ocupado demais"});
-    const std::vector<TChatColleagueItem> vItems = ChatTransferColleagues();
-    QStringList vShown;
-    for (const TChatColleagueItem &item : vItems)
-        vShown.append((item.bHeading ? QStringLiteral("# ") : QString()) + item.sText + QLatin1Char('/') +
-                      QString::number(item.nPicture) + QLatin1Char('/') + item.sExtension);
     // Paulo's status holds none of the words: left out, his heading stays; Rita takes
-    // no chats; the colleague without a status row shows as offline.
-    EXPECT_EQ(vShown, (QStringList{"# Suporte/17/", "Ana/16/20771", "Mariana/14/20772", "# Vendas/17/",
-                                   "# Cobrança/17/", "Sem Estado/13/20779"}));
+    // no chats; the colleague without a status row shows as offline. The statuses
+    // written in Portuguese still read so after a switch to another language.
+    for (const int nShownLanguage : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        nLanguage = nShownLanguage;
+        QStringList vShown;
+        for (const TChatColleagueItem &item : ChatTransferColleagues())
+            vShown.append((item.bHeading ? QStringLiteral("# ") : QString()) + item.sText + QLatin1Char('/') +
+                          QString::number(item.nPicture) + QLatin1Char('/') + item.sExtension);
+        EXPECT_EQ(vShown, (QStringList{"# Suporte/17/", "Ana/16/20771", "Mariana/14/20772", "# Vendas/17/",
+                                       "# Cobrança/17/", "Sem Estado/13/20779"}))
+            << nShownLanguage;
+    }
+    nLanguage = LANGUAGE_BR;
 
     struct Case {
         QString sStatus;
@@ -422,6 +429,62 @@ TEST_F(ChatTransferTest, AFailedTransferFromThePanelShowsItsNoticeAndKeepsThePan
     // The button of the position closes it again.
     QTest::mouseClick(chat->PositionView(1)->imgChatViewTransfer, Qt::LeftButton);
     EXPECT_EQ(panel.Position(), -1);
+}
+
+// Esc on an open list of the panel, then another room's tab: the tab takes the
+// click, and End ends the chat of the room now shown.
+TEST_F(ChatTransferTest, EscOnTheColleagueListLeavesNoListOpenSoTheNextTabClickAndEndActOnTheRoomClicked)
+{
+    MyLoginConf.nEmpresaCod = 771;
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    if (auto *tab = window->pgcMain->findChild<QWidget *>(QStringLiteral("tabChat")))
+        window->pgcMain->setCurrentWidget(tab);
+    const auto clickTab = [this](int nChatPos) {
+        auto *tab = window->findChild<IndexedImage *>(QStringLiteral("imgChatTabControl") + QString::number(nChatPos));
+        ASSERT_NE(tab, nullptr);
+        QTest::mouseClick(tab, Qt::LeftButton);
+    };
+    clickTab(1);
+    ASSERT_EQ(chat->VisiblePosition(), 1);
+    ChatPositionView &second = *chat->PositionView(1);
+    second.imgChatViewTransfer->setEnabled(true);
+    QTest::mouseClick(second.imgChatViewTransfer, Qt::LeftButton);
+    ChatTransferPanel &panel = Panel();
+    ASSERT_EQ(panel.Position(), 1);
+    // The dashboard's read fills the lists.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.cboChatTransferQueue->count() > 0; }, 10000));
+
+    // A queue chosen from its list, then the colleague list opened and left with Esc.
+    QTest::mouseClick(panel.cboChatTransferQueue, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.cboChatTransferQueue->view()->isVisible(); }, 2000));
+    QTest::keyClick(panel.cboChatTransferQueue->view(), Qt::Key_Down);
+    QTest::keyClick(panel.cboChatTransferQueue->view(), Qt::Key_Return);
+    ASSERT_TRUE(panel.cmdChatTransfer->isEnabled());
+    QTest::mouseClick(panel.cboChatTransferExten, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.cboChatTransferExten->view()->isVisible(); }, 2000));
+    QTest::keyClick(panel.cboChatTransferExten->view(), Qt::Key_Escape);
+    ASSERT_FALSE(panel.cboChatTransferExten->view()->isVisible());
+    // The closed list keeps the focus, and Esc there closes the panel.
+    panel.cboChatTransferExten->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.cboChatTransferExten->hasFocus(); }, 2000));
+    QTest::keyClick(panel.cboChatTransferExten, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.Position(), -1);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    clickTab(0);
+    EXPECT_EQ(chat->VisiblePosition(), 0);
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("array::at")).isEmpty());
+    ChatPositionView *shown = chat->PositionView(chat->VisiblePosition());
+    ASSERT_NE(shown, nullptr);
+    shown->imgChatViewDialHangUp->setEnabled(true);
+    QTest::mouseClick(shown->imgChatViewDialHangUp, Qt::LeftButton);
+    EXPECT_NE(Position(0).tChatState, CHAT_STATE_INCHAT);
+    EXPECT_EQ(Position(1).tChatState, CHAT_STATE_INCHAT);
+    EXPECT_TRUE(CallsOf(QStringLiteral("spChatTransfer_v2")).isEmpty());
 }
 
 TEST_F(ChatTransferTest, AReadThatFindsNoRowLeavesTheStatusesAndTheListsAsTheyWere)

@@ -16,12 +16,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace {
 
@@ -40,6 +42,28 @@ protected:
         WaitUntil([box] { return box->hasFocus(); }, 2000);
         return *box;
     }
+
+    // A file of the agent's own folder, which the test removes at its end.
+    QString AgentFile(const QString &sName, const QByteArray &bytes)
+    {
+        sAgentFolder = QDir::tempPath() + QStringLiteral("/kyt_chat_attach_") +
+                       QString::number(QCoreApplication::applicationPid()) + QLatin1Char('/');
+        MyAppInfo.sUserHomePath = sAgentFolder;
+        QDir().mkpath(sAgentFolder);
+        QFile file(MyAppInfo.sUserHomePath + sName);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    void TearDown() override
+    {
+        if (!sAgentFolder.isEmpty())
+            QDir(sAgentFolder).removeRecursively();
+        ChatPositionFixture::TearDown();
+    }
+
+    QString sAgentFolder;
 };
 
 TEST_F(ChatActionBarTest, ATabClickClosesTheTransferPanelSoItCannotHandAwayTheChatShownBefore)
@@ -93,6 +117,25 @@ TEST_F(ChatActionBarTest, AMessageWhileNoViewIsShownAlertsItsTabWhenTheFirstPosi
 
     EXPECT_TRUE(MyAppControl.MyChatInfo.MyChatViewDynamic[1].bAlert);
     EXPECT_EQ(chat->VisiblePosition(), -1);
+}
+
+// The wrap-up of a room not shown is about to be classified by its time-out:
+// its tab shows it as a message would; the room shown needs no flag.
+TEST_F(ChatActionBarTest, AWrapUpRunningOutFlagsItsTabWhileAnotherRoomIsShown)
+{
+    MyLoginConf.nChatSalasQde = 2;
+    ASSERT_TRUE(chat->BuildTab_ChatViewDynamic(1));
+    ClickTab(0);
+    auto *secondTab = window->findChild<IndexedImage *>(QStringLiteral("imgChatTabControl1"));
+    ASSERT_NE(secondTab, nullptr);
+    const int nAtRest = secondTab->ImageIndex();
+    ASSERT_TRUE(chat->FlagWrapUpEnding(0));
+    EXPECT_FALSE(MyAppControl.MyChatInfo.MyChatViewDynamic[0].bAlert);
+    ASSERT_TRUE(chat->FlagWrapUpEnding(1));
+    EXPECT_TRUE(MyAppControl.MyChatInfo.MyChatViewDynamic[1].bAlert);
+    EXPECT_NE(secondTab->ImageIndex(), nAtRest);
+    ClickTab(1);
+    EXPECT_FALSE(MyAppControl.MyChatInfo.MyChatViewDynamic[1].bAlert);
 }
 
 // The main page's image lights under the pointer; leaving puts it at rest
@@ -149,6 +192,22 @@ TEST_F(ChatActionBarTest, TheSlideInPanelsExcludeEachOtherAndEscClosesThem)
         EXPECT_FALSE(pad->isVisible());
         EXPECT_EQ(View().imgChatViewDialPad->ImageIndex(), 28);
     }
+}
+
+// Without outgoing chats the number box is disabled: a press on it changes
+// nothing, so the keys still bring the focus to the box when it is enabled.
+TEST_F(ChatActionBarTest, APressOnTheDisabledNumberBoxLeavesItsFocusFlagAndText)
+{
+    MyAppControl.MyChatInfo.bOutgoingEnabled = false;
+    Position().tChatState = CHAT_STATE_REQUESTED;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    QComboBox *box = View().cboChatViewNumber;
+    ASSERT_FALSE(box->isEnabled());
+    MyWindowComponentInfo.MyPanelChatInfo.bIsFocusedcboNumber = false;
+    const QString sShown = box->currentText();
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(MyWindowComponentInfo.MyPanelChatInfo.bIsFocusedcboNumber);
+    EXPECT_EQ(box->currentText(), sShown);
 }
 
 TEST_F(ChatActionBarTest, TheNumberBoxTakesDialCharactersOnlyAndTheClearKeysEraseAroundTheCaret)
@@ -395,14 +454,7 @@ TEST_F(ChatActionBarTest, AFileOfAKindTheChannelRefusesIsNeitherQueuedNorShown)
     Position().nHistID = 91077;
     Position().tChannelType = 101;
     Position().sAttachmentFilterExts = QStringLiteral("pdf,jpg");
-    MyAppInfo.sUserHomePath = QDir::tempPath() + QStringLiteral("/kyt_chat_attach_") +
-                              QString::number(QCoreApplication::applicationPid()) + QLatin1Char('/');
-    const QString sFile = MyAppInfo.sUserHomePath + QStringLiteral("setup.exe");
-    QDir().mkpath(MyAppInfo.sUserHomePath);
-    QFile file(sFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("MZ");
-    file.close();
+    const QString sFile = AgentFile(QStringLiteral("setup.exe"), "MZ");
 
     EXPECT_FALSE(chat->AttachFile(0, sFile));
 
@@ -410,7 +462,35 @@ TEST_F(ChatActionBarTest, AFileOfAKindTheChannelRefusesIsNeitherQueuedNorShown)
     EXPECT_FALSE(View().rtfChatViewConversationText->toPlainText().contains(QStringLiteral("setup")));
     ASSERT_EQ(notifier->messages.size(), 1);
     EXPECT_TRUE(notifier->messages[0].sText.endsWith(QStringLiteral("pdf, jpg")));
-    QDir(MyAppInfo.sUserHomePath).removeRecursively();
+}
+
+// The chat ends and the position's next one begins while the agent picks a
+// file: the file is not sent to the new customer.
+TEST_F(ChatActionBarTest, AFileChosenWhileItsChatEndedGoesToNoOtherChat)
+{
+    Position().nHistID = 91078;
+    Position().tChannelType = 101;
+    const QString sFile = AgentFile(QStringLiteral("proposta.pdf"), "%PDF");
+    bool bPicked = false;
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto *dialog = window->findChild<QFileDialog *>(QStringLiteral("dlgChatSelectFile"));
+        if (!dialog || !dialog->isVisible())
+            return;
+        // Meanwhile the customer left and the next chat of the position began.
+        Position().nHistID = 91079;
+        // Until the dialog has read the folder it may refuse the name: tried again at the next tick.
+        dialog->selectFile(sFile);
+        static_cast<QDialog *>(dialog)->accept();
+        bPicked = true;
+    });
+    picker.start(20);
+    View().imgChatViewAttachFile->setEnabled(true);
+    QTest::mouseClick(View().imgChatViewAttachFile, Qt::LeftButton);
+
+    ASSERT_TRUE(bPicked);
+    EXPECT_EQ(chat->MySendMsgFifo->Count(), 0);
+    EXPECT_FALSE(View().rtfChatViewConversationText->toPlainText().contains(QStringLiteral("proposta")));
 }
 
 TEST(ChatAttachmentKindsTest, TheEnginesListGivesTheKindsTakenAndTheDialogsFilter)

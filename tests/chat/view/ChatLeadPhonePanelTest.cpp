@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -305,6 +306,49 @@ TEST_F(ChatLeadPhoneRowsTest, OnlyDigitsAndBackspaceReachAPhone)
     EXPECT_EQ(Digits(Panel().txtLeadsInfoPhoneValue[6]), QStringLiteral("11987"));
     QTest::keyClick(Panel().txtLeadsInfoPhoneValue[6], Qt::Key_Backspace);
     EXPECT_EQ(Digits(Panel().txtLeadsInfoPhoneValue[6]), QStringLiteral("1198"));
+}
+
+// While the agent is asked, the chat ends and the position's next lead chat
+// begins: the answer writes nothing, to neither lead, and the new lead's
+// phone stays as shown.
+TEST_F(ChatLeadPhoneRowsTest, AnAnswerGivenAfterTheChatEndedWritesToNoLead)
+{
+    const auto nextChat = [this] {
+        TChatControl &chat = Chat();
+        chat.nHistID = 880202;
+        chat.sLeadID = QStringLiteral("960002");
+        chat.MyChatLeadsPhoneList.vLeadsPhoneListValue[2] = {"97", "True", "11933332222"};
+        position.view->ResetLeadPhones();
+        Panel().PresentPhones(chat.MyChatLeadsPhoneList);
+    };
+    struct Case {
+        const char *sName;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"saving a changed phone", [this] {
+             Type(2, QStringLiteral("11955554444"));
+             QTest::mouseClick(Panel().imgLeadsInfoPhoneSave[2], Qt::LeftButton);
+         }},
+        {"removing a phone", [this] { QTest::mouseClick(Panel().imgLeadsInfoPhoneRemove[2], Qt::LeftButton); }},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.sName);
+        Chat().nHistID = 880201;
+        Chat().sLeadID = QStringLiteral("960001");
+        Chat().MyChatLeadsPhoneList.vLeadsPhoneListValue[2] = {"93", "True", "11988887772"};
+        Panel().PresentPhones(Chat().MyChatLeadsPhoneList);
+        position.view->SetLeadPhoneActions(true, 3, PhoneActions(true, true, true, true));
+        writes.clear();
+        notifier.messages.clear();
+        notifier.scriptedButtons = {nYes};
+        notifier.whileOpen = nextChat;
+        test.ask();
+        ASSERT_EQ(notifier.messages.size(), 1);
+        EXPECT_TRUE(writes.isEmpty()) << writes.value(0).join(u'|').toStdString();
+        EXPECT_EQ(Row(2).mid(0, 3), (QStringList{"97", "True", "11933332222"}));
+        EXPECT_EQ(Digits(Panel().txtLeadsInfoPhoneValue[2]), QStringLiteral("11933332222"));
+    }
 }
 
 TEST_F(ChatLeadPhoneRowsTest, RemovalBlanksThePhoneKeepsItsIdAndHighlightsFollowTheRow)

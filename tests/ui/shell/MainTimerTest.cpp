@@ -157,6 +157,23 @@ TEST_F(MainTimerTest, AChatWrapUpThatRanOutIsClassifiedForItsPositionAndAnnounce
     }
 }
 
+TEST_F(MainTimerTest, AChatWrapUpPauseThatRunsOutFlagsItsPosition)
+{
+    MyLoginConf.bChatAct = true;
+    MyLoginConf.nChatPausaPosAtendimentoTimerTmp = 10;
+    MyLoginConf.bChatPausaPosAtendimentoPopupAct = false;
+    QList<int> vFlagged;
+    ops.ChatWrapUpEnding = [&vFlagged](int nChatPos) {
+        vFlagged.append(nChatPos);
+        return true;
+    };
+    Install();
+    MyMainTimer.MyControlTimer.bChatAfterAnswerPauseEnabled[2] = true;
+    for (int nTick = 0; nTick < 6 && vFlagged.isEmpty(); ++nTick)
+        mainTimer->Tick();
+    EXPECT_EQ(vFlagged, QList<int>{2});
+}
+
 TEST_F(MainTimerTest, ForcedCloseWaitsForTheCallWithoutMarkingTheClose)
 {
     struct Case {

@@ -323,6 +323,15 @@ void ChatHistoryPage::Fold(IndexedImage *arrow, QWidget *section)
     ApplyPageHeight();
 }
 
+void ChatHistoryPage::Unfold()
+{
+    controls.scroll->show();
+    pnlChatViewInfoHistoryData->show();
+    imgChatViewInfoHistoryTimelineCollapsedAction->SetImageIndex(nOpen);
+    imgChatViewInfoHistoryDataCollapsedAction->SetImageIndex(nOpen);
+    ApplyPageHeight();
+}
+
 void ChatHistoryPage::imgChatViewInfoHistoryTimelineCollapsedActionClick()
 {
     Fold(imgChatViewInfoHistoryTimelineCollapsedAction, controls.scroll);

@@ -92,6 +92,8 @@ public:
     // The sections as tall as the page, or as their content when that is
     // taller, in which case the page scrolls to the content's end.
     void ApplyPageHeight();
+    // Both sections open again, as a freed room shows them to its next chat.
+    void Unfold();
     // The timeline scrolled so that its latest bar is in view: one day's
     // width for each whole day from its first day to the day before that bar.
     void ScrollTimelineToLatest();

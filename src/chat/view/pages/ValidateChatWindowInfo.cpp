@@ -187,6 +187,8 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
     for (QComboBox *box : {view.cboChatViewClassClassificationValue, view.cboChatViewClassSubClassificationValue,
                            view.cboChatViewClassScheduleValue}) {
         box->clear();
+        // The hints told the last chat's choices.
+        box->setToolTip({});
         box->setEnabled(false);
     }
     view.cboChatViewClassSubClassificationValue->resize(view.cboChatViewClassClassificationValue->width(),

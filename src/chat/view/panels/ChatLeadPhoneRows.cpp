@@ -50,6 +50,23 @@ QStringList &PhoneRow(TChatControl &chat, int nRow)
     return vRow;
 }
 
+const QString sChatChanged = QStringLiteral("The chat ended while the agent was asked: nothing written.");
+
+// The chat and lead a question was asked for, to tell after the answer
+// whether the position still works on them.
+struct TLeadOfChat {
+    qint64 nHistID = -1;
+    QString sLeadID;
+    QString sMailingID;
+
+    bool IsStill(const TChatControl &chat) const { return chat.nHistID == nHistID && chat.sLeadID == sLeadID; }
+};
+
+TLeadOfChat LeadOf(const TChatControl &chat)
+{
+    return {chat.nHistID, chat.sLeadID, chat.sMailingID};
+}
+
 } // namespace
 
 QString ChatLeadPhonePanel::RowNumber(int nRow) const
@@ -70,6 +87,7 @@ void ChatLeadPhonePanel::PresentPhones(const TGenericLeadsPhoneList &phones)
 void ChatLeadPhonePanel::DisableRows()
 {
     for (int nRow = 0; nRow < nRows; ++nRow) {
+        TUtil::Uncheck(optLeadsPhone[nRow]);
         optLeadsPhone[nRow]->hide();
         optLeadsPhone[nRow]->setEnabled(false);
         txtLeadsInfoPhoneValue[nRow]->setEnabled(false);
@@ -127,24 +145,32 @@ void ChatLeadPhonePanel::imgChatLeadsInfoPhoneSaveClick(int nRow)
             return false;
         }
         TChatControl &chat = ChatPosition(nChatPos);
-        QStringList &vRow = PhoneRow(chat, nRow);
+        const TLeadOfChat lead = LeadOf(chat);
+        const QStringList vAsked = PhoneRow(chat, nRow);
         // A row with an id is a stored phone, one added here included, so
         // saving it again changes that phone instead of adding another.
-        const bool bStored = !vRow[0].trimmed().isEmpty();
-        if (!ChatFormAsked(sHandler, bStored ? MSG_9030 : MSG_9029)) {
-            txtLeadsInfoPhoneValue[nRow]->setText(vRow[2]);
+        const bool bStored = !vAsked[0].trimmed().isEmpty();
+        const bool bYes = ChatFormAsked(sHandler, bStored ? MSG_9030 : MSG_9029);
+        // The chat may have ended, and the position's next one begun, while the agent answered.
+        if (!lead.IsStill(chat)) {
+            WriteLog(ChatFormSender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING, sChatChanged);
+            return false;
+        }
+        if (!bYes) {
+            txtLeadsInfoPhoneValue[nRow]->setText(vAsked[2]);
             bPhoneChanged[nRow] = false;
             return false;
         }
         const TModuleHooks &hooks = CurrentModuleHooks();
         QString sNewId;
         const bool bSaved =
-            bStored ? CallLeads("UpdateLeadPhone", hooks.UpdateLeadPhone, chat.sLeadID, vRow[0], sNumber, false)
-                    : CallLeads("InsertLeadPhone", hooks.InsertLeadPhone, chat.sLeadID, chat.sMailingID,
+            bStored ? CallLeads("UpdateLeadPhone", hooks.UpdateLeadPhone, lead.sLeadID, vAsked[0], sNumber, false)
+                    : CallLeads("InsertLeadPhone", hooks.InsertLeadPhone, lead.sLeadID, lead.sMailingID,
                                 QString::number(nRow + 1), sNumber, sNewId);
         // A phone that was not stored stays changed, to be saved again; it is not offered for the next dial.
         if (!bSaved || (!bStored && sNewId.trimmed().isEmpty()))
             return false;
+        QStringList &vRow = PhoneRow(chat, nRow);
         if (!bStored)
             vRow[0] = sNewId;
         vRow[1] = QStringLiteral("True");
@@ -161,16 +187,21 @@ void ChatLeadPhonePanel::imgChatLeadsInfoPhoneRemoveClick(int nRow)
     ChatFormHandler(sHandler, [&] {
         if (!imgLeadsInfoPhoneRemove[nRow]->isEnabled() || RowNumber(nRow).trimmed().isEmpty())
             return false;
+        TChatControl &chat = ChatPosition(nChatPos);
+        const TLeadOfChat lead = LeadOf(chat);
+        const QString sPhoneId = PhoneRow(chat, nRow)[0];
         if (!ChatFormAsked(sHandler, MSG_9028))
             return false;
-        TChatControl &chat = ChatPosition(nChatPos);
-        const QString sPhoneId = PhoneRow(chat, nRow)[0];
+        if (!lead.IsStill(chat)) {
+            WriteLog(ChatFormSender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING, sChatChanged);
+            return false;
+        }
         if (!sPhoneId.trimmed().isEmpty())
-            CallLeads("DeleteLeadPhone", CurrentModuleHooks().DeleteLeadPhone, chat.sLeadID, sPhoneId);
+            CallLeads("DeleteLeadPhone", CurrentModuleHooks().DeleteLeadPhone, lead.sLeadID, sPhoneId);
         txtLeadsInfoPhoneValue[nRow]->clear();
         imgLeadsInfoPhoneSave[nRow]->setEnabled(false);
+        TUtil::Uncheck(optLeadsPhone[nRow]);
         optLeadsPhone[nRow]->setEnabled(false);
-        optLeadsPhone[nRow]->setChecked(false);
         bPhoneChanged[nRow] = false;
         return true;
     });

@@ -340,8 +340,10 @@ TChatClassificationRequest TValidateChat::PanelClassificationRequest(int nChatPo
     request.sObservation = view->memChatViewClassObservationValue->toPlainText();
     if (const ChatLeadPhonePanel *phones = view->pnlChatViewClassClassificationPhone) {
         const TGenericLeadsPhoneList &list = chat.MyChatLeadsPhoneList;
+        // Only a phone the sub-classification offers for the next dial counts.
         for (int nRow = 0; nRow < ChatLeadPhonePanel::nRows; ++nRow)
-            if (phones->optLeadsPhone[nRow]->isChecked()) {
+            if (const QRadioButton *choice = phones->optLeadsPhone[nRow];
+                choice->isChecked() && !choice->isHidden() && choice->isEnabled()) {
                 request.sLeadNextDialPhoneID = list.vLeadsPhoneListValue[nRow].value(0);
                 break;
             }
@@ -367,7 +369,11 @@ void TValidateChat::cmdChatViewClassSaveClick(int nChatPos)
             const auto &vChanged = view->pnlChatViewClassClassificationPhone->bPhoneChanged;
             if (bEditable && std::find(vChanged.begin(), vChanged.end(), true) != vChanged.end()) {
                 WriteLog(Handler("cmdChatViewClassSaveClick"), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, Tr(MSG_9032));
+                const qint64 nAskedHistID = chat.nHistID;
                 if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(MSG_9032)) != nAnswerYes)
+                    return false;
+                // The wrap-up's time may have run out, and the position's next chat begun, while the agent answered.
+                if (!chat.bInChatClassification || chat.nHistID != nAskedHistID)
                     return false;
             }
         }

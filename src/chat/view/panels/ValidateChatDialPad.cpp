@@ -80,6 +80,9 @@ void TValidateChat::ConnectNumberBox(ChatPositionView &view)
     const auto onEvent = [this, box](QEvent *event) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+            // A disabled box takes no press, though its event filter still sees one.
+            if (!box->isEnabled())
+                return false;
             ValidateChatGuard("cboChatViewNumberClick", false, [&] {
                 CloseSlideInPanels();
                 PadInfo().bIsFocusedcboNumber = true;

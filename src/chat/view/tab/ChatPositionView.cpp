@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -27,6 +29,9 @@ constexpr int PARAM_REMOVE_PHONE = 6;
 constexpr int PARAM_CHOOSE_NEXT_PHONE = 7;
 // Room beside the sub-classification list for the panel's open image.
 constexpr int nOpenImageRoom = 30;
+// The lead-phone image's pictures while its panel is closed and open.
+constexpr int nPhonesClosedImage = 11;
+constexpr int nPhonesOpenImage = 12;
 // The right bar's pictures of each page, at rest and lit.
 constexpr std::array<std::pair<int, int>, 3> vPageImages{{{40, 41}, {42, 43}, {66, 67}}};
 
@@ -72,6 +77,23 @@ ChatPositionView::~ChatPositionView()
     TUtil::DestroyGenericMainCustomerInfoFields(MyGenericMainCustomerInfoFields);
 }
 
+void ChatPositionView::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    const bool bPhonesOpen = imgChatViewClassClassificationPhoneOpen->ImageIndex() == nPhonesOpenImage;
+    if (pnlChatViewClassClassificationPhone && bPhonesOpen) {
+        pnlChatViewClassClassificationPhone->show();
+        pnlChatViewClassClassificationPhone->raise();
+    }
+}
+
+void ChatPositionView::hideEvent(QHideEvent *event)
+{
+    QFrame::hideEvent(event);
+    if (pnlChatViewClassClassificationPhone && !event->spontaneous())
+        pnlChatViewClassClassificationPhone->hide();
+}
+
 void ChatPositionView::imgChatViewClassClassificationPhoneOpenClick()
 {
     if (!imgChatViewClassClassificationPhoneOpen->isEnabled() || !pnlChatViewClassClassificationPhone)
@@ -80,7 +102,7 @@ void ChatPositionView::imgChatViewClassClassificationPhoneOpenClick()
     pnlChatViewClassClassificationPhone->setVisible(bShow);
     if (bShow)
         pnlChatViewClassClassificationPhone->raise();
-    imgChatViewClassClassificationPhoneOpen->SetImageIndex(bShow ? 12 : 11);
+    imgChatViewClassClassificationPhoneOpen->SetImageIndex(bShow ? nPhonesOpenImage : nPhonesClosedImage);
 }
 
 void ChatPositionView::imgChatViewClassClassificationPhoneCloseClick()
@@ -89,7 +111,7 @@ void ChatPositionView::imgChatViewClassClassificationPhoneCloseClick()
         !pnlChatViewClassClassificationPhone->imgChatViewClassClassificationPhoneClose->isEnabled())
         return;
     pnlChatViewClassClassificationPhone->hide();
-    imgChatViewClassClassificationPhoneOpen->SetImageIndex(11);
+    imgChatViewClassClassificationPhoneOpen->SetImageIndex(nPhonesClosedImage);
 }
 
 void ChatPositionView::SetLeadPhoneActions(bool bLeadChat, int nPhones, const QStringList &vScheduleParams)

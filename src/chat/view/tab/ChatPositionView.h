@@ -174,6 +174,10 @@ private:
     bool BrowserPageEvent(QObject *watched, QEvent *event);
     void CentreRestoreLabel();
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The lead-phone panel lies on the chat tab, not on the frame: it leaves
+    // and comes back with the frame, so that no other position shows it.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
     const int nChatPos;
 };

@@ -59,7 +59,7 @@ constexpr TWindowTextRow rows[] = {
     {"cmdChatViewAdditionalFieldEdit", P::Caption, {{u"Editar", u"Edit", u"Editar"}}},
     {"cmdChatViewAdditionalFieldSave", P::Caption, {{u"Salvar", u"Save", u"Guardar"}}},
     {"cmdChatViewAdditionalFieldCancel", P::Caption, {{u"Cancelar", u"Cancel", u"Cancelar"}}},
-    {"lblChatViewInfoHistoryTitle", P::Caption, {{u"VISÃO 360", u"360 VISION", u"VISIÓN 360"}}},
+    {"lblChatViewInfoHistoryTitle", P::Caption, {{u"VISÃO 360", u"360 VIEW", u"VISIÓN 360"}}},
     {"lblChatViewInfoHistoryServiceIndicatorTotalDesc", P::Caption, {{u"Total", u"Total", u"Total"}}},
     {"lblChatViewInfoHistoryServiceIndicatorCallDesc", P::Caption, {{u"Telefonia", u"Telephony", u"Telefonía"}}},
     {"lblChatViewInfoHistoryServiceIndicatorChatDesc", P::Caption, {{u"Chat", u"Chat", u"Chat"}}},

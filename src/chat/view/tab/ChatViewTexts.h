@@ -13,7 +13,8 @@ inline constexpr TTextTriple ATTACHMENT{{u"Anexo: ", u"Attachment: ", u"Archivo 
 inline constexpr TTextTriple NEW_ANSWER{{u"Nova resposta de chat recebida!", u"New chat reply received!",
                                          u"¡Nueva respuesta de chat recibida!"}};
 inline constexpr TTextTriple MSG_9005{{
-    u"9005 - Falha ao Acionar ou Desconectar o Chat.\rContate o administrador do sistema.", u"9005 - ",
+    u"9005 - Falha ao Acionar ou Desconectar o Chat.\rContate o administrador do sistema.",
+    u"9005 - Failure starting or disconnecting the Chat.\rContact the system administrator.",
     u"9005 - Falla al Iniciar o Desconectar el Chat.\rPóngase en contacto con el administrador del sistema."}};
 // The first message of an outgoing chat the agent starts from the view.
 inline constexpr char16_t OUTGOING_GREETING[] = u"Olá, tudo bem?";

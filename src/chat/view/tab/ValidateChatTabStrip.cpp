@@ -83,6 +83,16 @@ bool TValidateChat::ChatUpdateAlert_TabControl(int nChatPos)
     });
 }
 
+bool TValidateChat::FlagWrapUpEnding(int nChatPos)
+{
+    return ValidateChatGuard("FlagWrapUpEnding", false, [&] {
+        if (!PositionView(nChatPos) || VisiblePosition() == nChatPos)
+            return true;
+        ChatView(nChatPos).bAlert = true;
+        return ChatUpdateAlert_TabControl(nChatPos);
+    });
+}
+
 void TValidateChat::imgChatViewTabControlClick(int nChatPos)
 {
     ValidateChatGuard("imgChatViewTabControlClick", false, [&] {

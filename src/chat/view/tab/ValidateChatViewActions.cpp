@@ -152,8 +152,15 @@ void TValidateChat::imgChatViewAttachFileClick(int nChatPos)
     dialog->setNameFilter(ChatAttachment::DialogFilter(
         ChatAttachment::AllowedExtensions(ChatPosition(nChatPos).sAttachmentFilterExts),
         Tr(untChatMessageTexts::ALL_FILES)));
+    const qint64 nHistID = ChatPosition(nChatPos).nHistID;
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
+    // The file goes to the chat it was chosen for, never to the position's next one.
+    if (ChatPosition(nChatPos).nHistID != nHistID) {
+        WriteLog(QStringLiteral("TfrmPrincipal.imgChatViewAttachFileClick"), LOG_TYPE_APP, LOG_LEVEL_WARNING,
+                 QStringLiteral("The chat ended while the file was chosen: nothing sent."));
+        return;
+    }
     AttachFile(nChatPos, dialog->selectedFiles().constFirst());
 }
 

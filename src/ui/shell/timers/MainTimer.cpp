@@ -178,6 +178,8 @@ void MainTimer::ChatAfterAnswerPauses()
             t.bChatAfterAnswerPauseEnabled[i] = false;
             t.nChatLastClassAutoTimeOut[i] = 1;
             t.bChatLastClassAutoTimeOutEnabled[i] = true;
+            // The notice names no room: the room's own tab shows which one it is.
+            CallTimerOperation(CurrentTimerOperations().ChatWrapUpEnding, "TValidateChat.FlagWrapUpEnding", i);
             if (!MyLoginConf.bChatPausaPosAtendimentoPopupAct)
                 continue;
             t.nChatLastClassAutoTimeOut[i] = MyLoginConf.nChatPausaPosAtendimentoPopupTmp + 1;

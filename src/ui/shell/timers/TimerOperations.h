@@ -99,6 +99,8 @@ struct TTimerOperations {
     std::function<bool(int nRoom, const QString &sInQueueID)> RequestChat;
     // Classifies the position's wrap-up with what its panel holds, as the time-out does.
     std::function<bool(int nChatPos)> ChatAutoClassification;
+    // The position's wrap-up pause ran out: its time-out classification is near.
+    std::function<bool(int nChatPos)> ChatWrapUpEnding;
     std::function<bool(int nChatPos, TChatType_OPT tType, const QString &sMessage)> ChatSendMessage;
     std::function<bool(int nChatPos, TGenericDisconnected_OPT tBy, int nCode)> ChatHangUp;
     std::function<bool(int nChatPos, TChatReadSecondStep tRead)> ChatReadSecondStep;

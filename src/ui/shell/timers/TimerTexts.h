@@ -16,7 +16,8 @@ inline constexpr TTextTriple MSG_6022{{u"6022 - Chamada classificada automaticam
                                        u"6022 - ¡Llamada clasificada automáticamente!"}};
 inline constexpr TTextTriple MSG_6076{{u"6076 - Chamada classificada automaticamente (Troca de Proxy)!", u"6076 - ",
                                        u"6076 - ¡Llamada clasificada automáticamente (Cambio de Proxy)!"}};
-inline constexpr TTextTriple MSG_9009{{u"9009 - Chat classificado automaticamente!", u"9009 - ",
+inline constexpr TTextTriple MSG_9009{{u"9009 - Chat classificado automaticamente!",
+                                       u"9009 - Chat classified automatically!",
                                        u"9009 - ¡Chat clasificado automáticamente!"}};
 inline constexpr TTextTriple MSG_6030{
     {u"6030 - O sistema detectou um dispositivo de áudio inválido. Verifique suas Configurações ou Contate o "
