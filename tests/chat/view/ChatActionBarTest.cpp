@@ -472,6 +472,7 @@ TEST_F(ChatActionBarTest, AFileChosenWhileItsChatEndedGoesToNoOtherChat)
     Position().tChannelType = 101;
     const QString sFile = AgentFile(QStringLiteral("proposta.pdf"), "%PDF");
     bool bPicked = false;
+    int nTries = 0;
     QTimer picker;
     QObject::connect(&picker, &QTimer::timeout, [&] {
         auto *dialog = window->findChild<QFileDialog *>(QStringLiteral("dlgChatSelectFile"));
@@ -479,10 +480,18 @@ TEST_F(ChatActionBarTest, AFileChosenWhileItsChatEndedGoesToNoOtherChat)
             return;
         // Meanwhile the customer left and the next chat of the position began.
         Position().nHistID = 91079;
-        // Until the dialog has read the folder it may refuse the name: tried again at the next tick.
+        // Until the dialog has read the folder it may not take the name, and
+        // accepting then would open its own "not found" box: accepted only
+        // once the name is the dialog's choice, and given up after a while.
         dialog->selectFile(sFile);
-        static_cast<QDialog *>(dialog)->accept();
-        bPicked = true;
+        if (dialog->selectedFiles() == QStringList{sFile}) {
+            picker.stop();
+            bPicked = true;
+            static_cast<QDialog *>(dialog)->accept();
+        } else if (++nTries > 500) {
+            picker.stop();
+            dialog->reject();
+        }
     });
     picker.start(20);
     View().imgChatViewAttachFile->setEnabled(true);
