@@ -244,8 +244,11 @@ TEST_F(ServerCommandsTest, TheDevPlatformsCommandsSayWhatTheProgramDid)
         command.setProcessEnvironment(environment);
         command.setProcessChannelMode(QProcess::MergedChannels);
         command.start(QStringLiteral(KYT_DEV_PLATFORM), vArguments);
-        command.waitForFinished(30000);
-        return std::make_pair(command.exitCode(), QString::fromUtf8(command.readAll()));
+        // A refused command waits out its own 10-second answer time after the
+        // SIP exchange; on a loaded machine the whole may take far longer.
+        const bool bFinished = command.waitForFinished(120000);
+        EXPECT_TRUE(bFinished) << vArguments.join(u' ').toStdString();
+        return std::make_pair(bFinished ? command.exitCode() : -1, QString::fromUtf8(command.readAll()));
     };
     // The agent is still in the login pause: the call is declined, and the command says why.
     const auto [nCalled, sCalled] = platform({QStringLiteral("call")});
