@@ -159,6 +159,8 @@ void ContactsTab::ResetForLogin()
     listPage->FreeSpacer();
     listPage->ShowCounters({0, 0, 0});
     listPage->ShowPageBar(false, QString(), 0, 0);
+    // The next agent's search starts from empty fields, not from the last one's texts.
+    listPage->cmdContactsContactsListClearExecClick();
     for (QPointer<IndexedImage> &image : imgContactsContactsTabControl)
         delete std::exchange(image, nullptr).data();
     delete std::exchange(imgContactsContactsBackControl, nullptr).data();

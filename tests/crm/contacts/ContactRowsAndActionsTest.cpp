@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -294,6 +295,33 @@ TEST_F(ContactRowsAndActionsTest, TheDuplicateAndIndicatorIconsOpenTheirContact)
     link->setToolTip(QStringLiteral("81003"));
     emit View().imgContactsContactsViewMainPersonalIndicatedByExecute->clicked();
     EXPECT_TRUE(opened("81003"));
+}
+
+// With the phone as the company's key, a phone found on another contact turns
+// red with its open icon; removing it moves the next phone up into that row,
+// which then shows no verdict of the number that went.
+TEST_F(ContactRowsAndActionsTest, ARowThatTakesTheNextPhoneShowsNoVerdictOfTheRemovedOne)
+{
+    MyLoginConf.sAgendaContatoIndexar = QStringLiteral("FONE");
+    TContactViewRow &first = View().vPhones[0];
+    ASSERT_TRUE(first.txtValue && first.imgGenericOpen && first.lnkDel && View().vPhones[1].txtValue);
+    const QString sNext = View().vPhones[1].txtValue->text();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    first.txtValue->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(first.txtValue->hasFocus());
+    SetPhone(0, QStringLiteral("1132104000"));
+    QTest::keyClick(first.txtValue, Qt::Key_Tab);
+    ASSERT_FALSE(first.imgGenericOpen->isHidden()) << "81002 holds the number";
+    ASSERT_EQ(first.txtValue->palette().color(QPalette::Text), QColor(Qt::red));
+    const int nWidthWithIcon = first.txtValue->width();
+
+    QTest::mouseClick(first.lnkDel, Qt::LeftButton, {}, first.lnkDel->rect().center());
+    EXPECT_EQ(first.txtValue->text(), sNext);
+    EXPECT_TRUE(first.imgGenericOpen->isHidden());
+    EXPECT_EQ(first.txtValue->palette().color(QPalette::Text), QColor(Qt::black));
+    EXPECT_GT(first.txtValue->width(), nWidthWithIcon);
+    MyLoginConf.sAgendaContatoIndexar.clear();
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/ContactsTexts.h"
 #include "platform/ui/IndexedImage.h"
+#include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/TcpForwarder.h"
 
@@ -219,6 +220,32 @@ TEST_F(ContactSaveTest, ASecondSaveOfTheViewWhileTheFirstIsStoredIsNotStarted)
     EXPECT_EQ(Value(QStringLiteral("SELECT CONCAT_WS('|', apelido, tovi_work_colaborador_conf_id) FROM "
                                    "tovi_vcrm_cliente_conf WHERE id = 81001")),
               QStringLiteral("Uma vez|") + sOwner);
+}
+
+// A save stored once the agent has gone on to another contact closes the saved
+// view only: the contact on screen stays there, with its strip and back image.
+TEST_F(ContactSaveTest, ASaveStoredWhileAnotherContactIsOnScreenLeavesThatContactThere)
+{
+    Type(View().txtContactsContactsViewMainPersonalNicknameValue, QStringLiteral("Salvo ao fundo"));
+    View().memContactsContactsViewMainHistoryValue->setPlainText(QStringLiteral("Salvo ao fundo"));
+    QPointer<QWidget> saved = View().pnlContactsContactsViewControl;
+    QTest::mouseClick(View().imgActions[0], Qt::LeftButton);
+    ASSERT_TRUE(saved && !saved->isEnabled());
+    // Before the database answers, the call's customer information opens another contact.
+    ASSERT_TRUE(ValidateCRM->ContactsViewAtIndicationsList(QStringLiteral("0000081002"), 2, 1, true, false, false));
+    ASSERT_TRUE(Open(1));
+    ASSERT_TRUE(tab->SlotShown(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Open(0); }, 20000));
+    StopBackgroundWork();
+
+    EXPECT_EQ(Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")),
+              QStringLiteral("Salvo ao fundo"));
+    EXPECT_EQ(tab->pgcContactsContacts->currentWidget(), tab->tabContactsContactsView);
+    EXPECT_TRUE(tab->SlotShown(1));
+    ASSERT_TRUE(tab->imgContactsContactsTabControl[1]);
+    EXPECT_EQ(tab->imgContactsContactsTabControl[1]->parentWidget(), tab->Slot(1).pnlContactsContactsViewActions);
+    EXPECT_FALSE(tab->imgContactsContactsTabControl[0]);
+    EXPECT_TRUE(tab->imgContactsContactsBackControl);
 }
 
 TEST_F(ContactSaveTest, WithoutTheDatabaseTheViewKeepsEverythingTypedAndNothingIsJournaled)

@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/ContactsModuleRecord.h"
+#include "crm/contacts/ContactsStart.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/list/ContactsListPage.h"
 #include "platform/ui/IndexedImage.h"
@@ -11,7 +12,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -106,6 +109,24 @@ TEST_F(ContactsListPageTest, StripImagesOutliveTheirOwnClick)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first);
     EXPECT_FALSE(back);
+}
+
+// A new login starts the list's search from empty fields: the texts the last
+// agent typed are not searched again by the next one's search button.
+TEST_F(ContactsListPageTest, ANewLoginEmptiesTheSearchFields)
+{
+    const QList<QLineEdit *> vFields = tab->ListPage()->findChildren<QLineEdit *>(
+        QRegularExpression(QStringLiteral("^txtContactsContactsListSearchFields.*Value$")));
+    ASSERT_EQ(vFields.size(), 8);
+    for (QLineEdit *field : vFields) {
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("Maria"));
+        ASSERT_EQ(field->text(), QStringLiteral("Maria"));
+    }
+    ASSERT_TRUE(StartContacts());
+    for (QLineEdit *field : vFields)
+        EXPECT_EQ(field->text(), QString()) << field->objectName().toStdString();
+    EXPECT_TRUE(tab->ListPage()->SearchTexts().IsEmpty());
 }
 
 } // namespace

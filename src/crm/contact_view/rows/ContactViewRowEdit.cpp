@@ -15,6 +15,7 @@
 #include "crm/contact_view/build/ContactViewWidgets.h"
 #include "crm/contacts/edit/ContactColumnWidths.h"
 #include "crm/contacts/ContactQuickActions.h"
+#include "crm/contacts/edit/ContactKeyCheck.h"
 #include "crm/contacts/edit/ContactZipCodes.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "platform/ui/IndexedImage.h"
@@ -220,6 +221,14 @@ void RemoveRow(Rows &rows, int nCount, int nRow)
     FreeRow(rows[static_cast<std::size_t>(nCount - 1)]);
 }
 
+// The rows that moved up show no key check of the values they replaced: the
+// check runs again when the agent leaves them or saves.
+void ClearMovedVerdicts(int nSlot, ContactKeyCheck::TKey tKey, int nRow, int nCount)
+{
+    for (int k = nRow; k < nCount - 1; ++k)
+        ContactKeyCheck::ClearRowVerdict(nSlot, tKey, k);
+}
+
 // The delete list of the kind gains the row's id, "-1" for a row never stored.
 void ListForDelete(int nSlot, TKind tKind, const QString &sID)
 {
@@ -354,10 +363,12 @@ void lnkContactsContactsViewMainGenericDelClick(int nSlot, TKind tKind, int nRow
         case TKind::Phone:
             ListForDelete(nSlot, tKind, c.vPhones[static_cast<std::size_t>(nRow)].sIDFromDB);
             RemoveRow(c.vPhones, nCount, nRow);
+            ClearMovedVerdicts(nSlot, ContactKeyCheck::TKey::Phone, nRow, nCount);
             break;
         case TKind::EMail:
             ListForDelete(nSlot, tKind, c.vEMails[static_cast<std::size_t>(nRow)].sIDFromDB);
             RemoveRow(c.vEMails, nCount, nRow);
+            ClearMovedVerdicts(nSlot, ContactKeyCheck::TKey::EMail, nRow, nCount);
             break;
         case TKind::Address:
             ListForDelete(nSlot, tKind, c.vAddresses[static_cast<std::size_t>(nRow)].sIDFromDB);

@@ -232,6 +232,16 @@ void ClearDocument(int nSlot)
         PlaceIcon(*f, false);
 }
 
+void ClearRowVerdict(int nSlot, TKey tKey, int nRow)
+{
+    const std::optional<TField> f = Field(nSlot, tKey, nRow);
+    if (!f)
+        return;
+    Paint(f->edit, Qt::black);
+    if (f->icon && !f->icon->isHidden())
+        PlaceIcon(*f, false);
+}
+
 TResult CheckForSave(int nSlot)
 {
     const TKey tKey = KeyOfCompany();

@@ -24,6 +24,9 @@ TResult Check(int nSlot, TKey tKey, int nRow);
 bool DocumentComplete(int nSlot);
 // Document 1 alone again: no duplicate icon beside it.
 void ClearDocument(int nSlot);
+// A phone or e-mail row that took another row's value shows no verdict of the
+// value it held: black, its duplicate icon hidden.
+void ClearRowVerdict(int nSlot, TKey tKey, int nRow);
 
 // Every field of the company's key in the slot's view, rows in order, before
 // a save; the first that does not pass takes the focus and decides.

@@ -24,6 +24,7 @@
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/ContactsTexts.h"
+#include "platform/ui/PageControl.h"
 #include "crm/leads/data/LeadRowWrites.h"
 
 #include <QApplication>
@@ -138,6 +139,18 @@ QString FailureText(const QList<TContactWrite> &vWrites, const ContactSaveTransa
     return Tr(*pFailure) + result.sError;
 }
 
+// The strip back where the agent is: on the contact view on screen, else on the list.
+void RebuildStrip(TValidateCRM &crm, ContactsTab &tab)
+{
+    if (tab.pgcContactsContacts->currentWidget() == tab.tabContactsContactsView)
+        for (int n = 0; n < nContactViewSlots; ++n)
+            if (MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(n)].bUsed && tab.SlotShown(n)) {
+                crm.ContactBuild_TabControl(tab.Slot(n).pnlContactsContactsViewActions, false);
+                return;
+            }
+    crm.ContactBuild_TabControl(tab.ListPage()->ActionBar(), false);
+}
+
 } // namespace
 
 bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QString &sDestAgentCod)
@@ -233,8 +246,15 @@ void TValidateCRM::ContactSaved(int nSlot, const QString &sContactID, bool bForw
             RefreshContactsList();
         else
             UpdateListEntry(nSlot);
+        // While the database worked the agent may have put another contact on
+        // screen: only a view still shown takes the agent back to the list.
+        ContactsTab *tab = CurrentContactsTab();
+        const bool bShown = !tab || tab->SlotShown(nSlot);
         ContactCancelEdit(nSlot);
-        ShowListWithNoFreeSlot();
+        if (bShown)
+            ShowListWithNoFreeSlot();
+        else
+            RebuildStrip(*this, *tab);
         return true;
     });
 }
