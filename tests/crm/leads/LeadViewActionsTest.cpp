@@ -431,6 +431,37 @@ TEST_F(LeadViewActionsTest, ATypedNumberIsStoredThenDialledAsTheLeadsPhone)
     EXPECT_EQ(Phones(950002), QStringLiteral("1=11987650002"));
 }
 
+// An added number the dial stores is the lead's phone from then on, also when
+// the call does not go out: fixed, with no remove link, so that what the view
+// shows is what is stored.
+TEST_F(LeadViewActionsTest, AnAddedNumberStoredByARefusedDialIsFixedAsAStoredPhone)
+{
+    Open("950001");
+    const int nStored = View().PhoneRowCount();
+    QTest::mouseClick(View().AddLink(), Qt::LeftButton, {}, View().AddLink()->rect().center());
+    ASSERT_EQ(View().PhoneRowCount(), nStored + 1);
+    const TLeadPhoneRow &row = View().PhoneRow(nStored);
+    PhoneEdit(nStored)->setFocus();
+    QTest::keyClicks(PhoneEdit(nStored), QStringLiteral("21955550001"));
+    ASSERT_TRUE(row.imgLeadsLeadsViewMainInfoPhoneExecute->isVisible());
+    MyLoginConf.bFoneAct = false;
+    QTest::mouseClick(row.imgLeadsLeadsViewMainInfoPhoneExecute, Qt::LeftButton);
+    StopBackgroundWork();
+    EXPECT_TRUE(Balloon("3185"));
+    EXPECT_FALSE(row.lblLeadsLeadsViewMainInfoPhoneDesc->toolTip().isEmpty());
+    EXPECT_TRUE(PhoneEdit(nStored)->isReadOnly());
+    EXPECT_FALSE(row.lnkLeadsLeadsViewMainInfoPhoneDel->isVisibleTo(&View()));
+    // Typing over it changes nothing; the save stores the number once, as dialled.
+    PhoneEdit(nStored)->setFocus();
+    QTest::keyClicks(PhoneEdit(nStored), QStringLiteral("9"));
+    EXPECT_EQ(LeadViewLook::PhoneDigits(PhoneEdit(nStored)->text()), QStringLiteral("21955550001"));
+    notifier->scriptedButtons = {RecordingNotifier::ButtonNo};
+    Click("imgLeadsLeadsViewSave");
+    StopBackgroundWork();
+    EXPECT_TRUE(Phones(950001).endsWith(QStringLiteral(",%1=21955550001").arg(nStored + 1))) << Phones(950001).toStdString();
+    EXPECT_EQ(Phones(950001).count(QStringLiteral("21955550001")), 1);
+}
+
 // A number typed into a phone that may not be dialled again keeps, once
 // dialled, its blocked look, fixed and in grey.
 TEST_F(LeadViewActionsTest, ADialledNumberThatIsNotActiveIsFixedInGrey)

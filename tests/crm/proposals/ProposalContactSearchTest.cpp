@@ -9,6 +9,7 @@
 #include "crm/proposals/ProposalsTab.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/TsComboBoxFiltered.h"
 #include "support/HostileSearchTexts.h"
 #include "support/ProposalsSalesConf.h"
 
@@ -200,6 +201,79 @@ TEST_F(ProposalContactSearchTest, ANewProposalWithoutAContactIsRefusedAndNothing
     EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalView);
     EXPECT_EQ(MyProposalsViewDynamic.sProposalID, QStringLiteral("-1"));
     EXPECT_EQ(QueryValue(sCount), sBefore);
+}
+
+// Another campaign names its delivery, payment and contact forms as campaign 1
+// does, with ids of its own. A proposal of campaign 1 entered through the view
+// stores campaign 1's forms, the ones its lists offered, and asks what they ask.
+TEST_F(ProposalContactSearchTest, TheFormsStoredAreTheCampaignsOwnWhenAnotherCampaignNamesItsFormsAlike)
+{
+    const auto addRow = [](TBidimensionalStringArray &vTable, int &nTotal, const QStringList &vRow, bool bFirst) {
+        for (qsizetype c = 0; c < vTable.size(); ++c)
+            bFirst ? vTable[c].prepend(vRow.value(c)) : vTable[c].append(vRow.value(c));
+        ++nTotal;
+    };
+    TProposalsConf &conf = MyProposalsConf;
+    addRow(conf.MyProposalsDeliveryConf.vProposalsDelivery, conf.MyProposalsDeliveryConf.nTotalProposalsDelivery,
+           {"2", "2", "Transportadora", "2"}, true);
+    // Campaign 2's "Débito em conta" asks for no bank account.
+    addRow(conf.MyProposalsPaymentConf.vProposalsPayment, conf.MyProposalsPaymentConf.nTotalProposalsPayment,
+           {"2", "1", "Débito em conta", "1", "", "NENHUM", "2", "4", "N", "N", "N", "N", "N"}, true);
+    addRow(conf.MyProposalsContactFormConf.vProposalsContactForm, conf.MyProposalsContactFormConf.nTotalProposalsContactForm,
+           {"2", "2", "Telefone", "2", "Atendeu"}, false);
+
+    // What the save stores goes after the test: items and histories before their proposal.
+    const QString sLast = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_vcrm_sales_pedido_ctrl"));
+    ExecWithCleanup(QStringLiteral("SELECT 1"), QStringLiteral("DELETE FROM tovi_vcrm_sales_pedido_ctrl WHERE id > ") + sLast);
+    for (const char *sTable : {"pedido_itens", "pedido_status_hist", "entrega_status_hist", "financeiro_status_hist"})
+        ExecWithCleanup(QStringLiteral("SELECT 1"), QStringLiteral("DELETE FROM tovi_vcrm_sales_%1 WHERE tovi_vcrm_sales_pedido_ctrl_id > %2")
+                                                        .arg(QLatin1String(sTable), sLast));
+
+    ProposalViewPage &p = Page();
+    Search({}, QStringLiteral("12345678909"));
+    PressCell(1, 3);
+    ASSERT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("1"));
+    // Each list is worked with its keys, as the agent does.
+    const auto choose = [](QComboBox *list, const QString &sItem) {
+        list->setFocus();
+        for (int n = 0; n < list->count() && list->currentText() != sItem; ++n)
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentText(), sItem) << list->objectName().toStdString();
+    };
+    const TProposalProductRow &row = p.productRows->Row(0);
+    row.cboProposalsProposalViewSelectProductsValue->lineEdit()->setFocus();
+    QTest::keyClicks(row.cboProposalsProposalViewSelectProductsValue->lineEdit(), QStringLiteral("Fone de ouvido"));
+    choose(row.cboProposalsProposalViewSelectProductsStateValue, QStringLiteral("Novo"));
+    choose(p.cboProposalsProposalViewSelectDeliveryFormValue, QStringLiteral("Transportadora"));
+    ASSERT_GT(p.cboProposalsProposalViewSelectDeliveryAddressValue->count(), 0);
+    choose(p.cboProposalsProposalViewSelectDeliveryAddressValue, p.cboProposalsProposalViewSelectDeliveryAddressValue->itemText(0));
+    choose(p.cboProposalsProposalViewSelectPaymentFormValue, QStringLiteral("Débito em conta"));
+    choose(p.cboProposalsProposalViewSelectPaymentExpirationsValue, QStringLiteral("5"));
+    ASSERT_EQ(p.cboProposalsProposalViewSelectContactFormStatusValue->currentText(), QStringLiteral("Atendeu"));
+
+    // Campaign 1's form asks for the bank account: without it the save is refused.
+    const QString sCount = QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_sales_pedido_ctrl");
+    const QString sBefore = QueryValue(sCount);
+    QTest::mouseClick(p.imgProposalsProposalViewSave, Qt::LeftButton);
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(notifier->trayMessages[0].sText.trimmed().startsWith(QStringLiteral("7093 - "))) << notifier->trayMessages[0].sText.toStdString();
+    EXPECT_EQ(QueryValue(sCount), sBefore);
+
+    choose(p.cboProposalsProposalViewSelectPaymentBankValue, QStringLiteral("Banco Demo"));
+    for (QLineEdit *edit : {p.txtProposalsProposalViewSelectPaymentAgencyValue, p.txtProposalsProposalViewSelectPaymentAgencyDigitValue,
+                            p.txtProposalsProposalViewSelectPaymentAccountValue, p.txtProposalsProposalViewSelectPaymentAccountDigitValue}) {
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("12"));
+    }
+    choose(p.cboProposalsProposalViewSelectPaymentAccountTypeValue, p.cboProposalsProposalViewSelectPaymentAccountTypeValue->itemText(0));
+    QTest::mouseClick(p.imgProposalsProposalViewSave, Qt::LeftButton);
+    ASSERT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalsList);
+    EXPECT_EQ(QueryValue(QStringLiteral(
+                  "SELECT CONCAT_WS('|', tovi_vcrm_sales_entrega_conf_id, tovi_vcrm_sales_entrega_status_conf_id, "
+                  "tovi_vcrm_sales_financeiro_conf_id, tovi_vcrm_sales_financeiro_status_conf_id, tovi_vcrm_sales_contato_conf_id, "
+                  "tovi_vcrm_sales_contato_situacao_conf_id) FROM tovi_vcrm_sales_pedido_ctrl "
+                  "WHERE tovi_vcrm_cliente_conf_id = 7 ORDER BY id DESC LIMIT 1")),
+              QStringLiteral("1|1|2|1|1|1"));
 }
 
 TEST_F(ProposalContactSearchTest, ScreenshotsInEveryLanguage)

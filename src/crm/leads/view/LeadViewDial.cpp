@@ -87,8 +87,19 @@ TCustomerInfoParams Customer(const LeadViewPage &page, const QString &sNumber)
     return p;
 }
 
-// The row shows the call: its number fixed, its state a dialled phone's.
-void ShowDialled(const TLeadPhoneRow &row, int nSlot, const QString &sPhoneID, const QString &sNumber)
+// A number the dial has just stored is the lead's phone: fixed, and no longer
+// removable, whether or not the call then goes out, so that the view shows
+// what is stored.
+void FixStoredRow(const TLeadPhoneRow &row)
+{
+    if (row.lnkLeadsLeadsViewMainInfoPhoneDel)
+        row.lnkLeadsLeadsViewMainInfoPhoneDel->hide();
+    row.txtLeadsLeadsViewMainInfoPhoneValue->setReadOnly(true);
+}
+
+// The row shows the call: its number fixed, its state a dialled phone's; a
+// number typed in takes the grey of a dialled one.
+void ShowDialled(const TLeadPhoneRow &row, int nSlot, const QString &sPhoneID, const QString &sNumber, bool bTypedIn)
 {
     TLeadsViewDynamic &view = MyLeadsModule.MyLeadsViewDynamic;
     const auto k = static_cast<std::size_t>(nSlot);
@@ -97,11 +108,8 @@ void ShowDialled(const TLeadPhoneRow &row, int nSlot, const QString &sPhoneID, c
     view.sPhoneLastDialDate[k] = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     ++view.nPhoneRetry[k];
     QLineEdit *edit = row.txtLeadsLeadsViewMainInfoPhoneValue;
-    if (row.lnkLeadsLeadsViewMainInfoPhoneDel)
-        row.lnkLeadsLeadsViewMainInfoPhoneDel->hide();
-    if (!edit->isReadOnly()) {
-        // A number typed in is fixed once dialled, in grey.
-        edit->setReadOnly(true);
+    FixStoredRow(row);
+    if (bTypedIn) {
         TLeadPhoneLook fixed = LeadViewLook::Phone(view, nSlot);
         fixed.nFont = nDialledNumberGrey;
         LeadViewLook::ApplyPhoneLook(*edit, fixed);
@@ -202,6 +210,8 @@ bool imgLeadsLeadsViewMainInfoPhoneExecuteClick(const IndexedImage *Sender, bool
         QLabel *label = row.lblLeadsLeadsViewMainInfoPhoneDesc;
         const int nSlot = label->property("Tag").toInt();
         QString sPhoneID = label->toolTip().trimmed();
+        // A number typed in this opening has no stored phone behind it in the view yet.
+        const bool bTypedIn = view.sPhoneDesc[static_cast<std::size_t>(nSlot)].trimmed().isEmpty();
         if (sPhoneID.isEmpty() || !view.bPhoneInUse[static_cast<std::size_t>(nSlot)]) {
             QString sNewID;
             if (!LeadPhones::InsertLeadPhone(sLeadID, view.sMailingID, QString::number(nSlot + 1), sNumber, sNewID)) {
@@ -212,6 +222,8 @@ bool imgLeadsLeadsViewMainInfoPhoneExecuteClick(const IndexedImage *Sender, bool
             sPhoneID = sNewID;
             label->setToolTip(sNewID);
             view.bPhoneInUse[static_cast<std::size_t>(nSlot)] = true;
+            FixStoredRow(row);
+            page.ResizeLeadsCustomInfo();
         }
         const TModuleHooks &hooks = CurrentModuleHooks();
         if (hooks.ShowTelephonyNumber)
@@ -231,7 +243,7 @@ bool imgLeadsLeadsViewMainInfoPhoneExecuteClick(const IndexedImage *Sender, bool
                      QStringLiteral("TValidateTelephony.Dial is not part of this build: skipped."));
         if (!bDialled)
             return false; // a refused dial (line busy, no SIP) leaves the lead not contacted
-        ShowDialled(row, nSlot, sPhoneID, sNumber);
+        ShowDialled(row, nSlot, sPhoneID, sNumber, bTypedIn);
         page.ResizeLeadsCustomInfo();
         LeadEvents::InsertLeadEvents(sLeadID, QStringLiteral("clickCall"), sNumber);
         MarkContacted(sLeadID);

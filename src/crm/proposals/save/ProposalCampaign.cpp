@@ -5,6 +5,9 @@
 #include "core/util/Util.h"
 #include "crm/proposals/ProposalCells.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 // Columns of the sales configurations' list.
@@ -21,6 +24,7 @@ enum : qsizetype {
 
 // Columns of the payment forms' list.
 enum : qsizetype {
+    PAYMENT_CAMPAIGN = 0,
     PAYMENT_ID = 1,
     PAYMENT_DESCRIPTION = 2,
     PAYMENT_DUE_KIND = 5,
@@ -52,12 +56,12 @@ std::optional<TProposalCampaign> ByID(const QString &sCampaignID)
     return std::nullopt;
 }
 
-std::optional<TProposalPaymentForm> PaymentByDescription(const QString &sDescription)
+std::optional<TProposalPaymentForm> PaymentByDescription(const QString &sCampaignID, const QString &sDescription)
 {
     const TProposalsPaymentConf &payment = MyProposalsConf.MyProposalsPaymentConf;
     const TBidimensionalStringArray &v = payment.vProposalsPayment;
     for (qsizetype r = 0; r < payment.nTotalProposalsPayment; ++r) {
-        if (Cell(v, PAYMENT_DESCRIPTION, r) != sDescription)
+        if (Cell(v, PAYMENT_CAMPAIGN, r) != sCampaignID || Cell(v, PAYMENT_DESCRIPTION, r) != sDescription)
             continue;
         bool bKind = false;
         const int nKind = Cell(v, PAYMENT_KIND, r).toInt(&bKind);
@@ -79,13 +83,19 @@ std::optional<TProposalPaymentForm> PaymentByDescription(const QString &sDescrip
 
 namespace {
 
-// The first (or last) row whose column nMatch holds the text; -1 when none.
-qsizetype RowWhere(const TBidimensionalStringArray &vTable, int nTotal, qsizetype nMatch, const QString &sText,
+// A column that must hold a text.
+struct TCellIs {
+    qsizetype nColumn;
+    QString sText;
+};
+
+// The first (or last) row whose columns hold their texts; -1 when none.
+qsizetype RowWhere(const TBidimensionalStringArray &vTable, int nTotal, std::initializer_list<TCellIs> vCells,
                    bool bLast = false)
 {
     qsizetype nFound = -1;
     for (qsizetype r = 0; r < nTotal; ++r) {
-        if (Cell(vTable, nMatch, r) != sText)
+        if (!std::all_of(vCells.begin(), vCells.end(), [&](const TCellIs &cell) { return Cell(vTable, cell.nColumn, r) == cell.sText; }))
             continue;
         nFound = r;
         if (!bLast)
@@ -101,15 +111,16 @@ namespace ProposalCampaigns {
 QString ValidityOfStatus(int nStatusCod)
 {
     const TProposalsStatusWorkflowConf &workflow = MyProposalsConf.MyProposalsStatusWorkflowConf;
-    const qsizetype r = RowWhere(workflow.vProposalsStatusWorkflow, workflow.nTotalProposalsStatusWorkflow, 1,
-                                 QString::number(nStatusCod));
+    const qsizetype r = RowWhere(workflow.vProposalsStatusWorkflow, workflow.nTotalProposalsStatusWorkflow,
+                                 {{1, QString::number(nStatusCod)}});
     return r < 0 ? QString() : Cell(workflow.vProposalsStatusWorkflow, 8, r);
 }
 
-std::pair<int, int> DeliveryByDescription(const QString &sDescription)
+std::pair<int, int> DeliveryByDescription(const QString &sCampaignID, const QString &sDescription)
 {
     const TProposalsDeliveryConf &delivery = MyProposalsConf.MyProposalsDeliveryConf;
-    const qsizetype r = RowWhere(delivery.vProposalsDelivery, delivery.nTotalProposalsDelivery, 2, sDescription);
+    const qsizetype r =
+        RowWhere(delivery.vProposalsDelivery, delivery.nTotalProposalsDelivery, {{0, sCampaignID}, {2, sDescription}});
     if (r < 0)
         return {-1, -1};
     return {IntegerOr(Cell(delivery.vProposalsDelivery, 1, r), -1), IntegerOr(Cell(delivery.vProposalsDelivery, 3, r), -1)};
@@ -118,28 +129,30 @@ std::pair<int, int> DeliveryByDescription(const QString &sDescription)
 QString CardBrandID(const QString &sDescription)
 {
     const TProposalsPaymentConf &payment = MyProposalsConf.MyProposalsPaymentConf;
-    const qsizetype r = RowWhere(payment.vProposalsPaymentCards, payment.nTotalProposalsPaymentCards, 1, sDescription);
+    const qsizetype r = RowWhere(payment.vProposalsPaymentCards, payment.nTotalProposalsPaymentCards, {{1, sDescription}});
     return r < 0 ? QString() : Cell(payment.vProposalsPaymentCards, 0, r);
 }
 
 QString BankID(const QString &sDescription)
 {
     const TProposalsPaymentConf &payment = MyProposalsConf.MyProposalsPaymentConf;
-    const qsizetype r = RowWhere(payment.vProposalsPaymentBanks, payment.nTotalProposalsPaymentBanks, 1, sDescription);
+    const qsizetype r = RowWhere(payment.vProposalsPaymentBanks, payment.nTotalProposalsPaymentBanks, {{1, sDescription}});
     return r < 0 ? QString() : Cell(payment.vProposalsPaymentBanks, 0, r);
 }
 
-int ContactFormCod(const QString &sDescription)
+int ContactFormCod(const QString &sCampaignID, const QString &sDescription)
 {
     const TProposalsContactFormConf &forms = MyProposalsConf.MyProposalsContactFormConf;
-    const qsizetype r = RowWhere(forms.vProposalsContactForm, forms.nTotalProposalsContactForm, 2, sDescription, true);
+    const qsizetype r = RowWhere(forms.vProposalsContactForm, forms.nTotalProposalsContactForm,
+                                 {{0, sCampaignID}, {2, sDescription}}, true);
     return r < 0 ? -1 : IntegerOr(Cell(forms.vProposalsContactForm, 1, r), -1);
 }
 
-int ContactSituationCod(const QString &sDescription)
+int ContactSituationCod(const QString &sCampaignID, const QString &sForm, const QString &sDescription)
 {
     const TProposalsContactFormConf &forms = MyProposalsConf.MyProposalsContactFormConf;
-    const qsizetype r = RowWhere(forms.vProposalsContactForm, forms.nTotalProposalsContactForm, 4, sDescription, true);
+    const qsizetype r = RowWhere(forms.vProposalsContactForm, forms.nTotalProposalsContactForm,
+                                 {{0, sCampaignID}, {2, sForm}, {4, sDescription}}, true);
     return r < 0 ? -1 : IntegerOr(Cell(forms.vProposalsContactForm, 3, r), -1);
 }
 
@@ -155,7 +168,7 @@ QString BlacklistStatusIDs()
 QString AddressKindName(const QString &sKindID)
 {
     const TCRMParamGeneralConf &kinds = MyCRMParamConf.MyCRMParamEnderecoConf;
-    const qsizetype r = RowWhere(kinds.vCRMParamGeneral, kinds.nTotalCRMParamGeneral, 0, sKindID);
+    const qsizetype r = RowWhere(kinds.vCRMParamGeneral, kinds.nTotalCRMParamGeneral, {{0, sKindID}});
     return r < 0 ? QString() : Cell(kinds.vCRMParamGeneral, 1, r);
 }
 

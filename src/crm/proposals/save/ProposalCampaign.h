@@ -45,19 +45,21 @@ namespace ProposalCampaigns {
 
 // The campaign with the id among the agent's sales configurations.
 std::optional<TProposalCampaign> ByID(const QString &sCampaignID);
-// The first payment form with the description.
-std::optional<TProposalPaymentForm> PaymentByDescription(const QString &sDescription);
+// The campaign's first payment form with the description: another campaign may
+// name a form of its own alike.
+std::optional<TProposalPaymentForm> PaymentByDescription(const QString &sCampaignID, const QString &sDescription);
 
 // The validity ("yyyy-mm-dd") of a proposal status; empty when it has none.
 QString ValidityOfStatus(int nStatusCod);
-// The delivery form with the description: its id and initial status, -1 each when none.
-std::pair<int, int> DeliveryByDescription(const QString &sDescription);
+// The campaign's delivery form with the description: its id and initial status, -1 each when none.
+std::pair<int, int> DeliveryByDescription(const QString &sCampaignID, const QString &sDescription);
 // The id of the card brand and of the bank with the description; empty when none.
 QString CardBrandID(const QString &sDescription);
 QString BankID(const QString &sDescription);
-// The contact form and the contact situation of the last rows with the descriptions; -1 when none.
-int ContactFormCod(const QString &sDescription);
-int ContactSituationCod(const QString &sDescription);
+// The campaign's contact form, and the situation of that form, of the last rows
+// with the descriptions; -1 when none.
+int ContactFormCod(const QString &sCampaignID, const QString &sDescription);
+int ContactSituationCod(const QString &sCampaignID, const QString &sForm, const QString &sDescription);
 // The statuses that block a new proposal, comma-separated.
 QString BlacklistStatusIDs();
 // The name of an address kind; empty when the kind is unknown.

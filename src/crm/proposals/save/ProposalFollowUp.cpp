@@ -102,7 +102,7 @@ void Book(const TProposalSaveForm &form, const TProposalInsert &values, qint64 n
     const int nPos = ProposalViewChoices::CampaignPosByID(form.sCampaignID);
     if (!campaign || !campaign->bPayment || !TUtil::StrToBoolEx(FollowUpCell(GENERAL_DATEBOOK, nPos)))
         return;
-    const std::optional<TProposalPaymentForm> payment = ProposalCampaigns::PaymentByDescription(form.sPaymentForm);
+    const std::optional<TProposalPaymentForm> payment = ProposalCampaigns::PaymentByDescription(form.sCampaignID, form.sPaymentForm);
     const QList<TProposalPaymentChoice> vRows = ProposalViewChoices::PaymentRows(form.sCampaignID, form.sPaymentForm);
     const QString sFirstDue = vRows.isEmpty() ? QString() : ProposalViewChoices::SplitChoices(vRows.first().sDueDays).value(0);
     const QDateTime tClock = Clock();

@@ -125,7 +125,7 @@ TProposalInsert Gather(const TProposalSaveForm &form, const TProposalCampaign &c
         v.dDeliveryDate = ProposalSaveChecks::TypedDate(form.sDeliveryDate);
     v.nSalesCod = RequiredInteger(form.sCampaignID, "the campaign id");
     v.nProposalStatusCod = form.nProposalStatusCod;
-    std::tie(v.nDeliveryCod, v.nDeliveryStatusCod) = ProposalCampaigns::DeliveryByDescription(form.sDeliveryForm);
+    std::tie(v.nDeliveryCod, v.nDeliveryStatusCod) = ProposalCampaigns::DeliveryByDescription(form.sCampaignID, form.sDeliveryForm);
     if (payment) {
         v.nPaymentCod = IntegerOf(payment->sID).value_or(-1);
         v.nPaymentStatusCod = IntegerOf(payment->sStatusCod).value_or(-1);
@@ -137,8 +137,9 @@ TProposalInsert Gather(const TProposalSaveForm &form, const TProposalCampaign &c
     v.nContactCod = RequiredInteger(form.sContactID, "the contact id");
     v.nContactAddressCod = DeliveryAddress(form.nDeliveryAddress, vAddresses);
     if (campaign.bContactForm) {
-        v.nContactFormCod = ProposalCampaigns::ContactFormCod(form.sContactForm);
-        v.nContactFormStatusCod = ProposalCampaigns::ContactSituationCod(form.sContactFormStatus);
+        v.nContactFormCod = ProposalCampaigns::ContactFormCod(form.sCampaignID, form.sContactForm);
+        v.nContactFormStatusCod =
+            ProposalCampaigns::ContactSituationCod(form.sCampaignID, form.sContactForm, form.sContactFormStatus);
     }
     v.sExternalCod = form.sExternalCod;
     v.sObservation = form.sObservation;

@@ -66,7 +66,7 @@ ProposalSave::TResult Save(const TProposalSaveForm &form, const QList<TProposalC
         throw std::invalid_argument("the campaign is not one of the agent's sales configurations");
     if (const std::optional<QString> sRefusal = BlacklistRefusal(form))
         return SaveWarning(*sRefusal);
-    const std::optional<TProposalPaymentForm> payment = ProposalCampaigns::PaymentByDescription(form.sPaymentForm);
+    const std::optional<TProposalPaymentForm> payment = ProposalCampaigns::PaymentByDescription(form.sCampaignID, form.sPaymentForm);
     TProposalItems items;
     if (const TTextTriple *refusal = ProposalSaveChecks::FirstRefusal(form, *campaign, payment, Today(), items))
         return SaveWarning(Tr(*refusal));
