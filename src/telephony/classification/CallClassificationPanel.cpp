@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -249,8 +250,13 @@ void CallClassificationPanel::resizeEvent(QResizeEvent *event)
 
 bool CallClassificationPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtTelephonyCallClassDate && event->type() == QEvent::FocusIn)
-        txtTelephonyCallClassDateEnter();
+    // The window coming back to the front, or a pop-up closing over the
+    // field, gives it the focus again without the agent entering it.
+    if (watched == txtTelephonyCallClassDate && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason tReason = static_cast<QFocusEvent *>(event)->reason();
+        if (tReason != Qt::ActiveWindowFocusReason && tReason != Qt::PopupFocusReason)
+            txtTelephonyCallClassDateEnter();
+    }
     if (watched == imgTelephonyCallClassSubClassificationExecute &&
         (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
         imgTelephonyCallClassSubClassificationExecute->SetImageIndex(event->type() == QEvent::Enter ? 8 : 7);

@@ -9,6 +9,7 @@
 #include "telephony/commands/ServerCommandWindow.h"
 #include "telephony/calls/ValidateTelephony.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,6 +134,49 @@ TEST_F(CallClassificationPanelTest, ChoicesOnThePanelReachTheRecordedClassificat
     EXPECT_TRUE(appointments[0].sAnotacao.contains(QStringLiteral("\r\nNome: Joana Prado\r\nCódigo Externo: EXT-778\r\n")))
         << appointments[0].sAnotacao.toStdString();
     EXPECT_FALSE(MyAppControl.MyTelephonyInfo.bInCallClassification);
+}
+
+// Entering the date field proposes today; the window coming back to the
+// front, or a pop-up closing over it, is no entering: the date the agent
+// typed is the one stored.
+TEST_F(CallClassificationPanelTest, ADateTypedStaysWhenTheAgentComesBackToTheWindow)
+{
+    panel->SetWindowLanguage();
+    panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
+    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
+    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
+    ASSERT_TRUE(panel->findChild<QCalendarWidget *>(QStringLiteral("calTelephonyCallClassDate"))->isVisible());
+    // The lists' choices were made above as by the keyboard: their drop-downs close.
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
+
+    QLineEdit *date = panel->txtTelephonyCallClassDate;
+    QTest::mouseClick(date, Qt::LeftButton);
+    ASSERT_TRUE(date->hasFocus());
+    EXPECT_EQ(date->displayText(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    const QDate tChosen = QDate::currentDate().addDays(2);
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, tChosen.toString(QStringLiteral("ddMMyyyy")));
+    ASSERT_EQ(date->displayText(), tChosen.toString(QStringLiteral("dd/MM/yyyy")));
+
+    // The agent looks something up in another window and comes back.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&other] { return other.isActiveWindow(); }));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(date->hasFocus());
+    EXPECT_EQ(date->displayText(), tChosen.toString(QStringLiteral("dd/MM/yyyy")));
+
+    panel->txtTelephonyCallClassHour->setText(QStringLiteral("14:30"));
+    QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1) << Boxes().join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(vStored.first().value(Stored::AgendaData), tChosen.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
 // The hang-up, the wrap-up's time-out and the server's command classify with
