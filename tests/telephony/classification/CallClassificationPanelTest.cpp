@@ -179,6 +179,40 @@ TEST_F(CallClassificationPanelTest, ADateTypedStaysWhenTheAgentComesBackToTheWin
     EXPECT_EQ(vStored.first().value(Stored::AgendaData), tChosen.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
+// Leaving the window is not leaving the date field: its checks wait until the
+// agent leaves the field itself.
+TEST_F(CallClassificationPanelTest, TheDateIsCheckedWhenTheAgentLeavesTheFieldNotTheWindow)
+{
+    panel->SetWindowLanguage();
+    panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
+    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
+    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
+    QLineEdit *date = panel->txtTelephonyCallClassDate;
+    QTest::mouseClick(date, Qt::LeftButton);
+    ASSERT_TRUE(date->hasFocus());
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, QDate::currentDate().addDays(-1).toString(QStringLiteral("ddMMyyyy")));
+    notifier->trayMessages.clear();
+
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&other] { return other.isActiveWindow(); }));
+    EXPECT_TRUE(notifier->trayMessages.isEmpty()) << notifier->trayMessages.value(0).sText.toStdString();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
+    EXPECT_TRUE(date->hasFocus());
+
+    QTest::mouseClick(panel->txtTelephonyCallClassHour, Qt::LeftButton);
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(notifier->trayMessages[0].sText.contains(QStringLiteral("A data selecionada é inferior a data atual! ")));
+}
+
 // The hang-up, the wrap-up's time-out and the server's command classify with
 // what the panel shows, as the save button does, each under its own kind.
 TEST_F(CallClassificationPanelTest, EveryClassificationOfTheCallReadsThePanelAsTheSaveButtonDoes)
