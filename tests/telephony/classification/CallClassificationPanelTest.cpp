@@ -58,6 +58,35 @@ protected:
         }
     }
 
+    // The only call-back kind of "Retornar para mim" chosen, the lists'
+    // drop-downs closed as a choice by the keyboard leaves them, then a real
+    // click into the date field, which proposes today, and the date typed.
+    void TypeCallBackDate(const QDate &tDate)
+    {
+        panel->SetWindowLanguage();
+        panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
+        panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
+        panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
+        ASSERT_TRUE(panel->findChild<QCalendarWidget *>(QStringLiteral("calTelephonyCallClassDate"))->isVisible());
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        ASSERT_NO_FATAL_FAILURE(Activate(window.get()));
+        QLineEdit *date = panel->txtTelephonyCallClassDate;
+        QTest::mouseClick(date, Qt::LeftButton);
+        ASSERT_TRUE(date->hasFocus());
+        EXPECT_EQ(date->displayText(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QTest::keyClick(date, Qt::Key_Home);
+        QTest::keyClicks(date, tDate.toString(QStringLiteral("ddMMyyyy")));
+        ASSERT_EQ(date->displayText(), tDate.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+
+    static void Activate(QWidget *target)
+    {
+        target->show();
+        target->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([target] { return target->isActiveWindow(); }));
+    }
+
     std::unique_ptr<QWidget> window;
     CallClassificationPanel *panel = nullptr;
 };
@@ -141,36 +170,15 @@ TEST_F(CallClassificationPanelTest, ChoicesOnThePanelReachTheRecordedClassificat
 // typed is the one stored.
 TEST_F(CallClassificationPanelTest, ADateTypedStaysWhenTheAgentComesBackToTheWindow)
 {
-    panel->SetWindowLanguage();
-    panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
-    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
-    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
-    ASSERT_TRUE(panel->findChild<QCalendarWidget *>(QStringLiteral("calTelephonyCallClassDate"))->isVisible());
-    // The lists' choices were made above as by the keyboard: their drop-downs close.
-    while (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
-
-    QLineEdit *date = panel->txtTelephonyCallClassDate;
-    QTest::mouseClick(date, Qt::LeftButton);
-    ASSERT_TRUE(date->hasFocus());
-    EXPECT_EQ(date->displayText(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     const QDate tChosen = QDate::currentDate().addDays(2);
-    QTest::keyClick(date, Qt::Key_Home);
-    QTest::keyClicks(date, tChosen.toString(QStringLiteral("ddMMyyyy")));
-    ASSERT_EQ(date->displayText(), tChosen.toString(QStringLiteral("dd/MM/yyyy")));
-
+    ASSERT_NO_FATAL_FAILURE(TypeCallBackDate(tChosen));
     // The agent looks something up in another window and comes back.
     QWidget other;
     other.resize(200, 100);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&other] { return other.isActiveWindow(); }));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
-    ASSERT_TRUE(date->hasFocus());
-    EXPECT_EQ(date->displayText(), tChosen.toString(QStringLiteral("dd/MM/yyyy")));
+    ASSERT_NO_FATAL_FAILURE(Activate(&other));
+    ASSERT_NO_FATAL_FAILURE(Activate(window.get()));
+    ASSERT_TRUE(panel->txtTelephonyCallClassDate->hasFocus());
+    EXPECT_EQ(panel->txtTelephonyCallClassDate->displayText(), tChosen.toString(QStringLiteral("dd/MM/yyyy")));
 
     panel->txtTelephonyCallClassHour->setText(QStringLiteral("14:30"));
     QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
@@ -183,30 +191,14 @@ TEST_F(CallClassificationPanelTest, ADateTypedStaysWhenTheAgentComesBackToTheWin
 // agent leaves the field itself.
 TEST_F(CallClassificationPanelTest, TheDateIsCheckedWhenTheAgentLeavesTheFieldNotTheWindow)
 {
-    panel->SetWindowLanguage();
-    panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
-    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
-    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
-    while (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
-    QLineEdit *date = panel->txtTelephonyCallClassDate;
-    QTest::mouseClick(date, Qt::LeftButton);
-    ASSERT_TRUE(date->hasFocus());
-    QTest::keyClick(date, Qt::Key_Home);
-    QTest::keyClicks(date, QDate::currentDate().addDays(-1).toString(QStringLiteral("ddMMyyyy")));
+    ASSERT_NO_FATAL_FAILURE(TypeCallBackDate(QDate::currentDate().addDays(-1)));
     notifier->trayMessages.clear();
-
     QWidget other;
     other.resize(200, 100);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&other] { return other.isActiveWindow(); }));
+    ASSERT_NO_FATAL_FAILURE(Activate(&other));
     EXPECT_TRUE(notifier->trayMessages.isEmpty()) << notifier->trayMessages.value(0).sText.toStdString();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
-    EXPECT_TRUE(date->hasFocus());
+    ASSERT_NO_FATAL_FAILURE(Activate(window.get()));
+    EXPECT_TRUE(panel->txtTelephonyCallClassDate->hasFocus());
 
     QTest::mouseClick(panel->txtTelephonyCallClassHour, Qt::LeftButton);
     ASSERT_EQ(notifier->trayMessages.size(), 1);
