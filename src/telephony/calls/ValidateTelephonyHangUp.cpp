@@ -92,8 +92,7 @@ bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericD
         tel.tCallDisconnectedBy = tCallDisconnectedBy;
         const bool bMissed = tel.tSIPState == STATE_RINGING && bMissedCall;
         if (!bMissed) {
-            if (!bRejectingCall)
-                CallIntegrations::AtHangUp();
+            CallIntegrations::AtHangUp();
             if (WrapUpDue(tel))
                 tel.bInCallClassification = true;
             else

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -146,10 +147,7 @@ void CallClassificationPanel::ConnectHandlers()
             txtTelephonyCallClassDate->setText(tPicked.toString(QStringLiteral("dd/MM/yyyy")));
     });
     txtTelephonyCallClassDate->installEventFilter(this);
-    connect(txtTelephonyCallClassDate, &QLineEdit::editingFinished, this,
-            &CallClassificationPanel::txtTelephonyCallClassDateExit);
-    connect(txtTelephonyCallClassHour, &QLineEdit::editingFinished, this,
-            &CallClassificationPanel::txtTelephonyCallClassHourExit);
+    txtTelephonyCallClassHour->installEventFilter(this);
     for (std::size_t n = 0; n < imgTelephonyCallClassCallQuality.size(); ++n)
         connect(imgTelephonyCallClassCallQuality[n], &IndexedImage::clicked, this,
                 [this, n] { imgTelephonyCallClassCallQualityClick(static_cast<int>(n) + 1); });
@@ -249,8 +247,19 @@ void CallClassificationPanel::resizeEvent(QResizeEvent *event)
 
 bool CallClassificationPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtTelephonyCallClassDate && event->type() == QEvent::FocusIn)
-        txtTelephonyCallClassDateEnter();
+    // The window going to the back or coming to the front, or a pop-up opening
+    // or closing over a field, moves its focus without the agent entering or
+    // leaving the field.
+    if ((watched == txtTelephonyCallClassDate || watched == txtTelephonyCallClassHour) &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const Qt::FocusReason tReason = static_cast<QFocusEvent *>(event)->reason();
+        if (tReason != Qt::ActiveWindowFocusReason && tReason != Qt::PopupFocusReason) {
+            if (event->type() == QEvent::FocusIn && watched == txtTelephonyCallClassDate)
+                txtTelephonyCallClassDateEnter();
+            else if (event->type() == QEvent::FocusOut)
+                watched == txtTelephonyCallClassDate ? txtTelephonyCallClassDateExit() : txtTelephonyCallClassHourExit();
+        }
+    }
     if (watched == imgTelephonyCallClassSubClassificationExecute &&
         (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
         imgTelephonyCallClassSubClassificationExecute->SetImageIndex(event->type() == QEvent::Enter ? 8 : 7);

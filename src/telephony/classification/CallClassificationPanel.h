@@ -122,7 +122,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    // Entering the date field runs its enter handler.
+    // Entering the date field runs its enter handler; leaving the date or the
+    // hour runs its exit check.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

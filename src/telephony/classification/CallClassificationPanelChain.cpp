@@ -224,6 +224,11 @@ void CallClassificationPanel::LayOutLeadPhones(const QStringList &vParams)
     CallClassificationSlideBar &bar = *pnlTelephonyCallClassificationSlideBar;
     imgTelephonyCallClassificationPhoneOpen->hide();
     imgTelephonyCallClassificationPhoneCloseClick();
+    // The slide bar starts over in its phone layout: an agenda chooser that
+    // the last sub-classification's call-back showed alone goes with it.
+    bar.ShowPhoneRows(true);
+    bar.lblTelephonyCallClassificationSchedule->hide();
+    bar.cboTelephonyCallClassificationSchedule->hide();
     for (std::size_t n = 0; n < 10; ++n) {
         bar.optLeadsPhone[n]->hide();
         bar.optLeadsPhone[n]->setEnabled(false);

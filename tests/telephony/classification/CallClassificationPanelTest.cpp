@@ -9,6 +9,7 @@
 #include "telephony/commands/ServerCommandWindow.h"
 #include "telephony/calls/ValidateTelephony.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +56,35 @@ protected:
         if (!sFolder.isEmpty()) {
             EXPECT_TRUE(window->grab().save(QDir(sFolder).filePath(sName)));
         }
+    }
+
+    // The only call-back kind of "Retornar para mim" chosen, the lists'
+    // drop-downs closed as a choice by the keyboard leaves them, then a real
+    // click into the date field, which proposes today, and the date typed.
+    void TypeCallBackDate(const QDate &tDate)
+    {
+        panel->SetWindowLanguage();
+        panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
+        panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
+        panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
+        ASSERT_TRUE(panel->findChild<QCalendarWidget *>(QStringLiteral("calTelephonyCallClassDate"))->isVisible());
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        ASSERT_NO_FATAL_FAILURE(Activate(window.get()));
+        QLineEdit *date = panel->txtTelephonyCallClassDate;
+        QTest::mouseClick(date, Qt::LeftButton);
+        ASSERT_TRUE(date->hasFocus());
+        EXPECT_EQ(date->displayText(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        QTest::keyClick(date, Qt::Key_Home);
+        QTest::keyClicks(date, tDate.toString(QStringLiteral("ddMMyyyy")));
+        ASSERT_EQ(date->displayText(), tDate.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+
+    static void Activate(QWidget *target)
+    {
+        target->show();
+        target->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([target] { return target->isActiveWindow(); }));
     }
 
     std::unique_ptr<QWidget> window;
@@ -133,6 +163,46 @@ TEST_F(CallClassificationPanelTest, ChoicesOnThePanelReachTheRecordedClassificat
     EXPECT_TRUE(appointments[0].sAnotacao.contains(QStringLiteral("\r\nNome: Joana Prado\r\nCódigo Externo: EXT-778\r\n")))
         << appointments[0].sAnotacao.toStdString();
     EXPECT_FALSE(MyAppControl.MyTelephonyInfo.bInCallClassification);
+}
+
+// Entering the date field proposes today; the window coming back to the
+// front, or a pop-up closing over it, is no entering: the date the agent
+// typed is the one stored.
+TEST_F(CallClassificationPanelTest, ADateTypedStaysWhenTheAgentComesBackToTheWindow)
+{
+    const QDate tChosen = QDate::currentDate().addDays(2);
+    ASSERT_NO_FATAL_FAILURE(TypeCallBackDate(tChosen));
+    // The agent looks something up in another window and comes back.
+    QWidget other;
+    other.resize(200, 100);
+    ASSERT_NO_FATAL_FAILURE(Activate(&other));
+    ASSERT_NO_FATAL_FAILURE(Activate(window.get()));
+    ASSERT_TRUE(panel->txtTelephonyCallClassDate->hasFocus());
+    EXPECT_EQ(panel->txtTelephonyCallClassDate->displayText(), tChosen.toString(QStringLiteral("dd/MM/yyyy")));
+
+    panel->txtTelephonyCallClassHour->setText(QStringLiteral("14:30"));
+    QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1) << Boxes().join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(vStored.first().value(Stored::AgendaData), tChosen.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+// Leaving the window is not leaving the date field: its checks wait until the
+// agent leaves the field itself.
+TEST_F(CallClassificationPanelTest, TheDateIsCheckedWhenTheAgentLeavesTheFieldNotTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(TypeCallBackDate(QDate::currentDate().addDays(-1)));
+    notifier->trayMessages.clear();
+    QWidget other;
+    other.resize(200, 100);
+    ASSERT_NO_FATAL_FAILURE(Activate(&other));
+    EXPECT_TRUE(notifier->trayMessages.isEmpty()) << notifier->trayMessages.value(0).sText.toStdString();
+    ASSERT_NO_FATAL_FAILURE(Activate(window.get()));
+    EXPECT_TRUE(panel->txtTelephonyCallClassDate->hasFocus());
+
+    QTest::mouseClick(panel->txtTelephonyCallClassHour, Qt::LeftButton);
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(notifier->trayMessages[0].sText.contains(QStringLiteral("A data selecionada é inferior a data atual! ")));
 }
 
 // The hang-up, the wrap-up's time-out and the server's command classify with

@@ -10,6 +10,7 @@
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/calls/ValidateTelephony.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -227,6 +228,44 @@ TEST_F(LeadPhoneRowsTest, RemovalBlanksTheRowKeepsItsIdAndTheHoverFollowsTheRows
     EXPECT_EQ(save->ImageIndex(), 14);
     Save(2, nYes);
     EXPECT_EQ(writes.last(), (QStringList{"update", "960001", "93", "11955554444", "number"}));
+}
+
+// An agenda chooser that a call-back on another queue's sub-classification put
+// alone in the slide bar goes with it: the lead's sub-classification chosen
+// after it shows the lead's phones again, to read, change and choose.
+TEST_F(LeadPhoneRowsTest, TheLeadsPhonesShowAgainAfterAnotherSubClassificationsAgendaChooser)
+{
+    constexpr int nLeadPhone = 32;
+    TDatebookShareConf &share = MyDatebookConf.MyDatebookShareConf;
+    share.vShare = {{QStringLiteral("4902")}, {QStringLiteral("Agenda Maria")}, {}, {}, {QStringLiteral("True")}};
+    share.nTotalShare = 1;
+    panel->StartClassification({QStringLiteral("Fila Vendas"), QStringLiteral("Fila Suporte")},
+                               QStringLiteral("Fila Vendas"));
+    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
+    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
+    ASSERT_EQ(Bar().nTag, 2);
+    auto *calendar = panel->findChild<QCalendarWidget *>(QStringLiteral("calTelephonyCallClassDate"));
+    ASSERT_TRUE(calendar->isVisible());
+    calendar->hide();
+
+    panel->cboTelephonyCallClassQueue->setCurrentText(QStringLiteral("Fila Suporte"));
+    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Informação"));
+    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Revisar telefones"));
+    ASSERT_TRUE(Bar().isVisible());
+    EXPECT_EQ(Bar().nTag, 1);
+    EXPECT_FALSE(Bar().cboTelephonyCallClassificationSchedule->isVisible());
+    EXPECT_TRUE(Bar().lblTelephonyCallClassificationPhone->isVisible());
+    for (std::size_t n = 0; n < 10; ++n)
+        EXPECT_TRUE(Bar().txtLeadsInfoPhoneValue[n]->isVisible() && Bar().imgLeadsInfoPhoneRemove[n]->isVisible())
+            << "row " << n;
+    EXPECT_EQ(Bar().txtLeadsInfoPhoneValue[1]->displayText(), QStringLiteral("(11)98888-7771"));
+
+    QTest::mouseClick(Bar().optLeadsPhone[1], Qt::LeftButton);
+    ScheduleAndSave();
+    ASSERT_TRUE(Boxes().isEmpty()) << Boxes().join(u'|').toStdString();
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1);
+    EXPECT_EQ(vStored[0].value(nLeadPhone), QStringLiteral("92"));
 }
 
 // The phone dialled next is one the agent chose on this lead: a removed

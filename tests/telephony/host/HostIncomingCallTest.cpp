@@ -4,6 +4,7 @@
 #include "core/records/ConfigInfo.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/validate/Validate.h"
+#include "login/agentday/IntegrationHooks.h"
 #include "login/pause/PauseWidgets.h"
 #include "platform/os/Clock.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -166,6 +167,40 @@ TEST_F(HostIncomingCallTest, CallerGivingUpEndsTheRingingCallAsMissed)
     EXPECT_TRUE(Tel().sNumber.isEmpty());
     EXPECT_FALSE(Tel().bInCallClassification || Tel().bInCallAutoClassification);
     EXPECT_TRUE(fake->callsOf("rejectCall").isEmpty());
+}
+
+// A ringing call the agent refuses is a call that ended, not a missed one:
+// the end-of-call integrations run for it; a caller who gave up runs none.
+TEST_F(HostIncomingCallTest, ARefusedCallRunsTheEndOfCallIntegrationsAndAMissedOneNone)
+{
+    struct Case {
+        const char *sCase;
+        bool bRefusedByAgent;
+        int nRuns;
+    };
+    const Case vCases[] = {{"the caller gave up", false, 0}, {"refused by the agent", true, 1}};
+    MyLoginConf.bIntegradorEndPhoneAct = true;
+    MyLoginConf.bIntegradorEndPhoneIncomingAct = true;
+    MyLoginConf.bIntegradorEndPhoneInternalAct = true;
+    QList<TIntegratorWhen_OPT> vRuns;
+    CurrentIntegrationHooks().IntegratorGroup = [&vRuns](TIntegrator_OPT, TIntegratorWhen_OPT tWhen, int, int) {
+        vRuns.append(tWhen);
+        return true;
+    };
+    const auto restore = qScopeGuard([] { CurrentIntegrationHooks().IntegratorGroup = nullptr; });
+    for (const Case &c : vCases) {
+        SCOPED_TRACE(c.sCase);
+        vRuns.clear();
+        Ring("TEL#x#1#0#9#700");
+        ASSERT_EQ(Tel().tSIPState, STATE_RINGING);
+        if (c.bRefusedByAgent)
+            ASSERT_TRUE(ValidateTelephony->HangUp(false, true, BY_AGENT));
+        else
+            emit fake->incomingCallRingingStopped("call-1");
+        EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
+        EXPECT_EQ(vRuns.size(), c.nRuns);
+        EXPECT_EQ(vRuns.count(INTEGRATOR_PHONE_END), c.nRuns);
+    }
 }
 
 // With the database out of reach the call still rings at once: the line's
