@@ -1,13 +1,16 @@
 // The real program's start-up with a scripted agent on its event loop, who
-// recovers the password ("Esqueci Minha Senha" with the right answer, a new
-// password and a question), then logs in with the new password.
+// goes through the login side's windows before reaching the main window:
+//   recovery  "Esqueci Minha Senha" with the right answer, a new password and
+//             a question, then a typed login with the new password;
+//   novato    the demo agent whose supervisor asked for a new password: the
+//             login's notice, the password window, then the main window.
 // In the main window the agent leaves the login pause with a click delivered
 // as the window system delivers it, which a window blocked by a modal one
 // ignores. Each step reached is printed as "STEP <name>", each message box as
 // "BOX <text>" (then answered with its first button), a step not reached in
 // time as "STUCK <name>" with the windows then shown.
-// Environment: KYTAGENT_HOME (the program folder), KYT_LOGIN_USER,
-// KYT_LOGIN_NEW_PASSWORD.
+// Environment: KYTAGENT_HOME (the program folder), KYT_LOGIN_SCENARIO (recovery
+// or novato), KYT_LOGIN_USER, KYT_LOGIN_OLD_PASSWORD, KYT_LOGIN_NEW_PASSWORD.
 
 #include "DriverScript.h"
 #include "DriverTools.h"
@@ -75,9 +78,11 @@ void ClickThroughTheWindowSystem(const char *window, const char *control)
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, target->rect().center()));
 }
 
-Step PasswordPageStep()
+Step PasswordPageStep(bool bOldPassword)
 {
-    return {"password-page", PasswordPage, [] {
+    return {"password-page", PasswordPage, [bOldPassword] {
+                if (bOldPassword)
+                    TypeInto("frmChangePass", "txtOldPassword", Setting("KYT_LOGIN_OLD_PASSWORD"));
                 TypeInto("frmChangePass", "txtNewPassword", Setting("KYT_LOGIN_NEW_PASSWORD"));
                 TypeInto("frmChangePass", "txtNewPasswordConfirmation", Setting("KYT_LOGIN_NEW_PASSWORD"));
                 Click("frmChangePass", "pnlChangePassword");
@@ -122,7 +127,7 @@ std::vector<Step> Recovery()
              QTest::keyClicks(prompt->findChild<QLineEdit *>(), sAnswer);
              QTest::keyClick(prompt->findChild<QLineEdit *>(), Qt::Key_Return);
          }},
-        PasswordPageStep(),
+        PasswordPageStep(false),
         QuestionPageStep(),
         {"login-again", LoginWindowOnly,
          [] {
@@ -134,9 +139,25 @@ std::vector<Step> Recovery()
     return vSteps;
 }
 
+std::vector<Step> Novato()
+{
+    std::vector<Step> vSteps{
+        {"login-window", [] { return ShownWindow("frmLogin") != nullptr; },
+         [] {
+             DriverTools::LogIn("frmLogin", "pnlLogin", Setting("KYT_LOGIN_USER"), Setting("KYT_LOGIN_OLD_PASSWORD"));
+         }},
+        PasswordPageStep(true),
+        QuestionPageStep(),
+    };
+    for (Step &step : MainWindowSteps())
+        vSteps.push_back(std::move(step));
+    return vSteps;
+}
+
 void StartDriving()
 {
-    RunSteps(Recovery(), 100, DriverTools::SayShownWindowsAndPause);
+    RunSteps(Setting("KYT_LOGIN_SCENARIO") == QLatin1String("novato") ? Novato() : Recovery(), 100,
+             DriverTools::SayShownWindowsAndPause);
 }
 
 } // namespace
