@@ -146,7 +146,7 @@ TEST_F(PasswordRecoveryTest, RecoveryStopsWithItsMessageBeforeAnyAnswerIsCompare
         {"unknown user", 2, QStringLiteral("ninguem' OR '1'='1"), QStringLiteral("x"),
          QStringLiteral("1070 - No se pudo recuperar la pregunta y la respuesta de recuperación de contraseña.\r"
                         "Verifique el inicio de sesión e intente nuevamente.")},
-        {"token login", 1, QStringLiteral("senhatoken"), QStringLiteral("Azul"), QStringLiteral("1077 - KytCoreV2")},
+        {"token login", 1, QStringLiteral("senhatoken"), QStringLiteral("Azul"), QStringLiteral("1077 - The password cannot be recovered with the authentication method: KytCoreV2")},
         {"no question", 0, QStringLiteral("senhasempergun"), QStringLiteral("x"),
          QStringLiteral("1075 - Você não possui uma pergunta e resposta configurada para a recuperação de senha.\r"
                         "Altere sua senha para que cadastre a pergunta e a resposta de recuperação de senha.")},
