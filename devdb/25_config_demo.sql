@@ -5,7 +5,8 @@
 -- quick replies and a messaging account. Ids below 1000 belong to the demo;
 -- tests use their own rows.
 --   supervisor / Super#2026     agente1 / Agente1#2026     agente2 / Agente2#2026
---   novato / Inicial#2026 (first login: enciphered with the default PASSWORD_KEY)
+--   novato / Inicial#2026 (its supervisor asks for a new password at the next login; changed today, so
+--   it has not expired)
 
 DELETE FROM tovi_call_empresa_conf WHERE id = 1;
 INSERT INTO tovi_call_empresa_conf (id, active, descricao, cnpj, tovi_work_colaborador_conf_id, user_pass_max_expire,
@@ -90,8 +91,8 @@ VALUES
   (3, 'Y', 'EXT-A2', 'M0003', 2, 'agente2', '95c6b308be1527169f93079506b21c95d82621c9025e60', 'N',
    '2026-11-02 09:00:00', 'Bruno Agente', 'bruno@demo.quorvel.test', 1, 1, 55, 'N', 0, 1, 1, 30, NULL,
    'N', 'N', NULL, 'N', 'N', 'N'),
-  (4, 'Y', 'EXT-N', 'M0004', 2, 'novato', AES_ENCRYPT('Inicial#2026', '3c09d1f4b8e2706a5d94c1b3f08e6a27'), 'Y',
-   '0000-00-00 00:00:00', 'Nina Novata', 'nina@demo.quorvel.test', 1, 1, 55, 'N', 0, 1, 1, 30, NULL,
+  (4, 'Y', 'EXT-N', 'M0004', 2, 'novato', '85167228a72940a2dbfcfd54e9b9c7e900c71d0677032e', 'Y',
+   NOW(), 'Nina Novata', 'nina@demo.quorvel.test', 1, 1, 55, 'N', 0, 1, 1, 30, NULL,
    'Y', 'N', NULL, 'N', 'N', 'N');
 
 DELETE FROM tovi_pabx_serv_ramal_sip_conf WHERE id IN (1, 2, 3, 4);

@@ -20,11 +20,22 @@ bool NoticesGoToTheNotificationService()
     return bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
 }
 
+// The window a box stands over: the modal window the program waits on, else
+// the active one. Right after a window closes no window may be active yet; a
+// box without a parent would then open behind a window that stays on top,
+// unseen, while it blocks that window.
+QWidget *BoxOwner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 } // namespace
 
 int WidgetNotifier::ShowMessage(MessageKind kind, const QString &sCaption, const QString &sText)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(BoxOwner());
     box.setWindowTitle(sCaption);
     // Messages carry the database's and the customers' texts: never read as markup.
     box.setTextFormat(Qt::PlainText);

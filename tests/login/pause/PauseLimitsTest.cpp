@@ -65,6 +65,35 @@ TEST_F(PauseLimitsTest, TotalLimitOfZeroIsNoLimitAndAReachedLimitIsRefusedWithIt
     EXPECT_TRUE(Recorded().isEmpty());
 }
 
+// The hourglass shows how long the pause may still run: its own maximum, else
+// what is left of its day's total, else nothing; a change shows the new pause's.
+TEST_F(PauseLimitsTest, HourglassShowsThePausesMaximumOrWhatIsLeftOfItsDaysTotal)
+{
+    SetPauses({{.sCod = QStringLiteral("1"), .sDesc = QStringLiteral("Café"), .sTotalMax = QStringLiteral("900"),
+                .sDuracao = QStringLiteral("570")},
+               {.sCod = QStringLiteral("2"), .sDesc = QStringLiteral("Banheiro"), .sMaxAct = QStringLiteral("S"),
+                .sMaxTmp = QStringLiteral("00:10:00"), .sTotalMax = QStringLiteral("900")},
+               {.sCod = QStringLiteral("3"), .sDesc = QStringLiteral("Livre")}});
+    const struct {
+        const char *sPause;
+        TPauseActions_OPT tAction;
+        const char *sShown;
+    } vSteps[] = {
+        {"Café", PAUSE_ACTION_PAUSEUNPAUSE, "00:05:30"},
+        {"", PAUSE_ACTION_CHANGEPAUSE, "00:05:30"},
+        {"Banheiro", PAUSE_ACTION_PAUSEUNPAUSE, "00:10:00"},
+        {"", PAUSE_ACTION_CHANGEPAUSE, "00:10:00"},
+        {"Livre", PAUSE_ACTION_PAUSEUNPAUSE, "00:00:00"},
+    };
+    for (const auto &step : vSteps) {
+        SCOPED_TRACE(step.sPause);
+        Advance(3000);
+        ASSERT_TRUE(*step.sPause ? Ask(QString::fromUtf8(step.sPause), step.tAction) : Click(step.tAction));
+        EXPECT_EQ(lblPauseMaxDuration->text(), QString::fromLatin1(step.sShown));
+    }
+    EXPECT_EQ(Recorded(), (QStringList{"3:1::", "10:1:2:", "10:2:3:"}));
+}
+
 TEST_F(PauseLimitsTest, MinimumTimeHoldsUpToItsEndAndNotAMomentLonger)
 {
     SetPauses({{.sCod = QStringLiteral("1"), .sDesc = QStringLiteral("Curta")},
