@@ -36,15 +36,11 @@ namespace {
 using DriverTools::Child;
 using DriverTools::Say;
 using DriverTools::ShownWindow;
+using OfflineDriving::Env;
 using OfflineDriving::Fact;
 using OfflineDriving::Info;
 using OfflineDriving::ShownEntry;
 using OfflineDriving::ShownViewTab;
-
-QString Env(const char *sName)
-{
-    return qEnvironmentVariable(sName);
-}
 
 void Shot(const char *sName)
 {
