@@ -38,6 +38,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const char *const sPreviewPages[] = {"tabOfflineMessageListMain",     "tabOfflineMessageListAttachment",
@@ -261,6 +263,7 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
     pnlOfflineMessageListSideBar->show();
     LayOutMessagePage();
     // A new message's timeline, history and events are read when their page is chosen.
+    vPagesRead = {};
     tabOfflineMessageListTimeline->Clear();
     grdOfflineMessageListMessageInfoHistory->setRowCount(0);
     grdOfflineMessageListMessageInfoEvents->setRowCount(0);
@@ -283,6 +286,7 @@ void MessagePreviewPanel::Clear()
     ShowState(imgOfflineMessageListDeleted, ActionPictures::TStateMark::Deleted, false);
     memOfflineMessageListMessage->clear();
     grdOfflineMessageListMessageInfoAttachment->setRowCount(0);
+    vPagesRead = {};
     tabOfflineMessageListTimeline->Clear();
     grdOfflineMessageListMessageInfoHistory->setRowCount(0);
     grdOfflineMessageListMessageInfoEvents->setRowCount(0);
@@ -363,6 +367,12 @@ void MessagePreviewPanel::ShowPage(int nPage)
         vSideBar[n]->setChecked(n == nPage);
 }
 
+bool MessagePreviewPanel::FirstVisit(int nPage)
+{
+    bool &bRead = vPagesRead.at(static_cast<std::size_t>(nPage - 2));
+    return !std::exchange(bRead, true);
+}
+
 void MessagePreviewPanel::imgOfflineMessageListMainClick()
 {
     if (vSideBar[0]->isEnabled())
@@ -380,6 +390,8 @@ void MessagePreviewPanel::imgOfflineMessageListTimelineClick()
     if (!vSideBar[2]->isEnabled())
         return;
     ShowPage(2);
+    if (!FirstVisit(2))
+        return;
     QList<OfflineMessageTimeline::TMessage> vMessages;
     if (!readTimeline || !readTimeline(vMessages))
         vMessages.clear();
@@ -391,6 +403,8 @@ void MessagePreviewPanel::imgOfflineMessageListHistoryClick()
     if (!vSideBar[3]->isEnabled())
         return;
     ShowPage(3);
+    if (!FirstVisit(3))
+        return;
     QList<QStringList> vHistory;
     if (!readHistory || !readHistory(vHistory))
         vHistory.clear();
@@ -402,6 +416,8 @@ void MessagePreviewPanel::imgOfflineMessageListEventsClick()
     if (!vSideBar[4]->isEnabled())
         return;
     ShowPage(4);
+    if (!FirstVisit(4))
+        return;
     QList<QStringList> vEvents;
     if (!readEvents || !readEvents(vEvents))
         vEvents.clear();
