@@ -233,6 +233,9 @@ void MessagePreviewPanel::SetWindowLanguage()
     customerBrowser->SetWindowLanguage();
     ConversationGrids::SetCaptions(*grdOfflineMessageListMessageInfoHistory, *grdOfflineMessageListMessageInfoEvents);
     LayOutMessagePage();
+    // A login starts on the message page with nothing of the last agent's message shown.
+    ShowPage(0);
+    Clear();
 }
 
 void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
