@@ -229,7 +229,6 @@ int Run(int argc, char **argv)
         return decision == SingleInstance::TStartDecision::LockUnavailable ? 1 : 0;
     }
 
-    QApplication::setApplicationDisplayName(Tr(untTranslate::PROGRAM_TITLE));
     MyAppInfo.sAppFilePath = ProgramFolder();
     MyAppInfo.bCustomImages = TValidate::SetWindowCustomImages(nullptr);
     // The agent's desktop should not stutter behind other work; refused for an
