@@ -278,6 +278,12 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
         imgOfflineMessageListEventsClick();
 }
 
+void MessagePreviewPanel::ShowDeleted()
+{
+    bDeletedShown = true;
+    ShowState(imgOfflineMessageListDeleted, ActionPictures::TStateMark::Deleted, true);
+}
+
 void MessagePreviewPanel::Clear()
 {
     for (FittedLabel *label : {lines.lblDate, lines.lblFrom, lines.lblSubject, lines.lblTo})

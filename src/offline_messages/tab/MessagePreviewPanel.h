@@ -45,8 +45,8 @@ public:
     void ShowPreview(const TOfflineMessagePreview &preview);
     void Clear();
 
-    // The message shown was deleted: actions on it are refused from now on.
-    void ShowDeleted() { bDeletedShown = true; }
+    // The message shown was deleted: marked so, and actions on it are refused from now on.
+    void ShowDeleted();
 
     // The side bar's message and attachments buttons.
     void imgOfflineMessageListMainClick();
