@@ -374,6 +374,33 @@ TEST_P(OfflineMessageTabTest, AFilterClickOpensTheNewestMessagesGroup)
     EXPECT_FALSE(Named("pnlOfflineMessageListInListYesterday")->isHidden()) << "an open group stays open";
 }
 
+// A refresh's rebuild opens the group of the newest message again, though
+// the agent had folded it while reading an older one, and that message stays
+// selected and on show.
+TEST_P(OfflineMessageTabTest, ARefreshOpensTheNewestMessagesGroupAndKeepsTheMessageSelected)
+{
+    TodaysMessages();
+    YesterdaysMessages();
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    QTest::mouseClick(Named("pnlOfflineMessageListInActionYesterday"), Qt::LeftButton, {}, QPoint(150, 5));
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, false));
+    QTest::mouseClick(Named("pnlOfflineMessageListInActionToday"), Qt::LeftButton, {}, QPoint(150, 5));
+    auto *today = Named("pnlOfflineMessageListInListToday");
+    ASSERT_TRUE(today->isHidden());
+
+    info.bArrayChangedIn = true;
+    info.bUpdatingListIn = true;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    EXPECT_FALSE(today->isHidden());
+    EXPECT_FALSE(Named("pnlOfflineMessageListInListYesterday")->isHidden());
+    EXPECT_EQ(info.nSelectedMessageInPos, 0);
+    EXPECT_FALSE(tab->ShownPreview()->ShownPage().isEmpty());
+}
+
 // Reply or Forward on a deleted message: the refusal shows for its two
 // seconds, then the way out; no tab opens.
 TEST_P(OfflineMessageTabTest, ReplyOrForwardOnADeletedMessageIsRefusedThenTheTimelineIsSuggested)
