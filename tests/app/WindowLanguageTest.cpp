@@ -17,7 +17,7 @@
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "offline_messages/tab/MessagePreviewTextRows.h"
+#include "offline_messages/tab/preview/MessagePreviewTextRows.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"

@@ -8,9 +8,9 @@
 #include "offline_messages/preview/MessageHistory.h"
 #include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
-#include "offline_messages/tab/MessageTimelinePage.h"
+#include "offline_messages/tab/preview/MessageTimelinePage.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/ServiceTimeline.h"
 

@@ -8,7 +8,7 @@
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "offline_messages/tab/ActionPictures.h"
+#include "offline_messages/tab/pictures/ActionPictures.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 
 #include <QDir>

@@ -18,8 +18,8 @@
 
 #include "core/records/Variables.h"
 #include "offline_messages/lists/MessageRow.h"
-#include "offline_messages/tab/MessageEntry.h"
-#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/list/MessageEntry.h"
+#include "offline_messages/tab/compose/MessageViewTab.h"
 #include "ui/shell/timers/TimerOperations.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 
 #include "core/records/Variables.h"
 #include "offline_messages/lists/MessageRow.h"
-#include "offline_messages/tab/MessageEntry.h"
+#include "offline_messages/tab/list/MessageEntry.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/os/Clock.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/records/TextTriple.h"
 #include "offline_messages/lists/ListView.h"
-#include "offline_messages/tab/ActionPictures.h"
-#include "offline_messages/tab/HeaderLines.h"
-#include "offline_messages/tab/MessageTimelinePage.h"
+#include "offline_messages/tab/pictures/ActionPictures.h"
+#include "offline_messages/tab/labels/HeaderLines.h"
+#include "offline_messages/tab/preview/MessageTimelinePage.h"
 
 #include <QStyle>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "offline_messages/tab/MessageCustomerHistoryPage.h"
+#include "offline_messages/tab/preview/MessageCustomerHistoryPage.h"
 
 #include "core/log/Logger.h"
 #include "core/records/ModuleRecords.h"
@@ -7,8 +7,8 @@
 #include "core/util/Guard.h"
 #include "offline_messages/preview/CustomerTexts.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
-#include "offline_messages/tab/KindBlock.h"
-#include "offline_messages/tab/SectionHeader.h"
+#include "offline_messages/tab/labels/KindBlock.h"
+#include "offline_messages/tab/labels/SectionHeader.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "platform/ui/CounterBlocks.h"
