@@ -3,6 +3,8 @@
 #include "ScreenPopFixture.h"
 #include "support/CounterRowCheck.h"
 
+#include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "platform/ui/SkinArchive.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "ui/texts/TypeScale.h"
@@ -53,6 +55,27 @@ TEST_F(PageLook, HistoryViewCaptionsAndLinksAreDrawnAsTextUnderTheSkin)
             EXPECT_NE(Corner(*control), skinButton) << sName << " in view " << nView;
         }
     }
+}
+
+// The call's 360 view: its search line and its two section lines are 2-pixel
+// lines of the accent colour; the chosen view is underlined in the theme's
+// button colour.
+TEST_F(PageLook, TheCallsViewDrawsItsLinesInTheAccentAndItsChosenViewInTheButtonColour)
+{
+    MyThemeColors = ComposeThemeColours({});
+    const QColor accent(0xE7, 0x74, 0x2A);
+    for (const char *sName : {"pnlTelephonyCustomerInfoHistorySearchLine", "pnlTelephonyCustomerInfoHistoryTimelineLine",
+                              "pnlTelephonyCustomerInfoHistoryDataLine"}) {
+        QWidget *line = Control<QWidget>(sName);
+        ASSERT_NE(line, nullptr) << sName;
+        EXPECT_EQ(line->height(), 2) << sName;
+        EXPECT_EQ(line->grab().toImage().pixelColor(1, 0), accent) << sName;
+    }
+    history->ShowView(1);
+    auto *calls = Control<QPushButton>("lblTelephonyCustomerInfoHistoryViewCall");
+    ASSERT_NE(calls, nullptr);
+    const QImage shot = calls->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 1), ThemeColour(MyThemeColors.nButtonNormal));
 }
 
 TEST_F(PageLook, PageCaptionsKeepTheWindowTextsTypeWhenThePageChanges)
