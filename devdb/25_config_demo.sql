@@ -38,6 +38,8 @@ INSERT INTO tovi_sist_servidor_sip_conf (id, slave_db_act, slave_db_addr, slave_
 VALUES (1, 'N', NULL, NULL, 'Y', '127.0.0.1', 56379, NULL, NULL, 2000, '127.0.0.1', 51380, 'HTTP',
   'N', '', NULL, 'demo-client', 'demo-client-secret', '127.0.0.1', '127.0.0.1');
 
+-- The team's offline-message stock, 30, stands above the 28 pending messages
+-- of caixa's inbox, so that her refresh cycles ask the pool for more.
 DELETE FROM tovi_work_equipe_conf WHERE id = 1;
 INSERT INTO tovi_work_equipe_conf (id, active, descricao, tovi_work_colaborador_conf_id, tovi_call_operacao_conf_id,
   fone_act, fone_classificacao_entrada_act, fone_classificacao_saida_act, fone_dialpad_act, fone_controle_audio_act,
@@ -50,7 +52,7 @@ INSERT INTO tovi_work_equipe_conf (id, active, descricao, tovi_work_colaborador_
   lead_autodial_tmp, propostas_estoque_min)
 VALUES (1, 'Y', 'Equipe Demo', 1, 1,
   'Y', 'Y', 'Y', 'Y', 'Y', 7, 6, 5, 'Y', 'Y', 'Y', 'Y', 3, 'Y', 'Y', 'Y',
-  'Y', 'Y', 2, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y',
+  'Y', 'Y', 30, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y',
   'ASC', '01:00:00', '04:00:00', '24:00:00', '72:00:00', '168:00:00', 5, 10, '00:01:00', '00:00:30', 5);
 
 DELETE FROM tovi_work_equipe_parametros_conf WHERE id = 1;
@@ -118,9 +120,10 @@ VALUES (1, 'Y', 'Bom dia', 'Bom dia! Em que posso ajudar?'), (2, 'Y', 'Boa tarde
 DELETE FROM tovi_call_resposta_rapida_msg_has_grupo WHERE id IN (1, 2);
 INSERT INTO tovi_call_resposta_rapida_msg_has_grupo (id, active, tovi_call_resposta_rapida_grupo_conf_id,
   tovi_call_resposta_rapida_msg_conf_id) VALUES (1, 'Y', 1, 1), (2, 'Y', 1, 2);
-DELETE FROM tovi_pabx_serv_fila_universal_has_resposta WHERE id = 1;
+-- The greetings serve both queues' e-mail; the support queue's chat has none.
+DELETE FROM tovi_pabx_serv_fila_universal_has_resposta WHERE id IN (1, 2);
 INSERT INTO tovi_pabx_serv_fila_universal_has_resposta (id, active, tovi_call_resposta_rapida_grupo_conf_id,
-  tovi_pabx_serv_fila_universal_ctr_id, mensageria, chat) VALUES (1, 'Y', 1, 1, 'Y', 'Y');
+  tovi_pabx_serv_fila_universal_ctr_id, mensageria, chat) VALUES (1, 'Y', 1, 1, 'Y', 'Y'), (2, 'Y', 1, 2, 'Y', 'N');
 
 DELETE FROM tovi_atend_mensageria_conf WHERE id = 1;
 INSERT INTO tovi_atend_mensageria_conf (id, active, descricao) VALUES (1, 'Y', 'Caixa SAC');

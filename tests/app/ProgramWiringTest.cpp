@@ -21,7 +21,7 @@
 #include "login/webservices/ExecGetGenericInfoWSThread.h"
 #include "login/workingday/WorkingDayParts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"

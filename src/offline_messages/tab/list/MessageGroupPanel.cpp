@@ -1,9 +1,9 @@
-#include "offline_messages/tab/MessageGroupPanel.h"
+#include "offline_messages/tab/list/MessageGroupPanel.h"
 
 #include "core/records/Translate.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
-#include "offline_messages/tab/ListPictures.h"
-#include "offline_messages/tab/MessageEntry.h"
+#include "offline_messages/tab/pictures/ListPictures.h"
+#include "offline_messages/tab/list/MessageEntry.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PlainText.h"
 

@@ -1,7 +1,7 @@
-#include "offline_messages/tab/GroupOverlay.h"
+#include "offline_messages/tab/list/GroupOverlay.h"
 
-#include "offline_messages/tab/ListPictures.h"
-#include "offline_messages/tab/MessageGroupPanel.h"
+#include "offline_messages/tab/pictures/ListPictures.h"
+#include "offline_messages/tab/list/MessageGroupPanel.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PlainText.h"
 

@@ -1,4 +1,4 @@
-#include "offline_messages/tab/ChannelPictures.h"
+#include "offline_messages/tab/pictures/ChannelPictures.h"
 
 #include "platform/ui/GlyphPicture.h"
 

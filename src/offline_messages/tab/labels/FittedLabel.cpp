@@ -1,4 +1,4 @@
-#include "offline_messages/tab/FittedLabel.h"
+#include "offline_messages/tab/labels/FittedLabel.h"
 
 #include "core/util/Util.h"
 

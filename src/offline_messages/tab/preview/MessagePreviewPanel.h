@@ -2,9 +2,9 @@
 
 #include "core/records/TextTriple.h"
 #include "offline_messages/lists/ListView.h"
-#include "offline_messages/tab/ActionPictures.h"
-#include "offline_messages/tab/HeaderLines.h"
-#include "offline_messages/tab/MessageTimelinePage.h"
+#include "offline_messages/tab/pictures/ActionPictures.h"
+#include "offline_messages/tab/labels/HeaderLines.h"
+#include "offline_messages/tab/preview/MessageTimelinePage.h"
 
 #include <QStyle>
 #include <QWidget>
@@ -30,7 +30,7 @@ class WebModulePage;
 // The preview beside the lists: its pages (the message with date, sender,
 // subject, recipient and body in a plain-text view; the attachment list) and
 // the side bar of seven buttons that switches them. The timeline, history
-// and events pages read the shown message's rows when chosen. The customer
+// and events pages read the shown message's rows when first chosen. The customer
 // history page shows the sender's past services; the customer browser page
 // is the integrations' web page, which the agent can detach into a window of
 // its own. Nothing the customer wrote is read as rich text, so nothing local
@@ -45,8 +45,8 @@ public:
     void ShowPreview(const TOfflineMessagePreview &preview);
     void Clear();
 
-    // The message shown was deleted: actions on it are refused from now on.
-    void ShowDeleted() { bDeletedShown = true; }
+    // The message shown was deleted: marked so, and actions on it are refused from now on.
+    void ShowDeleted();
 
     // The side bar's message and attachments buttons.
     void imgOfflineMessageListMainClick();
@@ -96,6 +96,8 @@ private:
     void ShowLinked(QLabel *icon, const TTextTriple &hint, bool bLinked, const QString &sID);
     void ShowState(QLabel *icon, ActionPictures::TStateMark tMark, bool bHolds);
     void ShowPage(int nPage);
+    // True the first time a conversation page (2 timeline, 3 history, 4 events) is chosen for the message shown.
+    bool FirstVisit(int nPage);
 
     QStackedWidget *pgcOfflineMessageViewAtList = nullptr;
     QWidget *pnlOfflineMessageListSideBar = nullptr;
@@ -127,4 +129,6 @@ private:
     std::unique_ptr<ImageAction> remove;
     IndexedImage *imgOfflineMessageListMessageIntegrator = nullptr;
     bool bDeletedShown = false;
+    // The conversation pages read for the message shown: a page chosen again keeps what it shows.
+    std::array<bool, 3> vPagesRead{};
 };

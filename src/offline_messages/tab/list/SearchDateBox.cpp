@@ -1,4 +1,4 @@
-#include "offline_messages/tab/SearchDateBox.h"
+#include "offline_messages/tab/list/SearchDateBox.h"
 
 #include "core/records/Variables.h"
 

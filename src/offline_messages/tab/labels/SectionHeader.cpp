@@ -1,4 +1,4 @@
-#include "offline_messages/tab/SectionHeader.h"
+#include "offline_messages/tab/labels/SectionHeader.h"
 
 #include "platform/ui/PlainText.h"
 

@@ -1,4 +1,4 @@
-#include "offline_messages/tab/ConversationGrids.h"
+#include "offline_messages/tab/preview/ConversationGrids.h"
 
 #include "core/records/Variables.h"
 #include "offline_messages/preview/MessageEvents.h"

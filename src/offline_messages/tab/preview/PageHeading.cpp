@@ -1,7 +1,7 @@
-#include "offline_messages/tab/PageHeading.h"
+#include "offline_messages/tab/preview/PageHeading.h"
 
-#include "offline_messages/tab/KindBlock.h"
-#include "offline_messages/tab/PlainLabel.h"
+#include "offline_messages/tab/labels/KindBlock.h"
+#include "offline_messages/tab/labels/PlainLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

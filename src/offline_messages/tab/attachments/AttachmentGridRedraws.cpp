@@ -1,9 +1,9 @@
-#include "offline_messages/tab/AttachmentGridRedraws.h"
+#include "offline_messages/tab/attachments/AttachmentGridRedraws.h"
 
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
-#include "offline_messages/tab/MessagePreviewPanel.h"
-#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/preview/MessagePreviewPanel.h"
+#include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 
 #include <QTableWidget>

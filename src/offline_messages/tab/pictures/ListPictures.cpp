@@ -1,4 +1,4 @@
-#include "offline_messages/tab/ListPictures.h"
+#include "offline_messages/tab/pictures/ListPictures.h"
 
 #include "platform/ui/GlyphPicture.h"
 

@@ -1,4 +1,4 @@
-#include "offline_messages/tab/KindBlock.h"
+#include "offline_messages/tab/labels/KindBlock.h"
 
 #include "platform/ui/PlainText.h"
 

@@ -1,23 +1,23 @@
-#include "offline_messages/tab/MessagePreviewPanel.h"
+#include "offline_messages/tab/preview/MessagePreviewPanel.h"
 
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
 #include "offline_messages/pool/PoolTexts.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
-#include "offline_messages/tab/ActionPictures.h"
-#include "offline_messages/tab/AttachmentGrid.h"
-#include "offline_messages/tab/AttachmentGridRedraws.h"
-#include "offline_messages/tab/ChannelPictures.h"
-#include "offline_messages/tab/AttachmentTag.h"
-#include "offline_messages/tab/ConversationGrids.h"
-#include "offline_messages/tab/KindBlock.h"
-#include "offline_messages/tab/FittedLabel.h"
-#include "offline_messages/tab/HeaderLines.h"
-#include "offline_messages/tab/ImageAction.h"
-#include "offline_messages/tab/MessageCustomerHistoryPage.h"
-#include "offline_messages/tab/MessagePreviewTextRows.h"
-#include "offline_messages/tab/PageHeading.h"
-#include "offline_messages/tab/PlainLabel.h"
+#include "offline_messages/tab/pictures/ActionPictures.h"
+#include "offline_messages/tab/attachments/AttachmentGrid.h"
+#include "offline_messages/tab/attachments/AttachmentGridRedraws.h"
+#include "offline_messages/tab/pictures/ChannelPictures.h"
+#include "offline_messages/tab/attachments/AttachmentTag.h"
+#include "offline_messages/tab/preview/ConversationGrids.h"
+#include "offline_messages/tab/labels/KindBlock.h"
+#include "offline_messages/tab/labels/FittedLabel.h"
+#include "offline_messages/tab/labels/HeaderLines.h"
+#include "offline_messages/tab/pictures/ImageAction.h"
+#include "offline_messages/tab/preview/MessageCustomerHistoryPage.h"
+#include "offline_messages/tab/preview/MessagePreviewTextRows.h"
+#include "offline_messages/tab/preview/PageHeading.h"
+#include "offline_messages/tab/labels/PlainLabel.h"
 #include "platform/ui/EmbeddedBrowser.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/ResizeWatch.h"
@@ -37,6 +37,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -231,6 +233,9 @@ void MessagePreviewPanel::SetWindowLanguage()
     customerBrowser->SetWindowLanguage();
     ConversationGrids::SetCaptions(*grdOfflineMessageListMessageInfoHistory, *grdOfflineMessageListMessageInfoEvents);
     LayOutMessagePage();
+    // A login starts on the message page with nothing of the last agent's message shown.
+    ShowPage(0);
+    Clear();
 }
 
 void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
@@ -261,6 +266,7 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
     pnlOfflineMessageListSideBar->show();
     LayOutMessagePage();
     // A new message's timeline, history and events are read when their page is chosen.
+    vPagesRead = {};
     tabOfflineMessageListTimeline->Clear();
     grdOfflineMessageListMessageInfoHistory->setRowCount(0);
     grdOfflineMessageListMessageInfoEvents->setRowCount(0);
@@ -270,6 +276,12 @@ void MessagePreviewPanel::ShowPreview(const TOfflineMessagePreview &preview)
         imgOfflineMessageListHistoryClick();
     else if (pgcOfflineMessageViewAtList->currentIndex() == 4)
         imgOfflineMessageListEventsClick();
+}
+
+void MessagePreviewPanel::ShowDeleted()
+{
+    bDeletedShown = true;
+    ShowState(imgOfflineMessageListDeleted, ActionPictures::TStateMark::Deleted, true);
 }
 
 void MessagePreviewPanel::Clear()
@@ -283,6 +295,7 @@ void MessagePreviewPanel::Clear()
     ShowState(imgOfflineMessageListDeleted, ActionPictures::TStateMark::Deleted, false);
     memOfflineMessageListMessage->clear();
     grdOfflineMessageListMessageInfoAttachment->setRowCount(0);
+    vPagesRead = {};
     tabOfflineMessageListTimeline->Clear();
     grdOfflineMessageListMessageInfoHistory->setRowCount(0);
     grdOfflineMessageListMessageInfoEvents->setRowCount(0);
@@ -363,6 +376,12 @@ void MessagePreviewPanel::ShowPage(int nPage)
         vSideBar[n]->setChecked(n == nPage);
 }
 
+bool MessagePreviewPanel::FirstVisit(int nPage)
+{
+    bool &bRead = vPagesRead.at(static_cast<std::size_t>(nPage - 2));
+    return !std::exchange(bRead, true);
+}
+
 void MessagePreviewPanel::imgOfflineMessageListMainClick()
 {
     if (vSideBar[0]->isEnabled())
@@ -380,6 +399,8 @@ void MessagePreviewPanel::imgOfflineMessageListTimelineClick()
     if (!vSideBar[2]->isEnabled())
         return;
     ShowPage(2);
+    if (!FirstVisit(2))
+        return;
     QList<OfflineMessageTimeline::TMessage> vMessages;
     if (!readTimeline || !readTimeline(vMessages))
         vMessages.clear();
@@ -391,6 +412,8 @@ void MessagePreviewPanel::imgOfflineMessageListHistoryClick()
     if (!vSideBar[3]->isEnabled())
         return;
     ShowPage(3);
+    if (!FirstVisit(3))
+        return;
     QList<QStringList> vHistory;
     if (!readHistory || !readHistory(vHistory))
         vHistory.clear();
@@ -402,6 +425,8 @@ void MessagePreviewPanel::imgOfflineMessageListEventsClick()
     if (!vSideBar[4]->isEnabled())
         return;
     ShowPage(4);
+    if (!FirstVisit(4))
+        return;
     QList<QStringList> vEvents;
     if (!readEvents || !readEvents(vEvents))
         vEvents.clear();

@@ -1,4 +1,4 @@
-#include "offline_messages/tab/ActionPictures.h"
+#include "offline_messages/tab/pictures/ActionPictures.h"
 
 #include "platform/ui/GlyphPicture.h"
 

@@ -1,10 +1,10 @@
-#include "offline_messages/tab/MessageEntry.h"
+#include "offline_messages/tab/list/MessageEntry.h"
 
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
-#include "offline_messages/tab/ChannelPictures.h"
-#include "offline_messages/tab/MessageGroupPanel.h"
+#include "offline_messages/tab/pictures/ChannelPictures.h"
+#include "offline_messages/tab/list/MessageGroupPanel.h"
 #include "platform/ui/PlainText.h"
 
 #include <QHash>

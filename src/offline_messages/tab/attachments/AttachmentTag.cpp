@@ -1,6 +1,6 @@
-#include "offline_messages/tab/AttachmentTag.h"
+#include "offline_messages/tab/attachments/AttachmentTag.h"
 
-#include "offline_messages/tab/ListPictures.h"
+#include "offline_messages/tab/pictures/ListPictures.h"
 #include "platform/ui/PlainText.h"
 
 #include <QEnterEvent>

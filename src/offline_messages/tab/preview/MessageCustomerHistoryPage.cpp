@@ -1,19 +1,21 @@
-#include "offline_messages/tab/MessageCustomerHistoryPage.h"
+#include "offline_messages/tab/preview/MessageCustomerHistoryPage.h"
 
 #include "core/log/Logger.h"
 #include "core/records/ModuleRecords.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
+#include "core/util/ThemeColours.h"
 #include "offline_messages/preview/CustomerTexts.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
-#include "offline_messages/tab/KindBlock.h"
-#include "offline_messages/tab/SectionHeader.h"
+#include "offline_messages/tab/labels/KindBlock.h"
+#include "offline_messages/tab/labels/SectionHeader.h"
 #include "platform/ui/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "platform/ui/CounterBlocks.h"
 #include "platform/ui/PlainText.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,11 +49,39 @@ const TTextTriple *const vViewCaptions[] = {&T::VIEW_TIMELINE, &T::COUNTER_CALLS
 const TTextTriple *const vCounterTexts[] = {&T::COUNTER_TOTAL, &T::COUNTER_CALLS, &T::COUNTER_CHATS,
                                             &T::COUNTER_OFFLINE_MESSAGES};
 
-// The chosen view, and a view under the mouse, reads black and underlined; the others light grey.
-const QString sViewSheet =
-    QStringLiteral("QPushButton { background: transparent; border: none; border-bottom: 3px solid transparent; "
-                   "border-radius: 0; padding: 0 0 3px 0; color: #CCCCCC; font-weight: bold; } "
-                   "QPushButton:hover, QPushButton[shown=\"true\"] { color: black; border-bottom-color: black; }");
+// The chosen view, and a view under the mouse, reads black, underlined in the theme's button colour; the others
+// light grey.
+QString ViewSheet()
+{
+    return QStringLiteral("QPushButton { background: transparent; border: none; border-bottom: 3px solid transparent; "
+                          "border-radius: 0; padding: 0 0 3px 0; color: #CCCCCC; font-weight: bold; } "
+                          "QPushButton:hover, QPushButton[shown=\"true\"] { color: black; border-bottom-color: %1; }")
+        .arg(ThemeColour(MyThemeColors.nButtonNormal).name());
+}
+
+// The bar of views, 40 high: the views stand on its bottom edge, over a 1-pixel light base line from 17 to 71
+// short of its right end.
+class ViewBar : public QWidget
+{
+public:
+    explicit ViewBar(QWidget *parent) : QWidget(parent), line(new QFrame(this))
+    {
+        setFixedHeight(40);
+        line->setObjectName(QStringLiteral("imgOfflineMessageListCustomerInfoHistoryViewLine"));
+        line->setStyleSheet(QStringLiteral("background: #EAE9E9;"));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        line->setGeometry(17, height() - 1, std::max(0, width() - 71), 1);
+        line->lower();
+    }
+
+private:
+    QFrame *line;
+};
 QTableWidget *Grid(QWidget *parent, const char *sName)
 {
     auto *grid = new QTableWidget(0, 0, parent);
@@ -145,18 +175,17 @@ QWidget *MessageCustomerHistoryPage::BuildHeader()
 
 QWidget *MessageCustomerHistoryPage::BuildSelector()
 {
-    auto *selector = new QWidget(this);
+    auto *selector = new ViewBar(this);
     auto *row = new QHBoxLayout(selector);
-    row->setContentsMargins(0, 8, 0, 8);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(24);
     for (int n = 0; n < 4; ++n) {
         auto *view = new QPushButton(selector);
         view->setObjectName(QString::fromLatin1(sViewNames[n]));
-        view->setStyleSheet(sViewSheet);
         view->setCursor(Qt::PointingHandCursor);
         QObject::connect(view, &QPushButton::clicked, this, [this, n] { ShowView(n); });
         vViews[n] = view;
-        row->addWidget(view);
+        row->addWidget(view, 0, Qt::AlignBottom);
     }
     row->addStretch(1);
     return selector;
@@ -227,6 +256,8 @@ void MessageCustomerHistoryPage::SetWindowLanguage()
     pnlOfflineMessageListCustomerInfoHistoryTimelineCollapsed->setText(Tr(T::SECTION_NAVIGATION));
     kind->SetCaption(Tr(untOfflineMessageTexts::KIND));
     pnlOfflineMessageListCustomerInfoHistoryDataCollapsed->setText(Tr(T::SECTION_DATA));
+    // The views' line in the login's button colour.
+    ShowView(ShownView());
 }
 
 void MessageCustomerHistoryPage::ShowView(int nView)
@@ -234,8 +265,10 @@ void MessageCustomerHistoryPage::ShowView(int nView)
     if (nView < 0 || nView > 3)
         return;
     pgcOfflineMessageListCustomerInfoHistoryView->setCurrentIndex(nView);
+    // The button colour is the login's theme's.
     for (int n = 0; n < 4; ++n) {
         vViews[n]->setProperty("shown", n == nView);
+        vViews[n]->setStyleSheet(ViewSheet());
         vViews[n]->style()->unpolish(vViews[n]);
         vViews[n]->style()->polish(vViews[n]);
     }

@@ -1,4 +1,4 @@
-#include "offline_messages/tab/SearchStrip.h"
+#include "offline_messages/tab/list/SearchStrip.h"
 
 #include <algorithm>
 #include <cmath>

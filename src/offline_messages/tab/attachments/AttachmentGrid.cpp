@@ -1,4 +1,4 @@
-#include "offline_messages/tab/AttachmentGrid.h"
+#include "offline_messages/tab/attachments/AttachmentGrid.h"
 
 #include "core/records/Variables.h"
 #include "offline_messages/state/OfflineMessageTexts.h"

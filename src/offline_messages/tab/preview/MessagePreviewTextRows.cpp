@@ -1,4 +1,4 @@
-#include "offline_messages/tab/MessagePreviewTextRows.h"
+#include "offline_messages/tab/preview/MessagePreviewTextRows.h"
 
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/views/ViewTexts.h"

@@ -2,7 +2,7 @@
 
 #include "core/records/Enumerations.h"
 #include "offline_messages/preview/MessageTimeline.h"
-#include "offline_messages/tab/HeaderLines.h"
+#include "offline_messages/tab/labels/HeaderLines.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "offline_messages/tab/ImageAction.h"
+#include "offline_messages/tab/pictures/ImageAction.h"
 
 #include "platform/ui/IndexedImage.h"
 

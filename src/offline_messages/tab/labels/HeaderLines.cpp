@@ -1,6 +1,6 @@
-#include "offline_messages/tab/HeaderLines.h"
+#include "offline_messages/tab/labels/HeaderLines.h"
 
-#include "offline_messages/tab/FittedLabel.h"
+#include "offline_messages/tab/labels/FittedLabel.h"
 
 #include <QFrame>
 

@@ -1,4 +1,4 @@
-#include "offline_messages/tab/PlainLabel.h"
+#include "offline_messages/tab/labels/PlainLabel.h"
 
 #include "platform/ui/PlainText.h"
 
