@@ -229,7 +229,7 @@ bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &sPhoneNumber)
         TLocalCopy copy;
         if (!SetLocalDatebookVariables(copy))
             return false;
-        const QString sToday = DayText(MyLoginConf.tSYSData);
+        const QString sToday = DayText(WorkingDayClock::ServerNow().date());
         for (int nRow = 0; nRow < copy.nTotal && nRow < copy.vList.size(); ++nRow) {
             const QStringList &vRow = copy.vList.at(nRow);
             if (!copy.vInfo.value(nRow).bUsedByDB || !TUtil::StrToBoolEx(vRow.at(COL_ACTIVE)) ||
