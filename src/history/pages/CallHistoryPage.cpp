@@ -87,8 +87,9 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     searchLayout->setContentsMargins(0, 0, 0, 0);
     searchLayout->setSpacing(0);
 
-    auto *header = new QWidget(search);
+    auto *header = new HistoryPageParts::ClickPanel(search);
     header->setObjectName(QStringLiteral("pnlHistoryCallHistorySearchCollapsed"));
+    header->clicked = [this] { ToggleSearchFields(); };
     auto *headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(0, 4, 0, 4);
     auto *headerInfo = new HistoryPageParts::SwitchLabel(header);
@@ -292,7 +293,11 @@ void CallHistoryPage::RemoveSearchRow(int nRow)
 {
     if (nRow < 0 || nRow >= SearchRowCount())
         return;
-    delete vSearchRows[static_cast<std::size_t>(nRow)].row;
+    // The row's own "- Remover" link is still delivering its click: the row goes once it is over.
+    QWidget *row = vSearchRows[static_cast<std::size_t>(nRow)].row;
+    row->hide();
+    row->setParent(nullptr);
+    row->deleteLater();
     vSearchRows.erase(vSearchRows.begin() + nRow);
     Renumber();
 }
