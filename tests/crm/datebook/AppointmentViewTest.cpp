@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
@@ -311,6 +312,29 @@ TEST_F(AppointmentViewTest, InEnglishTheViewReadsEnglishWords)
     EXPECT_EQ(view.cboDatebookDatebookViewNotifyValue->itemText(0), QStringLiteral("None"));
     EXPECT_EQ(view.cboDatebookDatebookViewNotifyValue->itemText(23), QStringLiteral("2 weeks"));
     nLanguage = LANGUAGE_BR;
+}
+
+// A click inside the date's day puts the cursor between its two digits; the
+// digits typed next replace the day instead of being refused.
+TEST_F(AppointmentViewTest, DigitsTypedAfterAClickInTheDateReplaceThePartClicked)
+{
+    QTest::mouseClick(tab->imgDatebookDatebookListNewAppointment, Qt::LeftButton);
+    ASSERT_EQ(UsedSlots(), 1);
+    QDateEdit *date = Slot(0).txtDatebookDatebookViewDateValue;
+    date->setDate(QDate(2026, 12, 17));
+    QWidget *window = date->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto *box = date->findChild<QLineEdit *>();
+    ASSERT_NE(box, nullptr);
+    int nX = 0;
+    while (nX < box->width() && box->cursorPositionAt(QPoint(nX, box->height() / 2)) != 1)
+        ++nX;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(nX, box->height() / 2));
+    ASSERT_EQ(box->cursorPosition(), 1) << "the click lands between the day's digits";
+    QCoreApplication::processEvents();
+    QTest::keyClicks(date, QStringLiteral("19"));
+    EXPECT_EQ(date->date(), QDate(2026, 12, 19));
 }
 
 TEST_F(AppointmentViewTest, NewAppointmentsFromTheDayView)

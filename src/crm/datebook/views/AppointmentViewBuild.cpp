@@ -21,6 +21,7 @@
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/tab/DatebookWidgets.h"
+#include "platform/ui/DateSectionClick.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/timers/WorkingDayClock.h"
@@ -341,6 +342,7 @@ void BuildMain(TDatebookViewSched &s, int nSlot, QScrollArea *box, TAppointmentV
     date->setCalendarPopup(true);
     date->setFont(Font(9, true));
     date->setDate(v.tDate);
+    DateSectionClick::Install(date);
     s.txtDatebookDatebookViewDateValue = date;
     auto *allDay = b.Place(new QCheckBox(Tr(T::ALL_DAY), body), "chkDatebookDatebookViewAllDayValue",
                            date->x() + date->width() + 5, b.nTop - 5, 0, 24);
