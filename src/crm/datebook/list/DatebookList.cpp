@@ -82,7 +82,8 @@ bool StartAtLogin()
     if (DatebookTab *tab = CurrentDatebookTab())
         tab->ResetForLogin();
     DatebookClassificationControl::SetUpAtLogin();
-    return Refresh();
+    // As the agent's own refresh on today: the tab waits, its busy bar runs.
+    return DatebookViews::RefreshAtDate(WorkingDayClock::ServerNow().date());
 }
 
 QString ShownAgendas()
