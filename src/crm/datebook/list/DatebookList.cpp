@@ -33,6 +33,9 @@ constexpr int nLastYear = 2050;
 // The month the running month read appends.
 QDate pendingMonth;
 
+// An appointment was stored since the last list read started.
+bool bOutOfDate = false;
+
 void MarkRead(const QDate &tMonth)
 {
     if (tMonth.year() >= nFirstYear && tMonth.year() <= nLastYear)
@@ -101,6 +104,7 @@ bool Refresh(const TSearch &search)
     if (!MyLoginConf.bDatebookAct || MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList || !ValidateCRM)
         return false;
     MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList = true;
+    bOutOfDate = false;
     TValidateDatebook::TListRead read;
     read.sNotInSchedID = OpenViewIds(&read.nCountTabOpen);
     read.bHasTabOpen = read.nCountTabOpen > 0;
@@ -113,6 +117,16 @@ bool Refresh(const TSearch &search)
     read.sDateFrom = search.sDateFrom;
     read.sDateTo = search.sDateTo;
     return TValidateDatebook::GetDatebookList(read);
+}
+
+void MarkOutOfDate()
+{
+    bOutOfDate = true;
+}
+
+bool OutOfDate()
+{
+    return bOutOfDate;
 }
 
 bool MonthRead(int nYear, int nMonth)
