@@ -299,6 +299,21 @@ TEST_F(AppointmentViewTest, TheNewAppointmentImageLiesClearOfTheGoBackButtonAndO
     EXPECT_EQ(tab->pgcDatebookDatebook->currentWidget(), tab->tabDatebookDatebookView);
 }
 
+// The view's state block wears the picture of the list's counters: same
+// kind of control, same size and place in its block.
+TEST_F(AppointmentViewTest, TheViewsStateBlockShowsThePictureOfTheListsCounters)
+{
+    QTest::mouseClick(tab->imgDatebookDatebookListNewAppointment, Qt::LeftButton);
+    ASSERT_EQ(UsedSlots(), 1);
+    const QWidget *listPicture = tab->findChild<QWidget *>(QStringLiteral("imgDatebookDatebookListInfo1"));
+    const QWidget *viewPicture = tab->findChild<QWidget *>(QStringLiteral("imgDatebookDatebookViewInfo1_0"));
+    ASSERT_NE(listPicture, nullptr);
+    ASSERT_NE(viewPicture, nullptr);
+    EXPECT_STREQ(viewPicture->metaObject()->className(), listPicture->metaObject()->className());
+    EXPECT_EQ(viewPicture->geometry(), listPicture->geometry());
+    EXPECT_EQ(Slot(0).lblDatebookDatebookViewInfo1Value->text(), QStringLiteral("Ativo"));
+}
+
 // In English the view reads English captions and reminder choices, never blanks.
 TEST_F(AppointmentViewTest, InEnglishTheViewReadsEnglishWords)
 {
