@@ -229,6 +229,16 @@ protected:
         return page->findChildren<QLineEdit *>(QStringLiteral("txtSearchValueValue")).value(nRow);
     }
 
+    // The call page shown with its search fields unfolded.
+    void ShowSearchFields()
+    {
+        tabHistory.resize(1024, 708);
+        tabHistory.show();
+        tab->SideBarClick(THistoryPage::Call);
+        if (!page->SearchFieldsShown())
+            page->ToggleSearchFields();
+    }
+
     CallHistoryPage *page = nullptr;
     RecordingNotifier notifier;
 };
@@ -303,11 +313,7 @@ TEST_F(CallHistoryPageTest, EachPartOfTheSearchHeaderFoldsTheFieldsOncePerClick)
 // click is over, and the rows below move up.
 TEST_F(CallHistoryPageTest, AClickedRemoveLinkTakesItsOwnRow)
 {
-    tabHistory.resize(1024, 708);
-    tabHistory.show();
-    tab->SideBarClick(THistoryPage::Call);
-    if (!page->SearchFieldsShown())
-        page->ToggleSearchFields();
+    ShowSearchFields();
     for (int n = 0; n < 3; ++n) {
         ASSERT_TRUE(page->AddSearchRow());
         AddedField(n)->setCurrentIndex(n);
@@ -324,6 +330,37 @@ TEST_F(CallHistoryPageTest, AClickedRemoveLinkTakesItsOwnRow)
     EXPECT_EQ(AddedValue(0)->text(), QStringLiteral("valor 0"));
     EXPECT_EQ(AddedValue(1)->text(), QStringLiteral("valor 2"));
     EXPECT_EQ(AddedValue(1)->property("Tag").toInt(), 1);
+}
+
+// The add link stands on the line of the last added row's remove link, to
+// its right; the earlier rows keep their remove links under their own values.
+TEST_F(CallHistoryPageTest, TheAddLinkStandsBesideTheLastRowsRemoveLink)
+{
+    ShowSearchFields();
+    auto *add = page->findChild<QLabel *>(QStringLiteral("lnkHistoryCallHistorySearchFieldAdd"));
+    ASSERT_NE(add, nullptr);
+    const auto centre = [](const QWidget *w) { return w->mapTo(w->window(), w->rect().center()); };
+    for (const int nRows : {1, 3, 2, 0}) {
+        SCOPED_TRACE(nRows);
+        while (page->SearchRowCount() < nRows)
+            ASSERT_TRUE(page->AddSearchRow());
+        while (page->SearchRowCount() > nRows)
+            page->RemoveSearchRow(page->SearchRowCount() - 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(add->isVisible());
+        const QList<QLabel *> vRemovers = page->findChildren<QLabel *>(QStringLiteral("lnkSearchFieldDel"));
+        ASSERT_EQ(vRemovers.size(), nRows);
+        if (nRows == 0) {
+            EXPECT_GT(centre(add).y(), centre(page->value).y());
+            continue;
+        }
+        const QLabel *last = vRemovers.back();
+        EXPECT_EQ(centre(last).y(), centre(add).y());
+        EXPECT_LT(last->mapTo(add->window(), QPoint(last->width(), 0)).x(), add->mapTo(add->window(), QPoint()).x());
+        for (int n = 0; n + 1 < nRows; ++n)
+            EXPECT_LT(centre(vRemovers[n]).y(), centre(last).y());
+    }
 }
 
 TEST_F(CallHistoryPageTest, TheFilterChoosesByDirectionAndTheGridShowsFortyColumns)
