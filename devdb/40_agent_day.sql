@@ -98,6 +98,9 @@ DELIMITER ;
 -- pause limits read: a login opens a session row (logout the zero date), a
 -- logout closes the agent's latest open session, a pause opens a pause row
 -- (active 'Y'), an unpause closes the open one, and a change of pause does both.
+-- Sessions are written with active 'N': the single-login check reads that mark,
+-- and a run ended without a logout (a test, a killed program) must not lock the
+-- agent out of the next run on another machine; the tests of that check set it.
 -- Each action is still written to the call log for the tests.
 
 DROP PROCEDURE IF EXISTS spAgentStateMachine;
@@ -139,14 +142,14 @@ BEGIN
   IF p_acao = 1 THEN
     INSERT INTO tovi_rept_work_colaborador_login_consolidado_hist (tovi_work_colaborador_conf_id, data, active,
       ipaddress, macaddress, hardaddress, login, logout, duracao, tovi_call_empresa_conf_id)
-    VALUES (p_agente, CURDATE(), 'Y', p_app_endereco, p_app_mac, p_app_hardware, NOW(), '0000-00-00 00:00:00',
+    VALUES (p_agente, CURDATE(), 'N', p_app_endereco, p_app_mac, p_app_hardware, NOW(), '0000-00-00 00:00:00',
             '00:00:00', p_empresa);
   END IF;
 
   IF p_acao = 2 THEN
     UPDATE tovi_rept_work_colaborador_login_consolidado_hist
-      SET logout = NOW(), duracao = TIMEDIFF(NOW(), login), active = 'N'
-      WHERE tovi_work_colaborador_conf_id = p_agente AND active = 'Y' AND logout = '0000-00-00 00:00:00'
+      SET logout = NOW(), duracao = TIMEDIFF(NOW(), login)
+      WHERE tovi_work_colaborador_conf_id = p_agente AND logout = '0000-00-00 00:00:00'
       ORDER BY login DESC LIMIT 1;
   END IF;
 END //
