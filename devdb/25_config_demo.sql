@@ -76,6 +76,14 @@ VALUES (1, 1, 'Y', 'Y', 'Y', 'Y', 'Y', 3, 'Y', 30, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y',
 -- page (form 12).
 UPDATE tovi_work_equipe_conf SET agenda_act = 'Y', tovi_vcrm_ticket_act = 'Y', tovi_vcrm_ticket_conf_id = 12
 WHERE id = 1;
+-- Its agents are reminded of their coming appointments by a notice, and may
+-- switch the datebook's notices and sounds in the settings.
+UPDATE tovi_work_equipe_conf SET datebook_popup_futuros_act = 'Y' WHERE id = 1;
+UPDATE tovi_work_equipe_parametros_conf SET painel_agente_exibir_controle_datebook_popup_vencidos_act = 'Y',
+  painel_agente_exibir_controle_datebook_popup_vencidos_audio_act = 'Y',
+  painel_agente_exibir_controle_datebook_popup_futuros_act = 'Y',
+  painel_agente_exibir_controle_datebook_popup_futuros_audio_act = 'Y'
+WHERE tovi_work_equipe_conf_id = 1;
 
 DELETE FROM tovi_work_colaborador_conf WHERE id IN (1, 2, 3, 4);
 INSERT INTO tovi_work_colaborador_conf (id, active, codigo_externo, matricula, tovi_sist_usuario_perfil_conf_id, login,

@@ -95,7 +95,7 @@ TEST_F(LoginConfTest, DumpAndStatementLogCarryNoSecret)
                                "sAuthCustomStep01_P02::protected\r\n", "sSipExten::2001\r\n", "bAgenteAct::-1\r\n",
                                "bFoneExibirCampanhaAct::0\r\n", "sAuthCustomStep01_P01::demo-client\r\n"})
         EXPECT_TRUE(vDump[0].contains(QString::fromLatin1(sEntry))) << sEntry;
-    EXPECT_TRUE(vDump[0].endsWith(QStringLiteral("bControleDatebookPopupFuturosAudioAct::0\r\n)")));
+    EXPECT_TRUE(vDump[0].endsWith(QStringLiteral("bControleDatebookPopupFuturosAudioAct::-1\r\n)")));
     // The statement is logged with the key protected; the data module logs none of it.
     EXPECT_EQ(LogLinesWith(QStringLiteral("AES_DECRYPT(us.senha,'protected')")).size(), 1);
     EXPECT_FALSE(LogLinesWith(QStringLiteral("<< Avoided >>")).isEmpty());

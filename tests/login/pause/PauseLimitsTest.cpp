@@ -5,6 +5,8 @@
 #include "core/validate/Validate.h"
 #include "login/pause/PauseTimerDuties.h"
 
+#include <QTest>
+
 namespace {
 
 using PauseLimitsTest = PauseFixture;
@@ -18,21 +20,21 @@ TEST_F(PauseLimitsTest, CountLimitRefusesAtTheLimitAndPassesBelowIt)
 {
     SetPauses({{.sCod = IdText(1), .sDesc = QStringLiteral("Café"), .sQdeAct = QStringLiteral("S"),
                 .sQdeVal = QStringLiteral("2")}});
+    const QString sOfTheDay = QStringLiteral(" FROM tovi_rept_work_colaborador_pausa_consolidado_hist WHERE "
+                                             "tovi_work_colaborador_conf_id = %1 AND tovi_call_operacao_pausa_conf_id = %2")
+                                  .arg(org.sAgenteCod, IdText(1));
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_rept_work_colaborador_pausa_consolidado_hist (id, "
                                    "tovi_work_colaborador_conf_id, tovi_call_operacao_pausa_conf_id, pause, data) "
                                    "VALUES (%1, %2, %3, NOW(), CURDATE())")
                         .arg(IdText(2), org.sAgenteCod, IdText(1)),
-                    QStringLiteral("DELETE FROM tovi_rept_work_colaborador_pausa_consolidado_hist WHERE id IN (%1, %2)")
-                        .arg(IdText(2), IdText(3)));
+                    QStringLiteral("DELETE") + sOfTheDay);
     ASSERT_TRUE(Ask(QStringLiteral("Café"), PAUSE_ACTION_PAUSEUNPAUSE));
     EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_PAUSED);
     Advance(3000);
     ASSERT_TRUE(Click(PAUSE_ACTION_PAUSEUNPAUSE));
 
-    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_rept_work_colaborador_pausa_consolidado_hist (id, "
-                                    "tovi_work_colaborador_conf_id, tovi_call_operacao_pausa_conf_id, pause, data) "
-                                    "VALUES (%1, %2, %3, NOW(), CURDATE())")
-                         .arg(IdText(3), org.sAgenteCod, IdText(1))));
+    // The platform's state machine records the pause just taken: the second of the day.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QueryValue(QStringLiteral("SELECT COUNT(*)") + sOfTheDay) == u"2"; }, 10000));
     EXPECT_TRUE(Ask(QStringLiteral("Café"), PAUSE_ACTION_PAUSEUNPAUSE));
     EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
     ASSERT_EQ(notifier->messages.size(), 1);
