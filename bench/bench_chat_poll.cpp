@@ -156,7 +156,9 @@ double PollMs(DatabaseConnection &conDB, const std::vector<qint64> &vBounds, int
     QElapsedTimer timer;
     timer.start();
     std::vector<TChatIncomingRow> vRows;
-    THelperSQL::GetChatMessages(conDB, THelperSQL::SetSQLGetChatMessage(sAgent, vTargets), vRows);
+    QString sFailure;
+    if (!THelperSQL::GetChatMessages(conDB, THelperSQL::SetSQLGetChatMessage(sAgent, vTargets), vRows, sFailure))
+        std::printf("the poll failed: %s\n", qPrintable(sFailure));
     nRows = static_cast<int>(vRows.size());
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }

@@ -5,7 +5,8 @@
 -- quick replies and a messaging account. Ids below 1000 belong to the demo;
 -- tests use their own rows.
 --   supervisor / Super#2026     agente1 / Agente1#2026     agente2 / Agente2#2026
---   novato / Inicial#2026 (first login: enciphered with the default PASSWORD_KEY)
+--   novato / Inicial#2026 (its supervisor asks for a new password at the next login; changed today, so
+--   it has not expired)
 
 DELETE FROM tovi_call_empresa_conf WHERE id = 1;
 INSERT INTO tovi_call_empresa_conf (id, active, descricao, cnpj, tovi_work_colaborador_conf_id, user_pass_max_expire,
@@ -37,6 +38,8 @@ INSERT INTO tovi_sist_servidor_sip_conf (id, slave_db_act, slave_db_addr, slave_
 VALUES (1, 'N', NULL, NULL, 'Y', '127.0.0.1', 56379, NULL, NULL, 2000, '127.0.0.1', 51380, 'HTTP',
   'N', '', NULL, 'demo-client', 'demo-client-secret', '127.0.0.1', '127.0.0.1');
 
+-- The team's offline-message stock, 30, stands above the 28 pending messages
+-- of caixa's inbox, so that her refresh cycles ask the pool for more.
 DELETE FROM tovi_work_equipe_conf WHERE id = 1;
 INSERT INTO tovi_work_equipe_conf (id, active, descricao, tovi_work_colaborador_conf_id, tovi_call_operacao_conf_id,
   fone_act, fone_classificacao_entrada_act, fone_classificacao_saida_act, fone_dialpad_act, fone_controle_audio_act,
@@ -49,7 +52,7 @@ INSERT INTO tovi_work_equipe_conf (id, active, descricao, tovi_work_colaborador_
   lead_autodial_tmp, propostas_estoque_min)
 VALUES (1, 'Y', 'Equipe Demo', 1, 1,
   'Y', 'Y', 'Y', 'Y', 'Y', 7, 6, 5, 'Y', 'Y', 'Y', 'Y', 3, 'Y', 'Y', 'Y',
-  'Y', 'Y', 2, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y',
+  'Y', 'Y', 30, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y',
   'ASC', '01:00:00', '04:00:00', '24:00:00', '72:00:00', '168:00:00', 5, 10, '00:01:00', '00:00:30', 5);
 
 DELETE FROM tovi_work_equipe_parametros_conf WHERE id = 1;
@@ -73,6 +76,14 @@ VALUES (1, 1, 'Y', 'Y', 'Y', 'Y', 'Y', 3, 'Y', 30, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y',
 -- page (form 12).
 UPDATE tovi_work_equipe_conf SET agenda_act = 'Y', tovi_vcrm_ticket_act = 'Y', tovi_vcrm_ticket_conf_id = 12
 WHERE id = 1;
+-- Its agents are reminded of their coming appointments by a notice, and may
+-- switch the datebook's notices and sounds in the settings.
+UPDATE tovi_work_equipe_conf SET datebook_popup_futuros_act = 'Y' WHERE id = 1;
+UPDATE tovi_work_equipe_parametros_conf SET painel_agente_exibir_controle_datebook_popup_vencidos_act = 'Y',
+  painel_agente_exibir_controle_datebook_popup_vencidos_audio_act = 'Y',
+  painel_agente_exibir_controle_datebook_popup_futuros_act = 'Y',
+  painel_agente_exibir_controle_datebook_popup_futuros_audio_act = 'Y'
+WHERE tovi_work_equipe_conf_id = 1;
 
 DELETE FROM tovi_work_colaborador_conf WHERE id IN (1, 2, 3, 4);
 INSERT INTO tovi_work_colaborador_conf (id, active, codigo_externo, matricula, tovi_sist_usuario_perfil_conf_id, login,
@@ -90,8 +101,8 @@ VALUES
   (3, 'Y', 'EXT-A2', 'M0003', 2, 'agente2', '95c6b308be1527169f93079506b21c95d82621c9025e60', 'N',
    '2026-11-02 09:00:00', 'Bruno Agente', 'bruno@demo.quorvel.test', 1, 1, 55, 'N', 0, 1, 1, 30, NULL,
    'N', 'N', NULL, 'N', 'N', 'N'),
-  (4, 'Y', 'EXT-N', 'M0004', 2, 'novato', AES_ENCRYPT('Inicial#2026', '3c09d1f4b8e2706a5d94c1b3f08e6a27'), 'Y',
-   '0000-00-00 00:00:00', 'Nina Novata', 'nina@demo.quorvel.test', 1, 1, 55, 'N', 0, 1, 1, 30, NULL,
+  (4, 'Y', 'EXT-N', 'M0004', 2, 'novato', '85167228a72940a2dbfcfd54e9b9c7e900c71d0677032e', 'Y',
+   NOW(), 'Nina Novata', 'nina@demo.quorvel.test', 1, 1, 55, 'N', 0, 1, 1, 30, NULL,
    'Y', 'N', NULL, 'N', 'N', 'N');
 
 DELETE FROM tovi_pabx_serv_ramal_sip_conf WHERE id IN (1, 2, 3, 4);
@@ -117,9 +128,10 @@ VALUES (1, 'Y', 'Bom dia', 'Bom dia! Em que posso ajudar?'), (2, 'Y', 'Boa tarde
 DELETE FROM tovi_call_resposta_rapida_msg_has_grupo WHERE id IN (1, 2);
 INSERT INTO tovi_call_resposta_rapida_msg_has_grupo (id, active, tovi_call_resposta_rapida_grupo_conf_id,
   tovi_call_resposta_rapida_msg_conf_id) VALUES (1, 'Y', 1, 1), (2, 'Y', 1, 2);
-DELETE FROM tovi_pabx_serv_fila_universal_has_resposta WHERE id = 1;
+-- The greetings serve both queues' e-mail; the support queue's chat has none.
+DELETE FROM tovi_pabx_serv_fila_universal_has_resposta WHERE id IN (1, 2);
 INSERT INTO tovi_pabx_serv_fila_universal_has_resposta (id, active, tovi_call_resposta_rapida_grupo_conf_id,
-  tovi_pabx_serv_fila_universal_ctr_id, mensageria, chat) VALUES (1, 'Y', 1, 1, 'Y', 'Y');
+  tovi_pabx_serv_fila_universal_ctr_id, mensageria, chat) VALUES (1, 'Y', 1, 1, 'Y', 'Y'), (2, 'Y', 1, 2, 'Y', 'N');
 
 DELETE FROM tovi_atend_mensageria_conf WHERE id = 1;
 INSERT INTO tovi_atend_mensageria_conf (id, active, descricao) VALUES (1, 'Y', 'Caixa SAC');

@@ -93,6 +93,16 @@ BEGIN
 END //
 DELIMITER ;
 
+-- The platform's agent state machine keeps the consolidated login and pause
+-- histories that the self-management pages, the first login of the day and the
+-- pause limits read: a login opens a session row (logout the zero date), a
+-- logout closes the agent's latest open session, a pause opens a pause row
+-- (active 'Y'), an unpause closes the open one, and a change of pause does both.
+-- Sessions are written with active 'N': the single-login check reads that mark,
+-- and a run ended without a logout (a test, a killed program) must not lock the
+-- agent out of the next run on another machine; the tests of that check set it.
+-- Each action is still written to the call log for the tests.
+
 DROP PROCEDURE IF EXISTS spAgentStateMachine;
 DELIMITER //
 CREATE PROCEDURE spAgentStateMachine(
@@ -115,6 +125,33 @@ CREATE PROCEDURE spAgentStateMachine(
   IN p_supervisor INT)
 BEGIN
   CALL spDevRecordCall('spAgentStateMachine', CONCAT_WS('|', COALESCE(p_agente, 'NULL'), COALESCE(p_acao, 'NULL'), COALESCE(p_app_tipo, 'NULL'), COALESCE(p_app_versao, 'NULL'), COALESCE(p_app_endereco, 'NULL'), COALESCE(p_app_mac, 'NULL'), COALESCE(p_app_hardware, 'NULL'), COALESCE(p_param1, 'NULL'), COALESCE(p_param2, 'NULL'), COALESCE(p_param3, 'NULL'), COALESCE(p_param4, 'NULL'), COALESCE(p_param5, 'NULL'), COALESCE(p_equipe, 'NULL'), COALESCE(p_operacao, 'NULL'), COALESCE(p_departamento, 'NULL'), COALESCE(p_empresa, 'NULL'), COALESCE(p_supervisor, 'NULL')));
+
+  -- Unpause, change of pause and logout close the agent's open pause.
+  IF p_acao IN (2, 4, 10) THEN
+    UPDATE tovi_rept_work_colaborador_pausa_consolidado_hist
+      SET unpause = NOW(), duracao = TIMEDIFF(NOW(), pause), active = 'N'
+      WHERE tovi_work_colaborador_conf_id = p_agente AND active = 'Y';
+  END IF;
+
+  IF p_acao IN (3, 10) AND CAST(IF(p_acao = 3, p_param1, p_param2) AS SIGNED) > 0 THEN
+    INSERT INTO tovi_rept_work_colaborador_pausa_consolidado_hist (tovi_work_colaborador_conf_id,
+      tovi_call_operacao_pausa_conf_id, pause, unpause, duracao, data, tovi_call_empresa_conf_id, active)
+    VALUES (p_agente, CAST(IF(p_acao = 3, p_param1, p_param2) AS SIGNED), NOW(), NULL, NULL, CURDATE(), p_empresa, 'Y');
+  END IF;
+
+  IF p_acao = 1 THEN
+    INSERT INTO tovi_rept_work_colaborador_login_consolidado_hist (tovi_work_colaborador_conf_id, data, active,
+      ipaddress, macaddress, hardaddress, login, logout, duracao, tovi_call_empresa_conf_id)
+    VALUES (p_agente, CURDATE(), 'N', p_app_endereco, p_app_mac, p_app_hardware, NOW(), '0000-00-00 00:00:00',
+            '00:00:00', p_empresa);
+  END IF;
+
+  IF p_acao = 2 THEN
+    UPDATE tovi_rept_work_colaborador_login_consolidado_hist
+      SET logout = NOW(), duracao = TIMEDIFF(NOW(), login)
+      WHERE tovi_work_colaborador_conf_id = p_agente AND logout = '0000-00-00 00:00:00'
+      ORDER BY login DESC LIMIT 1;
+  END IF;
 END //
 DELIMITER ;
 

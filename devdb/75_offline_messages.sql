@@ -83,6 +83,20 @@ CREATE TABLE tovi_core_contatos_msg_ctrl_steps (
   KEY ix_message (tovi_core_contatos_msg_ctrl_id, tovi_core_contatos_msg_hist_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The desktop records only the event of a message read; the platform keeps
+-- the message's read mark from it, so that the next login lists it as read.
+DELIMITER //
+CREATE OR REPLACE TRIGGER tovi_core_contatos_msg_ctrl_steps_read AFTER INSERT ON tovi_core_contatos_msg_ctrl_steps
+FOR EACH ROW
+BEGIN
+  IF NEW.evento = 'readMessage' THEN
+    UPDATE tovi_core_contatos_msg_hist SET is_read = 'Y'
+    WHERE id = CAST(NEW.tovi_core_contatos_msg_hist_id AS INT)
+      AND tovi_core_contatos_ctrl_msg_id = CAST(NEW.tovi_core_contatos_msg_ctrl_id AS INT);
+  END IF;
+END //
+DELIMITER ;
+
 DELETE FROM tovi_work_colaborador_conf WHERE id = 7501;
 INSERT INTO tovi_work_colaborador_conf (id, active, tovi_sist_usuario_perfil_conf_id, login, senha, pass_change_act,
   is_last_change, descricao, email, tovi_call_empresa_calendario_conf_id, agente_idioma, app_log_general_act,

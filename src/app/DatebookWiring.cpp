@@ -3,6 +3,7 @@
 #include "chat/calls/ChatDatebook.h"
 
 #include "crm/datebook/autoexec/DatebookClassificationControl.h"
+#include "crm/datebook/list/DatebookList.h"
 #include "crm/datebook/ValidateDatebook.h"
 #include "telephony/classification/ClassificationServices.h"
 
@@ -12,6 +13,7 @@ void InstallDatebook()
         [](const TDatebookAppointment &appointment, bool bThreaded) {
             int nCode = -99;
             TValidateDatebook::InsertDatebookMain(appointment, bThreaded, &nCode);
+            DatebookList::MarkOutOfDate();
             return nCode;
         },
         [](const QDate &tDay) { return DatebookClassificationControl::CountByCreationDate(tDay); },
@@ -23,6 +25,7 @@ void InstallDatebook()
     ClassificationServices::InstallInsertDatebookMain([](const ClassificationServices::TDatebookMainParams &params) {
         int nCode = -99;
         TValidateDatebook::InsertDatebookMain(params, params.bThreaded, &nCode);
+        DatebookList::MarkOutOfDate();
         return nCode;
     });
     ClassificationServices::InstallDatebookCounters({

@@ -282,7 +282,14 @@ int Run(int argc, char **argv)
     });
 
     if (!bEndRequested) {
-        frmLogin->exec();
+        // The password windows hide the login window while they are open,
+        // which ends its modal run; the login then goes on in a new run. A
+        // run ended with the window shown again would leave it the program's
+        // modal window once the login hides it, and every other window, the
+        // main one included, would ignore the agent.
+        do
+            frmLogin->exec();
+        while (frmLogin->isVisible() && !MyAppInfo.bForceAppTerminate);
         // A login that ended the program leaves nothing to run.
         if (Validate && !MyAppInfo.bForceAppTerminate) {
             // Already listening and writing the logs, unless the login ended

@@ -23,7 +23,7 @@
 #include "history/controllers/ValidateSystemInfo.h"
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "offline_messages/tab/AttachmentGridRedraws.h"
+#include "offline_messages/tab/attachments/AttachmentGridRedraws.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 
 #include "telephony/classification/CallClassificationPanel.h"

@@ -2,6 +2,9 @@
 
 // Fonts, colours and sizes the CRM's lists and views have in common.
 
+#include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -19,6 +22,12 @@ inline const QColor clAccent(0xE6, 0x75, 0x29);
 inline const QColor clBlue(0x2F, 0x6F, 0xB0);
 inline const QColor clGreen(0x1E, 0xA0, 0x46);
 inline const QColor clRed(0xD9, 0x3B, 0x30);
+
+// The theme's button colour: the views' section bars, card top lines and the chosen tab's line.
+inline QColor ButtonColour()
+{
+    return ThemeColour(MyThemeColors.nButtonNormal);
+}
 
 // A list's entries and the action icons above them.
 inline constexpr int nEntryHeight = 56;

@@ -7,6 +7,9 @@
 #include "core/util/ClickToCall.h"
 #include "core/util/ListDial.h"
 #include "core/util/Util.h"
+#include "crm/ValidateCRM.h"
+#include "crm/datebook/DatebookRecord.h"
+#include "crm/datebook/list/DatebookList.h"
 #include "crm/datebook/views/AppointmentValues.h"
 #include "crm/datebook/views/AppointmentViewRecord.h"
 #include "crm/datebook/views/DatebookEdit.h"
@@ -21,13 +24,14 @@
 #include "login/webservices/ExecGetGenericInfoWSThread.h"
 #include "login/workingday/WorkingDayParts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "telephony/classification/ClassificationServices.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "ui/shell/timers/TimerOperations.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -370,6 +374,46 @@ TEST_F(ProgramWiringTest, AnEMailAppointmentsActionOpensANewMessageToItsAddress)
     DatebookEdit::DatebookCancelEdit(nSlot);
     frmPrincipal = nullptr;
     delete std::exchange(ValidateOfflineMessage, nullptr);
+}
+
+// A call-back stored by a call's classification after the login's list read
+// is read in when the agent next opens the datebook from the toolbar; an
+// opening with nothing stored since reads nothing.
+TEST_F(ProgramWiringTest, TheDatebookOpenedAfterAClassificationsCallBackReadsItsListAgain)
+{
+    ValidateCRM = new TValidateCRM();
+    frmPrincipal = window;
+    MyLoginConf.bDatebookAct = true;
+    MyLoginConf.sAgenteCod = QStringLiteral("2");
+    MyLoginConf.tSYSDataHora = QDateTime::currentDateTime();
+    TCRMDatebookInfo &flags = MyAppControl.MyCRMInfo.MyDatebook;
+    // The login's read, over once its thread answered.
+    ASSERT_TRUE(DatebookList::StartAtLogin());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(flags.bReadyToGetList); }, 10000));
+    ASSERT_TRUE(DatebookList::ListSecondStep());
+    auto *button = window->findChild<QWidget *>(QStringLiteral("pnlCmdDatebook"));
+    ASSERT_NE(button, nullptr);
+    button->setEnabled(true);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(flags.bUpdatingList) << "the first opening shows what the login read";
+
+    ClassificationServices::TDatebookMainParams callBack;
+    callBack.sData = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+    callBack.sHoraInicio = QStringLiteral("10:00");
+    callBack.sHoraTermino = QStringLiteral("10:10");
+    callBack.sAssunto = QStringLiteral("Retornar contato");
+    callBack.sAgenteCod = MyLoginConf.sAgenteCod;
+    callBack.bThreaded = true;
+    ClassificationServices::InsertDatebookMain(callBack);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(flags.bUpdatingList) << "the opening reads the list again";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(flags.bReadyToGetList); }, 10000));
+    ASSERT_TRUE(DatebookList::ListSecondStep());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(flags.bUpdatingList);
+    frmPrincipal = nullptr;
+    delete std::exchange(ValidateCRM, nullptr);
 }
 
 } // namespace

@@ -16,7 +16,9 @@
 #include "history/systeminfo/SystemInfoTabTextRows.h"
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
-#include "offline_messages/tab/MessagePreviewTextRows.h"
+#include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/preview/MessagePreviewTextRows.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "support/RecordingNotifier.h"
@@ -36,7 +38,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTableWidget>
@@ -306,6 +310,38 @@ TEST_F(WindowLanguageTest, ASecondLoginShowsAnEmpty360ViewAndTheCustomerForm)
     EXPECT_LT(timeline->mapTo(window.get(), QPoint(0, 0)).y() -
                   searchPanel->mapTo(window.get(), QPoint(0, searchPanel->height())).y(),
               20);
+}
+
+// The last agent's offline message is not left on show for the next one:
+// the preview starts empty and hidden, on its message page.
+TEST_F(WindowLanguageTest, ASecondLoginShowsNoOfflineMessageOfTheLastAgent)
+{
+    InstallModuleHooks(*window);
+    AddPanelsOfOtherParts();
+    ValidateOfflineMessage = new TValidateOfflineMessage();
+    const auto controller = qScopeGuard([] { delete std::exchange(ValidateOfflineMessage, nullptr); });
+    ASSERT_TRUE(Login(LANGUAGE_BR));
+    window->show();
+    QTest::mouseClick(Named("pnlCmdOfflineMessage"), Qt::LeftButton);
+    OfflineMessageTab *tab = CurrentOfflineMessageTab();
+    ASSERT_NE(tab, nullptr);
+    // What selecting the last agent's message left.
+    TOfflineMessagePreview preview;
+    preview.sSubject = QStringLiteral("[H-7526] Solicitação de orçamento");
+    preview.sFrom = QStringLiteral("José Ávila <cliente26@cliente.example>");
+    preview.sBody = QStringLiteral("Olá, gostaria de um orçamento.");
+    preview.nChannel = 1;
+    tab->ShowPreview(preview);
+    QTest::mouseClick(Named("imgOfflineMessageListEvents"), Qt::LeftButton);
+    ASSERT_FALSE(Named("pgcOfflineMessageViewAtList")->isHidden());
+
+    ASSERT_TRUE(Login(LANGUAGE_US));
+    EXPECT_TRUE(Named("pgcOfflineMessageViewAtList")->isHidden());
+    EXPECT_TRUE(Named("pnlOfflineMessageListSideBar")->isHidden());
+    EXPECT_EQ(Named<QStackedWidget>("pgcOfflineMessageViewAtList")->currentWidget()->objectName(),
+              QStringLiteral("tabOfflineMessageListMain"));
+    EXPECT_TRUE(Named<QLabel>("lblOfflineMessageListMessageInfoSubject")->text().isEmpty());
+    EXPECT_TRUE(Named<QPlainTextEdit>("memOfflineMessageListMessage")->toPlainText().isEmpty());
 }
 
 // Every row of every tab's text table lands on a control of the window the

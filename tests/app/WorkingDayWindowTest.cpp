@@ -4,7 +4,7 @@
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "offline_messages/tab/MessagePreviewPanel.h"
+#include "offline_messages/tab/preview/MessagePreviewPanel.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"

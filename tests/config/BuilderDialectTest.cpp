@@ -70,7 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {QStringLiteral(", if(us.chat_apelido_act = 'Y', us.chat_apelido_txt, us.descricao)"
                                     " as AgenteChatNickname")},
                     {QStringLiteral(", IIF(us.chat_apelido_act = 'Y', us.chat_apelido_txt, us.descricao)"
-                                    " as AgenteChatNickname")}}),
+                                    " as AgenteChatNickname")}},
+        DialectCase{"MessagingAccounts", [] { return THelperSQL::SetSQLMensageriaConf(1); },
+                    {QStringLiteral("esender.from as esender_mail")},
+                    {QStringLiteral("esender.[from] as esender_mail")}}),
     [](const auto &param) { return std::string(param.param.sName); });
 
 using BuilderLogTest = ConfigFixture;

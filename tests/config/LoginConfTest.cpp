@@ -95,7 +95,7 @@ TEST_F(LoginConfTest, DumpAndStatementLogCarryNoSecret)
                                "sAuthCustomStep01_P02::protected\r\n", "sSipExten::2001\r\n", "bAgenteAct::-1\r\n",
                                "bFoneExibirCampanhaAct::0\r\n", "sAuthCustomStep01_P01::demo-client\r\n"})
         EXPECT_TRUE(vDump[0].contains(QString::fromLatin1(sEntry))) << sEntry;
-    EXPECT_TRUE(vDump[0].endsWith(QStringLiteral("bControleDatebookPopupFuturosAudioAct::0\r\n)")));
+    EXPECT_TRUE(vDump[0].endsWith(QStringLiteral("bControleDatebookPopupFuturosAudioAct::-1\r\n)")));
     // The statement is logged with the key protected; the data module logs none of it.
     EXPECT_EQ(LogLinesWith(QStringLiteral("AES_DECRYPT(us.senha,'protected')")).size(), 1);
     EXPECT_FALSE(LogLinesWith(QStringLiteral("<< Avoided >>")).isEmpty());
@@ -103,6 +103,12 @@ TEST_F(LoginConfTest, DumpAndStatementLogCarryNoSecret)
 
 TEST_F(LoginConfTest, FirstLoginPasswordIsDecryptedWithTheConfiguredKey)
 {
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET senha = AES_ENCRYPT('Inicial#2026', "
+                                   "'3c09d1f4b8e2706a5d94c1b3f08e6a27'), pass_change_act = 'Y', is_last_change = "
+                                   "'0000-00-00 00:00:00' WHERE id = 4"),
+                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET senha = "
+                                   "'85167228a72940a2dbfcfd54e9b9c7e900c71d0677032e', is_last_change = NOW() "
+                                   "WHERE id = 4"));
     ASSERT_EQ(THelperSQL::GetLoginConf(QStringLiteral("novato")), 0);
     EXPECT_EQ(MyLoginConf.sAgenteSenhaAES, QStringLiteral("Inicial#2026"));
     EXPECT_EQ(MyLoginConf.sAgenteLastPassChanged, QStringLiteral("00/00/0000"));

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -228,6 +229,16 @@ protected:
         return page->findChildren<QLineEdit *>(QStringLiteral("txtSearchValueValue")).value(nRow);
     }
 
+    // The call page shown with its search fields unfolded.
+    void ShowSearchFields()
+    {
+        tabHistory.resize(1024, 708);
+        tabHistory.show();
+        tab->SideBarClick(THistoryPage::Call);
+        if (!page->SearchFieldsShown())
+            page->ToggleSearchFields();
+    }
+
     CallHistoryPage *page = nullptr;
     RecordingNotifier notifier;
 };
@@ -267,6 +278,89 @@ TEST_F(CallHistoryPageTest, AddedRowsStopAtThirtyNineAndARemovedRowTakesOnlyItse
     ASSERT_EQ(notifier.trayMessages.size(), 2);
     EXPECT_TRUE(notifier.trayMessages[1].sText.contains(QStringLiteral("3150 - Existem filtros não selecionados")));
     EXPECT_FALSE(MyAppControl.MyHistoryInfo.MyCallHistory.bUpdating);
+}
+
+// Every part of the search's header bar, its free stretch too, folds or
+// unfolds the fields once per click.
+TEST_F(CallHistoryPageTest, EachPartOfTheSearchHeaderFoldsTheFieldsOncePerClick)
+{
+    tabHistory.resize(1024, 708);
+    tabHistory.show();
+    tab->SideBarClick(THistoryPage::Call);
+    auto *header = page->findChild<QWidget *>(QStringLiteral("pnlHistoryCallHistorySearchCollapsed"));
+    ASSERT_NE(header, nullptr);
+    QCoreApplication::processEvents();
+    const struct {
+        const char *sPart;
+        QWidget *widget;
+        QPoint point;
+    } vParts[] = {
+        {"free part of the bar", header, QPoint(header->width() - 10, header->height() / 2)},
+        {"caption", page->findChild<QWidget *>(QStringLiteral("lblHistoryCallHistoryCollapsedDesc")), QPoint()},
+        {"info picture", page->findChild<QWidget *>(QStringLiteral("imgHistoryCallHistorySearchCollapsedInfo")), QPoint()},
+        {"arrow", page->findChild<QWidget *>(QStringLiteral("imgHistoryCallHistorySearchCollapsedAction")), QPoint()},
+    };
+    for (const auto &part : vParts) {
+        SCOPED_TRACE(part.sPart);
+        ASSERT_NE(part.widget, nullptr);
+        const bool bShown = page->SearchFieldsShown();
+        QTest::mouseClick(part.widget, Qt::LeftButton, {}, part.point);
+        EXPECT_NE(page->SearchFieldsShown(), bShown);
+    }
+}
+
+// A row's "- Remover" link clicked for real takes its own row away, after its
+// click is over, and the rows below move up.
+TEST_F(CallHistoryPageTest, AClickedRemoveLinkTakesItsOwnRow)
+{
+    ShowSearchFields();
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_TRUE(page->AddSearchRow());
+        AddedField(n)->setCurrentIndex(n);
+        AddedValue(n)->setText(QStringLiteral("valor %1").arg(n));
+    }
+    QCoreApplication::processEvents();
+    auto *link = page->findChildren<QLabel *>(QStringLiteral("lnkSearchFieldDel")).value(1);
+    ASSERT_NE(link, nullptr);
+    ASSERT_TRUE(link->isVisible());
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() / 2, link->height() / 2));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(page->SearchRowCount(), 2);
+    EXPECT_EQ(page->findChildren<QLabel *>(QStringLiteral("lnkSearchFieldDel")).size(), 2);
+    EXPECT_EQ(AddedValue(0)->text(), QStringLiteral("valor 0"));
+    EXPECT_EQ(AddedValue(1)->text(), QStringLiteral("valor 2"));
+    EXPECT_EQ(AddedValue(1)->property("Tag").toInt(), 1);
+}
+
+// The add link stands on the line of the last added row's remove link, to
+// its right; the earlier rows keep their remove links under their own values.
+TEST_F(CallHistoryPageTest, TheAddLinkStandsBesideTheLastRowsRemoveLink)
+{
+    ShowSearchFields();
+    auto *add = page->findChild<QLabel *>(QStringLiteral("lnkHistoryCallHistorySearchFieldAdd"));
+    ASSERT_NE(add, nullptr);
+    const auto centre = [](const QWidget *w) { return w->mapTo(w->window(), w->rect().center()); };
+    for (const int nRows : {1, 3, 2, 0}) {
+        SCOPED_TRACE(nRows);
+        while (page->SearchRowCount() < nRows)
+            ASSERT_TRUE(page->AddSearchRow());
+        while (page->SearchRowCount() > nRows)
+            page->RemoveSearchRow(page->SearchRowCount() - 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(add->isVisible());
+        const QList<QLabel *> vRemovers = page->findChildren<QLabel *>(QStringLiteral("lnkSearchFieldDel"));
+        ASSERT_EQ(vRemovers.size(), nRows);
+        if (nRows == 0) {
+            EXPECT_GT(centre(add).y(), centre(page->value).y());
+            continue;
+        }
+        const QLabel *last = vRemovers.back();
+        EXPECT_EQ(centre(last).y(), centre(add).y());
+        EXPECT_LT(last->mapTo(add->window(), QPoint(last->width(), 0)).x(), add->mapTo(add->window(), QPoint()).x());
+        for (int n = 0; n + 1 < nRows; ++n)
+            EXPECT_LT(centre(vRemovers[n]).y(), centre(last).y());
+    }
 }
 
 TEST_F(CallHistoryPageTest, TheFilterChoosesByDirectionAndTheGridShowsFortyColumns)

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -361,6 +362,13 @@ TEST_F(SystemInfoTabTest, ThePagesFollowTheLanguage)
         tab->SetWindowLanguage();
         EXPECT_EQ(Label("lblSystemInfoUserExtensionsListTitle"), QString::fromUtf8(vTitles[n]));
         EXPECT_EQ(tab->userPage->grid->rowCount(), 2);
+        // Every fixed column's title is read whole ("Extension" in English).
+        const QHeaderView &header = *tab->userPage->grid->horizontalHeader();
+        for (int c = 0; c < tab->userPage->grid->columnCount(); ++c)
+            if (header.sectionResizeMode(c) != QHeaderView::Stretch)
+                EXPECT_GE(header.sectionSize(c),
+                          header.fontMetrics().horizontalAdvance(tab->userPage->grid->horizontalHeaderItem(c)->text()) + 8)
+                    << vCodes[n] << " column " << c;
         tabSystemInfo.grab().save(sShots + QStringLiteral("/SystemInfoUsers%1.png").arg(QString::fromLatin1(vCodes[n])));
         tab->SideBarClick(TSystemInfoPage::VirtualExtensions);
         ValidateSystemInfo->CreateVirtualExtensionsList();

@@ -5,11 +5,12 @@
 #include "support/CounterRowCheck.h"
 #include "core/records/Customer360ViewControls.h"
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "offline_messages/tab/MessageCustomerHistoryPage.h"
-#include "offline_messages/tab/MessagePreviewPanel.h"
+#include "offline_messages/tab/preview/MessageCustomerHistoryPage.h"
+#include "offline_messages/tab/preview/MessagePreviewPanel.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/EmbeddedBrowser.h"
 #include "platform/ui/ServiceTimeline.h"
@@ -207,6 +208,43 @@ TEST_P(CustomerPagesTest, TheIntegrationsBrowserShowsAWebPageDetachesAndComesBac
     EXPECT_EQ(browser->webBrowser->parentWidget(), browser->pnlMainBrowser) << "the browser is back on its page";
     EXPECT_TRUE(browser->pnlMainBrowser->isHidden());
     EXPECT_TRUE(browser->lblBrowserRestore->isHidden());
+}
+
+// The 360 view's bar of views: the chosen view underlined in the theme's
+// button colour, the others standing on a thin light base line that stops
+// short of the bar's right end.
+TEST_P(CustomerPagesTest, TheViewBarUnderlinesTheChosenViewInTheButtonColourOnItsBaseLine)
+{
+    // The login's theme, then its dressing of the tab.
+    MyThemeColors = ComposeThemeColours({});
+    tab->SetWindowLanguage();
+    TOfflineMessagePreview preview;
+    preview.sSubject = QStringLiteral("[H-7526] Pedido");
+    preview.nChannel = 1;
+    tab->ShowPreview(preview);
+    QTest::mouseClick(Named("imgOfflineMessageListCustomerInfoHistory"), Qt::LeftButton);
+    TGenericCustomerHistory &records = MyAppControl.MyOfflineMessageInfo.MyGenericCustomerHistory;
+    records.MyOfflineMessageCustomerHistory.vServices = {
+        OfflineRow(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")), QStringLiteral("Pedido"), "1")};
+    records.MyOfflineMessageCustomerHistory.nTotal = 1;
+    ASSERT_TRUE(tab->CreateCustomerHistory(records));
+    QCoreApplication::processEvents();
+    auto *timeline = Named<QPushButton>("lblOfflineMessageListCustomerInfoHistoryViewTimeline");
+    auto *calls = Named<QPushButton>("lblOfflineMessageListCustomerInfoHistoryViewCall");
+    ASSERT_TRUE(timeline && calls && timeline->isVisible());
+    QWidget *bar = timeline->parentWidget();
+    const QColor button = ThemeColour(MyThemeColors.nButtonNormal);
+    const QColor base(0xEA, 0xE9, 0xE9);
+    const auto bottomUnder = [bar](const QWidget *view) {
+        const QImage shot = bar->grab().toImage();
+        return shot.pixelColor(view->geometry().center().x(), bar->height() - 1);
+    };
+    EXPECT_EQ(bottomUnder(timeline), button);
+    EXPECT_EQ(bottomUnder(calls), base);
+    EXPECT_NE(bar->grab().toImage().pixelColor(bar->width() - 40, bar->height() - 1), base) << "it stops 71 short of the end";
+    QTest::mouseClick(calls, Qt::LeftButton);
+    EXPECT_EQ(bottomUnder(calls), button);
+    EXPECT_EQ(bottomUnder(timeline), base);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CustomerPagesTest, ::testing::Values(0, 1, 2));

@@ -1,7 +1,7 @@
 // The floating group header of a list: which group it stands for as the list
 // scrolls, and its going with its list.
 
-#include "offline_messages/tab/GroupOverlay.h"
+#include "offline_messages/tab/list/GroupOverlay.h"
 
 #include <QScrollArea>
 

@@ -1,4 +1,4 @@
-#include "offline_messages/tab/MessageEntry.h"
+#include "offline_messages/tab/list/MessageEntry.h"
 
 #include <QLabel>
 

@@ -8,9 +8,9 @@
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "offline_messages/tab/AttachmentTag.h"
-#include "offline_messages/tab/MessagePreviewPanel.h"
-#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/attachments/AttachmentTag.h"
+#include "offline_messages/tab/preview/MessagePreviewPanel.h"
+#include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/SkinArchive.h"
@@ -372,6 +372,33 @@ TEST_P(OfflineMessageTabTest, AFilterClickOpensTheNewestMessagesGroup)
     QTest::mouseClick(Named("imgOfflineMessageListFilterAttachment"), Qt::LeftButton);
     EXPECT_FALSE(today->isHidden());
     EXPECT_FALSE(Named("pnlOfflineMessageListInListYesterday")->isHidden()) << "an open group stays open";
+}
+
+// A refresh's rebuild opens the group of the newest message again, though
+// the agent had folded it while reading an older one, and that message stays
+// selected and on show.
+TEST_P(OfflineMessageTabTest, ARefreshOpensTheNewestMessagesGroupAndKeepsTheMessageSelected)
+{
+    TodaysMessages();
+    YesterdaysMessages();
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    QTest::mouseClick(Named("pnlOfflineMessageListInActionYesterday"), Qt::LeftButton, {}, QPoint(150, 5));
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, false));
+    QTest::mouseClick(Named("pnlOfflineMessageListInActionToday"), Qt::LeftButton, {}, QPoint(150, 5));
+    auto *today = Named("pnlOfflineMessageListInListToday");
+    ASSERT_TRUE(today->isHidden());
+
+    info.bArrayChangedIn = true;
+    info.bUpdatingListIn = true;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    EXPECT_FALSE(today->isHidden());
+    EXPECT_FALSE(Named("pnlOfflineMessageListInListYesterday")->isHidden());
+    EXPECT_EQ(info.nSelectedMessageInPos, 0);
+    EXPECT_FALSE(tab->ShownPreview()->ShownPage().isEmpty());
 }
 
 // Reply or Forward on a deleted message: the refusal shows for its two

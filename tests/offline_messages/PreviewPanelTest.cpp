@@ -3,8 +3,8 @@
 
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
-#include "offline_messages/tab/AttachmentTag.h"
-#include "offline_messages/tab/MessagePreviewPanel.h"
+#include "offline_messages/tab/attachments/AttachmentTag.h"
+#include "offline_messages/tab/preview/MessagePreviewPanel.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 // Where the timeline page puts a conversation's messages.
 
 #include "offline_messages/preview/MessageTimeline.h"
-#include "offline_messages/tab/AttachmentTag.h"
-#include "offline_messages/tab/MessageTimelinePage.h"
+#include "offline_messages/tab/attachments/AttachmentTag.h"
+#include "offline_messages/tab/preview/MessageTimelinePage.h"
 
 #include "core/records/Variables.h"
 #include "platform/ui/ServiceTimeline.h"

@@ -7,6 +7,7 @@
 #include "core/util/time/ClassificationDates.h"
 #include "core/util/Util.h"
 #include "ui/shell/timers/TimerOperations.h"
+#include "ui/shell/timers/WorkingDayClock.h"
 
 using namespace untChatClassificationTexts;
 
@@ -54,8 +55,11 @@ void CheckAppointment(const TChatClassificationRequest &request, const TChatCont
     else
         vMessages.append(Tr(MSG_9033));
 
+    // A call-back is checked against the server's present moment, not the login day: past
+    // midnight the day before is in the past.
+    const QDateTime tNow = WorkingDayClock::ServerNow();
     const QDate tDate = ReadClassificationDate(request.sDate);
-    if (tDate.isValid() && tDate >= MyLoginConf.tSYSData) {
+    if (tDate.isValid() && tDate >= tNow.date()) {
         work.tDate = tDate;
         v.sAgenda_data = tDate.toString(QStringLiteral("yyyy-MM-dd"));
     } else {
@@ -63,7 +67,7 @@ void CheckAppointment(const TChatClassificationRequest &request, const TChatCont
         v.sAgenda_data = QStringLiteral("0");
     }
     const QTime tHour = ReadClassificationTime(request.sHour);
-    if (!tHour.isValid() || (work.tDate == MyLoginConf.tSYSData && tHour <= MyLoginConf.tSYSHora)) {
+    if (!tHour.isValid() || (work.tDate == tNow.date() && tHour <= tNow.time())) {
         vMessages.append(Tr(MSG_9035));
         v.sAgenda_hora = QStringLiteral("0");
     } else {

@@ -66,9 +66,13 @@ QString SetSQLMensageriaConf(int nEquipeCod)
 {
     return BuildStatement(QStringLiteral("SetSQLMensageriaConf"),
                           {{QStringLiteral("nEquipeCod"), QString::number(nEquipeCod)}}, [&] {
+        // "from" is a reserved word that SQL Server takes as a column name only in brackets.
+        const QString sFrom = nDatabaseType == DATABASE_TYPE_MSSQL ? QStringLiteral("[from]") : QStringLiteral("from");
         return QStringLiteral(
                    "select ereader.id as ereader_cod, ereader.descricao as ereader_des, ereader.username as ereader_mail, "
-                   "esender.id as esender_cod, esender.descricao as esender_des, esender.from as esender_mail, "
+                   "esender.id as esender_cod, esender.descricao as esender_des, esender.") +
+               sFrom +
+               QStringLiteral(" as esender_mail, "
                    "msg.id as mensageria_cod "
                    "from tovi_work_equipe_has_mensageria as has "
                    "left join tovi_atend_mensageria_conf as msg on has.tovi_atend_mensageria_conf_id = msg.id "

@@ -1,6 +1,8 @@
 #include "core/db/BackgroundWritePool.h"
 
+#include "core/db/QuerySQLErrorJournal.h"
 #include "core/db/RunQuerySQLThread.h"
+#include "core/log/Logger.h"
 #include "core/records/Variables.h"
 
 #include <QCoreApplication>
@@ -168,6 +170,27 @@ void BackgroundWritePool::StartThread(bool bKept, std::optional<BackgroundWrite>
         thread->moveToThread(app->thread());
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start(QThread::LowestPriority);
+    if (thread->isRunning() || thread->isFinished())
+        return;
+    // The system refused the thread: nothing would run its write or count it
+    // off, so the write goes to the journal here and the counts are given back.
+    WriteLog(QStringLiteral("TRunQuerySQLThread.Start"), LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
+             QStringLiteral("Error, the Query Thread could not be started: the statement goes to the journal."));
+    const std::optional<BackgroundWrite> write = std::move(state.assigned);
+    threads.erase(thread);
+    thread->deleteLater();
+    if (bKept)
+        --nKept;
+    --nAlive;
+    if (write) {
+        if (!write->bSQLLogAvoid)
+            SaveSQLQuery(write->sSQLQuery);
+        if (write->notice)
+            ReportBackgroundWriteFailure(*write->notice, -2);
+        runningKeys.erase(write->sOrderKey);
+        --nUnfinished;
+    }
+    changed.notify_all();
 }
 
 bool BackgroundWritePool::KeptThreadsHeldUp() const

@@ -9,7 +9,7 @@ namespace untTranslate {
 
 inline constexpr TTextTriple MSG_3185{{
     u"3185 - Erro ao efetuar uma discagem, é necessário possuir o módulo de Telefonia habilitado.\rContate o administrador do sistema.",
-    u"3185 - .",
+    u"3185 - Error dialling: the Telephony module must be enabled.\rContact the system administrator.",
     u"3185 - Error al hacer una llamada, es necesario tener el módulo de Telefonia habilitado.\rPóngase en contacto con el administrador del sistema."}};
 
 // Captions of the customer-information block by slot; the slots without a

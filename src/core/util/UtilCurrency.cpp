@@ -1,5 +1,7 @@
 #include "core/util/Util.h"
 
+#include "core/util/SiteCurrency.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -51,16 +53,17 @@ qint64 DivideHalfToEven(qint64 n, qint64 d, qint64 nBase = 0)
     return q;
 }
 
-// The amount in the locale's money format with two decimals, made from the
-// whole number of cents, so that no binary fraction decides a digit.
-QString MoneyText(const QLocale &locale, qint64 nUnits)
+// The amount in the locale's money format with two decimals and the given
+// currency sign (the locale's own when empty), made from the whole number of
+// cents, so that no binary fraction decides a digit.
+QString MoneyText(const QLocale &locale, const QString &sSymbol, qint64 nUnits)
 {
     const qint64 nCents = DivideHalfToEven(nUnits, Currency::UNITS_PER_WHOLE / 100);
     const qint64 nAbsolute = nCents < 0 ? -nCents : nCents;
     const QString sNumber = locale.toString(nAbsolute / 100) + locale.decimalPoint() +
                             QStringLiteral("%1").arg(nAbsolute % 100, 2, 10, QLatin1Char('0'));
     // The locale's pattern (symbol, sign, spacing) around a one, the one then replaced by the amount.
-    QString sPattern = locale.toCurrencyString(qlonglong(nCents < 0 ? -1 : 1), QString());
+    QString sPattern = locale.toCurrencyString(qlonglong(nCents < 0 ? -1 : 1), sSymbol);
     const QString sOne = locale.toString(1);
     const qsizetype nAt = sPattern.lastIndexOf(sOne);
     return nAt < 0 ? sNumber : sPattern.replace(nAt, sOne.size(), sNumber);
@@ -71,6 +74,10 @@ QString MoneyText(const QLocale &locale, qint64 nUnits)
 bool TUtil::NormalizeCurrencyText(const QString &sText, int nPercentage, QString &sFormatted, Currency &value)
 {
     QString sAmount = sText.trimmed().isEmpty() ? QStringLiteral("0") : sText;
+    // The site's sign goes too, so that an amount this function wrote reads back.
+    const QString sSymbol = SiteCurrency::Symbol();
+    if (!sSymbol.isEmpty())
+        sAmount.remove(sSymbol);
     sAmount.remove(QStringLiteral("R$")).remove(u'$').remove(u'€');
 
     const qsizetype nDot = sAmount.indexOf(u'.');
@@ -78,6 +85,7 @@ bool TUtil::NormalizeCurrencyText(const QString &sText, int nPercentage, QString
     if (nDot >= 0 && nComma >= 0)
         sAmount.remove(nDot < nComma ? u'.' : u',');
 
+    // The separators are those of the agent's language; the currency is the site's.
     const QLocale locale;
     const QChar cDecimal = locale.decimalPoint().size() == 1 ? locale.decimalPoint().at(0) : QChar(u'.');
     if (cDecimal == u',')
@@ -99,6 +107,6 @@ bool TUtil::NormalizeCurrencyText(const QString &sText, int nPercentage, QString
         nValue -= DivideHalfToEven(nValue % 100 * nPercentage, 100, nValue / 100 * nPercentage);
 
     value.nUnits = nValue;
-    sFormatted = MoneyText(locale, nValue);
+    sFormatted = MoneyText(locale, sSymbol, nValue);
     return true;
 }

@@ -87,8 +87,9 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     searchLayout->setContentsMargins(0, 0, 0, 0);
     searchLayout->setSpacing(0);
 
-    auto *header = new QWidget(search);
+    auto *header = new HistoryPageParts::ClickPanel(search);
     header->setObjectName(QStringLiteral("pnlHistoryCallHistorySearchCollapsed"));
+    header->clicked = [this] { ToggleSearchFields(); };
     auto *headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(0, 4, 0, 4);
     auto *headerInfo = new HistoryPageParts::SwitchLabel(header);
@@ -214,8 +215,10 @@ void CallHistoryPage::ResetSearch()
     field->setCurrentIndex(T::CALL_FIELD_PHONE);
     value->clear();
     while (!vSearchRows.empty()) {
-        delete vSearchRows.back().row;
+        QWidget *row = vSearchRows.back().row;
         vSearchRows.pop_back();
+        PlaceAddLink();
+        delete row;
     }
 }
 
@@ -281,10 +284,16 @@ bool CallHistoryPage::AddSearchRow()
     layout->addWidget(added.cboSearchFieldValue, 0, 1);
     layout->addWidget(valueCaption, 0, 2);
     layout->addWidget(added.txtSearchValueValue, 0, 3);
-    layout->addWidget(remove, 1, 3, Qt::AlignRight);
+    added.linkLine = new QHBoxLayout;
+    added.linkLine->setContentsMargins(0, 0, 0, 0);
+    added.linkLine->setSpacing(15);
+    added.linkLine->addStretch(1);
+    added.linkLine->addWidget(remove);
+    layout->addLayout(added.linkLine, 1, 3);
     addedRows->layout()->addWidget(added.row);
     vSearchRows.push_back(added);
     Renumber();
+    PlaceAddLink();
     return true;
 }
 
@@ -292,9 +301,31 @@ void CallHistoryPage::RemoveSearchRow(int nRow)
 {
     if (nRow < 0 || nRow >= SearchRowCount())
         return;
-    delete vSearchRows[static_cast<std::size_t>(nRow)].row;
+    // The row's own "- Remover" link is still delivering its click: the row goes once it is over.
+    QWidget *row = vSearchRows[static_cast<std::size_t>(nRow)].row;
     vSearchRows.erase(vSearchRows.begin() + nRow);
+    PlaceAddLink();
+    row->hide();
+    row->setParent(nullptr);
+    row->deleteLater();
     Renumber();
+}
+
+void CallHistoryPage::PlaceAddLink()
+{
+    QLabel *add = lnkHistoryCallHistorySearchFieldAdd;
+    if (QLayout *holder = add->parentWidget() ? add->parentWidget()->layout() : nullptr)
+        holder->removeWidget(add);
+    for (const TSearchRow &row : vSearchRows)
+        row.linkLine->removeWidget(add);
+    if (vSearchRows.empty()) {
+        add->setParent(pnlHistoryCallHistorySearchFields);
+        static_cast<QGridLayout *>(pnlHistoryCallHistorySearchFields->layout())->addWidget(add, 5, 3, Qt::AlignRight);
+    } else {
+        add->setParent(vSearchRows.back().row);
+        vSearchRows.back().linkLine->addWidget(add);
+    }
+    add->show();
 }
 
 void CallHistoryPage::Renumber()

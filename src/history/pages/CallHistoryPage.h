@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -70,11 +71,16 @@ private:
         QWidget *row = nullptr;
         QComboBox *cboSearchFieldValue = nullptr;
         QLineEdit *txtSearchValueValue = nullptr;
+        // The line under the value edit that holds the row's remove link.
+        QHBoxLayout *linkLine = nullptr;
     };
 
     void FillFieldItems(QComboBox &combo) const;
     void SetSearchFieldsShown(bool bShown);
     void Renumber();
+    // The add link: beside the last added row's remove link, or under the
+    // main value edit while no row is added.
+    void PlaceAddLink();
 
     QWidget *pnlHistoryCallHistorySearchFields = nullptr;
     QToolButton *imgHistoryCallHistorySearchCollapsedAction = nullptr;

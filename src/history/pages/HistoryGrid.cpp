@@ -7,6 +7,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The room a header section leaves around its title.
+constexpr int nTitlePadding = 16;
+
+} // namespace
+
 namespace HistoryGrid {
 
 int Fill(QTableWidget &grid, const QList<THistoryColumn> &vColumns, const QList<QStringList> &vCells)
@@ -28,8 +35,10 @@ int Fill(QTableWidget &grid, const QList<THistoryColumn> &vColumns, const QList<
     for (int c = 0; c < vColumns.size(); ++c) {
         const bool bStretch = vColumns[c].nWidth <= 0;
         header.setSectionResizeMode(c, bStretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+        // A fixed column is at least as wide as its title ("Extension" in 50 pixels).
         if (!bStretch)
-            grid.setColumnWidth(c, vColumns[c].nWidth);
+            grid.setColumnWidth(c, std::max(vColumns[c].nWidth,
+                                            header.fontMetrics().horizontalAdvance(vColumns[c].sTitle) + nTitlePadding));
     }
     grid.setHorizontalHeaderLabels(vTitles);
     for (int r = 0; r < vCells.size(); ++r)

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QGroupBox>
 #include <QPushButton>
@@ -33,6 +34,12 @@ QLabel *NamedLabel(QWidget *parent, const char *sName)
 void SwitchLabel::mouseReleaseEvent(QMouseEvent *)
 {
     if (clicked && isEnabled())
+        clicked();
+}
+
+void ClickPanel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (clicked && isEnabled() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         clicked();
 }
 

@@ -79,6 +79,18 @@ protected:
     void leaveEvent(QEvent *event) override;
 };
 
+// A bar that reports a click on its free part: its labels and buttons take
+// their own clicks, so each click acts once.
+class ClickPanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> clicked;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
 // The active switch in black, the others in light grey.
 void ColourSwitch(QLabel &label, bool bActive);
 

@@ -158,12 +158,15 @@ QString SetSQLGetLoginHistory(const THistoryReadScope &scope)
         const QString sDay = AgentDay(QStringLiteral("l"), scope);
         // The interval runs to now while the day's last login is still open
         // (its logout is the zero date, older than its login); the confirmed
-        // time adds every login of the day, not only the rows the limit lets through.
+        // time adds every login of the day, not only the rows the limit lets
+        // through. An open login has no logout to show: its zero date reads blank.
         return QStringLiteral("select lh.tovi_work_colaborador_conf_id as Codigo, "
                               "date_format(lh.login, '%d/%m/%Y') as login_data, "
                               "date_format(lh.login, '%H:%i') as login_hora, "
-                              "date_format(lh.logout, '%d/%m/%Y') as logout_data, "
-                              "date_format(lh.logout, '%H:%i') as logout_hora, ") +
+                              "IF(lh.logout = '0000-00-00 00:00:00', '', date_format(lh.logout, '%d/%m/%Y')) "
+                              "as logout_data, "
+                              "IF(lh.logout = '0000-00-00 00:00:00', '', date_format(lh.logout, '%H:%i')) "
+                              "as logout_hora, ") +
                sSeconds + QStringLiteral("(lh.duracao) as duracao_registrada, ") + sSeconds +
                QStringLiteral("(timediff(IF(lh.logout = '0000-00-00 00:00:00', NOW(), lh.logout), lh.login)) "
                               "as duracao_estimada, "

@@ -2,16 +2,16 @@
 
 // The texts of the unlock window, the expired-pause window and the check of
 // the credentials that release them, in Portuguese of Brazil, English and
-// Spanish. Data only. Numbered messages keep their English text even where it
-// holds only the code; the captions of the windows have English texts of
-// their own, so that no English button or title is blank.
+// Spanish. Data only. The numbered messages and the captions of the windows
+// have English texts of their own, so that no English box shows only its code
+// and no English button or title is blank.
 
 #include "core/records/TextTriple.h"
 
 namespace untTranslateLock {
 
 inline constexpr TTextTriple MSG_1043{{u"1043 - Login inválido durante o desbloqueio de Pausa.\rTente Novamente.",
-                                       u"1043 - ",
+                                       u"1043 - Invalid Login while unlocking the Pause.\rTry Again.",
                                        u"1043 - Login no válido durante el desbloqueo de Pausa\rInténtalo de nuevo."}};
 inline constexpr TTextTriple MSG_1052{{u"1052 - Perfil inválido.\rTente novamente.", u"1052 - Invalid profile.\rTry again.",
                                        u"1052 - Perfil inválido.\rInténtalo de nuevo."}};
@@ -21,24 +21,27 @@ inline constexpr TTextTriple MSG_1055{{u"1055 - Falha ao validar senha.\rTente n
 // Followed by the code.
 inline constexpr TTextTriple MSG_3001{{
     u"3001 - Erro ao recuperar as informações de Login do Supervisor.\rContate o administrador do sistema.\rErrCod.: ",
-    u"3001 - ",
+    u"3001 - Error retrieving the Supervisor's Login information.\rContact the system "
+    u"administrator.\rErrCod.: ",
     u"3001 - Error al recuperar las informaciones de Login del Supervisor.\rPóngase en contacto con el administrador "
     u"del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3002{{
     u"3002 - Erro ao inserir as informações de Login do Supervisor.\rContate o administrador do sistema.\rErrCod.: ",
-    u"3002 - ",
+    u"3002 - Error inserting the Supervisor's Login information.\rContact the system "
+    u"administrator.\rErrCod.: ",
     u"3002 - Error insertar las informaciones de Login del Supervisor.\rPóngase en contacto con el administrador del "
     u"sistema.\rErrCod.: "}};
 // A yes/no question.
 inline constexpr TTextTriple MSG_3175{{
     u"3175 - Deseja cancelar o desbloqueio e fechar a aplicação?\rAtenção: Esta opção é válida somente para "
     u"Supervisores.",
-    u"3175 - ....\r... .", u"3175 - ¿Quieres cancelar el desbloqueo y cerrar la aplicación?\r... ."}};
+    u"3175 - Do you want to cancel the unlock and close the application?\rAttention: This option is valid "
+    u"for Supervisors only.", u"3175 - ¿Quieres cancelar el desbloqueo y cerrar la aplicación?\r... ."}};
 // Followed by the authentication method.
 inline constexpr TTextTriple MSG_3200{{
     u"3200 - Não é possível efetuar o desbloqueio da aplicação com um usuário Supervisor quando utilizado o método de "
     u"autenticação: ",
-    u"3200 - ",
+    u"3200 - The application cannot be unlocked by a Supervisor user with the authentication method: ",
     u"3200 - No es posible desbloquear la aplicación con un usuario supervisor cuando se usa el método de "
     u"autenticación: "}};
 

@@ -48,13 +48,15 @@ void ShowUpdateWindow(bool bVisible)
     }
 }
 
-// Downloads the published setup; false when the login is to stop.
+// Starts the downloaded setup, silent; false when the system could not start it.
 bool StartSetup(const QString &sDestFile)
 {
-    Log(LOG_LEVEL_VERBOSE, QStringLiteral("Executing Setup file: ") + sDestFile);
     QFile setup(sDestFile);
     setup.setPermissions(setup.permissions() | QFileDevice::ExeOwner);
-    return QProcess::startDetached(sDestFile, {QStringLiteral("/verysilent")});
+    if (!QProcess::startDetached(sDestFile, {QStringLiteral("/verysilent")}))
+        return false;
+    Log(LOG_LEVEL_VERBOSE, QStringLiteral("Executing Setup file: ") + sDestFile);
+    return true;
 }
 
 bool RunUpdate(const QString &sInstalled, UpdateKind tKind)

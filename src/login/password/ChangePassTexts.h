@@ -2,8 +2,8 @@
 
 // The texts of the password change and recovery: the password window's
 // captions, the security questions and the numbered messages, in Portuguese
-// of Brazil, English and Spanish. Data only; an English text that holds only
-// its code is what the agent sees.
+// of Brazil, English and Spanish. Data only; the messages an agent meets in
+// the windows have English texts of their own.
 
 #include "core/records/TextTriple.h"
 
@@ -21,7 +21,8 @@ inline constexpr TTextTriple MSG_1018{{u"1018 - Senha anterior Inválida.\rTente
 inline constexpr TTextTriple MSG_1019{{
     u"1019 - A senha deve conter ao menos 6 caracteres, contendo ao menos um maiúsculo, um minúsculo, um número e "
     u"um caracter especial.\rTente Novamente.",
-    u"1019 - .\rTry Again.",
+    u"1019 - The password must have at least 6 characters, with at least one upper-case letter, one "
+    u"lower-case letter, one digit and one special character.\rTry Again.",
     u"1019 - La contraseña debe contener al menos 6 caracteres, con al menos una mayúscula, una minúscula, un "
     u"número y un carácter especial.\rIntente nuevamente."}};
 inline constexpr TTextTriple MSG_1056{{u"1056 - Falha ao validar senha.\rTente novamente.",
@@ -31,11 +32,11 @@ inline constexpr TTextTriple MSG_1057{{u"1057 - Falha ao validar senha.\rTente n
                                        u"1057 - Failed to validate password.\rTry again.",
                                        u"1057 - No se pudo validar la contraseña.\rInténtalo de nuevo."}};
 inline constexpr TTextTriple MSG_1065{{
-    u"1065 - A nova senha não pode ser igual a senha anterior.\rTente Novamente.", u"1065 - ",
+    u"1065 - A nova senha não pode ser igual a senha anterior.\rTente Novamente.", u"1065 - The new password cannot be the same as the old one.\rTry Again.",
     u"1065 - La nueva contraseña no puede ser la misma que la anterior.\rIntente nuevamente."}};
-inline constexpr TTextTriple MSG_1066{{u"1066 - Selecione uma pergunta para a recuperação de senha.", u"1066 - ",
+inline constexpr TTextTriple MSG_1066{{u"1066 - Selecione uma pergunta para a recuperação de senha.", u"1066 - Select a question for the password recovery.",
                                        u"1066 - Seleccione una pregunta de recuperación de contraseña."}};
-inline constexpr TTextTriple MSG_1067{{u"1067 - Informe uma resposta para a recuperação de senha.", u"1067 - ",
+inline constexpr TTextTriple MSG_1067{{u"1067 - Informe uma resposta para a recuperação de senha.", u"1067 - Type an answer for the password recovery.",
                                        u"1067 - Ingrese una respuesta para la recuperación de la contraseña."}};
 inline constexpr TTextTriple MSG_1068{{u"1068 - Favor preencher corretamente o Login.",
                                        u"1068 - Please fill the Login correctly.",
@@ -47,30 +48,32 @@ inline constexpr TTextTriple MSG_1069{{u"1069 - Para recuperar a senha responda 
 inline constexpr TTextTriple MSG_1070{{
     u"1070 - Não foi possível recuperar a pergunta e resposta para recuperação de senha.\rVerifique o Login e "
     u"Tente Novamente.",
-    u"1070 - ",
+    u"1070 - The password recovery question and answer could not be retrieved.\rCheck the Login and Try "
+    u"Again.",
     u"1070 - No se pudo recuperar la pregunta y la respuesta de recuperación de contraseña.\rVerifique el inicio de "
     u"sesión e intente nuevamente."}};
 inline constexpr TTextTriple MSG_1071{{
-    u"1071 - Você optou por não responder a pergunta para recuperar sua senha.\rTente Novamente.", u"1071 - ",
+    u"1071 - Você optou por não responder a pergunta para recuperar sua senha.\rTente Novamente.", u"1071 - You chose not to answer the question to recover your password.\rTry Again.",
     u"1071 - Ha optado por no responder a la pregunta para recuperar su contraseña.\rTente Novamente."}};
 inline constexpr TTextTriple MSG_1072{{
     u"1072 - Você digitou uma resposta errada para a pergunta solicitada durante a recuperação de senha.\rTente "
     u"Novamente.",
-    u"1072 - ",
+    u"1072 - You typed a wrong answer to the question asked during the password recovery.\rTry Again.",
     u"1072 - Ingresó una respuesta incorrecta a la pregunta realizada durante la recuperación de la "
     u"contraseña.\rTente Novamente."}};
 inline constexpr TTextTriple MSG_1075{{
     u"1075 - Você não possui uma pergunta e resposta configurada para a recuperação de senha.\rAltere sua senha "
     u"para que cadastre a pergunta e a resposta de recuperação de senha.",
-    u"1075 - ",
+    u"1075 - You have no question and answer set for the password recovery.\rChange your password to "
+    u"register the password recovery question and answer.",
     u"1075 - No tiene una pregunta y una respuesta configuradas para la recuperación de contraseña.\rCambie su "
     u"contraseña para registrar la pregunta y respuesta de recuperación de contraseña."}};
 // Change and recovery refused for the method that follows.
 inline constexpr TTextTriple MSG_1076{{
-    u"1076 - Não é possível efetuar a troca de senha quando utilizado o método de autenticação: ", u"1076 - ",
+    u"1076 - Não é possível efetuar a troca de senha quando utilizado o método de autenticação: ", u"1076 - The password cannot be changed with the authentication method: ",
     u"1076 - No es posible cambiar la contraseña cuando se usa el método de autenticación: "}};
 inline constexpr TTextTriple MSG_1077{{
-    u"1077 - Não é possível recuperar a senha quando utilizado o método de autenticação: ", u"1077 - ",
+    u"1077 - Não é possível recuperar a senha quando utilizado o método de autenticação: ", u"1077 - The password cannot be recovered with the authentication method: ",
     u"1077 - No es posible recuperar la contraseña cuando se usa el método de autenticación: "}};
 inline constexpr TTextTriple ANSWER_CORRECT{{
     u"Resposta correta para a recuperação de senha, entre com a nova senha no campo correspondente.", u"",

@@ -2,8 +2,8 @@
 
 // The texts of the pause control: its numbered messages, the hints of the two
 // pause images, the caption pieces of the main window, the login pause's name
-// and the selector's placeholder. Data only; an English text that holds only
-// its code is what the agent sees.
+// and the selector's placeholder. Data only; every message has an English
+// text of its own.
 
 #include "core/records/TextTriple.h"
 
@@ -11,7 +11,7 @@ namespace untTranslatePause {
 
 inline constexpr TTextTriple MSG_1001{{u"1001 - Favor selecionar o tipo de pausa.", u"1001 - Please choose the pause type.",
                                        u"1001 - Por favor elija el tipo de pausa."}};
-inline constexpr TTextTriple MSG_1002{{u"1002 - Favor selecionar uma Pausa diferente da atual.", u"1002 - ",
+inline constexpr TTextTriple MSG_1002{{u"1002 - Favor selecionar uma Pausa diferente da atual.", u"1002 - Please select a Pause other than the current one.",
                                        u"1002 - Por favor seleccione una Pausa diversa de la actual."}};
 // Count limit: head + name + after-name + limit + after-limit + count + tail.
 inline constexpr TTextTriple MSG_1003{{u"1003 - Quantidade de Pausa ", u"1003 - Pause count ",
@@ -19,26 +19,26 @@ inline constexpr TTextTriple MSG_1003{{u"1003 - Quantidade de Pausa ", u"1003 - 
 inline constexpr TTextTriple MSG_1003_AFTER_NAME{{u" excedida.\rLiberadas: ", u" exceeded.\rFree to use: ",
                                                   u" excedida.\rLiberadas: "}};
 inline constexpr TTextTriple MSG_1003_AFTER_LIMIT{{u"\rEfetuadas: ", u"\rPerformed: ", u"\rHechas: "}};
-inline constexpr TTextTriple MSG_1003_TAIL{{u"\r\rFavor selecionar uma Pausa diferente.", u"\r\r.",
+inline constexpr TTextTriple MSG_1003_TAIL{{u"\r\rFavor selecionar uma Pausa diferente.", u"\r\rPlease select another Pause.",
                                             u"\r\rPor favor seleccione una Pausa diversa."}};
 // Minimum time: the message + the minimum as "hh:nn:ss".
 inline constexpr TTextTriple MSG_1004{{u"1004 - Pausa em andamento.\rÉ necessário aguardar o tempo mínimo de:\r",
                                        u"1004 - Pause in progress.\rYou need to wait a minimum time of:\r",
                                        u"1004 - Pausa en curso.\rEs necesario esperar el tiempo mínimo de:\r"}};
 inline constexpr TTextTriple MSG_1007{{
-    u"1007 - Pausa não encontrada no sistema.\rContate o administrador do sistema.", u"1007 - ",
+    u"1007 - Pausa não encontrada no sistema.\rContate o administrador do sistema.", u"1007 - Pause not found in the system.\rContact the system administrator.",
     u"1007 - Pausa no encontrada en el sistema.\rPóngase en contacto con el administrador del sistema."}};
 // Logged with the call's arguments appended.
 inline constexpr TTextTriple MSG_1011{{
-    u"1011 - Pausa não encontrada no sistema.\rContate o administrador do sistema e informe: ", u"1011 - ",
+    u"1011 - Pausa não encontrada no sistema.\rContate o administrador do sistema e informe: ", u"1011 - Pause not found in the system.\rContact the system administrator and report: ",
     u"1011 - Pausa no encontrada en el sistema.\rPóngase en contacto con el administrador del sistema e informe: "}};
 // Total limit: head + name + after-name + limit + after-limit + used + tail.
-inline constexpr TTextTriple MSG_1013{{u"1013 - Duração máxima de Pausa ", u"1013 - .",
+inline constexpr TTextTriple MSG_1013{{u"1013 - Duração máxima de Pausa ", u"1013 - Maximum duration of Pause ",
                                        u"1013 - Duración máxima de Pausa"}};
-inline constexpr TTextTriple MSG_1013_AFTER_NAME{{u" excedida.\rDuração Máxima: ", u" ",
+inline constexpr TTextTriple MSG_1013_AFTER_NAME{{u" excedida.\rDuração Máxima: ", u" exceeded.\rMaximum Duration: ",
                                                   u" excedida.\rDuración Máxima: "}};
-inline constexpr TTextTriple MSG_1013_AFTER_LIMIT{{u"\rTotal utilizado: ", u"\r", u"\rTotal utilizado: "}};
-inline constexpr TTextTriple MSG_1013_TAIL{{u"\r\rFavor selecionar uma Pausa diferente.", u"\r\r",
+inline constexpr TTextTriple MSG_1013_AFTER_LIMIT{{u"\rTotal utilizado: ", u"\rTotal used: ", u"\rTotal utilizado: "}};
+inline constexpr TTextTriple MSG_1013_TAIL{{u"\r\rFavor selecionar uma Pausa diferente.", u"\r\rPlease select another Pause.",
                                             u"\r\rPor favor eligir una Pausa diversa."}};
 
 inline constexpr TTextTriple HINT_PAUSE{{u"Entrar em Pausa", u"Pause", u"Entrar en Pausa"}};

@@ -153,7 +153,7 @@ void BeginPause(qint64 nMaxShown)
 
 // Entering a pause or waiting for one; nothing of the pause record stays
 // changed when the server did not take the action.
-bool EnterPause(const TPauseControl &before, bool bScheduling)
+bool EnterPause(const TPauseControl &before, bool bScheduling, qint64 nMaxShown)
 {
     TPauseControl &pause = Pause();
     const bool bRecorded =
@@ -167,10 +167,10 @@ bool EnterPause(const TPauseControl &before, bool bScheduling)
     if (!bScheduling) {
         if (IsLoginPause(pause.sPauseName))
             MyMainTimer.MyControlTimer.bLoginPauseEnabled = MyLoginConf.bPausaLoginTimerAct;
-        BeginPause(pause.tPauseMaxTime);
+        BeginPause(nMaxShown);
         return true;
     }
-    PausePanel::ShowPaused(pause.sPauseName, pause.tPauseMaxTime, true);
+    PausePanel::ShowPaused(pause.sPauseName, nMaxShown, true);
     pause.tState = PAUSE_SCHEDULED;
     pause.tStart = Clock::Now();
     MyOneSecTimer.bUpdateDurationPauseEnabled = false;
@@ -197,7 +197,7 @@ bool StartPause(const TPauseRequest &request)
     const TPauseControl before = Pause();
     if (IsLoginPause(request.sPauseName)) {
         TakeLoginPause(request);
-        return EnterPause(before, false);
+        return EnterPause(before, false, Pause().tPauseMaxTime);
     }
     const bool bScheduling = TValidate::CheckServicesRunning(false);
     switch (PauseRows::Apply(request.list, request.sPauseName, request.nPauseIndex, request.bScheduledPause,
@@ -206,7 +206,7 @@ bool StartPause(const TPauseRequest &request)
     case PauseRows::Outcome::Refused: Pause() = before; return true;
     case PauseRows::Outcome::Applied: break;
     }
-    return EnterPause(before, bScheduling);
+    return EnterPause(before, bScheduling, PauseRows::ShownMaximum(request.list, request.sPauseName));
 }
 
 bool LeavePause(const TPauseRequest &request)
@@ -264,7 +264,7 @@ bool ChangePause(const TPauseRequest &request)
     // The time of the pause left counts for that pause.
     if (!request.bScheduledPause)
         TValidate::UpdatePauseTotalTime(before.sPauseName, PauseTime::Between(before.tStart, Clock::Now()));
-    BeginPause(pause.tPauseMaxTime);
+    BeginPause(PauseRows::ShownMaximum(request.list, request.sPauseName));
     return true;
 }
 

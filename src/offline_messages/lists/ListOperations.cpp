@@ -293,8 +293,9 @@ void TValidateOfflineMessage::Build(TOfflineMessage_List_OPT tList, const QList<
             nNewest = vEntries.first().nRow;
         view->ShowGroup(tList, tGroup, list.groups[g], vEntries);
     }
-    // With no message selected, the group of the newest message shown opens.
-    if (list.nSelectedPos < 0 && nNewest >= 0)
+    // The group of the newest message shown opens at every rebuild, though the
+    // agent had folded it; a message selected stays so.
+    if (nNewest >= 0)
         view->ExpandGroup(tList, list.dynamic.vRows.at(nNewest).tParent);
     if (tList == OFFLINEMESSAGE_LIST_SEARCH && nNewest >= 0)
         view->EnableSearchSwitch();

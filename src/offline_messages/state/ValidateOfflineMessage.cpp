@@ -87,6 +87,7 @@ void TValidateOfflineMessage::StartOfTheDay()
     bNoQueueLogged = false;
     vSendingUID = {};
     vSlotRows = {};
+    sSelectedSearchHistID.clear();
     TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
     const auto sized = [](QList<QStringList> &vRows) {
         vRows.resize(MessageRow::nSlots);

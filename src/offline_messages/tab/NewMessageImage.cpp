@@ -2,7 +2,7 @@
 
 #include "core/records/Translate.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
-#include "offline_messages/tab/ListPictures.h"
+#include "offline_messages/tab/pictures/ListPictures.h"
 #include "offline_messages/views/ViewTexts.h"
 
 #include <QMenu>

@@ -7,9 +7,9 @@
 #include "offline_messages/tab/NewMessageImage.h"
 
 #include "core/records/Variables.h"
-#include "offline_messages/tab/AttachmentGridRedraws.h"
-#include "offline_messages/tab/MessagePreviewPanel.h"
-#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/attachments/AttachmentGridRedraws.h"
+#include "offline_messages/tab/preview/MessagePreviewPanel.h"
+#include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/views/ViewTexts.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "platform/ui/PageControl.h"

@@ -20,11 +20,37 @@ bool NoticesGoToTheNotificationService()
     return bus && bus->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
 }
 
+// The window a box belongs to: the modal or active one; where the window
+// manager has activated none (the frameless small windows of the login side),
+// the shown window kept above the others, else any shown window.
+QWidget *BoxOwner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    QWidget *owner = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (!window->isVisible() || type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen)
+            continue;
+        if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return window;
+        owner = owner ? owner : window;
+    }
+    return owner;
+}
+
 } // namespace
 
 int WidgetNotifier::ShowMessage(MessageKind kind, const QString &sCaption, const QString &sText)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QWidget *owner = BoxOwner();
+    QMessageBox box(owner);
+    // Over its window, kept above like it; with no window of its own (a second
+    // start) above every other program's, so that it is not hidden behind them.
+    if (!owner || owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(sCaption);
     // Messages carry the database's and the customers' texts: never read as markup.
     box.setTextFormat(Qt::PlainText);

@@ -30,8 +30,12 @@ void EndIdlePeriod(TTelephonyInfo &tel)
     tel.sIdleType = QStringLiteral("O");
 }
 
+// An idle period of the kind already running goes on: the line reports
+// itself online again at every registration refresh, which is no new period.
 void StartIdlePeriod(TTelephonyInfo &tel, const QString &sKind)
 {
+    if (tel.bIdleRunning && tel.sIdleType == sKind)
+        return;
     EndIdlePeriod(tel);
     tel.bIdleRunning = true;
     tel.tIdleStartTime = DayCountDateTime::fromQDateTime(Clock::Now());

@@ -5,6 +5,7 @@
 #include "core/util/Util.h"
 #include "telephony/classification/ClassificationServices.h"
 #include "telephony/classification/ClassificationTexts.h"
+#include "ui/shell/timers/WorkingDayClock.h"
 
 #include <limits>
 
@@ -54,8 +55,11 @@ void CheckAppointment(const TCallClassificationParams &p, const QStringList &vPa
         vMessages.append(T(MSG_6017));
     }
 
+    // A call-back is checked against the server's present moment, not the login day: past
+    // midnight the day before is in the past.
+    const QDateTime tNow = WorkingDayClock::ServerNow();
     const QDate tDate = ReadClassificationDate(p.sDate);
-    if (tDate.isValid() && tDate >= MyLoginConf.tSYSData) {
+    if (tDate.isValid() && tDate >= tNow.date()) {
         work.tDate = tDate;
         work.sDate = tDate.toString(QStringLiteral("yyyy-MM-dd"));
     } else {
@@ -63,7 +67,7 @@ void CheckAppointment(const TCallClassificationParams &p, const QStringList &vPa
     }
 
     const QTime tHour = ReadClassificationTime(p.sHour);
-    if (tHour.isValid() && (!work.tDate.isValid() || work.tDate != MyLoginConf.tSYSData || tHour > MyLoginConf.tSYSHora)) {
+    if (tHour.isValid() && (!work.tDate.isValid() || work.tDate != tNow.date() || tHour > tNow.time())) {
         work.tHour = tHour;
         work.sHour = tHour.toString(QStringLiteral("hh:mm"));
     } else {

@@ -65,17 +65,17 @@ inline constexpr TTextTriple MSG_6046{{
 
 // Entering a pause on the server's order.
 inline constexpr TTextTriple MSG_6049{{u"6049 - Não foi possível executar a Pausa, o estado da Pausa é inválido.",
-                                       u"6049 - ", u"6049 - No fue posible ejecutar la Pausa, el estado de la Pausa es inválido."}};
+                                       u"6049 - The Pause could not be started: the Pause state is invalid.", u"6049 - No fue posible ejecutar la Pausa, el estado de la Pausa es inválido."}};
 inline constexpr TTextTriple MSG_6050{{
-    u"6050 - Não foi possível executar a Pausa, não foi possível entrar em Pausa. Pausa: ", u"6050 - ",
+    u"6050 - Não foi possível executar a Pausa, não foi possível entrar em Pausa. Pausa: ", u"6050 - The Pause could not be started: entering the Pause failed. Pause: ",
     u"6050 - No fue posible ejecutar la Pausa, no fue posible entrar en Pausa. Pausa: "}};
 inline constexpr TTextTriple MSG_6051{{
-    u"6051 - Não foi possível executar a Pausa, é necessário sair da Pausa atual. Pausa: ", u"6051 - ",
+    u"6051 - Não foi possível executar a Pausa, é necessário sair da Pausa atual. Pausa: ", u"6051 - The Pause could not be started: the current Pause must be left first. Pause: ",
     u"6051 - No fue posible ejecutar la Pausa, es necesario salir de la Pausa. Pausa: "}};
 inline constexpr TTextTriple MSG_6052{{u"6052 - Não foi possível executar a Pausa, é necessário sair da Troca Pausa.",
-                                       u"6052 - ", u"6052 - No fue posible ejecutar la Pausa, es necesario salir de la Troca Pausa."}};
+                                       u"6052 - The Pause could not be started: the Pause change must be left first.", u"6052 - No fue posible ejecutar la Pausa, es necesario salir de la Troca Pausa."}};
 inline constexpr TTextTriple MSG_6053{{
-    u"6053 - Não foi possível executar a Pausa, é necessário sair da Pausa agendada. Pausa: ", u"6053 - ",
+    u"6053 - Não foi possível executar a Pausa, é necessário sair da Pausa agendada. Pausa: ", u"6053 - The Pause could not be started: the scheduled Pause must be left first. Pause: ",
     u"6053 - No fue posible ejecutar la Pausa, es necesario salir de la Pausa programada. Pausa: "}};
 inline constexpr TTextTriple MSG_6054{{
     u"6054 - Não foi possível encontrar a Pausa informada para executar a Pausa. Pausa: ", u"6054 - ",

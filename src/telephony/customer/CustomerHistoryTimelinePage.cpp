@@ -111,7 +111,7 @@ CustomerHistoryTimelinePage::TSection CustomerHistoryTimelinePage::AddSection(QL
     auto *line = new QWidget(this);
     line->setObjectName(QStringLiteral("pnl") + sName + QStringLiteral("Line"));
     line->setFixedHeight(2);
-    line->setStyleSheet(QStringLiteral("background: #E0301E;"));
+    line->setStyleSheet(QStringLiteral("background: #E7742A;"));
     column.addWidget(section.bar);
     column.addWidget(line);
     const bool bTimeline = part == timelineScroll;

@@ -7,6 +7,7 @@
 #include "core/records/Customer360ViewControls.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "telephony/customer/CustomerHistoryTimelinePage.h"
@@ -56,10 +57,14 @@ constexpr int nMinimumViewHeight =
 // view captions of this page are push buttons drawn as text.
 const QString sLinkSheet =
     QStringLiteral("QPushButton { background: transparent; border: none; padding: 0; color: blue; text-decoration: underline; }");
-const QString sViewCaptionSheet =
-    QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 0; padding: 0 0 3px 0; "
-                   "color: #CCCCCC; font-weight: bold; } "
-                   "QPushButton[shown=\"true\"], QPushButton:hover:enabled { color: black; border-bottom: 3px solid black; }");
+// The chosen view is underlined in the theme's button colour.
+QString ViewCaptionSheet()
+{
+    return QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 0; padding: 0 0 3px 0; "
+                          "color: #CCCCCC; font-weight: bold; } "
+                          "QPushButton[shown=\"true\"], QPushButton:hover:enabled { color: black; border-bottom: 3px solid %1; }")
+        .arg(ThemeColour(MyThemeColors.nButtonNormal).name());
+}
 
 QLabel *NamedHistoryLabel(QLabel *label, const char *sName)
 {
@@ -173,8 +178,8 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     column->addWidget(searchBar);
     auto *line = new QWidget(search);
     line->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchLine"));
-    line->setFixedHeight(7);
-    line->setStyleSheet(QStringLiteral("background:#C0392B;"));
+    line->setFixedHeight(2);
+    line->setStyleSheet(QStringLiteral("background:#E7742A;"));
     column->addWidget(line);
     searchBar->installEventFilter(this);
     connect(searchArrow, &QToolButton::clicked, this,
@@ -276,7 +281,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
         auto *button = new QPushButton(vCaptions[n], views);
         button->setObjectName(QString::fromLatin1(vNames[n]));
         button->setFlat(true);
-        button->setStyleSheet(sViewCaptionSheet);
+        button->setStyleSheet(ViewCaptionSheet());
         connect(button, &QPushButton::clicked, this, [this, n] { ShowView(n); });
         labels->addWidget(button);
     }
@@ -319,6 +324,7 @@ void TelephonyCustomerHistoryPanel::ShowView(int nView)
     for (int n = 0; n < 4; ++n)
         if (auto *button = findChild<QPushButton *>(QString::fromLatin1(vNames[n]))) {
             button->setProperty("shown", n == nView);
+            button->setStyleSheet(ViewCaptionSheet());
             button->style()->unpolish(button);
             button->style()->polish(button);
         }

@@ -5,6 +5,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/DesktopOpener.h"
@@ -63,11 +64,19 @@ void ChangeMask(QLineEdit *edit, const QString &sMask)
     edit->setText(sText);
 }
 
+QString ButtonColour()
+{
+    return ThemeColour(MyThemeColors.nButtonNormal).name();
+}
+
+// A section's title, bold black on white, with a 2-pixel bar of the button colour under it.
 QWidget *TitleBar(QWidget *parent, const char *sName, const QString &sText)
 {
     auto *bar = PlainText::Label(parent, sText);
     bar->setObjectName(QString::fromLatin1(sName));
-    bar->setStyleSheet(QStringLiteral("background:#EDEDED; font-weight:bold; padding:4px;"));
+    bar->setStyleSheet(QStringLiteral("background: white; color: black; font-weight: bold; padding: 4px 0 1px 0; "
+                                      "border-bottom: 2px solid %1;")
+                           .arg(ButtonColour()));
     return bar;
 }
 
@@ -122,7 +131,7 @@ QWidget *TelephonyCustomerInfoPanel::BuildHeader()
         line = new QWidget(box);
         line->setObjectName(QString::fromLatin1(sLine));
         line->setFixedHeight(3);
-        line->setStyleSheet(QStringLiteral("background:black;"));
+        line->setStyleSheet(QStringLiteral("background: %1;").arg(ButtonColour()));
         stack->addWidget(label);
         stack->addWidget(line);
         row->addWidget(box);

@@ -10,8 +10,8 @@ namespace {
 const QString sSubject = QStringLiteral("Retorno agendado pelo teste");
 
 // The real program of the working-day agent (4901), whose team works with
-// the datebook and sees its reminders, in a process of its own with sipp as
-// the PBX; its call appointment, marked for automatic execution with a
+// the datebook and, as the demo team is set up, sees its reminders, in a
+// process of its own with sipp as the PBX; its call appointment, marked for automatic execution with a
 // reminder five minutes ahead, is stored before the program starts, and made
 // due once reminded, so that no step depends on how fast the program starts.
 class DatebookProgramTest : public DevDatabaseFixture
@@ -20,8 +20,6 @@ protected:
     void SetUp() override
     {
         DevDatabaseFixture::SetUp();
-        ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET datebook_popup_futuros_act = 'Y' WHERE id = 1"),
-                        QStringLiteral("UPDATE tovi_work_equipe_conf SET datebook_popup_futuros_act = 'N' WHERE id = 1"));
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
     }
 

@@ -54,4 +54,33 @@ TEST_F(HistoryRunTest, TheSummaryShowsTheDayAndANameSearchFindsExactlyItsCallWho
     EXPECT_TRUE(vInvites[0].endsWith(QStringLiteral("11955504001"))) << story;
 }
 
+// The day's own logins and pauses: the login (with its login pause), a coffee
+// break and a dialling pause taken through the pause bar are on the login and
+// pause pages, as the database holds them.
+TEST_F(HistoryRunTest, TheLoginAndPausePagesShowTheDaysOwnLoginAndPausesTakenThroughTheProgram)
+{
+    program.SetEnvironment(QStringLiteral("KYT_HISTORY_SHOTS"), QStringLiteral(KYT_SHOTS));
+    program.SetEnvironment(QStringLiteral("KYT_HISTORY_SCRIPT"), QStringLiteral("day"));
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_HISTORY_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    const QString sWrong = program.RunThrough({"login-window", "registered", "available", "coffee", "back", "dialling",
+                                               "working", "opened", "logins", "pauses"}, 90000);
+    ASSERT_TRUE(sWrong.isEmpty()) << sWrong.toStdString() << "\n" << program.Story().toStdString();
+    const std::string story = program.Story().toStdString();
+
+    const QString sAgentDay = QStringLiteral(" WHERE tovi_work_colaborador_conf_id = 4901 AND data = CURDATE()");
+    const QString sLogins = QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_rept_work_colaborador_login_consolidado_hist") + sAgentDay);
+    EXPECT_EQ(sLogins, QStringLiteral("1"));
+    EXPECT_EQ(program.Facts(QStringLiteral("login-total")), QStringList{sLogins}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("first-login")),
+              QStringList{QueryValue(QStringLiteral("SELECT DATE_FORMAT(MIN(login), '%H:%i') FROM "
+                                                    "tovi_rept_work_colaborador_login_consolidado_hist") + sAgentDay)})
+        << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("pause-summary")), QStringList{QStringLiteral("Café;Discagem;Login;Total")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("pause-manual")), QStringList{QStringLiteral("Café;Discagem;")}) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("pause-systemic")), QStringList{QStringLiteral("Login;")}) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(tovi_call_operacao_pausa_conf_id, active ORDER BY id) FROM "
+                                        "tovi_rept_work_colaborador_pausa_consolidado_hist") + sAgentDay),
+              QStringLiteral("10001N,1N,4N"));
+}
+
 } // namespace

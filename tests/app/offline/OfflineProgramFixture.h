@@ -28,8 +28,9 @@ protected:
     // the pool, and a second's wait for the pool's answer.
     void AskThePoolAtEachCycle()
     {
+        const QString sShipped = QueryValue(QStringLiteral("SELECT mensageria_estoque_min FROM tovi_work_equipe_conf WHERE id = 1"));
         ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET mensageria_estoque_min = 40 WHERE id = 1"),
-                        QStringLiteral("UPDATE tovi_work_equipe_conf SET mensageria_estoque_min = 2 WHERE id = 1"));
+                        QStringLiteral("UPDATE tovi_work_equipe_conf SET mensageria_estoque_min = %1 WHERE id = 1").arg(sShipped));
     }
 
     // After program.Prepare: the pool's assignment is waited for a second.

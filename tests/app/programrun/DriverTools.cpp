@@ -63,6 +63,17 @@ void AnswerBoxes()
     }
 }
 
+void SayShownWindowsAndPause()
+{
+    QStringList vShown;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            vShown << window->objectName() + QLatin1Char(':') + QString::fromLatin1(window->metaObject()->className());
+    const TPauseControl &pause = MyAppControl.MyPauseControl;
+    Say(QStringLiteral("SHOWN ") + vShown.join(QLatin1Char(' ')) +
+        QStringLiteral(" pause %1 %2").arg(pause.tState).arg(pause.sPauseID));
+}
+
 int FirstSippPort()
 {
     const int nPort = qEnvironmentVariableIntValue("KYT_SIPP_PORTS");

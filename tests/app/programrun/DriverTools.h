@@ -25,6 +25,8 @@ void LogIn(const char *window, const char *button, const QString &sUser, const Q
 void LogInAsTheDemoAgent();
 // Answers a message box that is up with its first button, after printing "BOX " and what it said.
 void AnswerBoxes();
+// Prints "SHOWN " with the windows shown (name:class) and the pause state and code.
+void SayShownWindowsAndPause();
 // The first of the UDP ports the test chose free for the driver's sipp peers
 // (KYT_SIPP_PORTS, a block of ProgramUnderTest::nSippPortCount); 55110 when the driver runs by hand.
 int FirstSippPort();

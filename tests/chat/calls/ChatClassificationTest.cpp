@@ -191,6 +191,31 @@ TEST_F(ChatClassificationTest, PastMidnightTheCreationLimitStillCountsTheLoginDa
     EXPECT_EQ(vMessages.at(0).left(4), QStringLiteral("9047"));
 }
 
+// Still logged in at 00:30 of the day after the login: the login day and a
+// minute already gone of the new day are in the past.
+TEST_F(ChatClassificationTest, PastMidnightACallBackIsCheckedAgainstTheServersPresentMoment)
+{
+    MyLoginConf.tSYSHora = QTime(0, 30);
+    MyLoginConf.tSYSDataHora = QDateTime(QDate(2026, 12, 16), MyLoginConf.tSYSHora);
+    const struct {
+        const char *sName;
+        TChatClassificationRequest request;
+        QStringList vCodes;
+    } cases[] = {
+        {"the login day", Request("Retornar para mim", "E", "15/12/2026", "11:00"), {"9034"}},
+        {"today, a minute gone", Request("Retornar para mim", "E", "16/12/2026", "00:10"), {"9035"}},
+        {"today, ahead", Request("Retornar para mim", "E", "16/12/2026", "00:40"), {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sName);
+        TChatClassificationWork work;
+        QStringList vCodes;
+        for (const QString &sMessage : CheckChatClassification(c.request, Position(), work))
+            vCodes.append(sMessage.left(4));
+        EXPECT_EQ(vCodes, c.vCodes);
+    }
+}
+
 TEST_F(ChatClassificationTest, RefusedChoicesShowOneBoxStoreNothingAndKeepTheWrapUp)
 {
     TChatClassificationRequest request = Request("", "", "", "");

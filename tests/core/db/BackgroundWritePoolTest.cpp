@@ -15,6 +15,8 @@
 #include <QTcpServer>
 #include <QThread>
 
+#include <pthread.h>
+
 namespace {
 
 class BackgroundWritePoolTest : public DataTalkFixture
@@ -302,6 +304,39 @@ TEST_F(BackgroundWritePoolTest, AtCloseDownEveryQueuedWriteReachesTheJournalInOr
         EXPECT_EQ(inJournalOrder, ofKey) << sKey.toStdString();
     }
     EXPECT_EQ(journal.size(), handedOver.size());
+}
+
+// Threads the system refuses (here each new thread asks for a stack larger
+// than the address space) run nothing: their writes go to the journal at once,
+// the close-down does not wait for them, and once threads start again the
+// next write has its kept thread and lands.
+TEST_F(BackgroundWritePoolTest, WritesWhoseThreadTheSystemRefusesGoToTheJournal)
+{
+    ASSERT_TRUE(TRunQuerySQLThread::CloseAll(10000));
+    MyConfigInfo.nLogVerbose = LOG_LEVEL_ERROR;
+    pthread_attr_t defaults;
+    ASSERT_EQ(pthread_getattr_default_np(&defaults), 0);
+    std::size_t nStack = 0;
+    pthread_attr_getstacksize(&defaults, &nStack);
+    pthread_attr_t huge = defaults;
+    ASSERT_EQ(pthread_attr_setstacksize(&huge, std::size_t{1} << 50), 0);
+    ASSERT_EQ(pthread_setattr_default_np(&huge), 0);
+    Write(sMarker + QStringLiteral("-1"));
+    Write(sMarker + QStringLiteral("-2"));
+    ASSERT_EQ(pthread_attr_setstacksize(&defaults, nStack), 0);
+    ASSERT_EQ(pthread_setattr_default_np(&defaults), 0);
+    pthread_attr_destroy(&defaults);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_TRUE(TRunQuerySQLThread::WaitForAll(5000));
+    EXPECT_TRUE(TRunQuerySQLThread::CloseAll(5000));
+    EXPECT_LT(elapsed.elapsed(), 1000);
+    EXPECT_EQ(JournalLines(), QStringList({Insert(sMarker + QStringLiteral("-1")) + QLatin1Char(';'),
+                                           Insert(sMarker + QStringLiteral("-2")) + QLatin1Char(';')}));
+    EXPECT_EQ(CountRows(sMarker + QStringLiteral("-_")), 0);
+
+    EXPECT_FALSE(WriteAndWait(sMarker + QStringLiteral("-back")).isEmpty());
 }
 
 } // namespace

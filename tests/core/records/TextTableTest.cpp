@@ -52,7 +52,7 @@ TEST(TextTable, CurrentLanguageDecidesAtEachLookup)
 
 // The numbered messages the table's description quotes, in English: where no
 // translation was written the code alone shows, never the Portuguese.
-TEST(TextTable, QuotedMessagesShowTheirCodeAloneWhereEnglishWasNeverWritten)
+TEST(TextTable, MessagesBeginWithTheirCodeInEveryLanguage)
 {
     struct Case {
         const TTextTriple &triple;
@@ -62,12 +62,15 @@ TEST(TextTable, QuotedMessagesShowTheirCodeAloneWhereEnglishWasNeverWritten)
     const std::vector<Case> cases{
         {untTranslatePause::MSG_1001, QStringLiteral("1001 - Please choose the pause type."),
          QStringLiteral("1001 - Por favor elija el tipo de pausa.")},
-        {untTranslateLogin::MSG_2001, QStringLiteral("2001 - "), QStringLiteral("2001 - Usuario inactivo.\r")},
-        {untTranslateLock::MSG_3001, QStringLiteral("3001 - "), QStringLiteral("3001 - Error al recuperar")},
+        {untTranslateLogin::MSG_2001, QStringLiteral("2001 - Inactive user.\rContact your supervisor."), QStringLiteral("2001 - Usuario inactivo.\r")},
+        {untTranslateLock::MSG_3001,
+         QStringLiteral("3001 - Error retrieving the Supervisor's Login information.\rContact the system "
+                        "administrator.\rErrCod.: "), QStringLiteral("3001 - Error al recuperar")},
         {untTranslate::MSG_6077, QStringLiteral("6077 - "), QStringLiteral("6077 - Falla durante el proceso")},
         {untTranslate::MSG_7001, QStringLiteral("7001 - ."), QStringLiteral("7001 - No hay más ventanas libres")},
         {untTranslate::MSG_9001, QStringLiteral("9001 - "), QStringLiteral("9001 - Error al recuperar")},
-        {untTranslate::MSG_3185, QStringLiteral("3185 - ."), QStringLiteral("3185 - Error al hacer una llamada")},
+        {untTranslate::MSG_3185,
+         QStringLiteral("3185 - Error dialling: the Telephony module must be enabled.\rContact the system administrator."), QStringLiteral("3185 - Error al hacer una llamada")},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(TextIn(c.triple, LANGUAGE_US), c.sEnglish);
@@ -96,7 +99,8 @@ TEST(TextTable, ServerCommandPauseRefusalsReadAsQuotedInSpanish)
               QStringLiteral("6051 - No fue posible ejecutar la Pausa, es necesario salir de la Pausa. Pausa: "));
     EXPECT_EQ(TextIn(MSG_6052, LANGUAGE_ES),
               QStringLiteral("6052 - No fue posible ejecutar la Pausa, es necesario salir de la Troca Pausa."));
-    EXPECT_EQ(TextIn(MSG_6051, LANGUAGE_US), QStringLiteral("6051 - "));
+    EXPECT_EQ(TextIn(MSG_6051, LANGUAGE_US),
+              QStringLiteral("6051 - The Pause could not be started: the current Pause must be left first. Pause: "));
 }
 
 TEST(TextTable, FragmentsCompleteTheirMessages)

@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
@@ -298,6 +299,21 @@ TEST_F(AppointmentViewTest, TheNewAppointmentImageLiesClearOfTheGoBackButtonAndO
     EXPECT_EQ(tab->pgcDatebookDatebook->currentWidget(), tab->tabDatebookDatebookView);
 }
 
+// The view's state block wears the picture of the list's counters: same
+// kind of control, same size and place in its block.
+TEST_F(AppointmentViewTest, TheViewsStateBlockShowsThePictureOfTheListsCounters)
+{
+    QTest::mouseClick(tab->imgDatebookDatebookListNewAppointment, Qt::LeftButton);
+    ASSERT_EQ(UsedSlots(), 1);
+    const QWidget *listPicture = tab->findChild<QWidget *>(QStringLiteral("imgDatebookDatebookListInfo1"));
+    const QWidget *viewPicture = tab->findChild<QWidget *>(QStringLiteral("imgDatebookDatebookViewInfo1_0"));
+    ASSERT_NE(listPicture, nullptr);
+    ASSERT_NE(viewPicture, nullptr);
+    EXPECT_STREQ(viewPicture->metaObject()->className(), listPicture->metaObject()->className());
+    EXPECT_EQ(viewPicture->geometry(), listPicture->geometry());
+    EXPECT_EQ(Slot(0).lblDatebookDatebookViewInfo1Value->text(), QStringLiteral("Ativo"));
+}
+
 // In English the view reads English captions and reminder choices, never blanks.
 TEST_F(AppointmentViewTest, InEnglishTheViewReadsEnglishWords)
 {
@@ -311,6 +327,29 @@ TEST_F(AppointmentViewTest, InEnglishTheViewReadsEnglishWords)
     EXPECT_EQ(view.cboDatebookDatebookViewNotifyValue->itemText(0), QStringLiteral("None"));
     EXPECT_EQ(view.cboDatebookDatebookViewNotifyValue->itemText(23), QStringLiteral("2 weeks"));
     nLanguage = LANGUAGE_BR;
+}
+
+// A click inside the date's day puts the cursor between its two digits; the
+// digits typed next replace the day instead of being refused.
+TEST_F(AppointmentViewTest, DigitsTypedAfterAClickInTheDateReplaceThePartClicked)
+{
+    QTest::mouseClick(tab->imgDatebookDatebookListNewAppointment, Qt::LeftButton);
+    ASSERT_EQ(UsedSlots(), 1);
+    QDateEdit *date = Slot(0).txtDatebookDatebookViewDateValue;
+    date->setDate(QDate(2026, 12, 17));
+    QWidget *window = date->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto *box = date->findChild<QLineEdit *>();
+    ASSERT_NE(box, nullptr);
+    int nX = 0;
+    while (nX < box->width() && box->cursorPositionAt(QPoint(nX, box->height() / 2)) != 1)
+        ++nX;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(nX, box->height() / 2));
+    ASSERT_EQ(box->cursorPosition(), 1) << "the click lands between the day's digits";
+    QCoreApplication::processEvents();
+    QTest::keyClicks(date, QStringLiteral("19"));
+    EXPECT_EQ(date->date(), QDate(2026, 12, 19));
 }
 
 TEST_F(AppointmentViewTest, NewAppointmentsFromTheDayView)

@@ -10,9 +10,12 @@
 #include "crm/datebook/list/DatebookList.h"
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/list/DatebookRows.h"
+#include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/ValidateDatebook.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
+#include <QCalendarWidget>
+#include <QLineEdit>
 #include <QSet>
 
 #include <mutex>
@@ -230,6 +233,31 @@ TEST_F(DatebookListTest, ReadThatCannotStartStillEndsTheUpdatingState)
     EXPECT_TRUE(flags.bReadyToGetList);
     EXPECT_TRUE(DatebookList::ListSecondStep());
     EXPECT_FALSE(flags.bUpdatingList);
+}
+
+// A second login in the same run: the calendar left on another month and the
+// search typed in the first session give way to today and an empty search,
+// and the login's read holds the tab as the refresh does.
+TEST_F(DatebookListTest, ALoginSetsTheCalendarToTodayClearsTheSearchAndWaitsForItsRead)
+{
+    MyLoginConf.bDatebookAct = true;
+    QWidget page;
+    auto *tab = new DatebookTab(page);
+    SetCurrentDatebookTab(tab);
+    tab->SetWindowLanguage();
+    const QDate tToday = WorkingDayClock::ServerNow().date();
+    tab->cldDatebookDatebookCalendar->setSelectedDate(tToday.addMonths(-2));
+    tab->txtSearch[0]->setText(QStringLiteral("Enviar"));
+    tab->txtDatebookDatebookListSearchFieldsDateFromValue->setText(QStringLiteral("01/01/2026"));
+
+    EXPECT_TRUE(DatebookList::StartAtLogin());
+    EXPECT_EQ(tab->CalendarDate(), tToday);
+    EXPECT_TRUE(tab->txtSearch[0]->text().isEmpty());
+    EXPECT_TRUE(tab->txtDatebookDatebookListSearchFieldsDateFromValue->text().remove(u'/').trimmed().isEmpty());
+    EXPECT_TRUE(flags.bUpdatingList);
+    EXPECT_FALSE(tab->isEnabled());
+    ASSERT_TRUE(WaitFor([&] { return bool(flags.bReadyToGetList); }));
+    SetCurrentDatebookTab(nullptr);
 }
 
 TEST_F(DatebookListTest, CountersAreSeededFromTheAgentsOwnClassificationAppointments)

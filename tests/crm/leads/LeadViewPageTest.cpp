@@ -1,5 +1,6 @@
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "crm/ValidateCRM.h"
 #include "crm/contacts/list/ContactsListTable.h"
 #include "crm/leads/view/LeadViewGrids.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -92,6 +94,13 @@ protected:
         MyAppControl.MyCRMInfo = TCRMInfo{};
         MyLeadsModule = TLeadsModule{};
         ValidateCRM = new TValidateCRM();
+        BuildTab();
+    }
+
+    // The leads tab as the login dresses it, on its view page.
+    void BuildTab()
+    {
+        SetCurrentLeadsTab(nullptr);
         window = std::make_unique<QWidget>();
         window->resize(1024, 708);
         tab = new LeadsTab(*window);
@@ -420,6 +429,26 @@ TEST_F(LeadViewPageTest, TheInfoBoxesStandCentredAsARowWithALineRightOfEach)
 // (11, 7) and its value centred under it; 19 below the cards the tab bar, 40
 // high, holds its labels from 34, each with its line 17 wider on either side;
 // the action images stand side by side.
+// The lead view's card top lines, section bars and chosen tab line take the
+// button colour of the agent's theme, not a fixed one.
+TEST_F(LeadViewPageTest, TheAccentLinesTakeTheThemesButtonColour)
+{
+    const TThemeColors shipped = MyThemeColors;
+    const auto restore = qScopeGuard([shipped] { MyThemeColors = shipped; });
+    MyThemeColors.nButtonNormal = 0x00A05020;
+    BuildTab();
+    ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(1))));
+    QCoreApplication::processEvents();
+    const QColor themed = ThemeColour(MyThemeColors.nButtonNormal);
+    for (const char *sName : {"pnlLeadsLeadsViewMainInfoCodTop", "pnlLeadsLeadsViewMainInfoMainLineMain",
+                              "pnlLeadsLeadsViewMainInfoMailingTitle"}) {
+        auto *line = View().findChild<QWidget *>(QString::fromLatin1(sName));
+        ASSERT_NE(line, nullptr) << sName;
+        EXPECT_TRUE(line->autoFillBackground()) << sName;
+        EXPECT_EQ(line->palette().color(line->backgroundRole()), themed) << sName;
+    }
+}
+
 TEST_F(LeadViewPageTest, TheCardsAndTheTabBarStandInTheirPlaces)
 {
     ASSERT_TRUE(Build(Lead(QStringLiteral("920001"), Phones(1))));

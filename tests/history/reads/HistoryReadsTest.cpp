@@ -43,6 +43,9 @@ TEST_F(HistoryReadsTest, LoginDayInLoginOrderWithTheOpenLoginRunningToNow)
     EXPECT_EQ(logins.vCalls[0][5], QStringLiteral("12:02"));
     EXPECT_EQ(logins.vCalls[0][6], QStringLiteral("14640"));
     EXPECT_EQ(logins.vCalls[1][3], QStringLiteral("13:01"));
+    // The open login has no logout yet: blank, not the zero date.
+    EXPECT_EQ(logins.vCalls[1][4], QString());
+    EXPECT_EQ(logins.vCalls[1][5], QString());
     // Yesterday 13:01 until now is more than eleven hours; so is the interval from 07:58.
     EXPECT_GT(logins.vCalls[1][7].toLongLong(), 11 * 3600);
     EXPECT_GT(logins.vCalls[0][8].toLongLong(), 16 * 3600);

@@ -211,6 +211,25 @@ TEST_F(LockWindowsTest, PauseCodeThatIsNoNumberOnlyLogs)
     EXPECT_EQ(ReleasesRecorded(), 0);
 }
 
+// In English too the boxes say what went wrong: a supervisor's login typed
+// while the window waits for the agent's own, and the question that turns it
+// to the supervisor.
+TEST_F(LockWindowsTest, EnglishBoxesOfTheUnlockWindowSayWhatWentWrong)
+{
+    nLanguage = LANGUAGE_US;
+    Show(*unlock);
+    Type(unlock->txtUserName, LoginOf(Supervisor));
+    Type(unlock->txtPassword, sSupervisorPassword);
+    QTest::keyClick(unlock->txtPassword, Qt::Key_Return);
+    notifier->scriptedButtons = {Notifier::ButtonNo};
+    Click(unlock->pnlCancel);
+    EXPECT_EQ(Boxes(), QStringList({QStringLiteral("1043 - Invalid Login while unlocking the Pause.\rTry Again."),
+                                    QStringLiteral("3175 - Do you want to cancel the unlock and close the "
+                                                   "application?\rAttention: This option is valid for Supervisors "
+                                                   "only.")}));
+    EXPECT_EQ(unlock->tLoginType, LOGIN_BY_AGENT);
+}
+
 TEST_F(LockWindowsTest, ModalWindowsGiveTheLockItsResultInTheAgentsLanguage)
 {
     nLanguage = 2;

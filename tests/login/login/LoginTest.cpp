@@ -13,7 +13,23 @@
 
 namespace {
 
-using LoginTest = LoginCheckFixture;
+class LoginTest : public LoginCheckFixture
+{
+protected:
+    // The demo's novato at its first login: the initial password enciphered
+    // with the default key, no date of change. Its demo row comes back at the end.
+    void FirstLoginOfNovato()
+    {
+        ExecWithCleanup(
+            QStringLiteral("UPDATE tovi_work_colaborador_conf SET senha = AES_ENCRYPT('Inicial#2026', "
+                           "'3c09d1f4b8e2706a5d94c1b3f08e6a27'), pass_change_act = 'Y', is_last_change = "
+                           "'0000-00-00 00:00:00', recuperar_senha_pergunta = NULL, recuperar_senha_resposta = NULL "
+                           "WHERE id = 4"),
+            QStringLiteral("UPDATE tovi_work_colaborador_conf SET senha = "
+                           "'85167228a72940a2dbfcfd54e9b9c7e900c71d0677032e', pass_change_act = 'Y', is_last_change = "
+                           "NOW(), recuperar_senha_pergunta = NULL, recuperar_senha_resposta = NULL WHERE id = 4"));
+    }
+};
 
 // The first read of the configuration loading, which follows the checks.
 
@@ -230,11 +246,7 @@ TEST_F(LoginTest, PasswordExpiresTheDayAfterTheCompanysLimitAndOneWithNoDateOfCh
 
 TEST_F(LoginTest, FirstLoginTakesTheInitialPasswordAndStoresItsHash)
 {
-    ExecWithCleanup(QStringLiteral("DO 0"),
-                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET senha = AES_ENCRYPT('Inicial#2026', "
-                                   "'3c09d1f4b8e2706a5d94c1b3f08e6a27'), pass_change_act = 'Y', is_last_change = "
-                                   "'0000-00-00 00:00:00', recuperar_senha_pergunta = NULL, recuperar_senha_resposta "
-                                   "= NULL WHERE id = 4"));
+    FirstLoginOfNovato();
     EXPECT_FALSE(Login(QStringLiteral("novato"), QStringLiteral("inicial#2026")));
     EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("1040 - ")));
     nLoginAttempts = 0;
@@ -252,11 +264,7 @@ TEST_F(LoginTest, FirstLoginTakesTheInitialPasswordAndStoresItsHash)
 // as a password changed.
 TEST_F(LoginTest, AFailedStoreOfTheInitialPasswordIsNotLoggedAsDone)
 {
-    ExecWithCleanup(QStringLiteral("DO 0"),
-                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET senha = AES_ENCRYPT('Inicial#2026', "
-                                   "'3c09d1f4b8e2706a5d94c1b3f08e6a27'), pass_change_act = 'Y', is_last_change = "
-                                   "'0000-00-00 00:00:00', recuperar_senha_pergunta = NULL, recuperar_senha_resposta "
-                                   "= NULL WHERE id = 4"));
+    FirstLoginOfNovato();
     // The agent's own log settings, read at login, let the warning through.
     const QString sLog = QueryValue(QStringLiteral("SELECT CONCAT(QUOTE(app_log_general_act), ', app_log_general_lvl = ', "
                                                    "QUOTE(app_log_general_lvl)) FROM tovi_work_colaborador_conf WHERE id = 4"));

@@ -53,6 +53,7 @@ TEST_F(UpdateTest, VerifiedSetupThisPlatformCannotRunIsKeptForTheAdministratorAn
     ASSERT_EQ(Boxes().size(), 1);
     EXPECT_TRUE(Boxes().value(0).contains(StoredSetup()));
     EXPECT_TRUE(Boxes().value(0).contains(QStringLiteral("administrador")));
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("Executing Setup file")).isEmpty());
     EXPECT_EQ(nProgramEndRequests, 1);
     EXPECT_FALSE(MyAppInfo.bForceAppTerminate) << "the recorder stands in for the real end";
 }
@@ -70,6 +71,7 @@ TEST_F(UpdateTest, VerifiedSetupThisPlatformRunsIsStartedSilentlyAndTheProgramEn
         << "the setup never wrote its switches";
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(args.readAll(), "/verysilent");
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Executing Setup file: ") + StoredSetup()).size(), 1);
     EXPECT_TRUE(Boxes().isEmpty());
     EXPECT_EQ(nProgramEndRequests, 1);
     args.remove();

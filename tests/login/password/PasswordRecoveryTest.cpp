@@ -6,9 +6,17 @@
 #include "login/agentday/HelperSQLAgentDay.h"
 #include "login/password/PasswordWindowSeams.h"
 
+#include "platform/ui/WidgetNotifier.h"
+
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -92,6 +100,42 @@ TEST_F(PasswordRecoveryTest, OnlyTheRightAnswerInAnyCaseOpensTheRecoveryAndTheAn
 
 // Microsoft SQL Server has neither MySQL's character-set conversion nor its
 // binary cast: the answer is folded the same way and compared in a binary collation.
+// The login window runs modal and stays on top; the box of a wrong answer
+// opened without a parent, behind it, unseen, and blocked it. It belongs to
+// the login window, over which it opens.
+TEST_F(PasswordRecoveryTest, TheWrongAnswerBoxOpensOverTheModalLoginWindow)
+{
+    SetRecoveryAnswerPrompt(nullptr);
+    WidgetNotifier shown;
+    Notifier::Install(&shown);
+    QWidget *owner = nullptr;
+    QString sShown;
+    // The agent answers the question wrongly, then closes the box.
+    QTimer agent;
+    QObject::connect(&agent, &QTimer::timeout, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            if (auto *prompt = qobject_cast<QInputDialog *>(window)) {
+                QTest::keyClicks(prompt->findChild<QLineEdit *>(), QStringLiteral("Azul"));
+                QTest::keyClick(prompt->findChild<QLineEdit *>(), Qt::Key_Return);
+            } else if (auto *box = qobject_cast<QMessageBox *>(window)) {
+                owner = box->parentWidget();
+                sShown = box->text();
+                box->buttons().constFirst()->click();
+            }
+        }
+    });
+    agent.start(20);
+    login->txtUserName->setText(QStringLiteral("senharecupera"));
+    login->open();
+    Click(login->findChild<QLabel *>(QStringLiteral("lblForgotPassword")));
+    agent.stop();
+    Notifier::Install(notifier.get());
+    EXPECT_EQ(sShown, QString(sWrongAnswerBox).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    EXPECT_EQ(owner, login.get());
+}
+
 TEST_F(PasswordRecoveryTest, OnSqlServerTheAnswerIsFoldedAndComparedInABinaryCollation)
 {
     nDatabaseType = DATABASE_TYPE_MSSQL;
@@ -146,7 +190,7 @@ TEST_F(PasswordRecoveryTest, RecoveryStopsWithItsMessageBeforeAnyAnswerIsCompare
         {"unknown user", 2, QStringLiteral("ninguem' OR '1'='1"), QStringLiteral("x"),
          QStringLiteral("1070 - No se pudo recuperar la pregunta y la respuesta de recuperación de contraseña.\r"
                         "Verifique el inicio de sesión e intente nuevamente.")},
-        {"token login", 1, QStringLiteral("senhatoken"), QStringLiteral("Azul"), QStringLiteral("1077 - KytCoreV2")},
+        {"token login", 1, QStringLiteral("senhatoken"), QStringLiteral("Azul"), QStringLiteral("1077 - The password cannot be recovered with the authentication method: KytCoreV2")},
         {"no question", 0, QStringLiteral("senhasempergun"), QStringLiteral("x"),
          QStringLiteral("1075 - Você não possui uma pergunta e resposta configurada para a recuperação de senha.\r"
                         "Altere sua senha para que cadastre a pergunta e a resposta de recuperação de senha.")},

@@ -5,6 +5,8 @@
 #include "core/validate/Validate.h"
 #include "login/pause/PauseTimerDuties.h"
 
+#include <QTest>
+
 namespace {
 
 using PauseLimitsTest = PauseFixture;
@@ -18,21 +20,21 @@ TEST_F(PauseLimitsTest, CountLimitRefusesAtTheLimitAndPassesBelowIt)
 {
     SetPauses({{.sCod = IdText(1), .sDesc = QStringLiteral("Café"), .sQdeAct = QStringLiteral("S"),
                 .sQdeVal = QStringLiteral("2")}});
+    const QString sOfTheDay = QStringLiteral(" FROM tovi_rept_work_colaborador_pausa_consolidado_hist WHERE "
+                                             "tovi_work_colaborador_conf_id = %1 AND tovi_call_operacao_pausa_conf_id = %2")
+                                  .arg(org.sAgenteCod, IdText(1));
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_rept_work_colaborador_pausa_consolidado_hist (id, "
                                    "tovi_work_colaborador_conf_id, tovi_call_operacao_pausa_conf_id, pause, data) "
                                    "VALUES (%1, %2, %3, NOW(), CURDATE())")
                         .arg(IdText(2), org.sAgenteCod, IdText(1)),
-                    QStringLiteral("DELETE FROM tovi_rept_work_colaborador_pausa_consolidado_hist WHERE id IN (%1, %2)")
-                        .arg(IdText(2), IdText(3)));
+                    QStringLiteral("DELETE") + sOfTheDay);
     ASSERT_TRUE(Ask(QStringLiteral("Café"), PAUSE_ACTION_PAUSEUNPAUSE));
     EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_PAUSED);
     Advance(3000);
     ASSERT_TRUE(Click(PAUSE_ACTION_PAUSEUNPAUSE));
 
-    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_rept_work_colaborador_pausa_consolidado_hist (id, "
-                                    "tovi_work_colaborador_conf_id, tovi_call_operacao_pausa_conf_id, pause, data) "
-                                    "VALUES (%1, %2, %3, NOW(), CURDATE())")
-                         .arg(IdText(3), org.sAgenteCod, IdText(1))));
+    // The platform's state machine records the pause just taken: the second of the day.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QueryValue(QStringLiteral("SELECT COUNT(*)") + sOfTheDay) == u"2"; }, 10000));
     EXPECT_TRUE(Ask(QStringLiteral("Café"), PAUSE_ACTION_PAUSEUNPAUSE));
     EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
     ASSERT_EQ(notifier->messages.size(), 1);
@@ -63,6 +65,35 @@ TEST_F(PauseLimitsTest, TotalLimitOfZeroIsNoLimitAndAReachedLimitIsRefusedWithIt
                              "Total utilizado: 01:00:00\r\rPor favor eligir una Pausa diversa."));
     EXPECT_TRUE(notifier->messages[1].sText.contains(QStringLiteral("Duración Máxima: 25:00:00")));
     EXPECT_TRUE(Recorded().isEmpty());
+}
+
+// The hourglass shows how long the pause may still run: its own maximum, else
+// what is left of its day's total, else nothing; a change shows the new pause's.
+TEST_F(PauseLimitsTest, HourglassShowsThePausesMaximumOrWhatIsLeftOfItsDaysTotal)
+{
+    SetPauses({{.sCod = QStringLiteral("1"), .sDesc = QStringLiteral("Café"), .sTotalMax = QStringLiteral("900"),
+                .sDuracao = QStringLiteral("570")},
+               {.sCod = QStringLiteral("2"), .sDesc = QStringLiteral("Banheiro"), .sMaxAct = QStringLiteral("S"),
+                .sMaxTmp = QStringLiteral("00:10:00"), .sTotalMax = QStringLiteral("900")},
+               {.sCod = QStringLiteral("3"), .sDesc = QStringLiteral("Livre")}});
+    const struct {
+        const char *sPause;
+        TPauseActions_OPT tAction;
+        const char *sShown;
+    } vSteps[] = {
+        {"Café", PAUSE_ACTION_PAUSEUNPAUSE, "00:05:30"},
+        {"", PAUSE_ACTION_CHANGEPAUSE, "00:05:30"},
+        {"Banheiro", PAUSE_ACTION_PAUSEUNPAUSE, "00:10:00"},
+        {"", PAUSE_ACTION_CHANGEPAUSE, "00:10:00"},
+        {"Livre", PAUSE_ACTION_PAUSEUNPAUSE, "00:00:00"},
+    };
+    for (const auto &step : vSteps) {
+        SCOPED_TRACE(step.sPause);
+        Advance(3000);
+        ASSERT_TRUE(*step.sPause ? Ask(QString::fromUtf8(step.sPause), step.tAction) : Click(step.tAction));
+        EXPECT_EQ(lblPauseMaxDuration->text(), QString::fromLatin1(step.sShown));
+    }
+    EXPECT_EQ(Recorded(), (QStringList{"3:1::", "10:1:2:", "10:2:3:"}));
 }
 
 TEST_F(PauseLimitsTest, MinimumTimeHoldsUpToItsEndAndNotAMomentLonger)

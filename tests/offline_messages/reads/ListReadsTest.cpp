@@ -159,6 +159,8 @@ TEST_F(ListReads, TheFirstSelectionMarksTheMessageReadAndRecordsItOnce)
     ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, nRow, false));
     ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, nRow, true));
     // The next read comes before the server has set the stored flag: the message stays read.
+    StopBackgroundWork();
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_read = 'N' WHERE id = 7526")));
     Info().bReadyToReadListIn = false;
     ASSERT_TRUE(OfflineMessageReads::ReadOfflineMessageIn(false, 0, QString()));
     ASSERT_TRUE(WaitFor(Info().bReadyToReadListIn));

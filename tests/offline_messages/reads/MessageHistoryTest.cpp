@@ -8,14 +8,15 @@
 #include "offline_messages/preview/MessageHistory.h"
 #include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
-#include "offline_messages/tab/MessageTimelinePage.h"
+#include "offline_messages/tab/preview/MessageTimelinePage.h"
 #include "platform/ui/DesktopOpener.h"
 #include "platform/ui/ServiceTimeline.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -358,6 +359,59 @@ TEST(MessageHistoryTexts, OnlyTheOneTextOneReadsReceived)
     for (const char *sTipo : {"2", "", "01", " 1"})
         EXPECT_EQ(OfflineMessageHistory::DirectionText(QString::fromLatin1(sTipo), 0), QStringLiteral("Mensagem enviada")) << sTipo;
     EXPECT_EQ(OfflineMessageHistory::DirectionText(QStringLiteral("1"), 2), QStringLiteral("Mensaje recibido"));
+}
+
+// Leaving the timeline page and coming back keeps what the agent chose there:
+// the chosen message, its expanded layout and the bars read at the selection,
+// until another message is selected.
+TEST_F(MessageHistory, TheTimelineKeepsTheChosenMessageAndItsLayoutAcrossPageChanges)
+{
+    MyLoginConf.nFoneAgenteHistoricoQtd = 10;
+    QWidget page;
+    ShowTab(page);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const auto click = [&page](const char *sName) {
+        auto *control = page.findChild<QWidget *>(QString::fromLatin1(sName));
+        ASSERT_NE(control, nullptr) << sName;
+        QTest::mouseClick(control, Qt::LeftButton);
+    };
+    auto *timeline = page.findChild<ServiceTimeline *>(QStringLiteral("tlnOfflineMessageListTimeline"));
+    auto *box = page.findChild<QWidget *>(QStringLiteral("pnlOfflineMessageListTimeline"));
+    auto *reply = page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListTimelineMessageReply"));
+    auto *subject = page.findChild<QLabel *>(QStringLiteral("lblOfflineMessageListTimelineMessageInfoSubject"));
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(reply, nullptr);
+    ASSERT_NE(subject, nullptr);
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, false));
+    click("imgOfflineMessageListTimeline");
+    ASSERT_EQ(timeline->BarCount(), 3);
+    QTest::qWait(100);
+    QTest::mouseClick(timeline, Qt::LeftButton, {}, timeline->BarPosition(1));
+    click("pnlOfflineMessageListMessageCollapsed");
+    ASSERT_TRUE(box->isHidden()) << "the message expanded";
+    const QString sChosen = subject->text();
+    ASSERT_FALSE(sChosen.isEmpty());
+    // A message the conversation gets meanwhile waits for the next selection.
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_hist (id, tovi_core_contatos_ctrl_msg_id, "
+                                   "tovi_work_colaborador_conf_id, datahora, tipo, active) VALUES "
+                                   "(87018, 87001, 7501, '2026-12-16 10:00:00', 1, 'Y')"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id = 87018"));
+
+    for (const char *sOther : {"imgOfflineMessageListEvents", "imgOfflineMessageListHistory", "imgOfflineMessageListMain"}) {
+        SCOPED_TRACE(sOther);
+        click(sOther);
+        click("imgOfflineMessageListTimeline");
+        EXPECT_TRUE(box->isHidden()) << "still expanded";
+        EXPECT_TRUE(reply->isVisible()) << "the chosen message can still be answered";
+        EXPECT_EQ(subject->text(), sChosen);
+        EXPECT_EQ(timeline->BarCount(), 3) << "nothing read again";
+    }
+
+    // The next selection collapses the page and reads the conversation afresh.
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, true));
+    EXPECT_FALSE(box->isHidden());
+    EXPECT_EQ(timeline->BarCount(), 4);
 }
 
 } // namespace

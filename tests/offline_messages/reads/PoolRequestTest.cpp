@@ -8,10 +8,15 @@
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "offline_messages/tab/pictures/ActionPictures.h"
+#include "offline_messages/tab/OfflineMessageTab.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -184,6 +189,34 @@ TEST_F(DeleteMessage, TheMessageIsFlaggedAndRecordedOnlyOnceThePlatformDeletedIt
                               "THelperSQL.DeleteOfflineMessage: After Update Values.",
                               "TValidate.DeleteOfflineMessage: After calling DeleteOfflineMessage process. (Returned: 0)"})
         EXPECT_EQ(LogLinesWith(QString::fromLatin1(sLine)).size(), 1) << sLine;
+}
+
+// The agent deletes the message on show with the preview's button: once the
+// platform deleted it, the preview marks it deleted at once, not only at the
+// next selection.
+TEST_F(DeleteMessage, ThePreviewShowsTheMessageDeletedAsSoonAsThePlatformDeletedIt)
+{
+    Select("7524", "7524");
+    MyAppControl.MyOfflineMessageInfo.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+    QWidget page;
+    page.resize(1024, 708);
+    auto *tab = new OfflineMessageTab(page);
+    SetCurrentOfflineMessageListView(tab);
+    const auto views = qScopeGuard([] { SetCurrentOfflineMessageListView(nullptr); });
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, false));
+    auto *mark = page.findChild<QLabel *>(QStringLiteral("imgOfflineMessageListDeleted"));
+    ASSERT_NE(mark, nullptr);
+    const QImage deleted = ActionPictures::StateMark(ActionPictures::TStateMark::Deleted, true).toImage();
+    ASSERT_NE(mark->pixmap().toImage(), deleted);
+
+    QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageDelete")), Qt::LeftButton);
+    ASSERT_EQ(notifier->messages.size(), 1);
+    EXPECT_TRUE(notifier->messages.first().sText.startsWith(QStringLiteral("8038 - ")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mark->pixmap().toImage() == deleted; }, 15000));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
+              QStringLiteral("Y"));
 }
 
 // A list read moves the message while the platform deletes it: the message

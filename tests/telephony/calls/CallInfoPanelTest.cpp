@@ -8,6 +8,8 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "platform/ui/IndexedImage.h"
+#include "core/util/time/DayCountDateTime.h"
+#include "platform/os/Clock.h"
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -58,6 +61,32 @@ protected:
         ASSERT_TRUE(ValidateTelephony->UpdateWindowInfo(false));
     }
 };
+
+// The line's registration refresh reports it online again every half minute:
+// the agent's available time runs on through it, as one idle period, and
+// starts again only after a call.
+TEST_F(CallInfoPanelTest, TheAvailableTimeRunsOnThroughTheLinesRegistrationRefreshes)
+{
+    QDateTime tNow(QDate(2026, 12, 17), QTime(9, 0));
+    Clock::SetForTests([&tNow] { return tNow; });
+    const auto realClock = qScopeGuard([] { Clock::SetForTests(nullptr); });
+    Tel().tSIPState = STATE_ONLINE;
+    ASSERT_TRUE(ValidateTelephony->SetState(false, false, false));
+    const double tStart = Tel().tIdleStartTime;
+    for (int nRefresh = 1; nRefresh <= 3; ++nRefresh) {
+        tNow = tNow.addSecs(35);
+        ASSERT_TRUE(ValidateTelephony->SetState(false, false, false));
+        EXPECT_EQ(Tel().tIdleStartTime, tStart) << nRefresh;
+        EXPECT_TRUE(Tel().bIdleRunning);
+    }
+
+    CallFromQueue(QStringLiteral("8"));
+    EXPECT_FALSE(Tel().bIdleRunning) << "a call ends the available time";
+    tNow = tNow.addSecs(60);
+    LineFreed();
+    ASSERT_TRUE(ValidateTelephony->SetState(false, false, false));
+    EXPECT_EQ(DayCountDateTime::toQDateTime(Tel().tIdleStartTime), tNow) << "and the next one starts when the line is free";
+}
 
 TEST_F(CallInfoPanelTest, TheBlindTransferQueuesOfACallLeaveOutItsOwnQueue)
 {

@@ -205,6 +205,51 @@ TEST_F(CallClassificationPanelTest, TheDateIsCheckedWhenTheAgentLeavesTheFieldNo
     EXPECT_TRUE(notifier->trayMessages[0].sText.contains(QStringLiteral("A data selecionada é inferior a data atual! ")));
 }
 
+// Logged in yesterday and still working at 00:30: a call-back is checked
+// against the server's present moment, so yesterday and a minute already gone
+// are refused, and only a time still ahead is stored.
+TEST_F(CallClassificationPanelTest, PastMidnightTheSaveRefusesCallBacksInThePast)
+{
+    const QDate tLoginDay = QDate::currentDate().addDays(-1);
+    MyLoginConf.tSYSData = tLoginDay;
+    MyLoginConf.tSYSHora = QTime(0, 30);
+    MyLoginConf.tSYSDataHora = QDateTime(tLoginDay.addDays(1), QTime(0, 30));
+    const QString sToday = tLoginDay.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
+    const struct {
+        const char *sName;
+        QString sDate;
+        QString sHour;
+        QString sBox;
+    } vCases[] = {
+        {"the login day", tLoginDay.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("10:00"),
+         QStringLiteral("6018 - Favor selecionar a data do agendamento.")},
+        {"today, a minute gone", sToday, QStringLiteral("00:10"),
+         QStringLiteral("6019 - Favor selecionar a hora do agendamento.")},
+        {"today, ahead", sToday, QStringLiteral("00:40"), QString()},
+    };
+    panel->SetWindowLanguage();
+    panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
+    panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
+    panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.sName);
+        notifier->messages.clear();
+        panel->txtTelephonyCallClassDate->setText(c.sDate);
+        panel->txtTelephonyCallClassHour->setText(c.sHour);
+        QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
+        if (c.sBox.isEmpty()) {
+            EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join(QStringLiteral("|")).toStdString();
+        } else {
+            ASSERT_EQ(Boxes().size(), 1) << StoredClassifications().size() << " stored";
+            EXPECT_TRUE(Boxes().at(0).contains(c.sBox)) << Boxes().at(0).toStdString();
+        }
+    }
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1);
+    EXPECT_EQ(vStored[0].value(Stored::AgendaData), tLoginDay.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(vStored[0].value(Stored::AgendaHora), QStringLiteral("00:40"));
+}
+
 // The hang-up, the wrap-up's time-out and the server's command classify with
 // what the panel shows, as the save button does, each under its own kind.
 TEST_F(CallClassificationPanelTest, EveryClassificationOfTheCallReadsThePanelAsTheSaveButtonDoes)

@@ -15,6 +15,7 @@ void ClassificationFixture::SetUp()
     MyLoginConf.nEmpresaCod = 1;
     MyLoginConf.tSYSData = QDate::currentDate();
     MyLoginConf.tSYSHora = QTime(10, 0);
+    MyLoginConf.tSYSDataHora = QDateTime(MyLoginConf.tSYSData, MyLoginConf.tSYSHora);
     MyLoginConf.bFoneClassificacaoSainteAct = true;
     MyLoginConf.bFoneClassificacaoEntranteAct = true;
     nLanguage = 0;

@@ -3,6 +3,8 @@
 #include "ScreenPopFixture.h"
 #include "support/CounterRowCheck.h"
 
+#include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "platform/ui/SkinArchive.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "ui/texts/TypeScale.h"
@@ -20,6 +22,8 @@ class PageLook : public ScreenPopFixture
 protected:
     void SetUp() override
     {
+        // The default theme, as the start-up composes it before any window is built.
+        MyThemeColors = ComposeThemeColours({});
         ScreenPopFixture::SetUp();
         const std::optional<SkinTheme> skin = SkinArchive::Read(QStringLiteral(KYT_ASSETS "/Lib/SkinKyt.asz"));
         ASSERT_TRUE(skin);
@@ -53,6 +57,45 @@ TEST_F(PageLook, HistoryViewCaptionsAndLinksAreDrawnAsTextUnderTheSkin)
             EXPECT_NE(Corner(*control), skinButton) << sName << " in view " << nView;
         }
     }
+}
+
+// The call's 360 view: its search line and its two section lines are 2-pixel
+// lines of the accent colour; the chosen view is underlined in the theme's
+// button colour.
+TEST_F(PageLook, TheCallsViewDrawsItsLinesInTheAccentAndItsChosenViewInTheButtonColour)
+{
+    const QColor accent(0xE7, 0x74, 0x2A);
+    for (const char *sName : {"pnlTelephonyCustomerInfoHistorySearchLine", "pnlTelephonyCustomerInfoHistoryTimelineLine",
+                              "pnlTelephonyCustomerInfoHistoryDataLine"}) {
+        QWidget *line = Control<QWidget>(sName);
+        ASSERT_NE(line, nullptr) << sName;
+        EXPECT_EQ(line->height(), 2) << sName;
+        EXPECT_EQ(line->grab().toImage().pixelColor(1, 0), accent) << sName;
+    }
+    history->ShowView(1);
+    auto *calls = Control<QPushButton>("lblTelephonyCustomerInfoHistoryViewCall");
+    ASSERT_NE(calls, nullptr);
+    const QImage shot = calls->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 1), ThemeColour(MyThemeColors.nButtonNormal));
+}
+
+// The call's customer form: its section titles stand on white with a 2-pixel
+// bar of the button colour under them, and the chosen page is underlined in
+// that colour.
+TEST_F(PageLook, TheCustomerFormsTitlesAndChosenPageTakeTheButtonColour)
+{
+    const QColor button = ThemeColour(MyThemeColors.nButtonNormal);
+    for (const char *sName : {"lblTelephonyCustomerInfoMailingTitle", "lblTelephonyCustomerInfoMainTitle"}) {
+        QWidget *title = Control<QWidget>(sName);
+        ASSERT_NE(title, nullptr) << sName;
+        const QImage shot = title->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(shot.width() - 2, 1), QColor(Qt::white)) << sName << ": no grey band";
+        EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 1), button) << sName;
+        EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() - 2), button) << sName;
+    }
+    QWidget *line = Control<QWidget>("pnlTelephonyCustomerInfoMainLineMain");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->grab().toImage().pixelColor(1, 1), button);
 }
 
 TEST_F(PageLook, PageCaptionsKeepTheWindowTextsTypeWhenThePageChanges)

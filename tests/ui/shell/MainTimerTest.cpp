@@ -53,6 +53,22 @@ protected:
 
     void Install() { SetTimerOperations(ops); }
 
+    // One pause scheduled for the day and time, announced a minute ahead, while the agent is in another pause.
+    static void ScheduleAnnouncedPause(const char *sDate, const char *sTime)
+    {
+        MyLoginConf.bScheduleWorktimeAct = false;
+        MyLoginConf.bAlarmePausaAutoAct = true;
+        MyLoginConf.sAlarmePausaAutoMsg = QStringLiteral("Pausa agendada em breve.");
+        MyAppControl.MyPauseControl.tState = PAUSE_PAUSED;
+        TPausas &pauses = MyPausasAgendadas;
+        pauses.vPausa = TBidimensionalStringArray(31, QStringList{QString()});
+        pauses.vPausa[1][0] = QStringLiteral("Ginástica");
+        pauses.vPausa[17][0] = QStringLiteral("1");
+        pauses.vPausa[21][0] = QString::fromLatin1(sDate);
+        pauses.vPausa[22][0] = QString::fromLatin1(sTime);
+        pauses.nTotalPausa = 1;
+    }
+
     std::unique_ptr<MainTimer> mainTimer;
     int nClosed = 0;
 };
@@ -245,23 +261,28 @@ TEST_F(MainTimerTest, ExitTimeActsOnlyOnItsOwnDate)
 
 TEST_F(MainTimerTest, TheNoticeOfAPauseDueJustBeforeMidnightIsShownAMinuteAhead)
 {
-    MyLoginConf.bScheduleWorktimeAct = false;
-    MyLoginConf.bAlarmePausaAutoAct = true;
-    MyLoginConf.sAlarmePausaAutoMsg = QStringLiteral("Pausa agendada em breve.");
-    MyAppControl.MyPauseControl.tState = PAUSE_PAUSED;
-    TPausas &pauses = MyPausasAgendadas;
-    pauses.vPausa = TBidimensionalStringArray(31, QStringList{QString()});
-    pauses.vPausa[1][0] = QStringLiteral("Ginástica");
-    pauses.vPausa[17][0] = QStringLiteral("1");
-    pauses.vPausa[21][0] = QStringLiteral("2026-03-02");
-    pauses.vPausa[22][0] = QStringLiteral("23:59:45");
-    pauses.nTotalPausa = 1;
+    ScheduleAnnouncedPause("2026-03-02", "23:59:45");
     SetServerTime(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 30)));
     MyGenericInfo.tFirstLogin = QTime(20, 0).msecsSinceStartOfDay() / DayCountDateTime::MSECS_PER_DAY;
     MyGenericInfo.tCurrentLogin = DayCountDateTime::fromQDateTime(QDateTime(QDate(2026, 3, 2), QTime(20, 0)));
     mainTimer->Tick();
     ASSERT_FALSE(notifier.trayMessages.isEmpty());
     EXPECT_TRUE(notifier.trayMessages.last().sText.endsWith(QStringLiteral("Pausa agendada em breve.")));
+}
+
+// Logged in on the 2nd and still working at 00:10 on the 3rd: the pause
+// scheduled for 00:10:30 of the 3rd is announced, the login day notwithstanding.
+TEST_F(MainTimerTest, APauseScheduledForTheDayAfterTheLoginIsAnnouncedPastMidnight)
+{
+    ScheduleAnnouncedPause("2026-03-03", "00:10:30");
+    MyGenericInfo.tFirstLogin = QTime(20, 0).msecsSinceStartOfDay() / DayCountDateTime::MSECS_PER_DAY;
+    MyGenericInfo.tCurrentLogin = DayCountDateTime::fromQDateTime(QDateTime(QDate(2026, 3, 2), QTime(20, 0)));
+    MyLoginConf.tSYSHora = QTime(0, 10);
+    MyLoginConf.tSYSDataHora = QDateTime(QDate(2026, 3, 3), QTime(0, 10));
+    mainTimer->Tick();
+    ASSERT_FALSE(notifier.trayMessages.isEmpty());
+    EXPECT_TRUE(notifier.trayMessages.last().sText.endsWith(QStringLiteral("Pausa agendada em breve.")));
+    EXPECT_EQ(MyLoginConf.tSYSData, QDate(2026, 3, 2));
 }
 
 TEST_F(MainTimerTest, WorkTimeCountsFromDateAndTimePastMidnight)

@@ -55,11 +55,13 @@ double HintContrast(QWidget *widget)
     const QRgb background = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
                                 return a.second < b.second;
                             })->first;
-    double nFarthest = Luminance(background);
+    const double nBackground = Luminance(background);
+    double nFarthest = nBackground;
     for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
-        if (std::abs(Luminance(*it) - Luminance(background)) > std::abs(nFarthest - Luminance(background)))
+        if (std::abs(Luminance(*it) - nBackground) > std::abs(nFarthest - nBackground))
             nFarthest = Luminance(*it);
-    const auto [dark, light] = std::minmax(nFarthest, Luminance(background));
+    const double dark = std::min(nFarthest, nBackground);
+    const double light = std::max(nFarthest, nBackground);
     return (light + 0.05) / (dark + 0.05);
 }
 

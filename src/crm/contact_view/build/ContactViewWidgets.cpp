@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
+#include "crm/CRMLook.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PlainText.h"
 
@@ -40,11 +41,6 @@ void SetTag(QWidget &control, int nTag)
 int Tag(const QObject *control)
 {
     return control ? control->property("Tag").toInt() : -1;
-}
-
-QColor ButtonColour()
-{
-    return ThemeColour(MyThemeColors.nButtonNormal);
 }
 
 QLabel *Label(QWidget *parent, const QString &sName, const QString &sText, int nLeft, int nTop, int nPoint, bool bBold,

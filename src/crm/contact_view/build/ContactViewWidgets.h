@@ -1,5 +1,7 @@
 #pragma once
 
+#include "crm/CRMLook.h"
+
 #include <QColor>
 #include <QMap>
 #include <QPixmap>
@@ -24,9 +26,6 @@ inline constexpr int nRowStep = 37;
 
 void SetTag(QWidget &control, int nTag);
 int Tag(const QObject *control);
-
-// The theme's button colour: section rules and the active switch's underline.
-QColor ButtonColour();
 
 // A description label (Open Sans 9), or a header (size, bold), showing its
 // text as plain text.

@@ -33,6 +33,9 @@ constexpr int nLastYear = 2050;
 // The month the running month read appends.
 QDate pendingMonth;
 
+// An appointment was stored since the last list read started.
+bool bOutOfDate = false;
+
 void MarkRead(const QDate &tMonth)
 {
     if (tMonth.year() >= nFirstYear && tMonth.year() <= nLastYear)
@@ -82,7 +85,8 @@ bool StartAtLogin()
     if (DatebookTab *tab = CurrentDatebookTab())
         tab->ResetForLogin();
     DatebookClassificationControl::SetUpAtLogin();
-    return Refresh();
+    // As the agent's own refresh on today: the tab waits, its busy bar runs.
+    return DatebookViews::RefreshAtDate(WorkingDayClock::ServerNow().date());
 }
 
 QString ShownAgendas()
@@ -100,6 +104,7 @@ bool Refresh(const TSearch &search)
     if (!MyLoginConf.bDatebookAct || MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList || !ValidateCRM)
         return false;
     MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList = true;
+    bOutOfDate = false;
     TValidateDatebook::TListRead read;
     read.sNotInSchedID = OpenViewIds(&read.nCountTabOpen);
     read.bHasTabOpen = read.nCountTabOpen > 0;
@@ -112,6 +117,16 @@ bool Refresh(const TSearch &search)
     read.sDateFrom = search.sDateFrom;
     read.sDateTo = search.sDateTo;
     return TValidateDatebook::GetDatebookList(read);
+}
+
+void MarkOutOfDate()
+{
+    bOutOfDate = true;
+}
+
+bool OutOfDate()
+{
+    return bOutOfDate;
 }
 
 bool MonthRead(int nYear, int nMonth)
@@ -229,7 +244,7 @@ bool DatebookCancelAllTodaySchedsByPhoneNumber(const QString &sPhoneNumber)
         TLocalCopy copy;
         if (!SetLocalDatebookVariables(copy))
             return false;
-        const QString sToday = DayText(MyLoginConf.tSYSData);
+        const QString sToday = DayText(WorkingDayClock::ServerNow().date());
         for (int nRow = 0; nRow < copy.nTotal && nRow < copy.vList.size(); ++nRow) {
             const QStringList &vRow = copy.vList.at(nRow);
             if (!copy.vInfo.value(nRow).bUsedByDB || !TUtil::StrToBoolEx(vRow.at(COL_ACTIVE)) ||

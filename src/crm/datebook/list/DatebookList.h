@@ -31,6 +31,10 @@ QString ShownAgendas();
 
 // Starts a list read of the default window; false while a read runs.
 bool Refresh(const TSearch &search = {});
+// An appointment the program stored itself (a classification's call-back,
+// written in the background) is not yet in the list, until the next list read starts.
+void MarkOutOfDate();
+bool OutOfDate();
 // Appends a month not read yet; false when it was read, lies outside the
 // months the datebook keeps or a read runs.
 bool ReadMonth(int nYear, int nMonth);

@@ -83,11 +83,6 @@ QMap<int, QPixmap> DatebookStateImages()
     return images;
 }
 
-QPixmap DatebookInfoPicture()
-{
-    return Dot(clIdle);
-}
-
 QMap<int, QPixmap> DatebookViewActionImages()
 {
     static const QMap<int, QPixmap> images = [] {

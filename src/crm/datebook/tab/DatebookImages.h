@@ -17,5 +17,3 @@ QMap<int, QPixmap> DatebookStateImages();
 // 51 cancel appointment, 53 mark as completed, 154 reopen.
 QMap<int, QPixmap> DatebookViewActionImages();
 
-// The 10 x 10 picture beside the list's counters, also in an appointment view's header.
-QPixmap DatebookInfoPicture();

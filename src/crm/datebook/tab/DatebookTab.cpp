@@ -398,6 +398,11 @@ void DatebookTab::ResetForLogin()
     }
     pgcDatebookDatebook->setCurrentWidget(tabDatebookDatebookList);
     pgcDatebookDatebook->setProperty("Tag", 0);
+    // The previous agent's search is not the new session's.
+    for (QLineEdit *edit : txtSearch)
+        edit->clear();
+    txtDatebookDatebookListSearchFieldsDateFromValue->clear();
+    txtDatebookDatebookListSearchFieldsDateToValue->clear();
 }
 
 void DatebookTab::resizeEvent(QResizeEvent *event)

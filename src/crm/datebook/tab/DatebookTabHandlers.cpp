@@ -114,6 +114,9 @@ void imgCmdDatebookClick(TfrmPrincipal &window)
         if (window.navigation->ShowLeadChooser && MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo.bIsInSelectLead)
             window.navigation->ShowLeadChooser(false);
         window.navigation->ShowModulePage(MODULE_DATEBOOK, "tabDatebook", window.moduleButtons->pnlCmdDatebook);
+        // A call-back stored by a classification since the last read is shown at once.
+        if (DatebookList::OutOfDate())
+            imgDatebookDatebookListRefreshClick();
         DatebookTab *tab = CurrentDatebookTab();
         if (!tab || tab->pgcDatebookDatebook->property("Tag").toInt() == 1)
             return;

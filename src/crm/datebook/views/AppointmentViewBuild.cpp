@@ -21,6 +21,8 @@
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/tab/DatebookWidgets.h"
+#include "platform/ui/CounterBlocks.h"
+#include "platform/ui/DateSectionClick.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/timers/WorkingDayClock.h"
@@ -183,22 +185,17 @@ void BuildHeader(TDatebookViewSched &s, int nSlot, QWidget *viewPanel, const TAp
     s.lblDatebookDatebookViewTitle->setText(Tr(bInsert ? T::TITLE_INSERT : T::TITLE_UPDATE));
     row->addWidget(s.lblDatebookDatebookViewTitle, 1);
 
-    QWidget *info = new QWidget(header);
+    // The state stands in a counter block as the list's counters do, with their picture.
+    auto *info = new CounterBlocks(header);
     info->setObjectName(QStringLiteral("pnlDatebookDatebookViewInfo1_%1").arg(nSlot));
-    auto *image = new QLabel(info);
-    image->setObjectName(QStringLiteral("imgDatebookDatebookViewInfo1_%1").arg(nSlot));
-    image->setTextFormat(Qt::PlainText);
-    image->setPixmap(DatebookInfoPicture());
-    image->setGeometry(10, 15, 10, 10);
-    QLabel *desc = Label(info, QStringLiteral("lblDatebookDatebookViewInfo1Desc_%1").arg(nSlot), 8, false, 0x777777);
-    desc->setText(Tr(T::STATE_DESC));
-    desc->adjustSize();
-    desc->move(20, 12);
-    s.lblDatebookDatebookViewInfo1Value = Label(info, QStringLiteral("lblDatebookDatebookViewInfo1Value_%1").arg(nSlot), 16, false, 0x7A7A7A);
-    s.lblDatebookDatebookViewInfo1Value->setText(Tr(T::STATES[v.tState]));
-    s.lblDatebookDatebookViewInfo1Value->adjustSize();
-    s.lblDatebookDatebookViewInfo1Value->move(20, 28);
-    info->setFixedSize(std::max(desc->width(), s.lblDatebookDatebookViewInfo1Value->width()) + 30, 71);
+    const CounterBlocks::TBlock &block = info->Add();
+    block.image->setObjectName(QStringLiteral("imgDatebookDatebookViewInfo1_%1").arg(nSlot));
+    block.description->setObjectName(QStringLiteral("lblDatebookDatebookViewInfo1Desc_%1").arg(nSlot));
+    block.description->setText(Tr(T::STATE_DESC));
+    block.value->setObjectName(QStringLiteral("lblDatebookDatebookViewInfo1Value_%1").arg(nSlot));
+    block.value->setText(Tr(T::STATES[v.tState]));
+    s.lblDatebookDatebookViewInfo1Value = block.value;
+    info->LayOut();
     row->addWidget(info);
     QWidget *separator = Panel(header, QStringLiteral("pnlDatebookDatebookViewInfoSeparator_%1").arg(nSlot), 0xFFFFFF);
     separator->setFixedWidth(7);
@@ -341,6 +338,7 @@ void BuildMain(TDatebookViewSched &s, int nSlot, QScrollArea *box, TAppointmentV
     date->setCalendarPopup(true);
     date->setFont(Font(9, true));
     date->setDate(v.tDate);
+    DateSectionClick::Install(date);
     s.txtDatebookDatebookViewDateValue = date;
     auto *allDay = b.Place(new QCheckBox(Tr(T::ALL_DAY), body), "chkDatebookDatebookViewAllDayValue",
                            date->x() + date->width() + 5, b.nTop - 5, 0, 24);

@@ -103,10 +103,10 @@ inline constexpr T MSG_3068{
     {u"3068 - Erro ao marcar o Compromisso como Concluído.\rContate o administrador do sistema.\rErrCod.: ", u"3068 - ",
      u"3068 - Error al marcar el Compromiso como terminado.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr T MSG_3180{{u"3180 - Existe ao menos um Compromisso neste mesmo período, deseja inserir mesmo assim?",
-                             u"3180 - ",
+                             u"3180 - There is at least one Appointment in this same period; insert it anyway?",
                              u"3180 - Hay por lo menos un Compromiso en este mismo período, ¿quieres insertar así mismo?"}};
 inline constexpr T MSG_3181{{u"3181 - Existe ao menos um Compromisso neste mesmo período, deseja atualizar mesmo assim?",
-                             u"3181 - ",
+                             u"3181 - There is at least one Appointment in this same period; update it anyway?",
                              u"3181 - Hay por lo menos un Compromiso en este mismo período, ¿quieres actualizar así mismo?"}};
 inline constexpr T MSG_7013{
     {u"7013 - Não existem mais janelas livres, feche as janelas que não estão em uso e tente novamente.", u"7013 - .",

@@ -210,9 +210,9 @@ void LeadViewPage::BuildMainPage(QWidget *page)
     pnlLeadsLeadsViewMainInfoMainBaseLine =
         Panel(pnlLeadsLeadsViewMainInfoMainActions, "pnlLeadsLeadsViewMainInfoMainBaseLine", QColor(0xEA, 0xE9, 0xE9));
     pnlLeadsLeadsViewMainInfoMainLineMain = Panel(pnlLeadsLeadsViewMainInfoMainActions,
-                                                  "pnlLeadsLeadsViewMainInfoMainLineMain", clAccent);
+                                                  "pnlLeadsLeadsViewMainInfoMainLineMain", ButtonColour());
     pnlLeadsLeadsViewMainInfoMainLineCustom = Panel(pnlLeadsLeadsViewMainInfoMainActions,
-                                                    "pnlLeadsLeadsViewMainInfoMainLineCustom", clAccent);
+                                                    "pnlLeadsLeadsViewMainInfoMainLineCustom", ButtonColour());
     for (QLabel *label : {lblLeadsLeadsViewMainInfoMain, lblLeadsLeadsViewMainInfoCustom}) {
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
@@ -233,7 +233,7 @@ void LeadViewPage::BuildBoxStrip(QWidget *page)
         QWidget *box = vBoxes[n] = Panel(pnlLeadsLeadsViewMainInfoMain, boxPanelNames[n], Qt::white);
         vBoxLines[n] = Panel(pnlLeadsLeadsViewMainInfoMain, "", QColor(0xD9, 0xD9, 0xD9));
         vBoxLines[n]->setObjectName(QString::fromLatin1(boxPanelNames[n]) + QStringLiteral("Line"));
-        vBoxTops[n] = Panel(pnlLeadsLeadsViewMainInfoMain, "", clAccent);
+        vBoxTops[n] = Panel(pnlLeadsLeadsViewMainInfoMain, "", ButtonColour());
         vBoxTops[n]->setObjectName(QString::fromLatin1(boxPanelNames[n]) + QStringLiteral("Top"));
         auto *desc = Named(PlainText::Label(box), Prefixed("lblLeadsLeadsViewMainInfo", boxDescNames[n]));
         desc->setFont(OpenSans(9, false));
@@ -259,7 +259,7 @@ void LeadViewPage::BuildMainFields(QWidget *page)
         title->setFont(OpenSans(10, true));
         title->setGeometry(nFieldLeft, nTop, 300, 22);
         const QByteArray sBar = "pnl" + QByteArray(sName).mid(3);
-        vTitleBars.push_back({title, Panel(pnlMainContent, sBar.constData(), clAccent)});
+        vTitleBars.push_back({title, Panel(pnlMainContent, sBar.constData(), ButtonColour())});
         return nTop + 40;
     };
     int nTop = sectionTitle("lblLeadsLeadsViewMainInfoMailingTitle", 17);
@@ -293,12 +293,12 @@ void LeadViewPage::BuildMainFields(QWidget *page)
     // The phones stand in the right column, their title on the first title's top.
     lblLeadsLeadsViewMainInfoPhonesTitle->setGeometry(nFieldLeft, 17, 300, 22);
     vTitleBars.push_back({lblLeadsLeadsViewMainInfoPhonesTitle,
-                          Panel(pnlMainContent, "pnlLeadsLeadsViewMainInfoPhonesTitle", clAccent)});
+                          Panel(pnlMainContent, "pnlLeadsLeadsViewMainInfoPhonesTitle", ButtonColour())});
     lblLeadsLeadsViewMainHistoryTitle =
         Named(PlainText::Label(pnlMainContent), QStringLiteral("lblLeadsLeadsViewMainHistoryTitle"));
     lblLeadsLeadsViewMainHistoryTitle->setFont(OpenSans(10, true));
     pnlLeadsLeadsViewMainHistoryTitle =
-        Panel(pnlMainContent, "pnlLeadsLeadsViewMainHistoryTitle", clAccent);
+        Panel(pnlMainContent, "pnlLeadsLeadsViewMainHistoryTitle", ButtonColour());
     memLeadsLeadsViewMainHistoryValue =
         Named(new QPlainTextEdit(pnlMainContent), QStringLiteral("memLeadsLeadsViewMainHistoryValue"));
     memLeadsLeadsViewMainHistoryValue->move(nFieldLeft, 0);

@@ -221,7 +221,7 @@ TProposalViewSection ProposalViewPage::Section(QWidget *content, const char *sPa
     section.title = Named(PlainText::Label(section.panel), QString::fromLatin1(sTitle));
     section.title->setFont(OpenSans(10, true));
     section.title->setGeometry(17, 17, 600, 20);
-    QWidget *bar = Panel(section.panel, QString::fromLatin1(sPanel) + QStringLiteral("Title"), QColor(0xE6, 0x75, 0x29));
+    QWidget *bar = Panel(section.panel, QString::fromLatin1(sPanel) + QStringLiteral("Title"), ButtonColour());
     bar->setGeometry(17, 39, 200, 2);
     content->layout()->addWidget(section.panel);
     return section;

@@ -139,13 +139,15 @@ void MainTimer::ScheduledPauses()
         if (nColumn < pauses.vPausa.size() && nRow < pauses.vPausa[nColumn].size())
             pauses.vPausa[nColumn][nRow] = sValue;
     };
-    const QTime now = MyLoginConf.tSYSHora;
+    // Scheduled pauses are of the server's present day, which passes the login day at midnight.
+    const QDateTime tServerNow = WorkingDayClock::ServerNow();
+    const QTime now = tServerNow.time();
     for (int nFor = 0; nFor < pauses.nTotalPausa; ++nFor) {
         if (!TUtil::StrToBoolEx(cell(nColActive, nFor)))
             continue;
         const QDate date = ReadDate(cell(nColDate, nFor));
         const QTime time = ReadTime(cell(nColTime, nFor));
-        if (date != MyLoginConf.tSYSData || !time.isValid())
+        if (date != tServerNow.date() || !time.isValid())
             continue;
         // A minute ahead without wrapping past midnight, which would hide a notice due at 23:59.
         if (!TUtil::StrToBoolEx(cell(nColNoticeShown, nFor)) &&

@@ -4,10 +4,12 @@
 // searches the calls of the last days by a name full of quote, backslash and
 // pattern characters (twice in a row, as an impatient agent does) and dials
 // the phone of the call found.
+// With KYT_HISTORY_SCRIPT "day" the agent instead takes two pauses after the
+// login pause and reads the day's own logins and pauses on their pages.
 // Each step reached is printed as "STEP <name>", facts the test checks as
 // "FACT <name> <value>", a step not reached in time as "STUCK <name>".
 // Environment: KYTAGENT_HOME, KYT_SIPP_PORTS (first port of the PBX),
-// KYT_HISTORY_SHOTS (folder of the pictures).
+// KYT_HISTORY_SHOTS (folder of the pictures), KYT_HISTORY_SCRIPT.
 
 #include "DriverScript.h"
 #include "DriverTools.h"
@@ -16,6 +18,7 @@
 #include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
+#include "platform/os/Clock.h"
 #include "platform/ui/ServiceTimeline.h"
 
 #include <QComboBox>
@@ -138,10 +141,93 @@ std::vector<Step> Script()
     return vSteps;
 }
 
+const TPauseControl &Pause()
+{
+    return MyAppControl.MyPauseControl;
+}
+
+bool Working()
+{
+    return Pause().tState == PAUSE_UNPAUSED && !Tel().bInDND;
+}
+
+// In the pause of that id and past its shortest length.
+bool MayLeave(const char *sId)
+{
+    return Pause().tState == PAUSE_PAUSED && Pause().sPauseID == QLatin1String(sId) &&
+           Clock::Now() > Pause().tStart.addSecs(Pause().tPauseMinTime);
+}
+
+void TakePause(const QString &sName)
+{
+    if (WorkingAgent::Choose("cboPause", sName))
+        Click("imgPauseControl");
+}
+
+// The texts of one column of the grid's rows once its read is built, joined by ";".
+QString Rows(const char *sGrid, int nColumn)
+{
+    const auto *grid = Control<QTableWidget>(sGrid);
+    if (!grid || !grid->isEnabled())
+        return QString();
+    QStringList vRows;
+    for (int nRow = 0; nRow < grid->rowCount(); ++nRow) {
+        const QTableWidgetItem *item = grid->item(nRow, nColumn);
+        vRows.append(item ? item->text() : QString());
+    }
+    return vRows.join(QLatin1Char(';'));
+}
+
+QString Text(const char *sLabel)
+{
+    const auto *label = Control<QLabel>(sLabel);
+    return label ? label->text() : QString();
+}
+
+// Opens a page from the side bar, its search panel from the search image, and searches today.
+void SearchToday(const char *sSideBarImage, const char *sSearchButton)
+{
+    PbxAgent::ClickImage(sSideBarImage);
+    PbxAgent::ClickImage("imgHistoryGeneralHistorySearch");
+    Click(sSearchButton);
+}
+
+std::vector<Step> DayScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] { TakePause(QStringLiteral("Café")); });
+    vSteps.insert(vSteps.end(), {
+        {"coffee", [] { return MayLeave("1"); }, [] { Click("imgPauseControl"); }},
+        {"back", Working, [] { TakePause(QStringLiteral("Discagem")); }},
+        {"dialling", [] { return MayLeave("4"); }, [] { Click("imgPauseControl"); }},
+        {"working", Working, [] { PbxAgent::OpenMenuItem("mniHistory"); }},
+        {"opened", [] { return PageShown("tabHistorySummary"); },
+         [] { SearchToday("imgHistorySideBarHistoryLogin", "cmdHistoryLoginHistorySearchExec"); }},
+        {"logins", [] { return !Text("lblHistoryLoginHistoryInfoFirstHValue").isEmpty() &&
+                               Text("lblHistoryLoginHistoryInfoTotalValue") != u"000"; },
+         [] {
+             Say(QStringLiteral("FACT login-total ") + Text("lblHistoryLoginHistoryInfoTotalValue"));
+             Say(QStringLiteral("FACT first-login ") + Text("lblHistoryLoginHistoryInfoFirstHValue"));
+             Shot("Logins");
+             SearchToday("imgHistorySideBarHistoryPause", "cmdHistoryPauseHistorySearchExec");
+         }},
+        {"pauses", [] { return !Rows("grdHistoryPauseHistorySummary", 0).isEmpty() &&
+                               !Rows("grdHistoryPauseHistoryManual", 3).isEmpty() &&
+                               !Rows("grdHistoryPauseHistorySystemic", 3).isEmpty(); },
+         [] {
+             Say(QStringLiteral("FACT pause-summary ") + Rows("grdHistoryPauseHistorySummary", 0));
+             Say(QStringLiteral("FACT pause-manual ") + Rows("grdHistoryPauseHistoryManual", 3));
+             Say(QStringLiteral("FACT pause-systemic ") + Rows("grdHistoryPauseHistorySystemic", 3));
+             Shot("Pauses");
+         }},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     pbx = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
-    RunSteps(Script(), 50, [] { Say(QStringLiteral("PBX ") + pbx->Output()); });
+    const bool bDay = qEnvironmentVariable("KYT_HISTORY_SCRIPT") == QLatin1String("day");
+    RunSteps(bDay ? DayScript() : Script(), 50, [] { Say(QStringLiteral("PBX ") + pbx->Output()); });
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 #include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
-#include "offline_messages/tab/MessageEntry.h"
+#include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/tab/list/MessageEntry.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "platform/os/Clock.h"
 
@@ -17,6 +18,19 @@ namespace OfflineDriving {
 const TOfflineMessageInfo &Info()
 {
     return MyAppControl.MyOfflineMessageInfo;
+}
+
+QString Env(const char *sName)
+{
+    return qEnvironmentVariable(sName);
+}
+
+int InRowOf(const QString &sHistID)
+{
+    for (int r = 0; r < Info().nTotalMessagesListIn && r < Info().vMessagesListIn.size(); ++r)
+        if (Info().vMessagesListIn.at(r).value(MessageRow::hist_cod) == sHistID)
+            return r;
+    return -1;
 }
 
 MessageViewTab *ShownViewTab()

@@ -14,6 +14,10 @@ class MessageViewTab;
 namespace OfflineDriving {
 
 const TOfflineMessageInfo &Info();
+// The driver's environment variable of that name.
+QString Env(const char *sName);
+// The In list's row of a message; -1 while it is not listed.
+int InRowOf(const QString &sHistID);
 MessageViewTab *ShownViewTab();
 // Prints "FACT <name> <value>".
 void Fact(const char *sName, const QString &sValue);

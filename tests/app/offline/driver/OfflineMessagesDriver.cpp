@@ -13,7 +13,7 @@
 #include "OfflineDriving.h"
 
 #include "core/records/Variables.h"
-#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/compose/MessageViewTab.h"
 #include "platform/ui/IndexedImage.h"
 
 #include <QApplication>

@@ -19,9 +19,9 @@
 #include "login/agentday/IntegrationHooks.h"
 #include "core/records/Variables.h"
 #include "offline_messages/lists/MessageRow.h"
-#include "offline_messages/tab/MessageEntry.h"
-#include "offline_messages/tab/MessagePreviewPanel.h"
-#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/list/MessageEntry.h"
+#include "offline_messages/tab/preview/MessagePreviewPanel.h"
+#include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "ui/shell/timers/TimerOperations.h"
 
@@ -36,15 +36,11 @@ namespace {
 using DriverTools::Child;
 using DriverTools::Say;
 using DriverTools::ShownWindow;
+using OfflineDriving::Env;
 using OfflineDriving::Fact;
 using OfflineDriving::Info;
 using OfflineDriving::ShownEntry;
 using OfflineDriving::ShownViewTab;
-
-QString Env(const char *sName)
-{
-    return qEnvironmentVariable(sName);
-}
 
 void Shot(const char *sName)
 {

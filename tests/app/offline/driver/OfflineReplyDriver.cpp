@@ -20,8 +20,8 @@
 #include "core/records/Variables.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/pool/OfflineMessageStock.h"
-#include "offline_messages/tab/MessageEntry.h"
-#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/list/MessageEntry.h"
+#include "offline_messages/tab/compose/MessageViewTab.h"
 #include "ui/shell/timers/TimerOperations.h"
 
 #include <QAbstractItemView>
@@ -43,28 +43,16 @@ namespace {
 using DriverTools::Child;
 using DriverTools::Say;
 using DriverTools::ShownWindow;
+using OfflineDriving::Env;
 using OfflineDriving::Fact;
+using OfflineDriving::InRowOf;
 using OfflineDriving::Info;
 using OfflineDriving::ShownEntry;
 using OfflineDriving::ShownViewTab;
 
-QString Env(const char *sName)
-{
-    return qEnvironmentVariable(sName);
-}
-
 void Shot(const char *sName)
 {
     OfflineDriving::Shot("OfflineReply", sName);
-}
-
-// The In list's row of a message; -1 while it is not listed.
-int InRowOf(const QString &sHistID)
-{
-    for (int r = 0; r < Info().nTotalMessagesListIn && r < Info().vMessagesListIn.size(); ++r)
-        if (Info().vMessagesListIn.at(r).value(MessageRow::hist_cod) == sHistID)
-            return r;
-    return -1;
 }
 
 // The hist ids of the Out list's rows of a conversation.

@@ -14,7 +14,6 @@
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
 
-#include <QApplication>
 #include <QComboBox>
 
 namespace {
@@ -81,19 +80,9 @@ std::vector<Step> Script()
     };
 }
 
-void SayShownWindows()
-{
-    QStringList vShown;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible())
-            vShown << window->objectName() + QLatin1Char(':') + QString::fromLatin1(window->metaObject()->className());
-    Say(QStringLiteral("SHOWN ") + vShown.join(QLatin1Char(' ')) +
-        QStringLiteral(" pause %1 %2").arg(Pause().tState).arg(Pause().sPauseID));
-}
-
 void StartDriving()
 {
-    RunSteps(Script(), 100, SayShownWindows);
+    RunSteps(Script(), 100, DriverTools::SayShownWindowsAndPause);
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#include "offline_messages/tab/list/SearchDateBox.h"
+
+#include "core/records/Variables.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+
+namespace {
+
+const QString sDateFormat = QStringLiteral("dd/MM/yyyy");
+
+} // namespace
+
+SearchDateBox::SearchDateBox(QWidget *parent) : QLineEdit(parent)
+{
+    setObjectName(QStringLiteral("txtOfflineMessageListInOutSearchDate"));
+    setInputMask(QStringLiteral("99/99/9999"));
+    calendar = new QCalendarWidget(this);
+    calendar->setObjectName(QStringLiteral("calOfflineMessageListInOutSearchDate"));
+    calendar->setWindowFlags(Qt::Popup);
+    calendar->setGridVisible(true);
+    QObject::connect(calendar, &QCalendarWidget::clicked, this, [this](QDate tDate) {
+        setText(tDate.toString(sDateFormat));
+        calendar->hide();
+        setFocus();
+    });
+    QObject::connect(calendar, &QCalendarWidget::activated, calendar, &QCalendarWidget::clicked);
+}
+
+void SearchDateBox::OpenCalendar()
+{
+    const QDate tTyped = QDate::fromString(text(), sDateFormat);
+    calendar->setSelectedDate(tTyped.isValid() ? tTyped : QDate::currentDate());
+    calendar->adjustSize();
+    calendar->move(mapToGlobal(QPoint(0, height())));
+    calendar->show();
+}

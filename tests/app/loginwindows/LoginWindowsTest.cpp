@@ -1,0 +1,77 @@
+#include "ProgramUnderTest.h"
+#include "support/DevDatabaseFixture.h"
+
+#include "core/util/Util.h"
+
+namespace {
+
+// The real program against the development platform, driven through the
+// login, password and main windows by a scripted agent in a process of its own.
+class LoginWindowsTest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
+    }
+
+    QString Run(const char *sScenario, const QString &sUser, const QString &sOldPassword,
+                std::initializer_list<const char *> vSteps)
+    {
+        program.SetEnvironment(QStringLiteral("KYT_LOGIN_SCENARIO"), QString::fromLatin1(sScenario));
+        program.SetEnvironment(QStringLiteral("KYT_LOGIN_USER"), sUser);
+        program.SetEnvironment(QStringLiteral("KYT_LOGIN_OLD_PASSWORD"), sOldPassword);
+        program.SetEnvironment(QStringLiteral("KYT_LOGIN_NEW_PASSWORD"), sNewPassword);
+        if (!program.Start(QStringLiteral(KYT_LOGIN_WINDOWS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)))
+            return QStringLiteral("the driver did not start");
+        return program.RunThrough(vSteps);
+    }
+
+    // The stored password, question and answer of the agent, and its supervisor's request.
+    static QString StoredRow(const QString &sUser)
+    {
+        return QueryValue(QStringLiteral("SELECT CONCAT_WS('|', senha, recuperar_senha_pergunta, recuperar_senha_resposta, "
+                                         "pass_change_act) FROM tovi_work_colaborador_conf WHERE login = '%1'")
+                              .arg(sUser));
+    }
+
+    static QString NewRow()
+    {
+        QString sHash;
+        TUtil::PasswordHash(sNewPassword, sHash);
+        return sHash.toLower() + QStringLiteral("|Qual a sua cor favorita?|Azul|N");
+    }
+
+    inline static const QString sNewPassword = QStringLiteral("Nova#2027x");
+    ProgramUnderTest program;
+};
+
+// After the recovery the login window takes the new password and the main
+// window answers the agent's clicks.
+TEST_F(LoginWindowsTest, AfterAPasswordRecoveryTheNewPasswordLogsInToAMainWindowThatAnswers)
+{
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_work_colaborador_conf SET recuperar_senha_pergunta = 'Qual a sua cor "
+                                    "favorita?', recuperar_senha_resposta = 'Azul' WHERE login = 'diario'")));
+    const QString sFailed =
+        Run("recovery", QStringLiteral("diario"), QString(),
+            {"login-window", "question-asked", "password-page", "question-page", "login-again", "main-window", "working"});
+    EXPECT_TRUE(sFailed.isEmpty()) << sFailed.toStdString() << "\n" << program.Story().toStdString();
+    EXPECT_EQ(program.printed.filter(QStringLiteral("BOX")),
+              QStringList{QStringLiteral("BOX 1016 - Senha alterada com sucesso!")});
+    EXPECT_EQ(StoredRow(QStringLiteral("diario")), NewRow());
+}
+
+// The demo's agent whose supervisor asked for a new password is told so, chooses it, and works.
+TEST_F(LoginWindowsTest, TheDemosNovatoIsAskedForANewPasswordAtTheLogin)
+{
+    const QString sFailed = Run("novato", QStringLiteral("novato"), QStringLiteral("Inicial#2026"),
+                                {"login-window", "password-page", "question-page", "main-window", "working"});
+    EXPECT_TRUE(sFailed.isEmpty()) << sFailed.toStdString() << "\n" << program.Story().toStdString();
+    EXPECT_EQ(program.printed.filter(QStringLiteral("BOX")),
+              (QStringList{QStringLiteral("BOX 1059 - Seu Supervisor solicitou a troca da sua senha durante este Login."),
+                           QStringLiteral("BOX 1016 - Senha alterada com sucesso!")}));
+    EXPECT_EQ(StoredRow(QStringLiteral("novato")), NewRow());
+}
+
+} // namespace
