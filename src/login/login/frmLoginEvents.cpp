@@ -224,7 +224,10 @@ bool TfrmLogin::FormCloseQuery()
 
 void TfrmLogin::closeEvent(QCloseEvent *event)
 {
-    if (!FormCloseQuery()) {
+    // A login running disables the close image, and no other close starts
+    // then either (the window manager's included): the close would end the
+    // background loops and free the controller the login is working with.
+    if (!imgClose->isEnabled() || !FormCloseQuery()) {
         event->ignore();
         return;
     }

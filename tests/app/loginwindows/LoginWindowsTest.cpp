@@ -74,4 +74,14 @@ TEST_F(LoginWindowsTest, TheDemosNovatoIsAskedForANewPasswordAtTheLogin)
     EXPECT_EQ(StoredRow(QStringLiteral("novato")), NewRow());
 }
 
+// A close asked by the window manager while the login runs is refused, as the
+// disabled close image is: the login goes on and the agent works.
+TEST_F(LoginWindowsTest, AWindowManagerCloseDuringTheLoginIsRefused)
+{
+    const QString sFailed = Run("close", QStringLiteral("diario"), QStringLiteral("Agente1#2026"),
+                                {"login-window", "closed-while-logging-in", "main-window", "working"});
+    EXPECT_TRUE(sFailed.isEmpty()) << sFailed.toStdString() << "\n" << program.Story().toStdString();
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << program.Story().toStdString();
+}
+
 } // namespace

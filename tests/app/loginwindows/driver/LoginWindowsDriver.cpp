@@ -3,7 +3,9 @@
 //   recovery  "Esqueci Minha Senha" with the right answer, a new password and
 //             a question, then a typed login with the new password;
 //   novato    the demo agent whose supervisor asked for a new password: the
-//             login's notice, the password window, then the main window.
+//             login's notice, the password window, then the main window;
+//   close     a typed login, and while it runs the window manager closes the
+//             login window (Alt+F4): the login goes on to the main window.
 // In the main window the agent leaves the login pause with a click delivered
 // as the window system delivers it, which a window blocked by a modal one
 // ignores. Each step reached is printed as "STEP <name>", each message box as
@@ -19,10 +21,12 @@
 #include "platform/os/Clock.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -154,10 +158,47 @@ std::vector<Step> Novato()
     return vSteps;
 }
 
+// The close the window manager asks for, delivered to the window as the
+// window system delivers it.
+void CloseThroughTheWindowSystem(const char *window)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(ShownWindow(window)->windowHandle(), &close);
+}
+
+std::vector<Step> CloseWhileLoggingIn()
+{
+    std::vector<Step> vSteps{
+        {"login-window", [] { return ShownWindow("frmLogin") != nullptr; },
+         [] {
+             // The login shows each of its steps: the close comes at the first
+             // turn of the event loop while it runs (its close image disabled).
+             auto *watch = new QTimer(qApp);
+             QObject::connect(watch, &QTimer::timeout, [watch] {
+                 const QWidget *close = Child("frmLogin", "imgClose");
+                 if (!close || close->isEnabled())
+                     return;
+                 watch->stop();
+                 watch->deleteLater();
+                 Say(QStringLiteral("STEP closed-while-logging-in"));
+                 CloseThroughTheWindowSystem("frmLogin");
+             });
+             watch->start(0);
+             DriverTools::LogIn("frmLogin", "pnlLogin", Setting("KYT_LOGIN_USER"), Setting("KYT_LOGIN_OLD_PASSWORD"));
+         }},
+    };
+    for (Step &step : MainWindowSteps())
+        vSteps.push_back(std::move(step));
+    return vSteps;
+}
+
 void StartDriving()
 {
-    RunSteps(Setting("KYT_LOGIN_SCENARIO") == QLatin1String("novato") ? Novato() : Recovery(), 100,
-             DriverTools::SayShownWindowsAndPause);
+    const QString sScenario = Setting("KYT_LOGIN_SCENARIO");
+    RunSteps(sScenario == QLatin1String("novato")  ? Novato()
+             : sScenario == QLatin1String("close") ? CloseWhileLoggingIn()
+                                                   : Recovery(),
+             100, DriverTools::SayShownWindowsAndPause);
 }
 
 } // namespace
