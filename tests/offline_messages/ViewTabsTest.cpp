@@ -742,6 +742,7 @@ public:
     void ShowTab(int) override { ++nShown; }
     void ShowLists() override {}
     void FreeTab(int) override { ++nFreed; }
+    bool TabShown(int) const override { return false; }
     void SetSending(int, bool) override {}
     bool NewMessageEnabled() const override { return true; }
     int nShown = 0;

@@ -58,6 +58,7 @@ public:
     void ShowTab(int nSlot) override;
     void ShowLists() override;
     void FreeTab(int nSlot) override;
+    bool TabShown(int nSlot) const override;
     void SetSending(int nSlot, bool bSending) override;
     bool NewMessageEnabled() const override;
 

@@ -79,6 +79,7 @@ void OfflineMessageTab::FreeTab(int nSlot)
     if (nSlot < 0 || nSlot >= static_cast<int>(vViewTabs.size()) || !vViewTabs[nSlot])
         return;
     MessageViewTab *tab = std::exchange(vViewTabs[nSlot], nullptr);
+    const MessageViewTab *shown = ShownViewTab();
     AttachmentGridRedraws::ViewPageShown(nSlot, -1);
     // The strip may stand in the closing tab's action bar.
     DropStrip();
@@ -86,6 +87,16 @@ void OfflineMessageTab::FreeTab(int nSlot)
     tab->hide();
     // The tab's own Cancel button is still running its click.
     tab->deleteLater();
+    // Another tab the agent works in, or the lists, stay in sight with the strip of the tabs left.
+    if (shown && shown != tab)
+        ShowTab(shown->Slot());
+    else if (!shown)
+        ShowLists();
+}
+
+bool OfflineMessageTab::TabShown(int nSlot) const
+{
+    return ViewTab(nSlot) && ShownViewTab() == ViewTab(nSlot);
 }
 
 void OfflineMessageTab::DropStrip()

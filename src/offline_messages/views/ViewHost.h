@@ -16,8 +16,10 @@ public:
     virtual void ShowTab(int nSlot) = 0;
     // Shows the lists, with the strip of the tabs still open.
     virtual void ShowLists() = 0;
-    // Frees every control of a slot's tab.
+    // Frees every control of a slot's tab; the tab shown, when another, stays shown.
     virtual void FreeTab(int nSlot) = 0;
+    // Whether the slot's tab is the one the agent sees.
+    virtual bool TabShown(int nSlot) const = 0;
     // A send of the slot is on its way: the tab takes no Send, Cancel or change until it ends.
     virtual void SetSending(int nSlot, bool bSending) = 0;
     // Whether the agent could open a new message with the toolbar's button now.

@@ -222,7 +222,12 @@ void TValidateOfflineMessage::SendFinished(int nSlot, const QString &sUID, quint
                 slot.tAction == OFFLINEMESSAGE_ACTION_REPLY ? QStringLiteral("replyMessage") : QStringLiteral("forwardMessage"),
                 QString());
         info.bReadyToReadAfterSendListOut = true;
-        CloseAndShowLists(*this, nSlot);
+        // The agent may have gone on to another tab while it went: that one stays in sight.
+        const OfflineMessageViewHost *host = CurrentOfflineMessageViewHost();
+        if (host && !host->TabShown(nSlot))
+            CancelMessage(nSlot);
+        else
+            CloseAndShowLists(*this, nSlot);
         return true;
     });
 }

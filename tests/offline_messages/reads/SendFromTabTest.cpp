@@ -176,6 +176,38 @@ TEST_F(SendFromTab, TheReplyIsStoredThenTheTabClosesAndTheEventIsRecorded)
               QStringLiteral("1"));
 }
 
+// The agent goes on to a new message while the reply goes: the reply's tab
+// closes when it is stored, and the new message stays in sight with its strip.
+TEST_F(SendFromTab, TheTabTheAgentWentOnToStaysInSightWhenTheLastReplyIsStored)
+{
+    const int nSentBefore = SentResponses().toInt();
+    WriteReply();
+    page.show();
+    QTest::mouseClick(Control<QToolButton>("imgOfflineMessageViewSend"), Qt::LeftButton);
+    ASSERT_TRUE(SlotUsed());
+    QTest::mouseClick(Control<QToolButton>("imgOfflineMessageViewBackControl"), Qt::LeftButton);
+    ASSERT_EQ(tab->ShownViewTab(), nullptr);
+    FillNewMessage(QStringLiteral("Proposta revisada"));
+    const MessageViewTab *writing = tab->ShownViewTab();
+    ASSERT_NE(writing, nullptr);
+    ASSERT_EQ(writing->Slot(), 1);
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return !SlotUsed(); }, 20000));
+    EXPECT_EQ(tab->ShownViewTab(), writing);
+    EXPECT_EQ(Control<QLineEdit>("txtOfflineMessageViewSubjectValue")->text(), QStringLiteral("Proposta revisada"));
+    // The strip of the tabs left stands in its bar, the new message's image chosen.
+    const auto stripImage = [this](const char *sName) {
+        return tab->findChild<QToolButton *>(QString::fromLatin1(sName));
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stripImage("imgOfflineMessageTabControl2") &&
+                                             stripImage("imgOfflineMessageTabControl2")->isVisible(); }, 5000));
+    EXPECT_TRUE(writing->isAncestorOf(stripImage("imgOfflineMessageTabControl2")));
+    EXPECT_TRUE(stripImage("imgOfflineMessageTabControl2")->isChecked());
+    EXPECT_EQ(stripImage("imgOfflineMessageTabControl1"), nullptr);
+    StopBackgroundWork();
+    EXPECT_EQ(SentResponses().toInt(), nSentBefore + 1);
+}
+
 TEST_F(SendFromTab, ARefusedReplyKeepsTheTabWithEverythingWritten)
 {
     WriteReply();
