@@ -1,6 +1,7 @@
 #include "NoDatabaseSettings.h"
 #include "app/WorkingDayWiring.h"
 #include "core/records/Variables.h"
+#include "crm/datebook/tab/DatebookToolbarBadge.h"
 #include "history/controllers/ValidateHistory.h"
 #include "history/pages/CallHistoryPage.h"
 #include "history/pages/HistoryTab.h"
@@ -128,6 +129,8 @@ TEST(WorkingDayWindowTest, ASecondLoginShowsNothingOfThePreviousAgentsHistory)
         QTableWidget &calls = *tab->callPage->grid;
         ASSERT_EQ(logins.item(0, 1)->text(), QStringLiteral("Ana"));
         ASSERT_GE(calls.rowCount(), 1);
+        // The reminder check's badge: five coming appointments of Ana's.
+        DatebookToolbarBadge::Show(5);
 
         MyLoginConf.sAgenteCod = QStringLiteral("3");
         MyLoginConf.sAgenteDesc = QStringLiteral("Bruno");
@@ -143,6 +146,11 @@ TEST(WorkingDayWindowTest, ASecondLoginShowsNothingOfThePreviousAgentsHistory)
         EXPECT_TRUE(MyCallHistoryCalls().vCalls.isEmpty());
         EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblHistoryCallHistoryInfoTotal"))->text(),
                   QStringLiteral("000"));
+        // Nor the count of Ana's coming appointments on the datebook button.
+        const auto *badge = window.findChild<QLabel *>(QStringLiteral("lblCmdDatebookInfo"));
+        ASSERT_NE(badge, nullptr);
+        EXPECT_TRUE(badge->isHidden());
+        EXPECT_TRUE(badge->toolTip().isEmpty());
         SetWorkingDayParts(nullptr);
         frmPrincipal = nullptr;
         window.hide();
