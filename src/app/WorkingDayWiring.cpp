@@ -11,6 +11,7 @@
 #include "crm/datebook/autoexec/DatebookAutoExec.h"
 #include "crm/datebook/list/DatebookList.h"
 #include "crm/datebook/tab/DatebookTab.h"
+#include "crm/datebook/tab/DatebookToolbarBadge.h"
 #include "crm/leads/LeadsStart.h"
 #include "crm/leads/LeadsTab.h"
 #include "crm/proposals/ProposalsTab.h"
@@ -133,6 +134,9 @@ public:
     {
         WireTelephonyTab(mainWindow);
         BuildDatebookTab(mainWindow);
+        // The toolbar badge counted the previous session's appointments; the
+        // new day's first check counts the agent's own.
+        DatebookToolbarBadge::Show(0);
         BuildContactsTab(mainWindow);
         BuildLeadsTab(mainWindow);
         BuildTicketsWorkspace(mainWindow);

@@ -1,6 +1,12 @@
 #include "NoDatabaseSettings.h"
 #include "app/WorkingDayWiring.h"
 #include "core/records/Variables.h"
+#include "crm/datebook/tab/DatebookToolbarBadge.h"
+#include "history/controllers/ValidateHistory.h"
+#include "history/pages/CallHistoryPage.h"
+#include "history/pages/HistoryTab.h"
+#include "history/pages/LoginHistoryPage.h"
+#include "history/reads/CallHistoryCalls.h"
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
@@ -21,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTableWidget>
 
 #include <utime.h>
 
@@ -80,6 +87,76 @@ TEST(WorkingDayWindowTest, TheMainWindowOffersOnlyTheAgentsModulesAndShowsTheSta
         delete std::exchange(ValidateTelephony, nullptr);
         window.hide();
     }
+}
+
+// A second login in one run: the history pages show nothing of the previous
+// agent's day, neither the grids the language lays out from their records nor
+// the grids the previous session's searches built.
+TEST(WorkingDayWindowTest, ASecondLoginShowsNothingOfThePreviousAgentsHistory)
+{
+    ScratchProgramFolder program;
+    RecordingNotifier notifier;
+    UseNoDatabase();
+    MyAppControl = TAppControl{};
+    MyLoginConf = TLoginConf{};
+    MyLoginConf.sAgenteCod = QStringLiteral("2");
+    MyLoginConf.sAgenteDesc = QStringLiteral("Ana");
+    MyLoginConf.bFoneExibirHistorico = true;
+    MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
+    ValidateTelephony = new TValidateTelephony();
+    ValidateHistory = new TValidateHistory();
+    {
+        TfrmPrincipal window([](const QString &) {});
+        frmPrincipal = &window;
+        WireWorkingDay(window);
+        ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+        HistoryTab *tab = CurrentHistoryTab();
+        ASSERT_NE(tab, nullptr);
+        // Ana's searches as the one-second timer builds them once their reads are in.
+        THistoryInfo &history = MyAppControl.MyHistoryInfo;
+        history.MyLoginHistory.vCalls = {{QStringLiteral("2"), QStringLiteral("Ana"), QStringLiteral("14/12/2026"),
+                                          QStringLiteral("07:58"), QStringLiteral("14/12/2026"), QStringLiteral("12:02"),
+                                          QStringLiteral("14640"), QStringLiteral("100"), QStringLiteral("30000"),
+                                          QStringLiteral("14640")}};
+        history.MyLoginHistory.nTotal = 1;
+        history.MyLoginHistory.bReadyToRead = true;
+        MyCallHistoryCalls().vCalls = {QStringList(45, QStringLiteral("Ana"))};
+        MyCallHistoryCalls().nTotal = 1;
+        history.MyCallHistory.bReadyToRead = true;
+        ASSERT_TRUE(ValidateHistory->CreateLoginHistory());
+        ASSERT_TRUE(ValidateHistory->CreateCallHistory());
+        QTableWidget &logins = *tab->loginPage->grdHistoryLoginHistory;
+        QTableWidget &calls = *tab->callPage->grid;
+        ASSERT_EQ(logins.item(0, 1)->text(), QStringLiteral("Ana"));
+        ASSERT_GE(calls.rowCount(), 1);
+        // The reminder check's badge: five coming appointments of Ana's.
+        DatebookToolbarBadge::Show(5);
+
+        MyLoginConf.sAgenteCod = QStringLiteral("3");
+        MyLoginConf.sAgenteDesc = QStringLiteral("Bruno");
+        ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+        for (const QTableWidget *grid : {&logins, &calls})
+            for (int nRow = 0; nRow < grid->rowCount(); ++nRow)
+                for (int nColumn = 0; nColumn < grid->columnCount(); ++nColumn) {
+                    const QTableWidgetItem *cell = grid->item(nRow, nColumn);
+                    EXPECT_TRUE(!cell || cell->text() != QStringLiteral("Ana"))
+                        << grid->objectName().toStdString() << " " << nRow << "," << nColumn;
+                }
+        EXPECT_EQ(calls.rowCount(), 0);
+        EXPECT_TRUE(MyCallHistoryCalls().vCalls.isEmpty());
+        EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("lblHistoryCallHistoryInfoTotal"))->text(),
+                  QStringLiteral("000"));
+        // Nor the count of Ana's coming appointments on the datebook button.
+        const auto *badge = window.findChild<QLabel *>(QStringLiteral("lblCmdDatebookInfo"));
+        ASSERT_NE(badge, nullptr);
+        EXPECT_TRUE(badge->isHidden());
+        EXPECT_TRUE(badge->toolTip().isEmpty());
+        SetWorkingDayParts(nullptr);
+        frmPrincipal = nullptr;
+        window.hide();
+    }
+    delete std::exchange(ValidateHistory, nullptr);
+    delete std::exchange(ValidateTelephony, nullptr);
 }
 
 // The offline-message attachments the agent opened stay in the cache, however

@@ -418,6 +418,8 @@ TEST_F(CallHistoryPageTest, ThePageAndItsGridFollowTheLanguage)
                                    PageCall(QStringLiteral("0000000002"), QStringLiteral("Ativa"), QStringLiteral("(21) 3555-0102"),
                                             QStringLiteral("Retornar amanhã")),
                                    PageCall(QStringLiteral("0000000003"), QStringLiteral("Discador"), QStringLiteral("(31) 3555-0103"))};
+    // A search of this session was shown: a change of language keeps its rows.
+    MyAppControl.MyHistoryInfo.MyCallHistory.bReadyToRead = true;
     const char *const vPhones[] = {"Telefone", "Phone", "Teléfono"};
     const char *const vCodes[] = {"BR", "US", "ES"};
     const QString sShots = qEnvironmentVariable("KYT_SCREENSHOT_DIR", QDir::tempPath());

@@ -61,6 +61,14 @@ void ShowWaiting(QTableWidget &grid, const QString &sWaiting)
     grid.setEnabled(false);
 }
 
+void ShowNoRead(QTableWidget &grid)
+{
+    grid.clear();
+    grid.setRowCount(0);
+    grid.setColumnCount(0);
+    grid.setEnabled(true);
+}
+
 QString Duration(const QString &sSeconds)
 {
     bool bInteger = false;

@@ -21,6 +21,8 @@ namespace HistoryGrid {
 // Fills the grid; answers the count of rows shown.
 int Fill(QTableWidget &grid, const QList<THistoryColumn> &vColumns, const QList<QStringList> &vCells);
 void ShowWaiting(QTableWidget &grid, const QString &sWaiting);
+// The form's empty grid: no titles, no rows, as before any read.
+void ShowNoRead(QTableWidget &grid);
 
 // Whole seconds as hh:mm:ss; any other text as it came.
 QString Duration(const QString &sSeconds);

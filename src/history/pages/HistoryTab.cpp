@@ -15,6 +15,7 @@
 #include "history/pages/RNAHistoryPage.h"
 #include "history/pages/SlideInActions.h"
 #include "history/pages/SummaryHistoryPage.h"
+#include "history/reads/CallHistoryCalls.h"
 #include "platform/ui/IndexedImage.h"
 #include "platform/ui/PageControl.h"
 #include "ui/shell/keys/MainWindowKeys.h"
@@ -198,6 +199,24 @@ void HistoryTab::SetWindowLanguage()
     pauseFilter.items->button(PauseHistoryPage::FILTER_ALL)->setChecked(true);
     pausePage->SwitchTo(PauseHistoryPage::VIEW_SUMMARY);
     summaryPage->SetWindowLanguage();
+    // A grid whose record was never read (the session's start) is the form's
+    // empty grid, whatever an earlier session of this run left in it.
+    const THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    const auto neverRead = [](const auto &member) { return !member.bUpdating && !member.bReadyToRead; };
+    if (neverRead(history.MyCallHistory)) {
+        // The radio filter rebuilds the grid from these rows at any time.
+        MyCallHistoryCalls() = TCallHistoryGeneric{};
+        callPage->ShowNoRead();
+    }
+    if (neverRead(history.MyRNAHistory))
+        rnaPage->ShowNoRead();
+    const std::array<std::pair<const TCallHistoryPause *, PauseHistoryPage::TView>, 3> vPauses{{
+        {&history.MyPauseHistorySummary, PauseHistoryPage::VIEW_SUMMARY},
+        {&history.MyPauseHistorySystemic, PauseHistoryPage::VIEW_SYSTEMIC},
+        {&history.MyPauseHistoryManual, PauseHistoryPage::VIEW_MANUAL}}};
+    for (const auto &[member, tView] : vPauses)
+        if (neverRead(*member))
+            pausePage->ShowNoRead(tView);
     // The login, NPS and summary grids and the summary's timeline are laid
     // out once in the language from what their records hold.
     if (ValidateHistory) {

@@ -77,6 +77,11 @@ void ListHistoryPage::ShowWaiting(const QString &sWaiting)
     total->setText(QStringLiteral("000"));
 }
 
+void ListHistoryPage::ShowNoRead()
+{
+    HistoryGrid::ShowNoRead(*grid);
+}
+
 void ListHistoryPage::DialFromColumn(int nColumn, const QString &sHandler, TCellDial dial,
                                      std::function<int()> nDialRows)
 {

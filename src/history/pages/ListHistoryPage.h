@@ -22,6 +22,8 @@ public:
     void ShowTotal(int nShown);
     void ShowWaiting();
     void ShowWaiting(const QString &sWaiting);
+    // Back to the form's empty grid, as before the page's first search.
+    void ShowNoRead();
 
     QTableWidget *grid = nullptr;
     QLabel *total = nullptr;

@@ -172,6 +172,12 @@ void PauseHistoryPage::ShowWaiting(TView tView)
     lblHistoryPauseHistoryInfoTotal->setText(QStringLiteral("000"));
 }
 
+void PauseHistoryPage::ShowNoRead(TView tView)
+{
+    HistoryGrid::ShowNoRead(*grids[tView]);
+    grids[tView]->setProperty("nARowTotal", -1);
+}
+
 void PauseHistoryPage::SwitchTo(TView tView)
 {
     pgcHistoryPauseHistory->setCurrentIndex(tView);

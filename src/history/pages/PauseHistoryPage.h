@@ -29,6 +29,8 @@ public:
     // "Total" line, -1 when no row is shown.
     int Show(TView tView, const QList<QStringList> &vCalls, TFilter tFilter);
     void ShowWaiting(TView tView);
+    // The view's grid as the form has it before its first read.
+    void ShowNoRead(TView tView);
     // A switch's click: its grid comes forward with its count.
     void SwitchTo(TView tView);
     TView ActiveView() const;

@@ -76,11 +76,9 @@ void PrepareMainWindow(WorkingDayParts &parts)
     MyAppInfo.sAppType = QStringLiteral("AGENTE");
     MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
     parts.ResizeWindow(true);
-    parts.SetWindowLanguage();
-
-    LoginFlow::Progress(PROGRESS_MODULE_BUTTONS);
-    parts.EnableModuleControls(WorkingDayPlan::ModuleControlsOf(MyLoginConf));
     // Each module's state starts over; its record's defaults are that state.
+    // The language lays the history pages out from their records, so the
+    // previous session's rows must be gone before it runs.
     if (MyLoginConf.bFoneExibirHistorico) {
         // Only the unanswered-call notice's count outlives a login.
         const TCallHistoryRNA rna = MyAppControl.MyHistoryInfo.MyRNAHistory;
@@ -89,6 +87,10 @@ void PrepareMainWindow(WorkingDayParts &parts)
         MyAppControl.MyHistoryInfo.MyRNAHistory.nLastUpdateDay = rna.nLastUpdateDay;
         MyAppControl.MySystemInfoInfo = TSystemInfoInfo{};
     }
+    parts.SetWindowLanguage();
+
+    LoginFlow::Progress(PROGRESS_MODULE_BUTTONS);
+    parts.EnableModuleControls(WorkingDayPlan::ModuleControlsOf(MyLoginConf));
 
     LoginFlow::Progress(PROGRESS_TIMERS);
     parts.StopMainTimer();
