@@ -23,7 +23,7 @@
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "offline_messages/tab/MessageViewTab.h"
+#include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "offline_messages/views/ViewHost.h"
 
