@@ -123,7 +123,21 @@ bool TValidateChat::ChatClassification(const TChatClassificationRequest &request
         work.values.nCtrlID = chat.nCtrlID;
         work.values.nHistID = chat.nHistID;
         work.values.nRoom = chat.nRoom;
+        const bool bWasInWrapUp = chat.bInChatClassification;
+        // A read or write that waits for the database runs the event loop: the
+        // wrap-up's time-out may classify this chat meanwhile, and the position
+        // take its next one.
+        const auto stillThisWrapUp = [&] {
+            if (chat.nHistID == work.values.nHistID && chat.bInChatClassification == bWasInWrapUp)
+                return true;
+            WriteLog(ChatSender("ChatClassification"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                     QStringLiteral("The chat was classified while this classification waited: it goes no further."));
+            bEndWrapUp = false;
+            return false;
+        };
         const QStringList vMessages = CheckChatClassification(request, chat, work);
+        if (!stillThisWrapUp())
+            return false;
         // The agent's own appointment calls back the number as the row shows it, an unsaved change included.
         if (const ChatPositionView *view = PositionView(nChatPos);
             work.nCallBackPhoneRow >= 0 && view && view->pnlChatViewClassClassificationPhone)
@@ -156,6 +170,8 @@ bool TValidateChat::ChatClassification(const TChatClassificationRequest &request
                 ChatDatebook::Inc(MyLoginConf.tSYSData, work.tDate);
             else if (!work.values.sAgenda_LeadPhoneCod.isEmpty())
                 ReactivateLeadPhone(chat, work.values.sAgenda_LeadPhoneCod);
+            if (!stillThisWrapUp())
+                return false;
         }
         AutoSaveCustomerInfo(nChatPos);
         bCustomerSaved = true;

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -170,15 +171,18 @@ protected:
         hooks.InsertLeadPhone = [this, sNewId](const QString &sLead, const QString &sMailing, const QString &sPlace,
                                                const QString &sNumber, QString &sId) {
             writes.append({QStringLiteral("insert"), sLead, sMailing, sPlace, sNumber});
+            WhileWriting();
             sId = sNewId;
             return !sNewId.isEmpty();
         };
         hooks.UpdateLeadPhone = [this](const QString &sLead, const QString &sPhone, const QString &sNumber, bool bOnly) {
             writes.append({QStringLiteral("update"), sLead, sPhone, sNumber, bOnly ? "only" : "number"});
+            WhileWriting();
             return true;
         };
         hooks.DeleteLeadPhone = [this](const QString &sLead, const QString &sPhone) {
             writes.append({QStringLiteral("delete"), sLead, sPhone});
+            WhileWriting();
             return true;
         };
         SetModuleHooks(std::move(hooks));
@@ -200,9 +204,28 @@ protected:
         QTest::mouseClick(Panel().imgLeadsInfoPhoneSave[nRow], Qt::LeftButton);
     }
 
+    // The wrap-up ended and the position's next chat, of lead 960002, began; its third phone is vThirdPhone.
+    void BeginNextLeadChat(const QStringList &vThirdPhone)
+    {
+        TChatControl &chat = Chat();
+        chat.nHistID = 880202;
+        chat.sLeadID = QStringLiteral("960002");
+        chat.MyChatLeadsPhoneList.vLeadsPhoneListValue[2] = vThirdPhone;
+        position.view->ResetLeadPhones();
+        Panel().PresentPhones(chat.MyChatLeadsPhoneList);
+    }
+
+    // A write that waits for the database runs the event loop, as its reconnection does.
+    void WhileWriting()
+    {
+        if (whileWriting)
+            std::exchange(whileWriting, {})();
+    }
+
     PositionOnTab position{2};
     RecordingNotifier notifier;
     QList<QStringList> writes;
+    std::function<void()> whileWriting;
 };
 
 TEST_F(ChatLeadPhoneRowsTest, TheSubClassificationDecidesWhichRowsTakeInputAndWhetherThePanelOpens)
@@ -313,14 +336,7 @@ TEST_F(ChatLeadPhoneRowsTest, OnlyDigitsAndBackspaceReachAPhone)
 // phone stays as shown.
 TEST_F(ChatLeadPhoneRowsTest, AnAnswerGivenAfterTheChatEndedWritesToNoLead)
 {
-    const auto nextChat = [this] {
-        TChatControl &chat = Chat();
-        chat.nHistID = 880202;
-        chat.sLeadID = QStringLiteral("960002");
-        chat.MyChatLeadsPhoneList.vLeadsPhoneListValue[2] = {"97", "True", "11933332222"};
-        position.view->ResetLeadPhones();
-        Panel().PresentPhones(chat.MyChatLeadsPhoneList);
-    };
+    const auto nextChat = [this] { BeginNextLeadChat({"97", "True", "11933332222"}); };
     struct Case {
         const char *sName;
         std::function<void()> ask;
@@ -348,6 +364,56 @@ TEST_F(ChatLeadPhoneRowsTest, AnAnswerGivenAfterTheChatEndedWritesToNoLead)
         EXPECT_TRUE(writes.isEmpty()) << writes.value(0).join(u'|').toStdString();
         EXPECT_EQ(Row(2).mid(0, 3), (QStringList{"97", "True", "11933332222"}));
         EXPECT_EQ(Digits(Panel().txtLeadsInfoPhoneValue[2]), QStringLiteral("11933332222"));
+    }
+}
+
+// The database is away when the agent answers "Yes": while the write waits
+// for it to come back, the wrap-up times out and the position's next lead
+// chat begins. The phone is stored for the first lead, and the next lead's
+// rows show and offer nothing of it.
+TEST_F(ChatLeadPhoneRowsTest, AWriteThatWaitedForTheDatabaseLeavesTheNextLeadsRowsAlone)
+{
+    struct Case {
+        const char *sName;
+        int nRow;
+        QStringList vWrite;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"adding a phone", 5, {"insert", "960001", "96", "6", "11977776666"}, [this] {
+             Type(5, QStringLiteral("11977776666"));
+             QTest::mouseClick(Panel().imgLeadsInfoPhoneSave[5], Qt::LeftButton);
+         }},
+        {"changing a phone", 2, {"update", "960001", "93", "11955554444", "number"}, [this] {
+             Type(2, QStringLiteral("11955554444"));
+             QTest::mouseClick(Panel().imgLeadsInfoPhoneSave[2], Qt::LeftButton);
+         }},
+        {"removing a phone", 2, {"delete", "960001", "93"},
+         [this] { QTest::mouseClick(Panel().imgLeadsInfoPhoneRemove[2], Qt::LeftButton); }},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.sName);
+        Chat().nHistID = 880201;
+        Chat().sLeadID = QStringLiteral("960001");
+        Chat().MyChatLeadsPhoneList.nTotalLeadsPhoneList = 3;
+        Chat().MyChatLeadsPhoneList.vLeadsPhoneListValue[2] = {"93", "True", "11988887772"};
+        Chat().MyChatLeadsPhoneList.vLeadsPhoneListValue[5] = {};
+        Panel().PresentPhones(Chat().MyChatLeadsPhoneList);
+        position.view->SetLeadPhoneActions(true, 3, PhoneActions(true, true, true, true));
+        writes.clear();
+        notifier.scriptedButtons = {nYes};
+        whileWriting = [this] {
+            BeginNextLeadChat({"97", "False", "11933332222"});
+            position.view->SetLeadPhoneActions(true, 3, PhoneActions(false, false, false, true));
+        };
+        test.act();
+        ASSERT_EQ(writes.size(), 1);
+        EXPECT_EQ(writes[0], test.vWrite);
+        EXPECT_EQ(Row(2).mid(0, 3), (QStringList{"97", "False", "11933332222"}));
+        EXPECT_TRUE(Row(5).value(0).isEmpty());
+        EXPECT_EQ(Digits(Panel().txtLeadsInfoPhoneValue[2]), QStringLiteral("11933332222"));
+        EXPECT_TRUE(Digits(Panel().txtLeadsInfoPhoneValue[5]).isEmpty());
+        EXPECT_FALSE(Panel().optLeadsPhone[5]->isEnabled());
     }
 }
 

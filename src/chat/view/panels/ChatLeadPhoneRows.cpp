@@ -51,6 +51,8 @@ QStringList &PhoneRow(TChatControl &chat, int nRow)
 }
 
 const QString sChatChanged = QStringLiteral("The chat ended while the agent was asked: nothing written.");
+const QString sChatChangedWhileWriting =
+    QStringLiteral("The chat ended while its lead's phone was written: the position's rows are left as they are.");
 
 // The chat and lead a question was asked for, to tell after the answer
 // whether the position still works on them.
@@ -60,6 +62,15 @@ struct TLeadOfChat {
     QString sMailingID;
 
     bool IsStill(const TChatControl &chat) const { return chat.nHistID == nHistID && chat.sLeadID == sLeadID; }
+
+    // A write that waits for the database runs the event loop: the position may hold its next chat afterwards.
+    bool StillAfterWriting(const TChatControl &chat, const char *sHandler) const
+    {
+        if (IsStill(chat))
+            return true;
+        WriteLog(ChatFormSender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING, sChatChangedWhileWriting);
+        return false;
+    }
 };
 
 TLeadOfChat LeadOf(const TChatControl &chat)
@@ -168,7 +179,7 @@ void ChatLeadPhonePanel::imgChatLeadsInfoPhoneSaveClick(int nRow)
                     : CallLeads("InsertLeadPhone", hooks.InsertLeadPhone, lead.sLeadID, lead.sMailingID,
                                 QString::number(nRow + 1), sNumber, sNewId);
         // A phone that was not stored stays changed, to be saved again; it is not offered for the next dial.
-        if (!bSaved || (!bStored && sNewId.trimmed().isEmpty()))
+        if (!lead.StillAfterWriting(chat, sHandler) || !bSaved || (!bStored && sNewId.trimmed().isEmpty()))
             return false;
         QStringList &vRow = PhoneRow(chat, nRow);
         if (!bStored)
@@ -196,8 +207,11 @@ void ChatLeadPhonePanel::imgChatLeadsInfoPhoneRemoveClick(int nRow)
             WriteLog(ChatFormSender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING, sChatChanged);
             return false;
         }
-        if (!sPhoneId.trimmed().isEmpty())
+        if (!sPhoneId.trimmed().isEmpty()) {
             CallLeads("DeleteLeadPhone", CurrentModuleHooks().DeleteLeadPhone, lead.sLeadID, sPhoneId);
+            if (!lead.StillAfterWriting(chat, sHandler))
+                return false;
+        }
         txtLeadsInfoPhoneValue[nRow]->clear();
         imgLeadsInfoPhoneSave[nRow]->setEnabled(false);
         TUtil::Uncheck(optLeadsPhone[nRow]);
