@@ -22,9 +22,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include <array>
-#include <utility>
-
 namespace {
 
 using ContactPageReads::TPageRead;
@@ -80,14 +77,6 @@ bool Shown(int nSlot, QTableWidget *grid)
     return ContactViewHandlers::SlotInUse(nSlot) && grid && grid->isVisible();
 }
 
-// The slot's links being read, and a search pressed meanwhile: a search
-// leaves out the contacts already linked, so it waits for the links.
-struct TLinksRead {
-    bool bReading = false;
-    bool bSearchWaits = false;
-};
-std::array<TLinksRead, nContactViewSlots> vLinksReads;
-
 } // namespace
 
 namespace ContactLinksPage {
@@ -96,7 +85,6 @@ void Bind(int nSlot, TContactsViewDynamic &c)
 {
     Links(nSlot) = {};
     Found(nSlot) = {};
-    vLinksReads.at(static_cast<std::size_t>(nSlot)) = {};
     ContactPageReads::DropSlot(nSlot);
     if (c.grdContactsContactsViewContactsLink) {
         ActionColumnGrid::Install(*c.grdContactsContactsViewContactsLink, nLinkActionColumn,
@@ -135,7 +123,6 @@ void Open(int nSlot, bool bSearchAfter)
     ContactViewHandlers::ShowSidePage(nSlot, nLinksPage);
     const QString sContactID = ContactID(nSlot);
     Links(nSlot) = {};
-    vLinksReads.at(static_cast<std::size_t>(nSlot)).bReading = true;
     ContactPageReads::Start<TContactsViewContactsLink>(
         TPageRead::ContactsLink, nSlot,
         [sContactID] {
@@ -147,9 +134,7 @@ void Open(int nSlot, bool bSearchAfter)
             Links(nSlot) = std::move(links);
             ContactViewContactsLink(nSlot, false);
             MyOneSecTimer.MyControlOneSecTimer.bBuildgrdContactsContactsViewContactsLink[nSlot] = true;
-            TLinksRead &read = vLinksReads.at(static_cast<std::size_t>(nSlot));
-            read.bReading = false;
-            if (std::exchange(read.bSearchWaits, false) || bSearchAfter)
+            if (bSearchAfter)
                 Search(nSlot);
         });
 }
@@ -175,10 +160,6 @@ void Search(int nSlot)
         return;
     }
     Found(nSlot) = {};
-    if (TLinksRead &read = vLinksReads.at(static_cast<std::size_t>(nSlot)); read.bReading) {
-        read.bSearchWaits = true;
-        return;
-    }
     ContactPageReads::Start<TContactsViewContactsSearch>(
         TPageRead::ContactsSearch, nSlot,
         [criteria] {
@@ -226,8 +207,6 @@ void SearchGridPressed(int nSlot, int nRow, int nColumn)
     if (!Confirmed(QStringLiteral("grdContactsContactsFindContactsLinkListMouseDown"),
                    Tr(LinkTexts::MSG_7035_BEFORE) + Name(row[1], row[2]) + Tr(LinkTexts::MSG_7035_AFTER)))
         return;
-    // The result is searched again once the links are read again; until then it links nothing.
-    Found(nSlot) = {};
     ContactLinks::InsertContactsContactsLink(sContactID, row[0]);
     Open(nSlot, true);
     ContactViewHandlers::MarkModified(nSlot);
