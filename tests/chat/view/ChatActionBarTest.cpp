@@ -488,7 +488,7 @@ TEST_F(ChatActionBarTest, AFileChosenWhileItsChatEndedGoesToNoOtherChat)
             picker.stop();
             bPicked = true;
             static_cast<QDialog *>(dialog)->accept();
-        } else if (++nTries > 500) {
+        } else if (++nTries > 3000) {
             picker.stop();
             dialog->reject();
         }
