@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -480,11 +481,18 @@ TEST_F(ChatActionBarTest, AFileChosenWhileItsChatEndedGoesToNoOtherChat)
             return;
         // Meanwhile the customer left and the next chat of the position began.
         Position().nHistID = 91079;
-        // Until the dialog has read the folder it may not take the name, and
-        // accepting then would open its own "not found" box: accepted only
-        // once the name is the dialog's choice, and given up after a while.
-        dialog->selectFile(sFile);
-        if (dialog->selectedFiles() == QStringList{sFile}) {
+        // Accepting a name the dialog does not take would open its own "not
+        // found" box: accepted only once its choice is a file, and given up
+        // after a while.
+        // The name typed as the agent types it: the dialog's folder view may
+        // still hold an earlier test's copy of the folder.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(sFile);
+        const QStringList vChosen = dialog->selectedFiles();
+        const bool bTaken = !vChosen.isEmpty() && std::all_of(vChosen.begin(), vChosen.end(), [](const QString &s) {
+            return QFileInfo(s).isFile();
+        });
+        if (bTaken) {
             picker.stop();
             bPicked = true;
             static_cast<QDialog *>(dialog)->accept();
