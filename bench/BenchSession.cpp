@@ -2,7 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 namespace {
 

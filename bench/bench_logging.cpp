@@ -6,7 +6,7 @@
 #include "core/records/Fifo.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QApplication>
 #include <QDirIterator>

@@ -18,7 +18,7 @@
 
 #include "chat/positions/ValidateChat.h"
 #include "chat/view/tab/ChatPositionView.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/ModuleButton.h"
 
 #include <QAction>

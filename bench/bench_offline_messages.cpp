@@ -21,7 +21,7 @@
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "core/db/StatementConnection.h"
-#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/browser/DesktopOpener.h"
 #include "support/TcpForwarder.h"
 
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 #include "core/records/Customer360ViewControls.h"
 #include "core/records/ModuleRecords.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "chat/positions/ValidateChat.h"
 #include "chat/view/panels/ChatBusyBar.h"
 #include "login/agentday/IntegrationHooks.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/layout/ScrollBoxReset.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/window/frmPrincipal.h"

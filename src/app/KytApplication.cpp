@@ -1,8 +1,8 @@
 #include "app/KytApplication.h"
 
 #include "core/log/Logger.h"
-#include "platform/ui/BrowserEngine.h"
-#include "platform/ui/ClosedListWheel.h"
+#include "platform/ui/browser/BrowserEngine.h"
+#include "platform/ui/controls/ClosedListWheel.h"
 
 #include <exception>
 

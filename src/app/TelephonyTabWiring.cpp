@@ -3,7 +3,7 @@
 #include "core/util/ClickToCall.h"
 #include "core/util/ListDial.h"
 #include "login/agentday/ModuleHooks.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "telephony/tab/LeadChooser.h"
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyClickToCall.h"

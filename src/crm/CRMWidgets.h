@@ -3,8 +3,8 @@
 // Small builders for the CRM's lists and views: named widgets and pages.
 
 #include "crm/ValidateCRM.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PageControl.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QLabel>
 #include <QTabBar>

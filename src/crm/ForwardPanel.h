@@ -3,7 +3,7 @@
 // The panel that drops under a contact's or a lead's forward image: a caption,
 // the list of agents to forward to and the button that saves and forwards.
 
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QComboBox>
 #include <QLabel>

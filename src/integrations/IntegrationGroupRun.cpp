@@ -12,7 +12,7 @@
 #include "integrations/ValidateIntegrator.h"
 #include "login/agentday/IntegrationHooks.h"
 #include "platform/http/HttpExchange.h"
-#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/browser/DesktopOpener.h"
 
 #include <QTimer>
 

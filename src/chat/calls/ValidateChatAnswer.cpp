@@ -7,7 +7,7 @@
 #include "core/records/Translate.h"
 #include "core/util/MainWindowForward.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
 

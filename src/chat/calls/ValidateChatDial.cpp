@@ -15,7 +15,7 @@
 #include "core/util/ListCell.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "platform/os/Clock.h"
 #include "ui/shell/window/frmPrincipal.h"
 

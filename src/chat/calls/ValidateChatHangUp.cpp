@@ -9,7 +9,7 @@
 #include "core/records/Translate.h"
 #include "core/util/time/DayCountDateTime.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "login/agentday/IntegrationHooks.h"
 #include "platform/os/Clock.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"

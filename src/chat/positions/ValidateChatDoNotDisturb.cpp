@@ -8,7 +8,7 @@
 #include "core/records/Translate.h"
 #include "chat/view/tab/ChatPositionView.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 namespace {
 

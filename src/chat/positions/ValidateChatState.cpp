@@ -5,7 +5,7 @@
 #include "chat/positions/ChatStateReport.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "chat/transfer/ChatTransferTexts.h"
 #include "chat/view/tab/ChatTabPanel.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QComboBox>
 #include <QLabel>

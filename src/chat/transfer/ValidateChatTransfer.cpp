@@ -17,7 +17,7 @@
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
 

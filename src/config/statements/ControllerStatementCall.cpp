@@ -8,7 +8,7 @@
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
 #include "platform/os/OwnerOnly.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

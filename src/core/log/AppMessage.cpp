@@ -1,7 +1,7 @@
 #include "core/log/AppMessage.h"
 
 #include "core/records/Translate.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 int ShowAppMessage(int nKind, const QString &sText)
 {

@@ -8,7 +8,7 @@
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
 #include "platform/os/OwnerOnly.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 #include "core/util/Guard.h"
 #include "core/util/ThemeColours.h"
 #include "core/util/Util.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QAbstractButton>
 #include <QApplication>

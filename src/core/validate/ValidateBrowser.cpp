@@ -1,8 +1,8 @@
 #include "core/validate/Validate.h"
 
 #include "core/log/Logger.h"
-#include "platform/ui/BrowserEngine.h"
-#include "platform/ui/EmbeddedBrowser.h"
+#include "platform/ui/browser/BrowserEngine.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
 
 // The modern web engine serves the browsers when the program was built with
 // it and its page process is installed; otherwise every browser falls back to

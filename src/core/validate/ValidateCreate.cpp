@@ -10,7 +10,7 @@
 #include "core/validate/ValidateDigests.h"
 #include "core/records/Variables.h"
 #include "platform/audio/SoundModule.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QFileInfo>
 

@@ -5,7 +5,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/audio/AudioPlayer.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QApplication>
 #include <QFileInfo>

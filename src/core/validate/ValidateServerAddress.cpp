@@ -1,6 +1,6 @@
 #include "core/validate/Validate.h"
 
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "crm/contact_view/ContactViewPointer.h"
 #include "crm/contact_view/ContactViewRecord.h"
 #include "crm/contact_view/build/ContactViewWidgets.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 
 #include <QLabel>

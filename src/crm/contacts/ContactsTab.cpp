@@ -9,15 +9,15 @@
 #include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleEntry.h"
 #include "crm/contacts/ContactsTabTextRows.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
 #include "ui/texts/WindowTextApplier.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "crm/contacts/ContactsModuleEntry.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/ContactsTexts.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QEvent>
 

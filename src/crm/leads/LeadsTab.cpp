@@ -7,7 +7,7 @@
 #include "crm/leads/LeadsModuleEntry.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTabTextRows.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"

@@ -4,8 +4,8 @@
 #include "crm/CRMWidgets.h"
 #include "crm/list/ListBusyBar.h"
 #include "crm/list/ListPageBar.h"
-#include "platform/ui/CounterBlocks.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/CounterBlocks.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QLabel>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
 #include "crm/contacts/ContactsImages.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PlainText.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QLabel>

@@ -14,7 +14,7 @@
 #include "crm/tickets/TicketsLook.h"
 #include "crm/tickets/TicketsModuleRecord.h"
 #include "crm/tickets/TicketsTexts.h"
-#include "platform/ui/ResizeWatch.h"
+#include "platform/ui/controls/ResizeWatch.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,8 +8,8 @@
 #include "crm/tickets/TicketsModuleRecord.h"
 #include "crm/tickets/TicketsTexts.h"
 #include "crm/tickets/TicketsWorkspaceHandlers.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/ResizeWatch.h"
+#include "platform/ui/controls/PageControl.h"
+#include "platform/ui/controls/ResizeWatch.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

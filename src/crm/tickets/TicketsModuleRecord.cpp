@@ -1,6 +1,6 @@
 #include "crm/tickets/TicketsModuleRecord.h"
 
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QLabel>
 

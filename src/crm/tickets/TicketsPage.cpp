@@ -2,7 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/navigation/ModuleNavigation.h"

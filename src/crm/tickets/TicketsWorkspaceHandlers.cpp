@@ -10,7 +10,7 @@
 #include "crm/tickets/TicketsModuleRecord.h"
 #include "crm/tickets/TicketsTexts.h"
 #include "crm/tickets/TicketsWorkspace.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "crm/tickets/TicketsTexts.h"
 #include "crm/tickets/TicketsWorkspace.h"
 #include "crm/tickets/TicketsWorkspaceHandlers.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "history/pages/SlideInActions.h"
 
 #include "history/pages/HistoryPageParts.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 
 #include <QEvent>

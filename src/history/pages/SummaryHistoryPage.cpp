@@ -6,10 +6,10 @@
 #include "history/pages/HistoryGrid.h"
 #include "history/pages/HistoryPageParts.h"
 #include "history/pages/HistoryTexts.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/PageControl.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/texts/WindowTextApplier.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QApplication>
 #include <QEvent>

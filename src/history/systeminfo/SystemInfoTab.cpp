@@ -7,8 +7,8 @@
 #include "history/pages/SlideInActions.h"
 #include "history/systeminfo/SystemInfoRows.h"
 #include "history/systeminfo/SystemInfoTabTextRows.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/texts/WindowTextApplier.h"
 

@@ -12,8 +12,8 @@
 #include "history/view360/View360Columns.h"
 #include "history/view360/View360Grids.h"
 #include "history/view360/View360Texts.h"
-#include "platform/ui/DesktopOpener.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/browser/DesktopOpener.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QLabel>

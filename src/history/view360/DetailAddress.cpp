@@ -1,6 +1,6 @@
 #include "history/view360/DetailAddress.h"
 
-#include "platform/ui/BrowserAddress.h"
+#include "platform/ui/browser/BrowserAddress.h"
 
 namespace DetailAddress {
 
@@ -18,7 +18,7 @@ QUrl ToOpen(const QString &sValue)
 
 } // namespace DetailAddress
 
-#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/browser/DesktopOpener.h"
 
 #include <QEvent>
 #include <QLineEdit>

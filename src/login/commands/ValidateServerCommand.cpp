@@ -9,7 +9,7 @@
 #include "login/commands/ServerCommandTexts.h"
 #include "login/commands/TelephonyPanelWidgets.h"
 #include "login/pause/frmPauseExpired.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QApplication>
 

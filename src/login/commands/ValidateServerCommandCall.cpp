@@ -6,7 +6,7 @@
 #include "core/util/Util.h"
 #include "login/commands/ServerCommandGuard.h"
 #include "login/commands/TelephonyPanelWidgets.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QCoreApplication>
 

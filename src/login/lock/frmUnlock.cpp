@@ -10,7 +10,7 @@
 #include "login/windows/SmallWindowLook.h"
 #include "login/windows/SmallWindowRows.h"
 #include "login/lock/SupervisorRelease.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QLabel>
 #include <QLineEdit>

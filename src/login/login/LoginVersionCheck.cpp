@@ -9,7 +9,7 @@
 #include "core/util/Util.h"
 #include "login/login/LoginTexts.h"
 #include "login/login/frmUpdate.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "login/password/PasswordWindowSeams.h"
 
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "login/pause/PauseTexts.h"
 #include "login/pause/PauseTime.h"
 #include "login/pause/PauseWidgets.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 namespace {
 

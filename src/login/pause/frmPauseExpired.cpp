@@ -9,7 +9,7 @@
 #include "login/windows/SmallWindowFrame.h"
 #include "login/windows/SmallWindowLook.h"
 #include "login/windows/SmallWindowRows.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "login/login/LoginWindowArt.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <functional>
 

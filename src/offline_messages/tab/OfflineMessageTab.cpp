@@ -16,10 +16,10 @@
 #include "offline_messages/tab/NewMessageImage.h"
 #include "offline_messages/tab/list/SearchDateBox.h"
 #include "offline_messages/tab/list/SearchStrip.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/views/ViewTexts.h"
 #include "ui/shell/keys/MainWindowKeys.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/layout/ScrollBoxReset.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/window/frmPrincipal.h"

@@ -1,6 +1,6 @@
 #include "platform/browser/WebEngineBrowser.h"
 #include "platform/os/ProgramModule.h"
-#include "platform/ui/BrowserEngine.h"
+#include "platform/ui/browser/BrowserEngine.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

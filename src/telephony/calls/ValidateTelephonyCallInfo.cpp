@@ -10,7 +10,7 @@
 #include "core/util/time/DayCountDateTime.h"
 #include "core/util/Util.h"
 #include "platform/os/Clock.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/tab/TelephonyCallInfoPanel.h"

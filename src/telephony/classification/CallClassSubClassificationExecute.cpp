@@ -7,7 +7,7 @@
 #include "core/log/AppMessage.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/browser/DesktopOpener.h"
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/classification/ClassificationServices.h"

@@ -11,7 +11,7 @@
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/classification/ClassificationTexts.h"
 #include "telephony/classification/LeadHooks.h"
 

@@ -3,7 +3,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/util/time/ClassificationDates.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/classification/ClassificationImages.h"
 #include "telephony/classification/ClassificationTexts.h"

@@ -7,7 +7,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/classification/CallClassificationChecks.h"
 #include "telephony/classification/ClassificationTexts.h"
 #include "telephony/calls/ValidateTelephony.h"

@@ -7,7 +7,7 @@
 #include "core/records/Variables.h"
 #include "core/util/ListCell.h"
 #include "core/util/Util.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/classification/CallClassificationChecks.h"
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/classification/ClassificationTexts.h"

@@ -8,7 +8,7 @@
 #include "core/util/ListCell.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/classification/CallClassificationChecks.h"
 #include "telephony/classification/ClassificationServices.h"
 #include "telephony/classification/ClassificationTexts.h"

@@ -2,10 +2,10 @@
 #include "telephony/classification/CallClassificationState.h"
 
 #include "core/records/Variables.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/classification/ClassificationImages.h"
 #include "telephony/classification/ClassificationTexts.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "telephony/customer/CustomerFields.h"
 
 #include "core/util/Util.h"
-#include "platform/ui/BrowserAddress.h"
+#include "platform/ui/browser/BrowserAddress.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "telephony/customer/CustomerHistoryTimelinePage.h"
 
-#include "platform/ui/ServiceTimeline.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/ServiceTimeline.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,13 +1,13 @@
 #include "telephony/customer/TelephonyCustomerArea.h"
 
 #include "core/util/Guard.h"
-#include "platform/ui/EmbeddedBrowser.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "ui/shell/navigation/BrowserDetach.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -16,13 +16,13 @@
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/shell/layout/LongTextRows.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "ui/texts/TypeScale.h"
 #include "ui/texts/WindowTextApplier.h"
-#include "platform/ui/CounterBlocks.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/CounterBlocks.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QComboBox>
 #include <QDateEdit>

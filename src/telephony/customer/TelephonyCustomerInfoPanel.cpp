@@ -8,14 +8,14 @@
 #include "core/util/ThemeColours.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/browser/DesktopOpener.h"
 #include "telephony/calls/CallIntegrations.h"
 #include "telephony/customer/CustomerInfoLayout.h"
 #include "telephony/customer/ScreenPop.h"
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
 #include "telephony/calls/ValidateTelephony.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,7 +8,7 @@
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "login/windows/SmallWindowLook.h"
-#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/browser/DesktopOpener.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 #include "telephony/settings/ConfigurationTexts.h"

@@ -9,7 +9,7 @@
 #include "telephony/calls/ClickToCallLead.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/layout/WindowLayout.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "telephony/tab/TelephonyActionBar.h"
 
 #include "core/util/NumberEditing.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/tab/TelephonyImages.h"
 #include "ui/texts/LayoutRules.h"
 

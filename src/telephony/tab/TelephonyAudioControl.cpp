@@ -2,7 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/tab/TelephonyPadImages.h"
 #include "telephony/calls/ValidateTelephony.h"
 

@@ -1,7 +1,7 @@
 #include "telephony/tab/TelephonyButtonHover.h"
 
 #include "core/records/Variables.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #include "telephony/tab/TelephonyCallInfoPanel.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/calls/CallTexts.h"
 #include "telephony/tab/TelephonyActionBar.h"
 #include "telephony/tab/TelephonyCallInfoPanel.h"
@@ -15,7 +15,7 @@
 #include "telephony/settings/frmConfiguration.h"
 #include "telephony/tab/TelephonyTabTexts.h"
 #include "telephony/calls/ValidateTelephony.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "core/util/NumberEditing.h"
 #include "telephony/tab/TelephonyPadImages.h"
 #include "telephony/tab/TelephonyTabTexts.h"

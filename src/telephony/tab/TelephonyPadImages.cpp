@@ -1,6 +1,6 @@
 #include "telephony/tab/TelephonyPadImages.h"
 
-#include "platform/ui/GlyphPicture.h"
+#include "platform/ui/look/GlyphPicture.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 #include "telephony/tab/TelephonyStatusPanel.h"
 
 #include "core/util/Util.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PlainText.h"
-#include "platform/ui/QueueWaitImages.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PlainText.h"
+#include "platform/ui/look/QueueWaitImages.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #include "telephony/tab/TelephonyTab.h"
 
 #include "core/records/Variables.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/calls/SipStateLook.h"
 #include "telephony/tab/TelephonyActionBar.h"

@@ -3,7 +3,7 @@
 #include "core/records/LoginConf.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/tab/TelephonyTabFind.h"
 #include "telephony/tab/TelephonyTabTexts.h"
 #include "ui/texts/LayoutRules.h"

@@ -4,14 +4,14 @@
 #include "core/records/LoginConf.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
-#include "platform/ui/EmbeddedBrowser.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
 #include "telephony/tab/TelephonyTabFind.h"
 #include "telephony/tab/TelephonyTabTexts.h"
 #include "ui/texts/LayoutRules.h"
 #include "ui/texts/TypeScale.h"
 #include "ui/texts/WindowTextApplier.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QComboBox>
 #include <QAbstractButton>

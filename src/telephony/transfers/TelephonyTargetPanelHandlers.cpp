@@ -5,7 +5,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/transfers/TargetCombo.h"
 #include "telephony/transfers/TelephonyTargetPanels.h"
 #include "telephony/transfers/TransferTexts.h"

@@ -3,7 +3,7 @@
 #include "telephony/transfers/DialPaste.h"
 #include "telephony/transfers/SpyItemDelegate.h"
 #include "telephony/transfers/TargetCombo.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "chat/view/tab/ChatViewTexts.h"
 #include "core/records/Variables.h"
-#include "platform/ui/BrowserAddress.h"
+#include "platform/ui/browser/BrowserAddress.h"
 
 #include <QImage>
 #include <QRegularExpression>

@@ -3,8 +3,8 @@
 #include "chat/view/pages/ChatHistoryPage.h"
 
 #include "core/util/Guard.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/PageControl.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QHeaderView>

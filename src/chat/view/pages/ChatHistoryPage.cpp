@@ -3,12 +3,12 @@
 #include "chat/view/pages/ChatPageColours.h"
 #include "chat/view/pages/ChatViewControls.h"
 #include "core/records/TextTriple.h"
-#include "platform/ui/CounterBlocks.h"
-#include "platform/ui/GlyphPicture.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/ServiceTimeline.h"
-#include "platform/ui/TextBoxLook.h"
+#include "platform/ui/controls/CounterBlocks.h"
+#include "platform/ui/look/GlyphPicture.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
+#include "platform/ui/controls/ServiceTimeline.h"
+#include "platform/ui/look/TextBoxLook.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QEvent>

@@ -5,8 +5,8 @@
 #include "chat/view/pages/ChatViewControls.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "platform/ui/EmbeddedBrowser.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 #include "ui/texts/LayoutRules.h"
 

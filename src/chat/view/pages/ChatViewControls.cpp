@@ -1,7 +1,7 @@
 #include "chat/view/pages/ChatViewControls.h"
 
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -5,8 +5,8 @@
 
 #include "chat/view/pages/ChatViewControls.h"
 #include "chat/view/tab/ChatViewImages.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/QueueWaitImages.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/look/QueueWaitImages.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "chat/view/pages/ChatWebPage.h"
 
 #include "core/log/Logger.h"
-#include "platform/ui/BrowserAddress.h"
-#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/browser/BrowserAddress.h"
+#include "platform/ui/browser/DesktopOpener.h"
 
 bool OpenChatWebPage(const QString &sSender, const QString &sAddress)
 {

@@ -3,8 +3,8 @@
 
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/view/tab/ChatPositionView.h"
-#include "platform/ui/EmbeddedBrowser.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 
 #include <QLineEdit>

@@ -9,8 +9,8 @@
 #include "chat/view/pages/ChatWebPage.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/DesktopOpener.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/browser/DesktopOpener.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 #include "chat/positions/ChatPanels.h"
 #include "chat/view/pages/ChatFormHandlers.h"
 #include "chat/view/tab/ChatPositionView.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
 

@@ -15,8 +15,8 @@
 #include "core/util/ListCell.h"
 #include "core/validate/Validate.h"
 #include "login/agentday/IntegrationHooks.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

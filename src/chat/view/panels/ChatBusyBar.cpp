@@ -1,7 +1,7 @@
 #include "chat/view/panels/ChatBusyBar.h"
 
 #include "core/util/ThemeColours.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 namespace {

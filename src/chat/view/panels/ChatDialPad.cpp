@@ -3,7 +3,7 @@
 #include "chat/view/tab/ChatTabPanel.h"
 #include "chat/view/tab/ChatViewImages.h"
 #include "core/records/Variables.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QEvent>
 

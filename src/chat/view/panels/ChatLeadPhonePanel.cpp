@@ -3,7 +3,7 @@
 #include "chat/view/pages/ChatViewControls.h"
 #include "chat/view/tab/ChatViewImages.h"
 #include "core/records/TextTriple.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QLabel>
 #include <QLineEdit>

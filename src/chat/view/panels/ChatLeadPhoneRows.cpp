@@ -13,7 +13,7 @@
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "login/agentday/ModuleHooks.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "chat/view/panels/ChatRoutePanel.h"
 
 #include "chat/view/tab/ChatTabPanel.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include "core/records/Translate.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -10,7 +10,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/NumberEditing.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -10,7 +10,7 @@
 #include "chat/view/tab/ChatViewTexts.h"
 #include "core/records/Translate.h"
 #include "login/agentday/ModuleHooks.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 namespace {
 

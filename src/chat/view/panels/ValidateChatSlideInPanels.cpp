@@ -8,7 +8,7 @@
 #include "chat/view/panels/ChatDialPad.h"
 #include "chat/view/panels/ChatRoutePanel.h"
 #include "chat/view/tab/ChatPositionView.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
 

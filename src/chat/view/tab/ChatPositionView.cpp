@@ -5,8 +5,8 @@
 #include "chat/view/panels/ChatLeadPhonePanel.h"
 #include "chat/view/pages/ChatViewControls.h"
 #include "chat/view/tab/ChatViewImages.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/Variables.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 // The main window's chat tab; null while there is none.

@@ -1,6 +1,6 @@
 #include "chat/view/tab/ChatViewImages.h"
 
-#include "platform/ui/GlyphPicture.h"
+#include "platform/ui/look/GlyphPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -8,8 +8,8 @@
 #include "core/records/TranslateUtil.h"
 #include "core/records/Variables.h"
 #include "core/util/AgentLanguage.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QCalendarWidget>

@@ -7,7 +7,7 @@
 #include "chat/view/panels/ChatRoutePanel.h"
 #include "chat/view/tab/ChatEventHook.h"
 #include "chat/view/tab/ChatPositionView.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QComboBox>
 

@@ -6,8 +6,8 @@
 
 #include "chat/view/panels/ChatDialPad.h"
 #include "chat/view/tab/ChatPositionView.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/keys/MainWindowKeyHooks.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/window/frmPrincipal.h"

@@ -7,7 +7,7 @@
 #include "chat/view/tab/ChatViewImages.h"
 #include "chat/view/tab/ChatViewTexts.h"
 #include "core/records/Translate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 namespace {
 

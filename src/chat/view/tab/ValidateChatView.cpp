@@ -9,7 +9,7 @@
 #include "chat/view/tab/ChatPositionView.h"
 #include "chat/view/tab/ChatTabPanel.h"
 #include "core/records/Translate.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <stdexcept>

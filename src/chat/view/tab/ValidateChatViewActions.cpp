@@ -15,7 +15,7 @@
 #include "chat/view/tab/ChatViewTexts.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QCalendarWidget>

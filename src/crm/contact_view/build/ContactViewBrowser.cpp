@@ -7,8 +7,8 @@
 #include "crm/contact_view/build/ContactViewImages.h"
 #include "crm/contact_view/build/ContactViewTexts.h"
 #include "crm/contact_view/build/ContactViewWidgets.h"
-#include "platform/ui/EmbeddedBrowser.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "crm/contact_view/build/ContactViewBuild.h"
 #include "crm/contact_view/build/ContactViewTexts.h"
 #include "crm/contact_view/build/ContactViewWidgets.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QLabel>

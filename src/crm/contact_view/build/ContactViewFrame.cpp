@@ -9,8 +9,8 @@
 #include "crm/contact_view/build/ContactViewTexts.h"
 #include "crm/contact_view/build/ContactViewWidgets.h"
 #include "crm/contacts/ContactsImages.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "crm/contact_view/rows/ContactViewMasks.h"
 #include "crm/contact_view/build/ContactViewTexts.h"
 #include "crm/contact_view/build/ContactViewWidgets.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QComboBox>

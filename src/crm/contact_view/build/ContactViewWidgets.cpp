@@ -3,8 +3,8 @@
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
 #include "crm/CRMLook.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

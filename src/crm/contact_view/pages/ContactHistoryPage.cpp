@@ -10,8 +10,8 @@
 #include "crm/contact_view/ContactViewRecord.h"
 #include "crm/contacts/records/ContactPageReads.h"
 #include "crm/contacts/ContactsModuleRecord.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
 
 #include <QLabel>

@@ -15,9 +15,9 @@
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/datebook/views/DatebookEdit.h"
 #include "crm/datebook/tab/DatebookTabHandlers.h"
-#include "platform/ui/BrowserAddress.h"
-#include "platform/ui/EmbeddedBrowser.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/browser/BrowserAddress.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QDate>

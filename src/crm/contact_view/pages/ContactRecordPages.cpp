@@ -13,8 +13,8 @@
 #include "crm/contacts/records/ContactPageReads.h"
 #include "crm/contacts/records/ContactRecordRows.h"
 #include "crm/contacts/ContactsModuleRecord.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
 

@@ -1,6 +1,6 @@
 #include "crm/contact_view/pages/ContactTimelineBox.h"
 
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QVBoxLayout>

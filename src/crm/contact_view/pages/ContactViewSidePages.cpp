@@ -10,10 +10,10 @@
 #include "crm/contact_view/build/ContactViewTexts.h"
 #include "crm/contact_view/build/ContactViewWidgets.h"
 #include "crm/contact_view/pages/ContactTimelineBox.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/ResizeWatch.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
+#include "platform/ui/controls/ResizeWatch.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QGridLayout>

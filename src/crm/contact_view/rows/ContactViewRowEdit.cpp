@@ -18,7 +18,7 @@
 #include "crm/contacts/edit/ContactKeyCheck.h"
 #include "crm/contacts/edit/ContactZipCodes.h"
 #include "crm/contacts/ContactsModuleRecord.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

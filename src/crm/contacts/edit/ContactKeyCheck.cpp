@@ -12,7 +12,7 @@
 #include "crm/contacts/edit/ContactDuplicates.h"
 #include "crm/contacts/edit/ContactSaveTexts.h"
 #include "crm/contacts/ContactsModuleRecord.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QComboBox>
 #include <QLineEdit>

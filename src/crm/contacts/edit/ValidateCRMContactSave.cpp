@@ -24,7 +24,7 @@
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/ContactsTexts.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "crm/leads/data/LeadRowWrites.h"
 
 #include <QApplication>

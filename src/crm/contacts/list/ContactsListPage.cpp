@@ -11,8 +11,8 @@
 #include "crm/contacts/ContactsImages.h"
 #include "crm/contacts/ContactsTexts.h"
 #include "crm/list/ListSearchArea.h"
-#include "platform/ui/PlainText.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/controls/PlainText.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
 

@@ -3,7 +3,7 @@
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
 #include "crm/datebook/views/AppointmentViewTexts.h"
-#include "platform/ui/BrowserAddress.h"
+#include "platform/ui/browser/BrowserAddress.h"
 
 #include <QUrl>
 

@@ -20,7 +20,7 @@
 #include "login/pause/PauseEntry.h"
 #include "login/pause/PauseWidgets.h"
 #include "platform/os/Clock.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
 

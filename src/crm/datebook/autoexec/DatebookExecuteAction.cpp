@@ -11,7 +11,7 @@
 #include "crm/datebook/views/DatebookEdit.h"
 #include "crm/datebook/autoexec/DatebookExecuteTexts.h"
 #include "login/agentday/ModuleHooks.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
 

@@ -1,8 +1,8 @@
 #include "crm/datebook/tab/DatebookHovers.h"
 
 #include "crm/datebook/tab/DatebookTab.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QEvent>
 

@@ -13,9 +13,9 @@
 #include "crm/datebook/tab/DatebookTabTextRows.h"
 #include "crm/datebook/views/DatebookViews.h"
 #include "crm/datebook/tab/DatebookWidgets.h"
-#include "platform/ui/CounterBlocks.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/CounterBlocks.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QCalendarWidget>

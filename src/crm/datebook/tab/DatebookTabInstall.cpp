@@ -2,7 +2,7 @@
 
 #include "crm/datebook/views/AppointmentViewHandlers.h"
 #include "crm/datebook/tab/DatebookTabHandlers.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/navigation/ModuleNavigation.h"

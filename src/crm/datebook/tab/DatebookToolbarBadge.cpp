@@ -3,7 +3,7 @@
 #include "core/records/TextTriple.h"
 #include "core/records/Variables.h"
 #include "crm/datebook/tab/DatebookWidgets.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/navigation/ModuleIcons.h"

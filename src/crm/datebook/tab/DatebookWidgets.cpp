@@ -2,7 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "core/util/AgentLanguage.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -21,10 +21,10 @@
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/tab/DatebookWidgets.h"
-#include "platform/ui/CounterBlocks.h"
-#include "platform/ui/DateSectionClick.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/CounterBlocks.h"
+#include "platform/ui/controls/DateSectionClick.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
 #include <QCheckBox>

@@ -16,7 +16,7 @@
 #include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/views/DatebookViews.h"
 #include "crm/datebook/ValidateDatebook.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

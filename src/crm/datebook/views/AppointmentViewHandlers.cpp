@@ -15,7 +15,7 @@
 #include "crm/datebook/autoexec/DatebookExecuteAction.h"
 #include "crm/datebook/tab/DatebookTabHandlers.h"
 #include "crm/leads/view/LeadViewHooks.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QCheckBox>

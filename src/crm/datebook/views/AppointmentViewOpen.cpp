@@ -14,8 +14,8 @@
 #include "crm/datebook/list/DatebookList.h"
 #include "crm/datebook/list/DatebookRows.h"
 #include "crm/datebook/tab/DatebookTab.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 
 std::array<TDatebookViewSched, nDatebookViewSlots> MyDatebookViewSchedDynamic;
 TDatebookTabControlDynamic MyDatebookTabControlDynamic;

@@ -13,9 +13,9 @@
 #include "crm/datebook/tab/DatebookTabHandlers.h"
 #include "crm/datebook/views/DatebookViewTexts.h"
 #include "crm/datebook/tab/DatebookWidgets.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -11,8 +11,8 @@
 #include "crm/datebook/tab/DatebookTabHandlers.h"
 #include "crm/datebook/views/DatebookViewTexts.h"
 #include "crm/datebook/tab/DatebookWidgets.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/reads/BusyBars.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 

@@ -6,8 +6,8 @@
 #include "crm/leads/LeadStateImages.h"
 #include "crm/leads/LeadsImages.h"
 #include "crm/leads/LeadsTexts.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QLabel>
 

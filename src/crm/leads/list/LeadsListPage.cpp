@@ -12,9 +12,9 @@
 #include "crm/leads/list/LeadsFilterPanel.h"
 #include "crm/leads/view/RingProgressBar.h"
 #include "crm/list/ListSearchArea.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/OverhangLayout.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/OverhangLayout.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
 

@@ -3,7 +3,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/window/frmPrincipal.h"

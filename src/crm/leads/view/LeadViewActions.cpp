@@ -17,9 +17,9 @@
 #include "crm/leads/view/LeadViewTexts.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/Notifier.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/notices/Notifier.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
 

@@ -11,7 +11,7 @@
 #include "crm/leads/LeadsModuleEntry.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QLabel>

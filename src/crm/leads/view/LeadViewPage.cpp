@@ -19,13 +19,13 @@
 #include "crm/leads/view/LeadViewTextRows.h"
 #include "crm/leads/LeadsImages.h"
 #include "crm/leads/view/RingProgressBar.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/texts/LayoutRules.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
 #include "ui/texts/WindowTextApplier.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QCheckBox>
 #include <QComboBox>

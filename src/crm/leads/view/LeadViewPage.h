@@ -2,7 +2,7 @@
 
 #include "crm/leads/view/LeadViewLook.h"
 #include "crm/leads/view/LeadViewState.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "core/records/Variables.h"
 #include "crm/leads/view/LeadViewDial.h"
 #include "crm/leads/LeadsModuleRecord.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -9,8 +9,8 @@
 #include "crm/contact_view/build/ContactViewImages.h"
 #include "crm/leads/view/LeadViewTexts.h"
 #include "crm/leads/LeadsModuleRecord.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -19,7 +19,7 @@
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
 #include "crm/leads/OpenLeadID.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

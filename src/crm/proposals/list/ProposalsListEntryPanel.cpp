@@ -5,8 +5,8 @@
 #include "crm/CRMLook.h"
 #include "crm/contacts/ContactsImages.h"
 #include "crm/proposals/ProposalsTexts.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QLabel>
 

@@ -10,8 +10,8 @@
 #include "crm/list/ListSearchArea.h"
 #include "crm/proposals/ProposalsImages.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
-#include "platform/ui/PlainText.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/controls/PlainText.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -14,7 +14,7 @@
 #include "crm/proposals/view/ProposalViewTexts.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
 #include "crm/proposals/ProposalsTab.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -7,8 +7,8 @@
 #include "crm/proposals/save/ProposalMoney.h"
 #include "crm/proposals/view/ProposalViewGeometry.h"
 #include "crm/proposals/view/ProposalViewTexts.h"
-#include "platform/ui/TsComboBoxFiltered.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/TsComboBoxFiltered.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

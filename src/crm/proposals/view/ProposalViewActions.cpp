@@ -14,9 +14,9 @@
 #include "crm/proposals/view/ProposalViewTexts.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
 #include "crm/proposals/ProposalsTab.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/Notifier.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/notices/Notifier.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -17,8 +17,8 @@
 #include "crm/proposals/view/ProposalViewTexts.h"
 #include "crm/proposals/ProposalsTab.h"
 #include "crm/proposals/save/ProposalCampaign.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -17,10 +17,10 @@
 #include "crm/proposals/view/ProposalViewGeometry.h"
 #include "crm/proposals/view/ProposalViewTextRows.h"
 #include "crm/proposals/ProposalsImages.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/texts/WindowTextApplier.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
-#include "platform/ui/ResizeWatch.h"
+#include "platform/ui/controls/ResizeWatch.h"
 
 #include <QHeaderView>
 #include <QPushButton>

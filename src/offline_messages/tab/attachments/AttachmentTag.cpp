@@ -1,7 +1,7 @@
 #include "offline_messages/tab/attachments/AttachmentTag.h"
 
 #include "offline_messages/tab/pictures/ListPictures.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QEnterEvent>
 #include <QLabel>

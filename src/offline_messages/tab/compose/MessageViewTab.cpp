@@ -15,8 +15,8 @@
 #include "offline_messages/tab/labels/SectionHeader.h"
 #include "offline_messages/views/SendTexts.h"
 #include "offline_messages/views/ViewTexts.h"
-#include "platform/ui/PlainText.h"
-#include "platform/ui/ResizeWatch.h"
+#include "platform/ui/controls/PlainText.h"
+#include "platform/ui/controls/ResizeWatch.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "offline_messages/tab/labels/KindBlock.h"
 
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

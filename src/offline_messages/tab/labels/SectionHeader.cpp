@@ -1,6 +1,6 @@
 #include "offline_messages/tab/labels/SectionHeader.h"
 
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

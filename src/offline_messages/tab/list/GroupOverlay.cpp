@@ -2,8 +2,8 @@
 
 #include "offline_messages/tab/pictures/ListPictures.h"
 #include "offline_messages/tab/list/MessageGroupPanel.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/pictures/ChannelPictures.h"
 #include "offline_messages/tab/list/MessageGroupPanel.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QHash>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/pictures/ListPictures.h"
 #include "offline_messages/tab/list/MessageEntry.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "offline_messages/tab/pictures/ActionPictures.h"
 
-#include "platform/ui/GlyphPicture.h"
+#include "platform/ui/look/GlyphPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>

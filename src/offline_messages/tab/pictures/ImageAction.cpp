@@ -1,6 +1,6 @@
 #include "offline_messages/tab/pictures/ImageAction.h"
 
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #include "offline_messages/tab/pictures/ListPictures.h"
 
-#include "platform/ui/GlyphPicture.h"
+#include "platform/ui/look/GlyphPicture.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 #include "offline_messages/preview/MessageEvents.h"
 #include "offline_messages/preview/MessageHistory.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
-#include "platform/ui/ResizeWatch.h"
+#include "platform/ui/controls/ResizeWatch.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

@@ -10,10 +10,10 @@
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/labels/KindBlock.h"
 #include "offline_messages/tab/labels/SectionHeader.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
-#include "platform/ui/CounterBlocks.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/CounterBlocks.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QFrame>
 #include <QGridLayout>

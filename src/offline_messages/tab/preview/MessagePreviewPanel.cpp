@@ -18,12 +18,12 @@
 #include "offline_messages/tab/preview/MessagePreviewTextRows.h"
 #include "offline_messages/tab/preview/PageHeading.h"
 #include "offline_messages/tab/labels/PlainLabel.h"
-#include "platform/ui/EmbeddedBrowser.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/ResizeWatch.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/ResizeWatch.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 #include "ui/shell/navigation/WebModulePage.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QEvent>

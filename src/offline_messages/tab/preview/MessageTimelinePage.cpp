@@ -10,7 +10,7 @@
 #include "offline_messages/tab/pictures/ImageAction.h"
 #include "offline_messages/tab/labels/SectionHeader.h"
 #include "offline_messages/views/ViewTexts.h"
-#include "platform/ui/TextBoxLook.h"
+#include "platform/ui/look/TextBoxLook.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QEvent>

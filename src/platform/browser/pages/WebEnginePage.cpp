@@ -1,7 +1,7 @@
 // The pages of Qt WebEngine, in a module of its own that the program loads
 // when it first shows a page: the engine's libraries are not loaded into a
 // start that shows none.
-#include "platform/ui/PageView.h"
+#include "platform/ui/browser/PageView.h"
 
 #include <QWebEnginePage>
 #include <QWebEngineSettings>

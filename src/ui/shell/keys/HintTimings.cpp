@@ -1,6 +1,6 @@
 #include "ui/shell/keys/HintTimings.h"
 
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -3,7 +3,7 @@
 #include "core/records/ProductSite.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/keys/MainWindowPageCycles.h"
 
 #include <QApplication>

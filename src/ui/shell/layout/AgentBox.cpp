@@ -2,9 +2,9 @@
 
 #include "core/records/LoginConf.h"
 #include "core/util/Util.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/layout/StatusBoxIcons.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QLabel>
 #include <QTime>

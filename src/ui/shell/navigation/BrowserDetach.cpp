@@ -1,11 +1,11 @@
 #include "ui/shell/navigation/BrowserDetach.h"
 
 #include "core/records/Translate.h"
-#include "platform/ui/EmbeddedBrowser.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
 #include "ui/shell/window/frmPrincipal.h"
 #include "ui/texts/LayoutRules.h"
 #include "ui/texts/WindowTextApplier.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

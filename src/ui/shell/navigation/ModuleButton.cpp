@@ -1,9 +1,9 @@
 #include "ui/shell/navigation/ModuleButton.h"
 
 #include "login/windows/SmallWindowLook.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/ModuleIcons.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QApplication>
 #include <QHelpEvent>

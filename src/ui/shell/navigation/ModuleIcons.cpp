@@ -1,6 +1,6 @@
 #include "ui/shell/navigation/ModuleIcons.h"
 
-#include "platform/ui/GlyphPicture.h"
+#include "platform/ui/look/GlyphPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>

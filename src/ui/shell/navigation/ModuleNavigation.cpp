@@ -4,14 +4,14 @@
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "login/windows/SmallWindowLook.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/navigation/ModuleIcons.h"
 #include "ui/shell/navigation/ValidateGoBack.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/window/frmPrincipal.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QAction>
 #include <QLabel>

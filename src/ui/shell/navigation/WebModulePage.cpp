@@ -3,10 +3,10 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "platform/ui/EmbeddedBrowser.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 #include "ui/shell/navigation/NavigationTexts.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QEvent>
 #include <QFont>

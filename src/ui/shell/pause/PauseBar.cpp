@@ -5,10 +5,10 @@
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "login/pause/PauseTexts.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/pause/PauseImages.h"
 #include "ui/shell/layout/StatusBoxIcons.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

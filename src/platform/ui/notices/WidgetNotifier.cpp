@@ -1,8 +1,8 @@
-#include "platform/ui/WidgetNotifier.h"
+#include "platform/ui/notices/WidgetNotifier.h"
 
 #include "platform/audio/AudioPlayer.h"
-#include "platform/ui/NoticeBalloon.h"
-#include "platform/ui/PlainText.h"
+#include "platform/ui/notices/NoticeBalloon.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -1,4 +1,4 @@
-#include "platform/ui/TextPageView.h"
+#include "platform/ui/browser/TextPageView.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

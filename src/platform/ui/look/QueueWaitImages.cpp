@@ -1,6 +1,6 @@
-#include "platform/ui/QueueWaitImages.h"
+#include "platform/ui/look/QueueWaitImages.h"
 
-#include "platform/ui/GlyphPicture.h"
+#include "platform/ui/look/GlyphPicture.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "platform/ui/NoticeBalloon.h"
+#include "platform/ui/notices/NoticeBalloon.h"
 
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QApplication>
 #include <QGridLayout>

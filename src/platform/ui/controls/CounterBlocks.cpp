@@ -1,6 +1,6 @@
-#include "platform/ui/CounterBlocks.h"
+#include "platform/ui/controls/CounterBlocks.h"
 
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/ui/FontConfigurationPreload.h"
+#include "platform/ui/look/FontConfigurationPreload.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/DateSectionClick.h"
+#include "platform/ui/controls/DateSectionClick.h"
 
 #include <QDateTimeEdit>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
-#include "platform/ui/WidgetNotifier.h"
+#include "platform/ui/notices/WidgetNotifier.h"
 
 namespace {
 Notifier *installedNotifier = nullptr;

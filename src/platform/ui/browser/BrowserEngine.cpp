@@ -1,4 +1,4 @@
-#include "platform/ui/BrowserEngine.h"
+#include "platform/ui/browser/BrowserEngine.h"
 
 namespace BrowserEngine {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/OverhangLayout.h"
+#include "platform/ui/controls/OverhangLayout.h"
 
 OverhangLayout::OverhangLayout(QWidget *parent, const QMargins &margins) : QLayout(parent), margins(margins)
 {

@@ -1,6 +1,6 @@
-#include "platform/ui/SkinManager.h"
+#include "platform/ui/look/SkinManager.h"
 
-#include "platform/ui/SkinArchive.h"
+#include "platform/ui/look/SkinArchive.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "platform/ui/PlainText.h"
+#include "platform/ui/controls/PlainText.h"
 
 #include <QInputDialog>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QKeyEvent>
 #include <QTabBar>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/PageView.h"
+#include "platform/ui/browser/PageView.h"
 
 #include <QNetworkAccessManager>
 #include <QPointer>

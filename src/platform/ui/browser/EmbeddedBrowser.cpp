@@ -1,8 +1,8 @@
-#include "platform/ui/EmbeddedBrowser.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
 
-#include "platform/ui/BrowserAddress.h"
-#include "platform/ui/BrowserEngine.h"
-#include "platform/ui/TextPageView.h"
+#include "platform/ui/browser/BrowserAddress.h"
+#include "platform/ui/browser/BrowserEngine.h"
+#include "platform/ui/browser/TextPageView.h"
 
 #include <QEvent>
 #include <QVBoxLayout>

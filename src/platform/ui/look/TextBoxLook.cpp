@@ -1,4 +1,4 @@
-#include "platform/ui/TextBoxLook.h"
+#include "platform/ui/look/TextBoxLook.h"
 
 #include <QFrame>
 

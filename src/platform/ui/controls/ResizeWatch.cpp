@@ -1,4 +1,4 @@
-#include "platform/ui/ResizeWatch.h"
+#include "platform/ui/controls/ResizeWatch.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/ui/SkinArchive.h"
+#include "platform/ui/look/SkinArchive.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "platform/ui/GlyphPicture.h"
+#include "platform/ui/look/GlyphPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/browser/DesktopOpener.h"
 
 #include <QDesktopServices>
 
