@@ -14,7 +14,7 @@
 #include "crm/leads/LeadsTab.h"
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/calls/ValidateTelephony.h"

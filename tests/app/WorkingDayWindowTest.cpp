@@ -15,7 +15,7 @@
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "telephony/calls/ValidateTelephony.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/window/frmPrincipal.h"
 

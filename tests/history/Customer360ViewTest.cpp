@@ -4,8 +4,8 @@
 #include "core/validate/Validate.h"
 #include "history/view360/DetailAddress.h"
 #include "history/view360/View360Columns.h"
-#include "platform/ui/DesktopOpener.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/browser/DesktopOpener.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "support/RecordingNotifier.h"
 
 #include <QDir>

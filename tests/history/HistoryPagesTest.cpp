@@ -9,8 +9,8 @@
 #include "history/pages/NPSHistoryPage.h"
 #include "history/pages/PauseHistoryPage.h"
 #include "history/pages/RNAHistoryPage.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 

@@ -3,7 +3,7 @@
 #include "core/records/Variables.h"
 #include "history/controllers/ValidateHistory.h"
 #include "history/pages/HistoryTab.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "history/controllers/SelfManagementMarks.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QAction>
 

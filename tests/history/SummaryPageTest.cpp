@@ -7,8 +7,8 @@
 #include "history/pages/HistoryTab.h"
 #include "history/pages/SummaryHistoryPage.h"
 #include "history/reads/SummaryFigures.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -6,8 +6,8 @@
 #include "history/pages/ListHistoryPage.h"
 #include "history/systeminfo/SystemInfoRows.h"
 #include "history/systeminfo/SystemInfoTab.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "support/RecordingNotifier.h"
 
 #include <QAbstractButton>

@@ -5,7 +5,7 @@
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
 #include "integrations/ValidateIntegrator.h"
-#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/browser/DesktopOpener.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScriptedHttpServer.h"
 #include "support/TlsIdentity.h"

@@ -4,7 +4,7 @@
 
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "support/ScratchProgramFolder.h"
 #include "ui/shell/window/frmPrincipal.h"
 #include "offline_messages/lists/ListView.h"

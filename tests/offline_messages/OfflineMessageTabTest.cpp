@@ -12,9 +12,9 @@
 #include "offline_messages/tab/preview/MessagePreviewPanel.h"
 #include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/SkinArchive.h"
-#include "platform/ui/SkinManager.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/look/SkinArchive.h"
+#include "platform/ui/look/SkinManager.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/reads/BusyBars.h"
 

@@ -5,7 +5,7 @@
 #include "offline_messages/tab/preview/MessageTimelinePage.h"
 
 #include "core/records/Variables.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/texts/LayoutRules.h"
 
 #include <QCoreApplication>

@@ -13,7 +13,7 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/views/ViewPrefill.h"
-#include "platform/ui/SkinArchive.h"
+#include "platform/ui/look/SkinArchive.h"
 #include "support/RecordingNotifier.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QList>
 #include <QString>

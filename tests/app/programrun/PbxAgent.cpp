@@ -5,8 +5,8 @@
 #include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "telephony/calls/ValidateTelephony.h"
 
 #include <QAction>

@@ -8,7 +8,7 @@
 #include "chat/view/panels/ChatLeadPhonePanel.h"
 #include "core/db/RunQuerySQLThread.h"
 #include "crm/datebook/statements/HelperSQLDatebook.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>

@@ -2,9 +2,9 @@
 
 #include "chat/customer/ChatCopyPanel.h"
 #include "login/agentday/ModuleHooks.h"
-#include "platform/ui/DesktopOpener.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/SkinManager.h"
+#include "platform/ui/browser/DesktopOpener.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/look/SkinManager.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,7 +5,7 @@
 #include "chat/positions/ValidateChat.h"
 #include "chat/view/tab/ChatPositionView.h"
 #include "core/records/Variables.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QCoreApplication>

@@ -10,8 +10,8 @@
 #include "core/records/ConfigListsTelephony.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/records/Variables.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QAbstractItemView>

@@ -9,8 +9,8 @@
 #include "chat/positions/ChatIntegrationValues.h"
 #include "chat/transfer/ChatTransferPanel.h"
 #include "chat/view/panels/ChatDialPad.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/QueueWaitImages.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/look/QueueWaitImages.h"
 #include "ui/shell/keys/MainWindowKeys.h"
 
 #include <QApplication>

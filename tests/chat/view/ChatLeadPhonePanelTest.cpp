@@ -2,7 +2,7 @@
 #include "chat/view/tab/ChatPositionView.h"
 #include "core/records/Variables.h"
 #include "login/agentday/ModuleHooks.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "support/RecordingNotifier.h"
 
 #include <QComboBox>

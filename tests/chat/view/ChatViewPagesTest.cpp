@@ -2,7 +2,7 @@
 #include "chat/view/panels/ChatLeadPhonePanel.h"
 #include "chat/view/tab/ChatPositionView.h"
 #include "core/records/Variables.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QDir>
 #include <QLabel>

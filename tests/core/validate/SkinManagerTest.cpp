@@ -1,8 +1,8 @@
 #include "ValidateFixture.h"
 
 #include "core/validate/Validate.h"
-#include "platform/ui/SkinArchive.h"
-#include "platform/ui/SkinManager.h"
+#include "platform/ui/look/SkinArchive.h"
+#include "platform/ui/look/SkinManager.h"
 
 #include <QApplication>
 #include <QLabel>

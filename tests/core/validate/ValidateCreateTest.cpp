@@ -5,7 +5,7 @@
 #include "core/validate/ValidateDigests.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
-#include "platform/ui/BrowserEngine.h"
+#include "platform/ui/browser/BrowserEngine.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "core/records/ConfigListsCRM.h"
 #include "crm/contact_view/rows/ContactViewMasks.h"
 #include "crm/contact_view/rows/ContactViewRowEdit.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QApplication>
 #include <QComboBox>

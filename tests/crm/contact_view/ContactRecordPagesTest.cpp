@@ -8,7 +8,7 @@
 #include "crm/contacts/records/ContactEvents.h"
 #include "crm/contacts/records/ContactPageReads.h"
 #include "crm/contacts/records/ContactRecordRows.h"
-#include "platform/ui/EmbeddedBrowser.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
 
 #include <QCoreApplication>
 #include <QDir>

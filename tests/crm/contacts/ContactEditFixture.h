@@ -8,7 +8,7 @@
 #include "crm/contact_view/ContactViewRecord.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "support/RecordingNotifier.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "crm/datebook/views/DatebookEdit.h"
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/tab/DatebookTab.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/list/ContactsListTable.h"
 #include "login/agentday/ModuleHooks.h"
-#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/browser/DesktopOpener.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "crm/contacts/ContactsStart.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/list/ContactsListPage.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QCoreApplication>
 #include <QEvent>

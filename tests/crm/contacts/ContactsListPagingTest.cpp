@@ -5,7 +5,7 @@
 #include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QFrame>
 #include <QLabel>

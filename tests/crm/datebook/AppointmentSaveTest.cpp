@@ -14,8 +14,8 @@
 #include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/tab/DatebookTabHandlers.h"
 #include "crm/datebook/views/DatebookViews.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
 #include <QCalendarWidget>

@@ -15,8 +15,8 @@
 #include "crm/datebook/list/DatebookRows.h"
 #include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/tab/DatebookTabHandlers.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 #include "support/RecordingNotifier.h"
 
 #include <QCheckBox>

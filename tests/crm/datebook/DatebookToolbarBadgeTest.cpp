@@ -1,7 +1,7 @@
 // The count of upcoming appointments on the main window's datebook button.
 #include "core/records/Variables.h"
 #include "crm/datebook/tab/DatebookToolbarBadge.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/navigation/ModuleIcons.h"

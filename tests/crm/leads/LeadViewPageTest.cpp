@@ -9,8 +9,8 @@
 #include "crm/leads/list/LeadsListTable.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,8 +11,8 @@
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
 #include "crm/leads/view/LeadViewHooks.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QDir>
 #include <QFrame>

@@ -7,9 +7,9 @@
 #include "crm/proposals/view/ProposalViewPage.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
 #include "crm/proposals/ProposalsTab.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/TsComboBoxFiltered.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
+#include "platform/ui/controls/TsComboBoxFiltered.h"
 #include "support/HostileSearchTexts.h"
 #include "support/ProposalsSalesConf.h"
 

@@ -10,7 +10,7 @@
 #include "crm/proposals/list/ProposalsListStatement.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
 #include "crm/proposals/ProposalsTab.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QCoreApplication>
 #include <QDir>

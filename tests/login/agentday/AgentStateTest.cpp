@@ -6,7 +6,7 @@
 #include "core/validate/Validate.h"
 #include "login/agentday/ModuleHooks.h"
 #include "login/pause/PauseTimerDuties.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include "core/records/Variables.h"
 #include "login/agentday/SelfManagementNotice.h"
 #include "login/commands/TelephonyPanelWidgets.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 void TelephonyPanelFixture::SetUp()
 {

@@ -5,7 +5,7 @@
 #include "login/lock/ModalLockWindows.h"
 #include "login/pause/frmPauseExpired.h"
 #include "login/lock/frmUnlock.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QDir>
 #include <QLabel>

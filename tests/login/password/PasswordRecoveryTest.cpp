@@ -6,7 +6,7 @@
 #include "login/agentday/HelperSQLAgentDay.h"
 #include "login/password/PasswordWindowSeams.h"
 
-#include "platform/ui/WidgetNotifier.h"
+#include "platform/ui/notices/WidgetNotifier.h"
 
 #include <QAbstractButton>
 #include <QApplication>

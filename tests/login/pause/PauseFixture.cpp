@@ -6,7 +6,7 @@
 #include "login/agentday/ModuleHooks.h"
 #include "login/pause/PauseWidgets.h"
 #include "platform/os/Clock.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QHBoxLayout>
 

@@ -3,7 +3,7 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QTimer>
 

@@ -11,8 +11,8 @@
 #include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "offline_messages/tab/preview/MessageTimelinePage.h"
-#include "platform/ui/DesktopOpener.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/browser/DesktopOpener.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/browser/WebEngineBrowser.h"
-#include "platform/ui/BrowserEngine.h"
-#include "platform/ui/EmbeddedBrowser.h"
+#include "platform/ui/browser/BrowserEngine.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
 
 #include "support/ScriptedHttpServer.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/BrowserAddress.h"
+#include "platform/ui/browser/BrowserAddress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ClosedListWheel.h"
+#include "platform/ui/controls/ClosedListWheel.h"
 
 #include <QApplication>
 #include <QComboBox>

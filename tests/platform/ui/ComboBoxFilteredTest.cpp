@@ -1,4 +1,4 @@
-#include "platform/ui/TsComboBoxFiltered.h"
+#include "platform/ui/controls/TsComboBoxFiltered.h"
 
 #include <QDir>
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "platform/ui/CounterBlocks.h"
+#include "platform/ui/controls/CounterBlocks.h"
 
 #include <QLabel>
 #include <QTest>

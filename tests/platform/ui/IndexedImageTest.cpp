@@ -1,4 +1,4 @@
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QMouseEvent>
 #include <QTest>

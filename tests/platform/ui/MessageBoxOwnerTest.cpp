@@ -1,7 +1,7 @@
 // Where a message box opens: over the window it belongs to, kept above the
 // way that window is, also where the window manager activated no window.
 
-#include "platform/ui/WidgetNotifier.h"
+#include "platform/ui/notices/WidgetNotifier.h"
 
 #include <QApplication>
 #include <QDialog>

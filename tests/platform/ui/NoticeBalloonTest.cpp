@@ -1,7 +1,7 @@
 // Notices where the desktop has no tray: the program shows them itself.
 
-#include "platform/ui/NoticeBalloon.h"
-#include "platform/ui/WidgetNotifier.h"
+#include "platform/ui/notices/NoticeBalloon.h"
+#include "platform/ui/notices/WidgetNotifier.h"
 
 #include <QLabel>
 #include <QSystemTrayIcon>

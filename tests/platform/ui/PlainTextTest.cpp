@@ -1,5 +1,5 @@
-#include "platform/ui/PlainText.h"
-#include "platform/ui/WidgetNotifier.h"
+#include "platform/ui/controls/PlainText.h"
+#include "platform/ui/notices/WidgetNotifier.h"
 #include "support/HostileMarkupTexts.h"
 
 #include <QAbstractButton>

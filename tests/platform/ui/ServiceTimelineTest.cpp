@@ -1,4 +1,4 @@
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 
 #include <QImage>
 #include <QSignalSpy>

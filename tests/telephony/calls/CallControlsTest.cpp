@@ -1,6 +1,6 @@
 #include "TelephonyTabFixture.h"
 
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/calls/SipStateLook.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/commands/ServerCommandWindow.h"

@@ -7,7 +7,7 @@
 #include "config/lists/HelperSQLQueues.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsTelephony.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "core/util/time/DayCountDateTime.h"
 #include "platform/os/Clock.h"
 #include "telephony/classification/CallClassificationPanel.h"

@@ -1,7 +1,7 @@
 #include "TelephonyTabFixture.h"
 
 #include "core/records/ConfigListsIntegrations.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/calls/ValidateTelephony.h"
 

@@ -3,7 +3,7 @@
 #include "ClassificationFixture.h"
 
 #include "core/records/Variables.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/commands/ServerCommandWindow.h"

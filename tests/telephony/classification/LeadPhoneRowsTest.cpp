@@ -5,7 +5,7 @@
 
 #include "core/records/Variables.h"
 #include "login/agentday/ModuleHooks.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/calls/ValidateTelephony.h"

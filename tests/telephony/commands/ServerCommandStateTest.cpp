@@ -13,7 +13,7 @@
 #include "login/commands/TelephonyPanelWidgets.h"
 #include "login/pause/frmPauseExpired.h"
 #include "login/lock/frmUnlock.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/commands/ServerCommandBodies.h"
 
 #include <QApplication>

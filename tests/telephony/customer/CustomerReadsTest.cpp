@@ -2,7 +2,7 @@
 
 #include "core/records/CustomerHistoryRecords.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "core/util/Util.h"
 #include "telephony/customer/CustomerHistoryRows.h"
 #include "telephony/customer/CustomerInfoStatements.h"

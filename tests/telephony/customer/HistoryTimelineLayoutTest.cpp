@@ -3,7 +3,7 @@
 // on screen together.
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/tab/TelephonyTabTextRows.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"

@@ -5,7 +5,7 @@
 
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
-#include "platform/ui/SkinArchive.h"
+#include "platform/ui/look/SkinArchive.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "ui/texts/TypeScale.h"
 #include "ui/texts/WindowTextApplier.h"

@@ -1,7 +1,7 @@
 #include "HostFixture.h"
 
 #include "login/commands/TelephonyPanelWidgets.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/calls/ValidateTelephony.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
-#include "platform/ui/DesktopOpener.h"
+#include "platform/ui/browser/DesktopOpener.h"
 #include "telephony/host/Vax.h"
 #include "telephony/settings/ConfigurationValues.h"
 #include "telephony/settings/frmConfiguration.h"

@@ -6,7 +6,7 @@
 
 #include "../host/FakeSipUserAgent.h"
 
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 

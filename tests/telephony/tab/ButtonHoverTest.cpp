@@ -3,7 +3,7 @@
 
 #include "TelephonyTabFixture.h"
 
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/tab/TelephonyButtonHover.h"
 
 #include <QCoreApplication>

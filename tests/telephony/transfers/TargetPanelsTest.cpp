@@ -4,7 +4,7 @@
 #include "TelephonyTabFixture.h"
 
 #include "core/records/ConfigListsTelephony.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "telephony/status/ExtensionStatus.h"
 #include "telephony/transfers/SpyItemDelegate.h"
 #include "telephony/transfers/TargetCombo.h"

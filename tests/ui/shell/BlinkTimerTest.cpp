@@ -1,6 +1,6 @@
 #include "core/records/HalfSecTimerRecords.h"
 #include "core/records/Variables.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/timers/BlinkTimer.h"
 #include "ui/shell/navigation/ModuleButton.h"
 

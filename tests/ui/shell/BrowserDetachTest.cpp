@@ -1,4 +1,4 @@
-#include "platform/ui/EmbeddedBrowser.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 
 #include <QHBoxLayout>

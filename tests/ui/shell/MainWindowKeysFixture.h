@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include <QTest>
 #include <QUrl>
 #include <QVBoxLayout>

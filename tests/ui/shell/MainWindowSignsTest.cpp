@@ -1,7 +1,7 @@
 #include "core/records/HalfSecTimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "ui/shell/timers/BlinkTimer.h"

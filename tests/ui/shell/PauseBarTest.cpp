@@ -1,7 +1,7 @@
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "login/pause/PausePanel.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "ui/shell/pause/PauseBar.h"

@@ -1,6 +1,6 @@
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 #include "ui/shell/navigation/GoBackTrail.h"

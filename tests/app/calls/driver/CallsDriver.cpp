@@ -19,7 +19,7 @@
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "support/HostileMarkupTexts.h"
 
 #include <QApplication>

@@ -40,9 +40,9 @@
 #include "chat/view/tab/ChatPositionView.h"
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 #include "support/HostileMarkupTexts.h"
 #include "ui/shell/window/frmPrincipal.h"
 

@@ -16,7 +16,7 @@
 #include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 
 #include <QCoreApplication>
 #include <QFile>

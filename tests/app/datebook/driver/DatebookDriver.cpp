@@ -21,7 +21,7 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "crm/datebook/autoexec/DatebookAutoExec.h"
-#include "platform/ui/Notifier.h"
+#include "platform/ui/notices/Notifier.h"
 #include "telephony/calls/ValidateTelephony.h"
 
 #include <QCoreApplication>

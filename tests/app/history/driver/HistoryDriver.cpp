@@ -19,7 +19,7 @@
 
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
-#include "platform/ui/ServiceTimeline.h"
+#include "platform/ui/controls/ServiceTimeline.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

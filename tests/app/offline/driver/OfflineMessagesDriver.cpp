@@ -14,7 +14,7 @@
 
 #include "core/records/Variables.h"
 #include "offline_messages/tab/compose/MessageViewTab.h"
-#include "platform/ui/IndexedImage.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QApplication>
 #include <QComboBox>

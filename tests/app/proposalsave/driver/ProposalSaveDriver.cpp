@@ -21,9 +21,9 @@
 #include "crm/proposals/list/ProposalsListPage.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
 #include "crm/proposals/ProposalsTab.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/TsComboBoxFiltered.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
+#include "platform/ui/controls/TsComboBoxFiltered.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
 

@@ -19,8 +19,8 @@
 #include "WorkingAgent.h"
 
 #include "core/records/TimerRecords.h"
-#include "platform/ui/Notifier.h"
-#include "platform/ui/WidgetNotifier.h"
+#include "platform/ui/notices/Notifier.h"
+#include "platform/ui/notices/WidgetNotifier.h"
 #include "telephony/host/Vax.h"
 
 #include <QCoreApplication>

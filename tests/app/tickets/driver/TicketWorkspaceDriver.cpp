@@ -9,7 +9,7 @@
 #include "WorkingAgent.h"
 
 #include "crm/tickets/TicketsModuleRecord.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

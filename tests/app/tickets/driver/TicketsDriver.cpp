@@ -8,8 +8,8 @@
 #include "WorkingAgent.h"
 
 #include "core/records/Variables.h"
-#include "platform/ui/EmbeddedBrowser.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/browser/EmbeddedBrowser.h"
+#include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 #include "ui/shell/window/frmPrincipal.h"
 

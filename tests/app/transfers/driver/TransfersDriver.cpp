@@ -21,7 +21,7 @@
 #include "telephony/transfers/TargetCombo.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
-#include "platform/ui/WidgetNotifier.h"
+#include "platform/ui/notices/WidgetNotifier.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "crm/tickets/TicketsModuleRecord.h"
 #include "crm/tickets/TicketsWorkspace.h"
 #include "crm/tickets/TicketsWorkspaceHandlers.h"
-#include "platform/ui/IndexedImage.h"
-#include "platform/ui/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/PageControl.h"
 
 #include <QApplication>
 #include <QComboBox>
