@@ -103,6 +103,10 @@ void TValidate::ForceForegroundNoActivate()
             window->setAttribute(Qt::WA_ShowWithoutActivating, bWasWithoutActivating);
         }
         window->raise();
+        // A box the agent has open stays above the window it blocks, or the
+        // window would take no click and show nothing to answer.
+        if (QWidget *box = QApplication::activeModalWidget(); box && box != window)
+            box->raise();
         return true;
     });
 }

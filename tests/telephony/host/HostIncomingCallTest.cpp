@@ -10,7 +10,9 @@
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -66,6 +68,52 @@ TEST_F(HostIncomingCallTest, CallFromAQueueThatIsNotMineIsRejectedAndForgotten)
     EXPECT_EQ(Tel().tSIPState, STATE_ONLINE);
     EXPECT_TRUE(Tel().MyIncomingCallInfo.sCallId.isEmpty());
     EXPECT_EQ(LogLinesWith("Avoid receiving a Call from a Queue (999) that is not mine").size(), 1);
+}
+
+// Writes down the name of each watched window that is raised, in order.
+class RaiseWatch : public QObject
+{
+public:
+    RaiseWatch(QWidget &widget, QString name, QStringList &raised) : sName(std::move(name)), vRaised(raised)
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ZOrderChange)
+            vRaised << sName;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString sName;
+    QStringList &vRaised;
+};
+
+// A call brought to the front leaves a box the agent has open on the main
+// window above it: a box hidden behind the window would hold the ringing call's
+// answer out of reach.
+TEST_F(HostIncomingCallTest, ARingingCallBroughtToTheFrontKeepsAnOpenBoxAboveTheWindow)
+{
+    MyLoginConf.bFoneBringToFrontAct = true;
+    QWidget window;
+    window.setObjectName(QStringLiteral("frmPrincipal"));
+    window.show();
+    QDialog box(&window);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    QStringList vRaised;
+    RaiseWatch windowRaises(window, QStringLiteral("window"), vRaised);
+    RaiseWatch boxRaises(box, QStringLiteral("box"), vRaised);
+
+    Ring("TEL#x#123#0#456");
+
+    ASSERT_EQ(Tel().tSIPState, STATE_RINGING);
+    ASSERT_TRUE(vRaised.contains(QStringLiteral("window")));
+    EXPECT_EQ(vRaised.last(), QStringLiteral("box"));
 }
 
 // The From header is written by the caller; the address the INVITE came from is not.
