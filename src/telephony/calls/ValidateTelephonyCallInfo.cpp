@@ -298,12 +298,20 @@ bool TValidateTelephony::UpdateWindowInfo(bool bRejectingCall)
         TelephonyCallInfoPanel &info = *tab->CallInfoPanel();
         switch (tel.tSIPState) {
         case STATE_ONLINE:
-            if (bRejectingCall)
+            if (bRejectingCall) {
                 EnableClassification(tel, info);
-            else
-                DoClear(tel, *tab, info);
+                break;
+            }
+            [[fallthrough]];
+        case STATE_OFFLINE:
+            DoClear(tel, *tab, info);
+            // A consultation target chosen on this call and never dialled is
+            // not the next call's; one under way keeps its panel.
+            if (tel.MyTransferCallInfo.tTransferState == TRANSFER_NONE) {
+                SetWindowTelephonyAttendedTransfer(nullptr);
+                SetWindowTelephonySwappedTransfer(nullptr);
+            }
             break;
-        case STATE_OFFLINE: DoClear(tel, *tab, info); break;
         case STATE_NONE:
         case STATE_REGISTERING: break;
         case STATE_INCALL:

@@ -220,6 +220,49 @@ TEST_F(CallInfoPanelTest, TheQueueListLoadsClassificationsOnlyForTheQueueTheCall
     MyLoginConf.bFoneClassificacaoAutoAct = false;
 }
 
+// A consultation target the agent typed on one call's attended or swapped
+// panel, and never dialled, is not offered on the next call's panel.
+TEST_F(CallInfoPanelTest, TheNextCallsConsultationPanelsHoldNothingOfTheLastCall)
+{
+    TelephonyTargetPanels *p = CurrentTargetPanels();
+    ASSERT_NE(p, nullptr);
+    Tel().bAttendedTransferEnabled = true;
+    Tel().bSwappedTransferEnabled = true;
+    struct TPanel {
+        const char *sButton;
+        QWidget *panel;
+        QLineEdit *typed;
+        QPushButton *dial;
+    };
+    const TPanel vPanels[] = {
+        {"imgTelephonyAttendedTransfer", p->pnlTelephonyAttendedTransfer, p->txtTelephonyAttendedTransferDial,
+         p->cmdTelephonyAttendedTransferDial},
+        {"imgTelephonySwappedTransfer", p->pnlTelephonySwappedTransfer, p->txtTelephonySwappedTransferDial,
+         p->cmdTelephonySwappedTransferDial},
+    };
+    for (const TPanel &c : vPanels) {
+        auto *button = Control<IndexedImage>(c.sButton);
+        ASSERT_NE(button, nullptr);
+        button->setEnabled(true);
+        CallFromQueue(QStringLiteral("7"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(c.panel->isVisible()) << c.sButton;
+        QTest::mouseClick(c.typed, Qt::LeftButton);
+        QTest::keyClicks(c.typed, QStringLiteral("20002"));
+        ASSERT_TRUE(c.dial->isEnabled()) << c.sButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        LineFreed();
+
+        CallFromQueue(QStringLiteral("7"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(c.panel->isVisible()) << c.sButton;
+        EXPECT_TRUE(c.typed->text().isEmpty()) << c.sButton;
+        EXPECT_FALSE(c.dial->isEnabled()) << c.sButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+        LineFreed();
+    }
+}
+
 // The search of the customer's history that the agent filled in during a call
 // is gone when the next call comes: its value, class, field and extra rows.
 TEST_F(CallInfoPanelTest, TheNextCallsHistorySearchHoldsNothingOfTheLastCaller)
