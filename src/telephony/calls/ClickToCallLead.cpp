@@ -55,9 +55,15 @@ int QueueIdOf(const QString &sQueueID)
 TClickToCallLead ClickToCallLeadOf(const QString &sNumber, const QString &sSender)
 {
     TClickToCallLead lead;
+    TClickToCallLeadsInfo &info = MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo;
+    // A new number replaces a choice still open for the last one: its list
+    // must not be dialled with this number's leads.
+    if (info.bIsInSelectLead) {
+        LeadChooser::cmdTelephonyClick2CallDialLeadCancelClick();
+        info.sNumber2Dial = sNumber;
+    }
     if (!MyLoginConf.bLeadsAct)
         return lead;
-    TClickToCallLeadsInfo &info = MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo;
     const TModuleHooks &modules = CurrentModuleHooks();
     info.vTempLeads.clear();
     if (!modules.GetLeadsByPhoneNumber) {

@@ -119,6 +119,36 @@ TEST_F(ClickToCallLeadTest, ChooserDialsTheChosenLeadAndCancelDialsNothing)
     EXPECT_EQ(list->count(), 0);
 }
 
+// A second number handed over while the agent is still choosing among the
+// first number's leads: the open choice goes, so its list cannot be dialled
+// with the new number and the new number's lead.
+TEST_F(ClickToCallLeadTest, ANewNumberClosesTheChoiceStillOpenForTheLastOne)
+{
+    TClickToCallLeadsInfo &info = MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo;
+    info.sNumber2Dial = QStringLiteral("11955550000");
+    info.vTempLeads = {{QStringLiteral("0000960002"), QStringLiteral("Bruno"), QStringLiteral("21"), QStringLiteral("1")},
+                       {QStringLiteral("0000960003"), QStringLiteral("Carla"), QStringLiteral("31"), QStringLiteral("1")}};
+    info.nTotalLeads = 2;
+    info.bIsInSelectLead = true;
+    ASSERT_TRUE(LeadChooser::Open());
+    ASSERT_FALSE(LeadChooser::Chooser()->isHidden());
+
+    // The opener writes the new number down, then looks for its leads: one.
+    info.sNumber2Dial = QStringLiteral("11960000001");
+    vFound = {{QStringLiteral("0000960001"), QStringLiteral("Ana"), QStringLiteral("17"), QStringLiteral("1")}};
+    const TClickToCallLead lead = ClickToCallLeadOf(QStringLiteral("11960000001"), QStringLiteral("test"));
+    EXPECT_EQ(lead.sLeadID, QStringLiteral("0000960001"));
+
+    auto *dial = LeadChooser::Chooser()->findChild<QPushButton *>(QStringLiteral("cmdTelephonyClick2CallDialLead"));
+    if (!LeadChooser::Chooser()->isHidden())
+        QTest::mouseClick(dial, Qt::LeftButton);
+    EXPECT_TRUE(LeadChooser::Chooser()->isHidden());
+    EXPECT_TRUE(LeadChooser::Overlay()->isHidden());
+    EXPECT_FALSE(info.bIsInSelectLead);
+    EXPECT_EQ(info.sNumber2Dial, QStringLiteral("11960000001"));
+    EXPECT_TRUE(vEvents.isEmpty());
+}
+
 TEST_F(ClickToCallLeadTest, TheLeadListAndItsDropDownAreOpenSansInDarkGrey)
 {
     TClickToCallLeadsInfo &info = MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo;
