@@ -46,6 +46,18 @@ protected:
         SetModuleHooks({});
     }
 
+    // The chooser as an opener shows it for a number two leads share.
+    static void OpenChooserForTwoLeads()
+    {
+        TClickToCallLeadsInfo &info = MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo;
+        info.sNumber2Dial = QStringLiteral("11955550000");
+        info.vTempLeads = {{QStringLiteral("0000960002"), QStringLiteral("Bruno"), QStringLiteral("21"), QStringLiteral("1")},
+                           {QStringLiteral("0000960003"), QStringLiteral("Carla"), QStringLiteral("31"), QStringLiteral("")}};
+        info.nTotalLeads = 2;
+        info.bIsInSelectLead = true;
+        ASSERT_TRUE(LeadChooser::Open());
+    }
+
     QList<QStringList> vFound;
     QStringList vAsked;
     QStringList vEvents;
@@ -89,15 +101,7 @@ TEST_F(ClickToCallLeadTest, SeveralLeadsDialNothingUntilTheAgentChooses)
 TEST_F(ClickToCallLeadTest, ChooserDialsTheChosenLeadAndCancelDialsNothing)
 {
     TClickToCallLeadsInfo &info = MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo;
-    const auto open = [&] {
-        info.sNumber2Dial = QStringLiteral("11955550000");
-        info.vTempLeads = {{QStringLiteral("0000960002"), QStringLiteral("Bruno"), QStringLiteral("21"), QStringLiteral("1")},
-                           {QStringLiteral("0000960003"), QStringLiteral("Carla"), QStringLiteral("31"), QStringLiteral("")}};
-        info.nTotalLeads = 2;
-        info.bIsInSelectLead = true;
-        ASSERT_TRUE(LeadChooser::Open());
-    };
-    open();
+    OpenChooserForTwoLeads();
     QComboBox *list = LeadChooser::LeadList();
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->itemText(0), QStringLiteral("Bruno (0000960002)"));
@@ -110,7 +114,7 @@ TEST_F(ClickToCallLeadTest, ChooserDialsTheChosenLeadAndCancelDialsNothing)
     EXPECT_TRUE(LeadChooser::Chooser()->isHidden());
 
     // No telephony to dial with here: the event is recorded all the same, for the chosen lead.
-    open();
+    OpenChooserForTwoLeads();
     list->setCurrentIndex(1);
     LeadChooser::Chooser()->findChild<QPushButton *>(QStringLiteral("cmdTelephonyClick2CallDialLead"))->click();
     EXPECT_EQ(vEvents, QStringList{QStringLiteral("0000960003|clickCall|11955550000")});
@@ -125,12 +129,7 @@ TEST_F(ClickToCallLeadTest, ChooserDialsTheChosenLeadAndCancelDialsNothing)
 TEST_F(ClickToCallLeadTest, ANewNumberClosesTheChoiceStillOpenForTheLastOne)
 {
     TClickToCallLeadsInfo &info = MyAppControl.MyTelephonyInfo.MyClickToCallLeadsInfo;
-    info.sNumber2Dial = QStringLiteral("11955550000");
-    info.vTempLeads = {{QStringLiteral("0000960002"), QStringLiteral("Bruno"), QStringLiteral("21"), QStringLiteral("1")},
-                       {QStringLiteral("0000960003"), QStringLiteral("Carla"), QStringLiteral("31"), QStringLiteral("1")}};
-    info.nTotalLeads = 2;
-    info.bIsInSelectLead = true;
-    ASSERT_TRUE(LeadChooser::Open());
+    OpenChooserForTwoLeads();
     ASSERT_FALSE(LeadChooser::Chooser()->isHidden());
 
     // The opener writes the new number down, then looks for its leads: one.
