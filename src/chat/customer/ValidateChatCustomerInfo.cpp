@@ -212,8 +212,15 @@ void TValidateChat::cmdChatViewMainFieldsCancelClick(int nChatPos, const QWidget
     ChatFormHandler(sHandler, [&] {
         if (!PositionView(nChatPos) || !sender || !sender->isEnabled())
             return false;
+        const qint64 nHistID = ChatPosition(nChatPos).nHistID;
         if (!ChatFormAsked(sHandler, untCustomerInfoTexts::MSG_6024))
             return false;
+        // The chat may have ended while the question was open: the freed position, or its next chat, stays as it is.
+        if (ChatPosition(nChatPos).nHistID != nHistID) {
+            WriteLog(ChatFormSender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING,
+                     QStringLiteral("The chat ended while the question was open: nothing changed."));
+            return false;
+        }
         SetCustomerInfoReadOnly(nChatPos, true);
         return PresentCustomerInfo(nChatPos);
     });

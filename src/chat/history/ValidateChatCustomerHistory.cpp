@@ -24,6 +24,7 @@
 #include "ui/shell/reads/ServiceBarImages.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -124,6 +125,10 @@ void TValidateChat::tlnChatViewInfoHistoryTimelineIndicatorClick(int nChatPos, i
                                  history.MyOfflineMessageCustomerHistory, history.bHasUrlAtTxt,
                                  Tr(untChatHistoryTexts::MSG_9044), nCtrlID))
             return false;
+        // The chosen service names its own fields: each caption takes the width of its name.
+        for (QLabel *caption : page.Controls().lblHistoryField)
+            if (caption)
+                caption->adjustSize();
         // The data panel fits the chosen service's fields; the page stays where the agent had scrolled it.
         QScrollBar *bar = page.pnlChatViewInfoHistoryScroll->verticalScrollBar();
         const int nScrolled = bar->value();

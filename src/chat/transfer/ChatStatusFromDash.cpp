@@ -4,6 +4,7 @@
 #include "config/statements/ControllerStatementCall.h"
 #include "config/statements/StatementLog.h"
 #include "config/statements/StatementTargets.h"
+#include "core/log/Logger.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
 #include "core/util/sql/SqlQuote.h"
@@ -42,6 +43,8 @@ TRunQuerySQL_GetChatStatusFromDash_Thread::TRunQuerySQL_GetChatStatusFromDash_Th
     : TRunQuerySQLReadThread(QStringLiteral("TRunQuerySQL_GetChatStatusFromDash_Thread")), nChatPosThread(nChatPos),
       vColleagueCodes(std::move(vCodes)), ready(std::move(onReady))
 {
+    // The read's lines go with the colleagues' statuses it computes, on the APP channel.
+    LogAs(LOG_TYPE_APP, QStringLiteral("TRunQuerySQL_GetChatStatusFromDash_Thread"));
 }
 
 void TRunQuerySQL_GetChatStatusFromDash_Thread::ResetTarget()

@@ -9,7 +9,8 @@
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
 
-TRunQuerySQLReadThread::TRunQuerySQLReadThread(const QString &sName) : sClassName(sName)
+TRunQuerySQLReadThread::TRunQuerySQLReadThread(const QString &sName)
+    : sClassName(sName), nLogType(LOG_TYPE_HELPERSQL), sLineName(sName.mid(1))
 {
     setObjectName(sName);
 }
@@ -18,14 +19,20 @@ void TRunQuerySQLReadThread::Log(int nLevel, const QString &sText)
 {
     sThreadMsgLog = sText;
     nMsgLevel = nLevel;
-    WriteLog(sClassName + QStringLiteral(".Execute"), LOG_TYPE_HELPERSQL, nMsgLevel, sThreadMsgLog);
+    WriteLog(sClassName + QStringLiteral(".Execute"), nLogType, nMsgLevel, sThreadMsgLog);
+}
+
+void TRunQuerySQLReadThread::LogAs(int nType, const QString &sName)
+{
+    nLogType = nType;
+    sLineName = sName;
 }
 
 void TRunQuerySQLReadThread::run()
 {
-    guarded<bool>(sClassName + QStringLiteral(".Execute"), LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."),
+    guarded<bool>(sClassName + QStringLiteral(".Execute"), nLogType, QStringLiteral("Thread Execution."),
                   false, [this] {
-        const QString sName = sClassName.mid(1);
+        const QString &sName = sLineName;
         Log(LOG_LEVEL_VERBOSE, QStringLiteral("Starting ") + sName + QStringLiteral(" Process."));
         DatabaseConnection conDB;
         DatabaseQuery qryDB;
@@ -47,7 +54,7 @@ void TRunQuerySQLReadThread::run()
         CopyRows(qryDB.Rows(), nRows);
         SetReady();
         // A large read's dump runs to tens of thousands of lines: built only when written.
-        if (LogLevelOn(LOG_TYPE_HELPERSQL, LOG_LEVEL_INTENSIVE))
+        if (LogLevelOn(nLogType, LOG_LEVEL_INTENSIVE))
             Log(LOG_LEVEL_INTENSIVE, QStringLiteral("Containers and Values Received(") + DumpTarget() + QLatin1Char(')'));
         Log(LOG_LEVEL_VERBOSE, QStringLiteral("Finishing ") + sName + QStringLiteral(" Process, this thread will be destroyed."));
         return true;

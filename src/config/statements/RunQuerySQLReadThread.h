@@ -32,13 +32,19 @@ protected:
     // The dump entries of the record.
     virtual QString DumpTarget() const = 0;
     virtual void SetReady() = 0;
-    // A line under the class's Execute, on the HELPERSQL channel.
+    // A line under the class's Execute, on the thread's channel.
     void Log(int nLevel, const QString &sText);
+    // The channel of the thread's lines and the name its opening and closing
+    // lines give it; unless a read says otherwise, HELPERSQL and the class's
+    // name without its leading "T".
+    void LogAs(int nType, const QString &sName);
 
 private:
     void run() final;
 
     QString sClassName;
+    int nLogType;
+    QString sLineName;
 };
 
 // The thread-starting executor: builds the text and starts the thread made by

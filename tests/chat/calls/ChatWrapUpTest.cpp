@@ -23,6 +23,7 @@
 #include <functional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -280,6 +281,53 @@ TEST_F(ChatWrapUpTest, QuickRepliesArePickedWithTheMouseOneAfterAnother)
     clickItem(replies, QStringLiteral("Boa tarde"));
     EXPECT_EQ(View().rtfChatViewTextType->toPlainText(),
               QStringLiteral("Boa tarde, posso ajudar?\nBom dia, como posso ajudar?\n"));
+}
+
+// With the reply list closed and focused after a first reply, the agent
+// reaches the second reply with the arrows or by typing its name, and takes
+// it with Enter: only that reply goes into the typing box.
+TEST_F(ChatWrapUpTest, AQuickReplyIsReachedWithTheKeysOnTheClosedListAndTakenByEnter)
+{
+    MyGeneralDefaultResponseConf.vResponse = {
+        {"g1", "Saudação", "m1", "Bom dia", "Bom dia, como posso ajudar?", "310", "Fila Chat", "N", "Y"},
+        {"g1", "Saudação", "m2", "Boa tarde", "Boa tarde, posso ajudar?", "310", "Fila Chat", "N", "Y"}};
+    MyGeneralDefaultResponseConf.nTotalResponse = 2;
+    // Each key goes where the desktop sends it: to the open list, else to the box.
+    const auto press = [](QComboBox *box, const QList<QChar> &vKeys) {
+        for (QChar key : vKeys) {
+            QWidget *target = box->view()->isVisible() ? static_cast<QWidget *>(box->view()) : box;
+            if (key == QChar(u'↓'))
+                QTest::keyClick(target, Qt::Key_Down);
+            else if (key == QChar(u'\r'))
+                QTest::keyClick(target, Qt::Key_Return);
+            else
+                QTest::keyClick(target, key.toLatin1());
+        }
+    };
+    const std::vector<std::pair<const char *, QList<QChar>>> vWays{{"arrows", {u'↓', u'↓'}},
+                                                                   {"name typed", {u'b', u'o', u'a'}}};
+    for (const auto &[sWay, vKeys] : vWays) {
+        Position().bChatClassificationParametersSet = false;
+        ASSERT_TRUE(chat->UpdateWindowInfo(0));
+        View().rtfChatViewTextType->clear();
+        QComboBox *groups = View().cboChatViewGroupResponseValue;
+        QComboBox *replies = View().cboChatViewDefaultResponseValue;
+        Choose(groups, QStringLiteral("Saudação"));
+        // The group's replies drop down by themselves; the first is taken there.
+        QAbstractItemView *list = replies->view();
+        ASSERT_TRUE(WaitUntil([list] { return list->isVisible(); }, 2000)) << sWay;
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([list] { return !list->isVisible(); }, 2000)) << sWay;
+        ASSERT_EQ(View().rtfChatViewTextType->toPlainText(), QStringLiteral("Bom dia, como posso ajudar?\n")) << sWay;
+        ASSERT_EQ(replies->currentIndex(), -1) << sWay;
+        replies->setFocus();
+        press(replies, vKeys + QList<QChar>{u'\r'});
+        ASSERT_TRUE(WaitUntil([list] { return !list->isVisible(); }, 2000)) << sWay;
+        EXPECT_EQ(View().rtfChatViewTextType->toPlainText(),
+                  QStringLiteral("Boa tarde, posso ajudar?\nBom dia, como posso ajudar?\n"))
+            << sWay;
+    }
 }
 
 // Two lead chats in a row on the position: the phone chosen for the first

@@ -299,6 +299,27 @@ TEST_F(ChatCustomerInfoTest, ASaveThatFindsNoChatOfTheCompanyTellsSoAndYesPutsTh
     EXPECT_EQ(Buttons(), (QList<bool>{true, false, false, true, false, false}));
 }
 
+// The agent cancels his edits; while the question is open the customer ends
+// the chat, which is classified at once and frees the position. The answer
+// puts no chat's values back on the free position and enables no button there.
+TEST_F(ChatCustomerInfoTest, ACancelAnsweredAfterTheChatEndedLeavesTheFreedPositionAlone)
+{
+    MyLoginConf.bChatPausaPosAtendimentoAct = false;
+    Position().nHistID = nChatRow;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    View().ShowMainSubPage(1);
+    QTest::mouseClick(Button(26), Qt::LeftButton);
+    Slot(17)->setText(QStringLiteral("Trocado"));
+    notifier->scriptedButtons = {6};
+    notifier->whileOpen = [this] { chat->HangUp(0, BY_REMOTE, 1); };
+    QTest::mouseClick(Button(28), Qt::LeftButton);
+    ASSERT_EQ(notifier->messages.size(), 1);
+    ASSERT_EQ(Position().nHistID, -1);
+    EXPECT_EQ(Buttons(), (QList<bool>{false, false, false, false, false, false}));
+    for (int nSlot : {3, 13, 15, 17, 19})
+        EXPECT_TRUE(Slot(nSlot)->text().isEmpty()) << nSlot << ' ' << Slot(nSlot)->text().toStdString();
+}
+
 // With the login's automatic save the fields are editable from the start and
 // what they hold is stored at classification; all empty stores nothing.
 TEST_F(ChatCustomerInfoTest, TheAutomaticSaveStoresAtClassificationUnlessEverythingIsEmpty)

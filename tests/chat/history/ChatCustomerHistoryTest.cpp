@@ -256,6 +256,26 @@ TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLi
     }
 }
 
+// A chat's fields are not a call's: each caption of the chosen service is
+// shown whole, however short the caption its row had before.
+TEST_F(ChatCustomerHistoryTest, TheChosenServicesFieldCaptionsAreShownWhole)
+{
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    const ServiceTimeline &timeline = *Page().Controls().tlnMainGeneral;
+    ASSERT_GT(timeline.BarCount(), 0);
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    QTest::mouseClick(Page().Controls().tlnMainGeneral, Qt::LeftButton, {}, timeline.BarPosition(0));
+    int nShown = 0;
+    for (const QLabel *caption : Page().Controls().lblHistoryField) {
+        if (caption->isHidden() || caption->text().isEmpty())
+            continue;
+        ++nShown;
+        EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->text().toStdString();
+    }
+    EXPECT_GT(nShown, 0);
+}
+
 // A bar of another service clicked while an earlier chat's conversation is
 // still being read leaves the box empty: the read ends into nothing.
 TEST_F(ChatCustomerHistoryTest, ACallBarClickedWhileAChatIsReadKeepsTheBoxEmpty)

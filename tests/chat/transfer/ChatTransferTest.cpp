@@ -7,6 +7,7 @@
 #include "chat/transfer/ChatTransferPanel.h"
 #include "chat/transfer/ChatTransferTargets.h"
 #include "chat/view/tab/ChatPositionView.h"
+#include "core/log/Logger.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/records/Variables.h"
@@ -491,11 +492,21 @@ TEST_F(ChatTransferTest, AReadThatFindsNoRowLeavesTheStatusesAndTheListsAsTheyWe
 {
     MyLoginConf.nEmpresaCod = 770;
     bool bCalled = false;
+    std::vector<QString> vEarlier;
+    MyLogFifo[LOG_TYPE_APP].TakeAll(vEarlier);
     ASSERT_TRUE(GetChatStatusFromDash(0, [&](int, const TChatColleagueStatuses &) { bCalled = true; }));
     ASSERT_TRUE(BackgroundThreads::WaitForAll(10000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(bCalled);
     EXPECT_EQ(MyUserExtensionsListByTeamWithHas.vUsers[0][5], QStringLiteral("Desconhecido"));
+    // The read's own lines are on the application's channel, the thread named in full.
+    std::vector<QString> vApp;
+    MyLogFifo[LOG_TYPE_APP].TakeAll(vApp);
+    const QString sApp = QStringList(vApp.begin(), vApp.end()).join(u'\n');
+    for (const char *sLine : {"TRunQuerySQL_GetChatStatusFromDash_Thread.Execute: Starting "
+                              "TRunQuerySQL_GetChatStatusFromDash_Thread Process.",
+                              "TRunQuerySQL_GetChatStatusFromDash_Thread.Execute: Error, Zero Fields Found."})
+        EXPECT_TRUE(sApp.contains(QString::fromLatin1(sLine))) << sLine << "\n" << sApp.toStdString();
     EXPECT_EQ(THelperSQL::SetSQLGetChatStatusFromDash(771),
               QStringLiteral("select agent_event_id, chat_1_info, chat_2_info, chat_3_info, chat_4_info, chat_5_info, "
                              "chat_6_info, chat_7_info, chat_8_info, chat_9_info, chat_10_info, "

@@ -7,6 +7,7 @@
 #include "chat/view/tab/ChatEventHook.h"
 #include "chat/view/tab/ChatViewImages.h"
 #include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/controls/ClosedListKeys.h"
 #include "platform/ui/controls/PageControl.h"
 
 #include <QCheckBox>
@@ -126,6 +127,8 @@ QWidget *ChatPositionView::BuildConversationPage()
         box->setFont(ViewFont(9, true));
         box->setEnabled(false);
     }
+    // A reply is put into the typing box as soon as it is chosen.
+    ClosedListKeys::Install(cboChatViewDefaultResponseValue);
     replies->addWidget(cboChatViewGroupResponseValue, 1);
     replies->addSpacing(17);
     replies->addWidget(Named(Label(panel, 9, Qt::black, false), "lblChatViewDefaultResponseDesc"));
