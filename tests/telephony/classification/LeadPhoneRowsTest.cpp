@@ -112,6 +112,11 @@ protected:
             WhileWriting();
             return true;
         };
+        hooks.UpdateLeadPreview = [this](const QString &sLead, const QString &sPhone, const QString &, const QString &) {
+            writes.append(QStringList{QStringLiteral("preview"), sLead, sPhone});
+            WhileWriting();
+            return true;
+        };
         hooks.DeleteLeadPhone = [this](const QString &sLead, const QString &sPhone) {
             writes.append(QStringList{QStringLiteral("delete"), sLead, sPhone});
             WhileWriting();
@@ -376,6 +381,21 @@ TEST_F(LeadPhoneRowsTest, AWriteThatWaitedForTheDatabaseLeavesTheNextLeadsRowsAl
         EXPECT_TRUE(Bar().txtLeadsInfoPhoneValue[5]->displayText().remove(QRegularExpression("[^0-9]")).isEmpty());
         EXPECT_FALSE(Bar().optLeadsPhone[5]->isEnabled());
     }
+}
+
+// The lead's dial is written while the database is away, and the wrap-up
+// times out meanwhile: the call is classified and its wrap-up ended once.
+TEST_F(LeadPhoneRowsTest, AWrapUpThatTimesOutWhileTheSaveWaitsForTheDatabaseEndsItOnce)
+{
+    MyAppControl.MyTelephonyInfo.sLeadPhoneID = QStringLiteral("92");
+    QTest::mouseClick(Bar().optLeadsPhone[1], Qt::LeftButton);
+    whileWriting = [this] { WrapUpTimesOut(); };
+    ScheduleAndSave();
+    EXPECT_EQ(writes, (QList<QStringList>{{"preview", "960001", "92"}}));
+    ASSERT_EQ(StoredClassifications().size(), 1);
+    EXPECT_EQ(StoredClassifications()[0].value(Stored::AutoTipo), QStringLiteral("0"));
+    EXPECT_EQ(appointments.size(), 1);
+    EXPECT_FALSE(MyAppControl.MyTelephonyInfo.bInCallClassification);
 }
 
 // The save's question about unsaved phones is left open until the wrap-up
