@@ -19,11 +19,18 @@
 #include "telephony/calls/ValidateTelephonyGuard.h"
 #include "ui/shell/timers/TimerStep.h"
 
+#include <QScopedValueRollback>
+
 using namespace untClassificationTexts;
 
 TCallClassificationState MyCallClassificationState;
 
 namespace {
+
+// Set while a classification that passed its checks is being finished. Its
+// writes of the lead wait for the database and run the event loop meanwhile,
+// where the wrap-up's time-out and the server's classification also run.
+bool bFinishing = false;
 
 void LogStep(int nStep, const QString &sText)
 {
@@ -215,6 +222,12 @@ bool TValidateTelephony::CallClassification(const TCallClassificationParams &p)
             return false;
         }
 
+        if (bFinishing) {
+            WriteLog(QStringLiteral("TValidateTelephony.CallClassification"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                     QStringLiteral("The call's classification is already being finished: this one is not carried out."));
+            return false;
+        }
+        const QScopedValueRollback<bool> finishing(bFinishing, true);
         bool bDone = true;
         if (tel.tCallDirection == CALL_NONE) {
             // Nothing tells whose call it was, so the classification cannot be

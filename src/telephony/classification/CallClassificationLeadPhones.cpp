@@ -43,15 +43,34 @@ bool Asked(const char *sHandler, const TTextTriple &question)
     return ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(question)) == nAnswerYes;
 }
 
-// The question's box runs the event loop: the wrap-up may have timed out and
-// the next call come while it was open.
-bool CallEndedMeanwhile(const char *sHandler, int nCallAsked)
-{
-    if (MyAppControl.MyTelephonyInfo.nCallsReset == nCallAsked)
+const QString sCallChanged =
+    QStringLiteral("The call ended while the question was open: its lead's phone is left as it was.");
+const QString sCallChangedWhileWriting =
+    QStringLiteral("The call ended while its lead's phone was written: the rows shown are left as they are.");
+
+// The call and lead a phone is saved for. The question's box runs the event
+// loop, and so does a write that waits for the database to come back: the
+// wrap-up may have timed out and the next call come meanwhile. The call is
+// told by the count of reset calls, which also tells calls without ids apart.
+struct TLeadOfCall {
+    int nCallsReset = 0;
+    QString sLeadID;
+    QString sMailingID;
+
+    bool Still(const char *sHandler, const QString &sWhenNot) const
+    {
+        const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        if (tel.nCallsReset == nCallsReset && tel.sLeadID == sLeadID)
+            return true;
+        WriteLog(Sender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING, sWhenNot);
         return false;
-    WriteLog(Sender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING,
-             QStringLiteral("The call ended while the question was open: its lead's phone is left as it was."));
-    return true;
+    }
+};
+
+TLeadOfCall LeadOfCall()
+{
+    const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    return {tel.nCallsReset, tel.sLeadID, tel.sMailingID};
 }
 
 QStringList &PhoneRow(int nRow)
@@ -113,15 +132,12 @@ void CallClassificationSlideBar::imgLeadsInfoPhoneSaveClick(int nRow)
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(MSG_6069), nBalloonSeconds);
             return false;
         }
-        const TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
-        const int nCallAsked = tel.nCallsReset;
-        const QString sLeadID = tel.sLeadID;
-        const QString sMailingID = tel.sMailingID;
+        const TLeadOfCall lead = LeadOfCall();
         const QStringList vBefore = PhoneRow(nRow);
         // A row that has its id is stored, also one added from this panel.
         const bool bStored = !vBefore[0].trimmed().isEmpty();
         const bool bYes = Asked(sHandler, bStored ? MSG_6067 : MSG_6068);
-        if (CallEndedMeanwhile(sHandler, nCallAsked))
+        if (!lead.Still(sHandler, sCallChanged))
             return false;
         if (!bYes) {
             txtLeadsInfoPhoneValue[n]->setText(vBefore[2]);
@@ -130,12 +146,12 @@ void CallClassificationSlideBar::imgLeadsInfoPhoneSaveClick(int nRow)
         }
         QString sNewId;
         const bool bSaved =
-            bStored ? CallLeadHook("UpdateLeadPhone", CurrentModuleHooks().UpdateLeadPhone, sLeadID, vBefore[0], sNumber,
-                                   false)
-                    : CallLeadHook("InsertLeadPhone", CurrentModuleHooks().InsertLeadPhone, sLeadID, sMailingID,
-                                   QString::number(nRow + 1), sNumber, sNewId);
+            bStored ? CallLeadHook("UpdateLeadPhone", CurrentModuleHooks().UpdateLeadPhone, lead.sLeadID, vBefore[0],
+                                   sNumber, false)
+                    : CallLeadHook("InsertLeadPhone", CurrentModuleHooks().InsertLeadPhone, lead.sLeadID,
+                                   lead.sMailingID, QString::number(nRow + 1), sNumber, sNewId);
         // A phone that was not stored stays changed, to be saved again.
-        if (!bSaved)
+        if (!lead.Still(sHandler, sCallChangedWhileWriting) || !bSaved)
             return false;
         QStringList &vRow = PhoneRow(nRow);
         if (!bStored)
@@ -155,13 +171,15 @@ void CallClassificationSlideBar::imgLeadsInfoPhoneRemoveClick(int nRow)
         const auto n = static_cast<std::size_t>(nRow);
         if (!imgLeadsInfoPhoneRemove[n]->isEnabled() || TUtil::KeepDialChars(txtLeadsInfoPhoneValue[n]->text()).isEmpty())
             return false;
-        const int nCallAsked = MyAppControl.MyTelephonyInfo.nCallsReset;
-        const QString sLeadID = MyAppControl.MyTelephonyInfo.sLeadID;
+        const TLeadOfCall lead = LeadOfCall();
         const QString sPhoneId = PhoneRow(nRow)[0];
-        if (!Asked(sHandler, MSG_6066) || CallEndedMeanwhile(sHandler, nCallAsked))
+        if (!Asked(sHandler, MSG_6066) || !lead.Still(sHandler, sCallChanged))
             return false;
-        if (!sPhoneId.trimmed().isEmpty())
-            CallLeadHook("DeleteLeadPhone", CurrentModuleHooks().DeleteLeadPhone, sLeadID, sPhoneId);
+        if (!sPhoneId.trimmed().isEmpty()) {
+            CallLeadHook("DeleteLeadPhone", CurrentModuleHooks().DeleteLeadPhone, lead.sLeadID, sPhoneId);
+            if (!lead.Still(sHandler, sCallChangedWhileWriting))
+                return false;
+        }
         // The row keeps its id: a number typed there later is saved as an update.
         txtLeadsInfoPhoneValue[n]->clear();
         imgLeadsInfoPhoneSave[n]->setEnabled(false);

@@ -5,6 +5,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "telephony/commands/ServerCommandParser.h"
+#include "telephony/commands/ServerCommandRunner.h"
 
 #include <chrono>
 
@@ -52,7 +53,6 @@ void TExecGetSIPMsgNOTIFYThread::Start()
         return;
     SipNotifyRing::Reset(ring, true);
     bStopping = false;
-    runner.Start();
     reader = std::thread([this] { Execute(); });
 }
 
@@ -61,7 +61,6 @@ void TExecGetSIPMsgNOTIFYThread::Stop()
     bStopping = true;
     if (reader.joinable())
         reader.join();
-    runner.Stop();
 }
 
 int TExecGetSIPMsgNOTIFYThread::FindDuplicate(const TSIPMsgNotifyFifo &fifo, int k)
@@ -141,5 +140,5 @@ void TExecGetSIPMsgNOTIFYThread::HandleSlot(int k)
         return;
     Log(LOG_LEVEL_VERBOSE, msg.sCommand + ReceivedText(*entry) + CRLF + QStringLiteral("KytDest: ") + msg.sDest + CRLF +
                                QStringLiteral("KytVar: ") + sVariables);
-    runner.Enqueue(*entry, TServerCommand{msg.sCommand, msg.sRequestID, msg.sDest, sVariables});
+    ServerCommandRunner::Enqueue(*entry, TServerCommand{msg.sCommand, msg.sRequestID, msg.sDest, sVariables});
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "telephony/commands/ServerCommandRunner.h"
-
 #include <atomic>
 #include <thread>
 
@@ -20,8 +18,7 @@ public:
 
     // Empties and opens the ring, then starts reading.
     void Start();
-    // Closes the ring (later texts are dropped), ends the reader and lets the
-    // runner finish what it holds.
+    // Closes the ring (later texts are dropped) and ends the reader.
     void Stop();
 
     // The position of an earlier slot holding the same text as slot k, or -1.
@@ -33,7 +30,6 @@ private:
     void HandleSlot(int k);
 
     TSIPMsgNotifyFifo &ring;
-    ServerCommandRunner runner;
     std::atomic<bool> bStopping = false;
     std::thread reader;
 };

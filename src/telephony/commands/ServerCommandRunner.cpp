@@ -12,8 +12,9 @@ namespace {
 // On the user-interface thread. A command that was acknowledged "200" and then
 // could not do its work says so at warning level, so that the difference
 // between what the platform was told and what happened can be found.
-void RunBody(const TServerCommandEntry &entry, const TServerCommand &command)
+void Run(const TServerCommandEntry &entry, const TServerCommand &command)
 {
+    ServerCommandAcknowledgement().Send(command.sRequestID);
     const QString sSender = QLatin1StringView(entry.sClass) + QLatin1Char('.') + QLatin1StringView(entry.sStarter);
     const QString sFailure = guarded(sSender, LOG_TYPE_SIP, duringProcess(QLatin1StringView(entry.sStarter)),
                                      QStringLiteral("it failed."), [&] { return entry.body(command); });
@@ -26,68 +27,9 @@ void RunBody(const TServerCommandEntry &entry, const TServerCommand &command)
 
 }
 
-ServerCommandRunner::~ServerCommandRunner()
+void ServerCommandRunner::Enqueue(const TServerCommandEntry &entry, TServerCommand command)
 {
-    Stop();
-}
-
-void ServerCommandRunner::Start()
-{
-    const std::lock_guard guard(lock);
-    if (worker.joinable())
-        return;
-    bStopping = false;
-    worker = std::thread([this] { Run(); });
-}
-
-void ServerCommandRunner::Stop()
-{
-    {
-        const std::lock_guard guard(lock);
-        bStopping = true;
-    }
-    wake.notify_all();
-    if (worker.joinable())
-        worker.join();
-}
-
-bool ServerCommandRunner::Enqueue(const TServerCommandEntry &entry, TServerCommand command)
-{
-    bool bTaken = false;
-    {
-        const std::lock_guard guard(lock);
-        if (vWaiting.size() < nMaxWaiting) {
-            vWaiting.push_back(command.sRequestID);
-            bTaken = true;
-        }
-    }
-    if (bTaken) {
-        wake.notify_one();
-        // The command runs at once; its acknowledgement is written meanwhile
-        // on the runner's thread and never holds it up.
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [entry = &entry, command] { RunBody(*entry, command); },
-                                      Qt::QueuedConnection);
-        return true;
-    }
-    WriteLog(QStringLiteral("ServerCommandRunner.Enqueue"), LOG_TYPE_SIP, LOG_LEVEL_ERROR,
-             QStringLiteral("Command ") + command.sCommand + QStringLiteral(" (KytRequestID: ") + command.sRequestID +
-                 QStringLiteral(") refused, not acknowledged: ") + QString::number(nMaxWaiting) +
-                 QStringLiteral(" commands already wait for their acknowledgement."));
-    return false;
-}
-
-void ServerCommandRunner::Run()
-{
-    ServerCommandAcknowledgement acknowledgement;
-    for (;;) {
-        std::unique_lock guard(lock);
-        wake.wait(guard, [this] { return bStopping || !vWaiting.empty(); });
-        if (vWaiting.empty())
-            return;
-        const QString sRequestID = std::move(vWaiting.front());
-        vWaiting.pop_front();
-        guard.unlock();
-        acknowledgement.Send(sRequestID);
-    }
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [entry = &entry, command = std::move(command)] { Run(*entry, command); },
+                                  Qt::QueuedConnection);
 }

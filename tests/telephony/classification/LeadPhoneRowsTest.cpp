@@ -18,6 +18,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 constexpr int nYes = 6;
@@ -99,19 +102,34 @@ protected:
         hooks.InsertLeadPhone = [this, bInsertStores](const QString &sLead, const QString &sMailing, const QString &sPosition,
                                                       const QString &sNumber, QString &sNewId) {
             writes.append(QStringList{QStringLiteral("insert"), sLead, sMailing, sPosition, sNumber});
+            WhileWriting();
             if (bInsertStores)
                 sNewId = QStringLiteral("0000000777");
             return bInsertStores;
         };
         hooks.UpdateLeadPhone = [this](const QString &sLead, const QString &sPhone, const QString &sNumber, bool bOnly) {
             writes.append(QStringList{QStringLiteral("update"), sLead, sPhone, sNumber, bOnly ? "only" : "number"});
+            WhileWriting();
+            return true;
+        };
+        hooks.UpdateLeadPreview = [this](const QString &sLead, const QString &sPhone, const QString &, const QString &) {
+            writes.append(QStringList{QStringLiteral("preview"), sLead, sPhone});
+            WhileWriting();
             return true;
         };
         hooks.DeleteLeadPhone = [this](const QString &sLead, const QString &sPhone) {
             writes.append(QStringList{QStringLiteral("delete"), sLead, sPhone});
+            WhileWriting();
             return true;
         };
         SetModuleHooks(std::move(hooks));
+    }
+
+    // A write that waits for the database runs the event loop, as its reconnection does.
+    void WhileWriting()
+    {
+        if (whileWriting)
+            std::exchange(whileWriting, {})();
     }
 
     CallClassificationSlideBar &Bar() { return *panel->pnlTelephonyCallClassificationSlideBar; }
@@ -139,6 +157,7 @@ protected:
     std::unique_ptr<QWidget> window;
     CallClassificationPanel *panel = nullptr;
     QList<QStringList> writes;
+    std::function<void()> whileWriting;
 };
 
 TEST_F(LeadPhoneRowsTest, ANewNumberInAnEmptyRowIsAddedAtItsPositionAfterTheQuestion)
@@ -318,6 +337,65 @@ TEST_F(LeadPhoneRowsTest, AnAnswerGivenAfterTheWrapUpTimedOutTouchesNoLead)
     QTest::mouseClick(Bar().imgLeadsInfoPhoneRemove[0], Qt::LeftButton);
     EXPECT_TRUE(writes.isEmpty()) << writes.value(0).join(u'|').toStdString();
     EXPECT_EQ(StoredClassifications().size(), 2);
+}
+
+// The database is away when the agent answers "Yes": while the write waits
+// for it to come back, the wrap-up times out and the next lead's call begins.
+// The phone is stored for the first lead; the next lead's rows show and offer
+// nothing of it.
+TEST_F(LeadPhoneRowsTest, AWriteThatWaitedForTheDatabaseLeavesTheNextLeadsRowsAlone)
+{
+    struct Case {
+        const char *sName;
+        QStringList vWrite;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"adding a phone", {"insert", "960001", "96", "6", "11977776666"}, [this] {
+             Type(5, QStringLiteral("11977776666"));
+             Save(5, nYes);
+         }},
+        {"changing a phone", {"update", "960001", "93", "11955554444", "number"}, [this] {
+             Type(2, QStringLiteral("11955554444"));
+             Save(2, nYes);
+         }},
+        {"removing a phone", {"delete", "960001", "93"}, [this] {
+             notifier->scriptedButtons = {nYes};
+             QTest::mouseClick(Bar().imgLeadsInfoPhoneRemove[2], Qt::LeftButton);
+         }},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.sName);
+        LeadCall(QStringLiteral("960001"), 91);
+        writes.clear();
+        whileWriting = [this] {
+            WrapUpTimesOut();
+            LeadCall(QStringLiteral("960002"), 81);
+        };
+        test.act();
+        ASSERT_EQ(writes.size(), 1);
+        EXPECT_EQ(writes[0], test.vWrite);
+        EXPECT_EQ(Row(2).mid(0, 3), (QStringList{"83", "Y", "11988887772"}));
+        EXPECT_TRUE(Row(5).value(0).isEmpty() && Row(5).value(2).isEmpty());
+        EXPECT_EQ(Bar().txtLeadsInfoPhoneValue[2]->displayText(), QStringLiteral("(11)98888-7772"));
+        EXPECT_TRUE(Bar().txtLeadsInfoPhoneValue[5]->displayText().remove(QRegularExpression("[^0-9]")).isEmpty());
+        EXPECT_FALSE(Bar().optLeadsPhone[5]->isEnabled());
+    }
+}
+
+// The lead's dial is written while the database is away, and the wrap-up
+// times out meanwhile: the call is classified and its wrap-up ended once.
+TEST_F(LeadPhoneRowsTest, AWrapUpThatTimesOutWhileTheSaveWaitsForTheDatabaseEndsItOnce)
+{
+    MyAppControl.MyTelephonyInfo.sLeadPhoneID = QStringLiteral("92");
+    QTest::mouseClick(Bar().optLeadsPhone[1], Qt::LeftButton);
+    whileWriting = [this] { WrapUpTimesOut(); };
+    ScheduleAndSave();
+    EXPECT_EQ(writes, (QList<QStringList>{{"preview", "960001", "92"}}));
+    ASSERT_EQ(StoredClassifications().size(), 1);
+    EXPECT_EQ(StoredClassifications()[0].value(Stored::AutoTipo), QStringLiteral("0"));
+    EXPECT_EQ(appointments.size(), 1);
+    EXPECT_FALSE(MyAppControl.MyTelephonyInfo.bInCallClassification);
 }
 
 // The save's question about unsaved phones is left open until the wrap-up

@@ -9,10 +9,9 @@
 #include "telephony/commands/ServerCommandAcknowledgement.h"
 #include "telephony/commands/ServerCommandChannel.h"
 #include "telephony/commands/ServerCommandReader.h"
-#include "telephony/commands/ServerCommandRunner.h"
-#include "telephony/commands/ServerCommandTable.h"
 #include "telephony/calls/ValidateTelephony.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -165,38 +164,33 @@ TEST_F(ServerCommandFixture, AFailedCheckAfterTheAcknowledgementIsLoggedAsAWarni
     EXPECT_TRUE(vFailures[0].contains("[001]") && vFailures[0].contains("KytRequestID: 4"));
 }
 
-// While the database holds the acknowledgements up, the commands that wait
-// are bounded: one more is refused, unacknowledged, and the log names it.
-TEST_F(ServerCommandFixture, ACommandPastTheWaitingBoundIsRefusedAndLogged)
+// Each command hands its acknowledgement over before it acts, also when
+// many arrive at once: the log shows each request id's statement before the
+// notice of its command.
+TEST_F(ServerCommandFixture, EachCommandIsAcknowledgedBeforeItActs)
 {
-    // Not started: nothing is acknowledged, so every command taken waits.
-    ServerCommandRunner runner(2);
-    const TServerCommandEntry *entry = ServerCommandTable::Find(QStringLiteral("AgentLog"));
-    ASSERT_NE(entry, nullptr);
-    for (const char *sId : {"71", "72"})
-        EXPECT_TRUE(runner.Enqueue(*entry, {QStringLiteral("AgentLog"), QString::fromLatin1(sId), QStringLiteral("1001"),
-                                            QStringLiteral("message: x")}));
-    EXPECT_FALSE(runner.Enqueue(*entry, {QStringLiteral("AgentLog"), QStringLiteral("73"), QStringLiteral("1001"),
-                                         QStringLiteral("message: x")}));
-    EXPECT_EQ(LogLinesWith(QStringLiteral("Command AgentLog (KytRequestID: 73) refused, not acknowledged: 2 commands "
-                                          "already wait"))
-                  .size(),
-              1);
-    EXPECT_TRUE(LogLinesWith(QStringLiteral("KytRequestID: 72) refused")).isEmpty());
-}
-
-// A command never waits for its acknowledgement: with the acknowledgements
-// held up (the runner's thread not started), the command still runs.
-TEST_F(ServerCommandFixture, ACommandRunsWhileItsAcknowledgementWaits)
-{
-    ServerCommandRunner runner;
-    const TServerCommandEntry *entry = ServerCommandTable::Find(QStringLiteral("AgentLog"));
-    ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(runner.Enqueue(*entry, {QStringLiteral("AgentLog"), QStringLiteral("81"), QStringLiteral("1001"),
-                                        QStringLiteral("message: x")}));
-    ASSERT_TRUE(WaitUntil([&] { return !notifier->trayMessages.isEmpty(); }));
-    EXPECT_TRUE(notifier->trayMessages.last().sText.contains("Mensagem recebida do servidor"));
-    EXPECT_TRUE(Acknowledgements().isEmpty());
+    constexpr int nCommands = 60;
+    for (int n = 1; n <= nCommands; ++n)
+        Notify(Command(QStringLiteral("KytCmnd: AgentLog\r\nKytRequestID: 3%1\r\nKytDest: 1001\r\nKytVar: message: "
+                                      "order-%1")
+                           .arg(n),
+                       QString::number(n)));
+    ASSERT_EQ(WaitForAcknowledgements(nCommands).size(), nCommands);
+    ASSERT_TRUE(WaitUntil([&] { return notifier->trayMessages.size() == nCommands; }));
+    const QStringList vLines = LogLines();
+    const auto firstLineWith = [&](const QString &sPattern) {
+        const QRegularExpression pattern(sPattern);
+        for (qsizetype n = 0; n < vLines.size(); ++n)
+            if (vLines[n].contains(pattern))
+                return n;
+        return qsizetype{-1};
+    };
+    for (int n = 1; n <= nCommands; ++n) {
+        const qsizetype nAcknowledged = firstLineWith(QStringLiteral("Received Parameters\\(sRequestID::3%1; ").arg(n));
+        const qsizetype nActed = firstLineWith(QStringLiteral("servidor: order-%1\\b").arg(n));
+        ASSERT_GE(nActed, 0) << n;
+        EXPECT_TRUE(nAcknowledged >= 0 && nAcknowledged < nActed) << "command " << n;
+    }
 }
 
 // An acknowledgement the database cannot take is not lost: it waits in the
