@@ -17,6 +17,7 @@
 #include "telephony/tab/TelephonyTab.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
 #include "platform/ui/controls/ServiceTimeline.h"
+#include "platform/ui/controls/TabBaseLine.h"
 #include "ui/shell/layout/LongTextRows.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "ui/texts/TypeScale.h"
@@ -60,9 +61,9 @@ const QString sLinkSheet =
 // The chosen view is underlined in the theme's button colour.
 QString ViewCaptionSheet()
 {
-    return QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 0; padding: 0 0 3px 0; "
-                          "color: #CCCCCC; font-weight: bold; } "
-                          "QPushButton[shown=\"true\"], QPushButton:hover:enabled { color: black; border-bottom: 3px solid %1; }")
+    return QStringLiteral("QPushButton { background: transparent; border: none; border-bottom: 3px solid transparent; "
+                          "border-radius: 0; padding: 0 0 3px 0; color: #CCCCCC; font-weight: bold; } "
+                          "QPushButton[shown=\"true\"], QPushButton:hover:enabled { color: black; border-bottom-color: %1; }")
         .arg(ThemeColour(MyThemeColors.nButtonNormal).name());
 }
 
@@ -272,21 +273,27 @@ QWidget *TelephonyCustomerHistoryPanel::BuildViews()
     views = new QWidget(pnlTelephonyCustomerInfoHistoryScroll);
     auto *column = new QVBoxLayout(views);
     column->setContentsMargins(0, 10, 0, 0);
-    auto *labels = viewCaptions = new QHBoxLayout;
+    // The bar of views, 40 high: the views stand on its bottom edge, over the base line from 17 to 71 short of its end.
+    auto *bar = viewBar = new QWidget(views);
+    bar->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryViewActions"));
+    bar->setFixedHeight(40);
+    AddTabBaseLine(bar, QStringLiteral("pnlTelephonyCustomerInfoHistoryViewBaseLine"), 17, 71);
+    auto *labels = new QHBoxLayout(bar);
+    labels->setContentsMargins(0, 0, 0, 0);
     const char *const vNames[] = {"lblTelephonyCustomerInfoHistoryViewTimeline", "lblTelephonyCustomerInfoHistoryViewCall",
                                   "lblTelephonyCustomerInfoHistoryViewChat", "lblTelephonyCustomerInfoHistoryViewOfflineMessage"};
     const QString vCaptions[] = {QStringLiteral("Linha do Tempo"), QStringLiteral("Chamadas"), QStringLiteral("Chats"),
                                  QStringLiteral("Mensageria")};
     for (int n = 0; n < 4; ++n) {
-        auto *button = new QPushButton(vCaptions[n], views);
+        auto *button = new QPushButton(vCaptions[n], bar);
         button->setObjectName(QString::fromLatin1(vNames[n]));
         button->setFlat(true);
         button->setStyleSheet(ViewCaptionSheet());
         connect(button, &QPushButton::clicked, this, [this, n] { ShowView(n); });
-        labels->addWidget(button);
+        labels->addWidget(button, 0, Qt::AlignBottom);
     }
     labels->addStretch(1);
-    column->addLayout(labels);
+    column->addWidget(bar);
     pgcTelephonyCustomerInfoHistoryView = new QStackedWidget(views);
     pgcTelephonyCustomerInfoHistoryView->setObjectName(QStringLiteral("pgcTelephonyCustomerInfoHistoryView"));
     timelinePage = new CustomerHistoryTimelinePage(views);
@@ -437,7 +444,7 @@ bool TelephonyCustomerHistoryPanel::eventFilter(QObject *watched, QEvent *event)
 // that scrolled to them a view fills the screen and nothing of it hides below.
 void TelephonyCustomerHistoryPanel::FitViews()
 {
-    const int nCaptions = views->layout()->contentsMargins().top() + viewCaptions->sizeHint().height() +
+    const int nCaptions = views->layout()->contentsMargins().top() + viewBar->height() +
                           views->layout()->spacing();
     pgcTelephonyCustomerInfoHistoryView->setFixedHeight(std::max(nMinimumViewHeight, scroll->viewport()->height() - nCaptions));
     // Half the history page less its header, and no less than the minimum.

@@ -95,7 +95,7 @@ private:
     QToolButton *searchArrow = nullptr;
     QWidget *searchFields = nullptr;
     QWidget *views = nullptr;
-    QHBoxLayout *viewCaptions = nullptr;
+    QWidget *viewBar = nullptr;
     CustomerHistoryTimelinePage *timelinePage = nullptr;
     QTableWidget *grdTelephonyCustomerInfoHistoryCall = nullptr;
     QTableWidget *grdTelephonyCustomerInfoHistoryChat = nullptr;

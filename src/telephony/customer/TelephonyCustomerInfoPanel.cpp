@@ -16,6 +16,7 @@
 #include "telephony/customer/TelephonyCustomerTexts.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "platform/ui/controls/PlainText.h"
+#include "platform/ui/controls/TabBaseLine.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -131,6 +132,10 @@ QWidget *TelephonyCustomerInfoPanel::BuildHeader()
         line = new QWidget(box);
         line->setObjectName(QString::fromLatin1(sLine));
         line->setFixedHeight(3);
+        // Hidden under the other page's caption, the line keeps its room: both captions stand on one top.
+        QSizePolicy policy = line->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        line->setSizePolicy(policy);
         line->setStyleSheet(QStringLiteral("background: %1;").arg(ButtonColour()));
         stack->addWidget(label);
         stack->addWidget(line);
@@ -181,6 +186,8 @@ QWidget *TelephonyCustomerInfoPanel::BuildHeader()
     // A disabled button sends no click: the manual moment runs only while offered.
     connect(imgTelephonyCustomerInfoIntegrator, &QToolButton::clicked, this, [] { CallIntegrations::RunManual(); });
     row->addWidget(icons);
+    // The bar is already set 17 in from the page's edges: its base line runs its whole width.
+    AddTabBaseLine(header, QStringLiteral("pnlTelephonyCustomerInfoMainBaseLine"), 0, 0);
     return header;
 }
 

@@ -97,6 +97,13 @@ TEST_F(ProposalContactSearchTest, AContactFoundByDocumentOpensTheNewProposalForI
 {
     ProposalViewPage &p = Page();
     EXPECT_TRUE(Grid()->isVisible());
+    // The picker's grid stands 42 under the search button, 154 high on any window.
+    for (const QSize size : {QSize(1024, 708), QSize(1400, 1000)}) {
+        host->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Grid()->geometry().top(), p.cmdProposalsProposalViewSelectContactFind->y() + 42) << size.height();
+        EXPECT_EQ(Grid()->height(), 154) << size.height();
+    }
     EXPECT_TRUE(p.cmdProposalsProposalViewSelectContactFind->isEnabled());
     EXPECT_FALSE(p.cmdProposalsProposalViewSelectContactClear->isEnabled());
     EXPECT_FALSE(p.campaign.panel->isVisible());

@@ -454,13 +454,18 @@ TEST_F(ProposalViewTest, TheHeaderCountersTabBarAndSideBarStandInTheirPlaces)
               QRect(17, 37, p.lblProposalsProposalViewMainMain->width() + 34, 3));
     EXPECT_EQ(strip->findChild<QWidget *>(QStringLiteral("pnlProposalsProposalViewMainBaseLine"))->geometry(),
               QRect(17, 39, strip->width() - 51, 1));
-    // The sections' title lines as wide as the base line, a workflow's as its scroll box.
+    // The sections' title lines 1 under their titles, as wide as the base line, a workflow's as its scroll box.
     const auto titleLine = [&p](const char *sPanel) {
         return p.findChild<QWidget *>(QString::fromLatin1(sPanel) + QStringLiteral("Title"));
     };
-    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectCampaign")->geometry(), QRect(17, 39, strip->width() - 51, 2));
+    const auto underTitle = [](const TProposalViewSection &section) {
+        return section.title->y() + section.title->height() + 1;
+    };
+    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectCampaign")->geometry(),
+              QRect(17, underTitle(p.campaign), strip->width() - 51, 2));
     // Measured before the workflow page was ever shown: as wide as the main page's scroll box.
-    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectDlvWorkflow")->geometry(), QRect(0, 39, p.pnlProposalsProposalViewMain->width(), 2));
+    EXPECT_EQ(titleLine("pnlProposalsProposalViewSelectDlvWorkflow")->geometry(),
+              QRect(0, underTitle(p.vWorkflows[1].section), p.pnlProposalsProposalViewMain->width(), 2));
     // The save and cancel images side by side from the left (no go-back panel here), at top -1.
     EXPECT_EQ(p.findChild<QWidget *>(QStringLiteral("imgProposalsProposalViewSave"))->pos(), QPoint(0, -1));
     EXPECT_EQ(p.findChild<QWidget *>(QStringLiteral("imgProposalsProposalViewCancel"))->pos(), QPoint(44, -1));

@@ -8,6 +8,9 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@ namespace {
 struct TShownBox {
     QWidget *owner = nullptr;
     bool bAbove = false;
+    QRect place;
 };
 
 // Shows an error box the way the program does and answers it, telling what it was.
@@ -26,7 +30,7 @@ TShownBox ShowAndAnswerABox()
     QTimer::singleShot(0, [&shown] {
         for (QWidget *window : QApplication::topLevelWidgets())
             if (auto *box = qobject_cast<QMessageBox *>(window); box && box->isVisible()) {
-                shown = {box->parentWidget(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+                shown = {box->parentWidget(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), box->geometry()};
                 box->done(QMessageBox::Ok);
             }
     });
@@ -67,6 +71,24 @@ TEST(MessageBoxOwner, ABoxOpensOverAndAboveTheWindowTheWindowManagerLeftUnactiva
         EXPECT_EQ(shown.owner, c.owner);
         EXPECT_TRUE(shown.bAbove);
     }
+}
+
+// A frameless small window shown again after the typed login stands where the
+// program put it while its native window still reads the screen's corner: the
+// box opens centred over the window all the same, not at the screen's left.
+TEST(MessageBoxOwner, ABoxOpensCentredOverItsWindowWhereverTheNativeWindowSaysItIs)
+{
+    QDialog small(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    small.resize(300, 400);
+    small.move(400, 150);
+    small.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&small));
+    const QRect window = small.geometry();
+    ASSERT_EQ(window.topLeft(), QPoint(400, 150));
+    small.windowHandle()->setPosition(0, 0);
+    const TShownBox shown = ShowAndAnswerABox();
+    ASSERT_EQ(shown.owner, &small);
+    EXPECT_LE((shown.place.center() - window.center()).manhattanLength(), 4);
 }
 
 } // namespace

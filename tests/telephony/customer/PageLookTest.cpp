@@ -98,6 +98,43 @@ TEST_F(PageLook, TheCustomerFormsTitlesAndChosenPageTakeTheButtonColour)
     EXPECT_EQ(line->grab().toImage().pixelColor(1, 1), button);
 }
 
+// The customer form's page bar and the 360 view's bar of views stand on a
+// 1-pixel light base line: the chosen caption's line of the button colour lies
+// over it, the other captions stand on it, and it stops where the bar's rule ends.
+TEST_F(PageLook, TheCallsTabBarsStandOnTheirBaseLine)
+{
+    const QColor base(0xEA, 0xE9, 0xE9);
+    const QColor button = ThemeColour(MyThemeColors.nButtonNormal);
+    struct Case {
+        const char *sBaseLine, *sChosen, *sOther;
+        int nLeft, nLess;
+    };
+    const Case vCases[] = {
+        {"pnlTelephonyCustomerInfoMainBaseLine", "lblTelephonyCustomerInfoMain", "lblTelephonyCustomerInfoCustom", 0, 0},
+        {"pnlTelephonyCustomerInfoHistoryViewBaseLine", "lblTelephonyCustomerInfoHistoryViewCall",
+         "lblTelephonyCustomerInfoHistoryViewChat", 17, 71}};
+    history->ShowView(1);
+    for (const Case &c : vCases) {
+        QWidget *line = Control<QWidget>(c.sBaseLine);
+        ASSERT_NE(line, nullptr) << c.sBaseLine;
+        QWidget *bar = line->parentWidget();
+        EXPECT_EQ(line->geometry(), QRect(c.nLeft, bar->height() - 1, bar->width() - c.nLess, 1)) << c.sBaseLine;
+        const QImage shot = bar->grab().toImage();
+        const auto bottomUnder = [&](const char *sCaption) {
+            const QWidget *caption = Control<QWidget>(sCaption);
+            return shot.pixelColor(caption->mapTo(bar, caption->rect().center()).x(), bar->height() - 1);
+        };
+        const auto topIn = [&](const char *sCaption) {
+            const QWidget *caption = Control<QWidget>(sCaption);
+            return caption->mapTo(bar, QPoint(0, 0)).y();
+        };
+        EXPECT_EQ(topIn(c.sChosen), topIn(c.sOther)) << c.sOther << ": the captions stand on one top";
+        EXPECT_EQ(bottomUnder(c.sChosen), button) << c.sChosen;
+        EXPECT_EQ(bottomUnder(c.sOther), base) << c.sOther;
+        EXPECT_EQ(shot.pixelColor(line->geometry().right() - 1, bar->height() - 1), base) << c.sBaseLine;
+    }
+}
+
 TEST_F(PageLook, PageCaptionsKeepTheWindowTextsTypeWhenThePageChanges)
 {
     auto *main = Control<QLabel>("lblTelephonyCustomerInfoMain");

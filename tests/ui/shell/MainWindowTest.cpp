@@ -150,6 +150,22 @@ TEST_F(MainWindowTest, ServicesInProgressRefuseBeforeAnyQuestion)
     EXPECT_TRUE(notifier.messages.last().sText.startsWith(QStringLiteral("1006 - ")));
 }
 
+// The close question runs the event loop: a call or chat taken while it is open
+// keeps the program open, refused as any close during a service is.
+TEST_F(MainWindowTest, AServiceTakenWhileTheCloseQuestionIsOpenRefusesTheClose)
+{
+    bool bInService = false;
+    window->CloseDownHooks.CheckServicesRunning = [&bInService](bool) { return bInService; };
+    notifier.whileOpen = [&bInService] { bInService = true; };
+    notifier.scriptedButtons = {Notifier::ButtonYes};
+    EXPECT_FALSE(AskToClose());
+    ASSERT_EQ(notifier.messages.size(), 2);
+    EXPECT_EQ(notifier.messages[0].sText, QStringLiteral("Deseja realmente fechar a aplicação?"));
+    EXPECT_TRUE(notifier.messages[1].sText.startsWith(QStringLiteral("1006 - ")));
+    EXPECT_TRUE(MyAppInfo.bIsRunning);
+    EXPECT_TRUE(recorded.isEmpty()) << "no logout recorded";
+}
+
 TEST_F(MainWindowTest, AnOpenButUnmodifiedViewAsksTheQuestion)
 {
     MyAppControl.MyCRMInfo.MyContactsViewDynamic[0] = {true, false};

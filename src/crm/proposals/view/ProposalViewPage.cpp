@@ -51,6 +51,14 @@ constexpr int nCounterTop = 15;
 constexpr int nCounterMargin = 10;
 // What a form caption may take: up to its box.
 constexpr int nFormCaptionRoom = 120 - 17;
+// The contact picker's grid is this high, whatever the page's height.
+constexpr int nContactGridHeight = 154;
+
+// A section's bar of the button colour lies 1 under its title, whatever height the title's type gives it.
+int UnderTitle(const TProposalViewSection &section)
+{
+    return section.title->y() + section.title->height() + 1;
+}
 
 const char *const proposalSideNames[] = {"imgProposalsProposalViewMain", "imgProposalsProposalViewWorkflowProposal",
                                  "imgProposalsProposalViewWorkflowDelivery", "imgProposalsProposalViewWorkflowPayment"};
@@ -222,7 +230,7 @@ TProposalViewSection ProposalViewPage::Section(QWidget *content, const char *sPa
     section.title->setFont(OpenSans(10, true));
     section.title->setGeometry(17, 17, 600, 20);
     QWidget *bar = Panel(section.panel, QString::fromLatin1(sPanel) + QStringLiteral("Title"), ButtonColour());
-    bar->setGeometry(17, 39, 200, 2);
+    bar->setGeometry(17, UnderTitle(section), 200, 2);
     content->layout()->addWidget(section.panel);
     return section;
 }
@@ -318,13 +326,12 @@ void ProposalViewPage::LayOutContact(int nWidth)
     find->move(nWidth - find->width() - 17, RowTop(1) + 32);
     clear->move(find->x() - clear->width() - 17, find->y());
     const int nGridTop = find->y() + 42;
-    const int nGridHeight = std::max(pnlProposalsProposalViewMain->viewport()->height() - nGridTop - 22, 120);
-    grid->setGeometry(17, nGridTop, std::max(nWidth - 34, 100), nGridHeight);
+    grid->setGeometry(17, nGridTop, std::max(nWidth - 34, 100), nContactGridHeight);
     // Column 2 takes what the others leave of the grid's width.
     if (grid->columnCount() == 4)
         grid->setColumnWidth(2, std::max(grid->width() - 130 - 250 - 100 - 25, 60));
     switch (tContactSection) {
-    case TContactSection::Picker: contact.panel->setFixedHeight(nGridTop + nGridHeight + 17); break;
+    case TContactSection::Picker: contact.panel->setFixedHeight(nGridTop + nContactGridHeight + 17); break;
     case TContactSection::Chosen: contact.panel->setFixedHeight(find->y() + find->height() + 17); break;
     case TContactSection::Stored: contact.panel->setFixedHeight(RowTop(1) - 5 + nEditHeight + 17); break;
     }
@@ -623,14 +630,14 @@ void ProposalViewPage::LayOutSections()
     for (const TProposalViewSection *section : {&contact, &campaign, &products, &delivery, &payment, &contactForm, &external,
                                                 &observation})
         if (auto *bar = section->panel->findChild<QWidget *>(section->panel->objectName() + QStringLiteral("Title")))
-            bar->setGeometry(17, bar->y(), nLineWidth, 2);
+            bar->setGeometry(17, UnderTitle(*section), nLineWidth, 2);
     // A workflow's scroll box fills its page, and a page not shown yet has not taken its size:
     // every page of the view is as wide as the one in front.
     const QWidget *front = pgcProposalsProposalView->currentWidget();
     for (int n = 0; n < nWorkflows; ++n) {
-        const QWidget *panel = vWorkflows[static_cast<std::size_t>(n)].section.panel;
-        if (auto *bar = panel->findChild<QWidget *>(panel->objectName() + QStringLiteral("Title")))
-            bar->setGeometry(0, bar->y(), front ? front->width() : WorkflowScrollBox(n)->width(), 2);
+        const TProposalViewSection &section = vWorkflows[static_cast<std::size_t>(n)].section;
+        if (auto *bar = section.panel->findChild<QWidget *>(section.panel->objectName() + QStringLiteral("Title")))
+            bar->setGeometry(0, UnderTitle(section), front ? front->width() : WorkflowScrollBox(n)->width(), 2);
     }
     const int nHalf = G::Half(nWidth);
     for (int n = 0; n < 4; ++n) {

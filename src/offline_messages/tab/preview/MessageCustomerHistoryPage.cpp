@@ -14,6 +14,7 @@
 #include "ui/shell/reads/Customer360ViewHooks.h"
 #include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/controls/PlainText.h"
+#include "platform/ui/controls/TabBaseLine.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -59,29 +60,6 @@ QString ViewSheet()
         .arg(ThemeColour(MyThemeColors.nButtonNormal).name());
 }
 
-// The bar of views, 40 high: the views stand on its bottom edge, over a 1-pixel light base line from 17 to 71
-// short of its right end.
-class ViewBar : public QWidget
-{
-public:
-    explicit ViewBar(QWidget *parent) : QWidget(parent), line(new QFrame(this))
-    {
-        setFixedHeight(40);
-        line->setObjectName(QStringLiteral("imgOfflineMessageListCustomerInfoHistoryViewLine"));
-        line->setStyleSheet(QStringLiteral("background: #EAE9E9;"));
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QWidget::resizeEvent(event);
-        line->setGeometry(17, height() - 1, std::max(0, width() - 71), 1);
-        line->lower();
-    }
-
-private:
-    QFrame *line;
-};
 QTableWidget *Grid(QWidget *parent, const char *sName)
 {
     auto *grid = new QTableWidget(0, 0, parent);
@@ -175,7 +153,10 @@ QWidget *MessageCustomerHistoryPage::BuildHeader()
 
 QWidget *MessageCustomerHistoryPage::BuildSelector()
 {
-    auto *selector = new ViewBar(this);
+    // The bar of views, 40 high: the views stand on its bottom edge, over the base line from 17 to 71 short of its end.
+    auto *selector = new QWidget(this);
+    selector->setFixedHeight(40);
+    AddTabBaseLine(selector, QStringLiteral("imgOfflineMessageListCustomerInfoHistoryViewLine"), 17, 71);
     auto *row = new QHBoxLayout(selector);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(24);

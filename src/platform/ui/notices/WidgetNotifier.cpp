@@ -8,6 +8,9 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,12 +44,52 @@ QWidget *BoxOwner()
     return owner;
 }
 
+// The box stands centred over its window, by the window's own place, at its
+// showing and whenever it takes a new size. Qt's own placement maps the
+// window's corner to the screen through the native window, which for a
+// frameless small window shown again after the typed login still reads the
+// screen's corner: the box then opened at the screen's left.
+class MessageBoxOver : public QMessageBox
+{
+public:
+    explicit MessageBoxOver(QWidget *owner) : QMessageBox(owner) {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        PlaceOverOwner();
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QMessageBox::resizeEvent(event);
+        if (isVisible())
+            PlaceOverOwner();
+    }
+
+private:
+    void PlaceOverOwner()
+    {
+        const QWidget *owner = parentWidget();
+        if (!owner || !owner->isVisible())
+            return;
+        QRect place(QPoint(0, 0), size());
+        place.moveCenter(owner->window()->geometry().center());
+        if (const QScreen *screen = owner->screen()) {
+            const QRect desk = screen->availableGeometry();
+            place.moveLeft(std::clamp(place.left(), desk.left(), std::max(desk.left(), desk.right() - place.width())));
+            place.moveTop(std::clamp(place.top(), desk.top(), std::max(desk.top(), desk.bottom() - place.height())));
+        }
+        move(place.topLeft());
+    }
+};
+
 } // namespace
 
 int WidgetNotifier::ShowMessage(MessageKind kind, const QString &sCaption, const QString &sText)
 {
     QWidget *owner = BoxOwner();
-    QMessageBox box(owner);
+    MessageBoxOver box(owner);
     // Over its window, kept above like it; with no window of its own (a second
     // start) above every other program's, so that it is not hidden behind them.
     if (!owner || owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
