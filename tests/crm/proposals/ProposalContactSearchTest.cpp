@@ -276,6 +276,35 @@ TEST_F(ProposalContactSearchTest, TheFormsStoredAreTheCampaignsOwnWhenAnotherCam
               QStringLiteral("1|1|2|1|1|1"));
 }
 
+// Two agents work one stored proposal: the save writes the product states the
+// agent changed in the view, and leaves the others as whoever stored them last.
+TEST_F(ProposalContactSearchTest, AStoredProposalsSaveWritesOnlyTheStatesChangedInTheView)
+{
+    MyProposalsConf.MyProposalsGeneralConf.vProposalsGeneral[8][0] = QStringLiteral("BOTH");
+    const QString sStates = QStringLiteral("SELECT GROUP_CONCAT(tovi_vcrm_sales_produto_situacao_conf_id ORDER BY id)"
+                                           " FROM tovi_vcrm_sales_pedido_itens WHERE tovi_vcrm_sales_pedido_ctrl_id = 600101");
+    ASSERT_EQ(QueryValue(sStates), QStringLiteral("1,2"));
+    ExecWithCleanup(QStringLiteral("SELECT 1"),
+                    QStringLiteral("UPDATE tovi_vcrm_sales_pedido_itens SET tovi_vcrm_sales_produto_situacao_conf_id ="
+                                   " tovi_vcrm_sales_produto_conf_id WHERE tovi_vcrm_sales_pedido_ctrl_id = 600101"));
+    ProposalView::ProposalViewCancelEdit();
+    ASSERT_TRUE(ProposalView::ProposalsViewAtContactsList(QStringLiteral("600101")));
+    ProposalViewPage &p = Page();
+    ASSERT_EQ(p.productRows->Count(), 2);
+    QComboBox *second = p.productRows->Row(1).cboProposalsProposalViewSelectProductsStateValue;
+    ASSERT_EQ(second->currentText(), QStringLiteral("Usado"));
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_Up);
+    ASSERT_EQ(second->currentText(), QStringLiteral("Novo"));
+
+    // Meanwhile another agent marks the first item used.
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_vcrm_sales_pedido_itens SET tovi_vcrm_sales_produto_situacao_conf_id = 2"
+                                    " WHERE tovi_vcrm_sales_pedido_ctrl_id = 600101 AND tovi_vcrm_sales_produto_conf_id = 1")));
+    QTest::mouseClick(p.imgProposalsProposalViewSave, Qt::LeftButton);
+    ASSERT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalsList);
+    EXPECT_EQ(QueryValue(sStates), QStringLiteral("2,1"));
+}
+
 TEST_F(ProposalContactSearchTest, ScreenshotsInEveryLanguage)
 {
     const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");

@@ -452,7 +452,9 @@ QList<TProposalProductInput> ProposalProductRows::Inputs() const
         input.sTotalValue = row.total ? ProposalMoney::DecimalText(*row.total) : QString();
         if (QComboBox *state = row.cboProposalsProposalViewSelectProductsStateValue) {
             input.sState = state->currentIndex() >= 0 ? state->currentText() : QString();
-            input.sStateCod = state->currentIndex() >= 0 ? state->currentData().toString() : QString();
+            // Only a state the agent chose here is written: a stored one shown
+            // unchanged stays as whoever stored it last.
+            input.sStateCod = row.sStatusCod;
         }
         vInputs.append(input);
     }
