@@ -288,9 +288,11 @@ TEST_F(ProposalViewTest, ProductListDropsAtTheFirstKeyFiltersAsTheAgentTypesAndC
     EXPECT_EQ(product->currentIndex(), -1);
     product->hidePopup();
 
-    // A product typed in full is the one chosen when its list closes.
+    // A product typed in full is the one chosen when Tab closes its list.
     TypeAsTheAgent(product->lineEdit(), QStringLiteral("plano 100 & mais"));
-    product->hidePopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(product->view()->isVisible());
     EXPECT_EQ(product->currentText(), QStringLiteral("Plano 100 & mais"));
     EXPECT_EQ(Rows().Row(0).sProductCod, QStringLiteral("1"));
 

@@ -39,10 +39,16 @@ bool EditsTheText(const QKeyEvent &key)
 
 bool TsComboBoxFiltered::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view() && event->type() == QEvent::KeyPress &&
-        EditsTheText(*static_cast<QKeyEvent *>(event))) {
-        QCoreApplication::sendEvent(lineEdit(), event);
-        return true;
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Tab leaves the box as it does while the list is closed.
+        const bool bLeaves = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (bLeaves)
+            hidePopup();
+        if (bLeaves || EditsTheText(*key)) {
+            QCoreApplication::sendEvent(lineEdit(), event);
+            return true;
+        }
     }
     return QComboBox::eventFilter(watched, event);
 }

@@ -7,8 +7,8 @@
 // contain the typed text, without regard to case. The typed text, the caret
 // and the selection stay as the agent left them; the filter selects nothing.
 // While the list is dropped the typing keys still reach the edit, so the
-// agent goes on typing into the filter; the list keeps its own keys (arrows,
-// page keys, Enter, Escape).
+// agent goes on typing into the filter, and Tab closes the list and moves on;
+// the list keeps its own keys (arrows, page keys, Enter, Escape).
 class TsComboBoxFiltered : public QComboBox
 {
     Q_OBJECT
