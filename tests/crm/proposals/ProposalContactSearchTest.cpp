@@ -5,6 +5,7 @@
 #include "crm/proposals/view/ProposalProductRows.h"
 #include "crm/proposals/view/ProposalView.h"
 #include "crm/proposals/view/ProposalViewPage.h"
+#include "crm/proposals/view/ProposalViewState.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
 #include "crm/proposals/ProposalsTab.h"
 #include "platform/ui/look/IndexedImage.h"
@@ -303,6 +304,30 @@ TEST_F(ProposalContactSearchTest, AStoredProposalsSaveWritesOnlyTheStatesChanged
     QTest::mouseClick(p.imgProposalsProposalViewSave, Qt::LeftButton);
     ASSERT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalsList);
     EXPECT_EQ(QueryValue(sStates), QStringLiteral("2,1"));
+}
+
+// The contact view opens a new proposal for another customer while one for
+// Mariana is being entered, and the addresses cannot be read: the delivery
+// list offers none rather than Mariana's.
+TEST_F(ProposalContactSearchTest, ANewProposalForAnotherContactNeverOffersTheFormerContactsAddresses)
+{
+    ProposalViewPage &p = Page();
+    Search({}, QStringLiteral("12345678909"));
+    PressCell(1, 3);
+    ASSERT_GT(p.cboProposalsProposalViewSelectDeliveryAddressValue->count(), 0);
+
+    ExecWithCleanup(QStringLiteral("RENAME TABLE tovi_vcrm_cliente_endereco_conf TO tovi_vcrm_cliente_endereco_conf_away"),
+                    QStringLiteral("RENAME TABLE tovi_vcrm_cliente_endereco_conf_away TO tovi_vcrm_cliente_endereco_conf"));
+    TProposalViewOpening opening;
+    opening.tType = CRM_PROPOSAL_VIEW_INSERT_BY_CONTACTS;
+    opening.bHasContact = true;
+    opening.sContactID = QStringLiteral("80102");
+    opening.sContactNameValue = QStringLiteral("Paula 100% Ramos");
+    ASSERT_TRUE(ProposalView::ProposalsViewAtProposalsList(opening));
+    ASSERT_EQ(MyProposalsViewDynamic.sContactID, QStringLiteral("80102"));
+    ASSERT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("1"));
+    EXPECT_EQ(p.cboProposalsProposalViewSelectDeliveryAddressValue->count(), 0);
+    EXPECT_EQ(MyProposalCreateContactsValuesAddress.nTotalContactAddressValue, 0);
 }
 
 TEST_F(ProposalContactSearchTest, ScreenshotsInEveryLanguage)
