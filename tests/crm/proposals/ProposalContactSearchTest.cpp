@@ -5,6 +5,7 @@
 #include "crm/proposals/view/ProposalProductRows.h"
 #include "crm/proposals/view/ProposalView.h"
 #include "crm/proposals/view/ProposalViewPage.h"
+#include "crm/proposals/view/ProposalViewState.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
 #include "crm/proposals/ProposalsTab.h"
 #include "platform/ui/look/IndexedImage.h"
@@ -281,6 +282,59 @@ TEST_F(ProposalContactSearchTest, TheFormsStoredAreTheCampaignsOwnWhenAnotherCam
                   "tovi_vcrm_sales_contato_situacao_conf_id) FROM tovi_vcrm_sales_pedido_ctrl "
                   "WHERE tovi_vcrm_cliente_conf_id = 7 ORDER BY id DESC LIMIT 1")),
               QStringLiteral("1|1|2|1|1|1"));
+}
+
+// Two agents work one stored proposal: the save writes the product states the
+// agent changed in the view, and leaves the others as whoever stored them last.
+TEST_F(ProposalContactSearchTest, AStoredProposalsSaveWritesOnlyTheStatesChangedInTheView)
+{
+    MyProposalsConf.MyProposalsGeneralConf.vProposalsGeneral[8][0] = QStringLiteral("BOTH");
+    const QString sStates = QStringLiteral("SELECT GROUP_CONCAT(tovi_vcrm_sales_produto_situacao_conf_id ORDER BY id)"
+                                           " FROM tovi_vcrm_sales_pedido_itens WHERE tovi_vcrm_sales_pedido_ctrl_id = 600101");
+    ASSERT_EQ(QueryValue(sStates), QStringLiteral("1,2"));
+    ExecWithCleanup(QStringLiteral("SELECT 1"),
+                    QStringLiteral("UPDATE tovi_vcrm_sales_pedido_itens SET tovi_vcrm_sales_produto_situacao_conf_id ="
+                                   " tovi_vcrm_sales_produto_conf_id WHERE tovi_vcrm_sales_pedido_ctrl_id = 600101"));
+    ProposalView::ProposalViewCancelEdit();
+    ASSERT_TRUE(ProposalView::ProposalsViewAtContactsList(QStringLiteral("600101")));
+    ProposalViewPage &p = Page();
+    ASSERT_EQ(p.productRows->Count(), 2);
+    QComboBox *second = p.productRows->Row(1).cboProposalsProposalViewSelectProductsStateValue;
+    ASSERT_EQ(second->currentText(), QStringLiteral("Usado"));
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_Up);
+    ASSERT_EQ(second->currentText(), QStringLiteral("Novo"));
+
+    // Meanwhile another agent marks the first item used.
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_vcrm_sales_pedido_itens SET tovi_vcrm_sales_produto_situacao_conf_id = 2"
+                                    " WHERE tovi_vcrm_sales_pedido_ctrl_id = 600101 AND tovi_vcrm_sales_produto_conf_id = 1")));
+    QTest::mouseClick(p.imgProposalsProposalViewSave, Qt::LeftButton);
+    ASSERT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalsList);
+    EXPECT_EQ(QueryValue(sStates), QStringLiteral("2,1"));
+}
+
+// The contact view opens a new proposal for another customer while one for
+// Mariana is being entered, and the addresses cannot be read: the delivery
+// list offers none rather than Mariana's.
+TEST_F(ProposalContactSearchTest, ANewProposalForAnotherContactNeverOffersTheFormerContactsAddresses)
+{
+    ProposalViewPage &p = Page();
+    Search({}, QStringLiteral("12345678909"));
+    PressCell(1, 3);
+    ASSERT_GT(p.cboProposalsProposalViewSelectDeliveryAddressValue->count(), 0);
+
+    ExecWithCleanup(QStringLiteral("RENAME TABLE tovi_vcrm_cliente_endereco_conf TO tovi_vcrm_cliente_endereco_conf_away"),
+                    QStringLiteral("RENAME TABLE tovi_vcrm_cliente_endereco_conf_away TO tovi_vcrm_cliente_endereco_conf"));
+    TProposalViewOpening opening;
+    opening.tType = CRM_PROPOSAL_VIEW_INSERT_BY_CONTACTS;
+    opening.bHasContact = true;
+    opening.sContactID = QStringLiteral("80102");
+    opening.sContactNameValue = QStringLiteral("Paula 100% Ramos");
+    ASSERT_TRUE(ProposalView::ProposalsViewAtProposalsList(opening));
+    ASSERT_EQ(MyProposalsViewDynamic.sContactID, QStringLiteral("80102"));
+    ASSERT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("1"));
+    EXPECT_EQ(p.cboProposalsProposalViewSelectDeliveryAddressValue->count(), 0);
+    EXPECT_EQ(MyProposalCreateContactsValuesAddress.nTotalContactAddressValue, 0);
 }
 
 TEST_F(ProposalContactSearchTest, ScreenshotsInEveryLanguage)

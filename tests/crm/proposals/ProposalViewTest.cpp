@@ -12,6 +12,7 @@
 #include "support/ProposalsSalesConf.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QScrollArea>
@@ -258,20 +259,43 @@ TEST_F(ProposalViewTest, ARowRemovedByItsOwnLinkGoesAndTheRowsBelowMoveUp)
     EXPECT_TRUE(link.isNull());
 }
 
-// The down key drops a product list; a list closed with nothing chosen
-// leaves nothing chosen and no text typed.
-TEST_F(ProposalViewTest, ProductListDropsOnTheDownKeyAndClosesEmptyWithNothingChosen)
+// Keys go where the window system sends them: to the dropped list while it is open.
+void TypeAsTheAgent(QWidget *edit, const QString &sText)
+{
+    for (const QChar c : sText) {
+        QWidget *popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup && popup->focusWidget() ? popup->focusWidget() : edit, c.toLatin1());
+    }
+}
+
+TEST_F(ProposalViewTest, ProductListDropsAtTheFirstKeyFiltersAsTheAgentTypesAndClosesEmptyWithNothingChosen)
 {
     TsComboBoxFiltered *product = Rows().Row(0).cboProposalsProposalViewSelectProductsValue;
-    product->setFocus();
-    QTest::keyClicks(product->lineEdit(), QStringLiteral("fone"));
-    EXPECT_FALSE(product->view()->isVisible());
-    QTest::keyClick(product->lineEdit(), Qt::Key_Down);
+    product->lineEdit()->setFocus();
+    TypeAsTheAgent(product->lineEdit(), QStringLiteral("fone"));
     EXPECT_TRUE(product->view()->isVisible());
+    EXPECT_EQ(product->currentText(), QStringLiteral("fone"));
+    ASSERT_EQ(product->count(), 1);
+    EXPECT_EQ(product->itemText(0), QStringLiteral("Fone de ouvido"));
     product->hidePopup();
     EXPECT_EQ(product->currentIndex(), -1);
     EXPECT_TRUE(product->currentText().isEmpty());
     EXPECT_TRUE(Rows().Row(0).sProductCod.isEmpty());
+
+    // The down key on a closed list drops it and chooses nothing.
+    QTest::keyClick(product->lineEdit(), Qt::Key_Down);
+    EXPECT_TRUE(product->view()->isVisible());
+    EXPECT_EQ(product->currentIndex(), -1);
+    product->hidePopup();
+
+    // A product typed in full is the one chosen when Tab closes its list.
+    TypeAsTheAgent(product->lineEdit(), QStringLiteral("plano 100 & mais"));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(product->view()->isVisible());
+    EXPECT_EQ(product->currentText(), QStringLiteral("Plano 100 & mais"));
+    EXPECT_EQ(Rows().Row(0).sProductCod, QStringLiteral("1"));
+
     // A product chosen stays chosen when its list closes.
     product->showPopup();
     product->setCurrentIndex(0);

@@ -26,6 +26,23 @@ namespace G = ProposalViewGeometry;
 constexpr int nStoredRowStep = 37;
 constexpr int nNewRowStep = 47;
 
+bool DropsTheList(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+        return false;
+    default:
+        return true;
+    }
+}
+
 QFont RowFont(int nPoint, bool bBold)
 {
     QFont font(QStringLiteral("Open Sans"));
@@ -435,7 +452,9 @@ QList<TProposalProductInput> ProposalProductRows::Inputs() const
         input.sTotalValue = row.total ? ProposalMoney::DecimalText(*row.total) : QString();
         if (QComboBox *state = row.cboProposalsProposalViewSelectProductsStateValue) {
             input.sState = state->currentIndex() >= 0 ? state->currentText() : QString();
-            input.sStateCod = state->currentIndex() >= 0 ? state->currentData().toString() : QString();
+            // Only a state the agent chose here is written: a stored one shown
+            // unchanged stays as whoever stored it last.
+            input.sStateCod = row.sStatusCod;
         }
         vInputs.append(input);
     }
@@ -444,24 +463,29 @@ QList<TProposalProductInput> ProposalProductRows::Inputs() const
 
 void ProposalProductRows::cboProposalsProposalViewSelectProductsValueCloseUp(TsComboBoxFiltered &product)
 {
-    // Closed with nothing chosen: nothing stays chosen, nor the text typed.
+    // Closed with nothing chosen: nothing stays chosen, nor the text typed. A
+    // product typed in full is the one chosen.
     if (product.currentIndex() < 0) {
-        product.setCurrentIndex(-1);
-        product.clearEditText();
+        const int nTyped = product.findText(product.currentText(), Qt::MatchFixedString);
+        product.setCurrentIndex(nTyped);
+        if (nTyped < 0)
+            product.clearEditText();
     }
 }
 
 bool ProposalProductRows::eventFilter(QObject *watched, QEvent *event)
 {
-    // The down key drops a product list that is not dropped yet.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down) {
+    // A key drops a product list that is not dropped yet; the typing goes on into
+    // its filter. The down key only drops it. Focus keys and Escape keep their jobs.
+    if (event->type() == QEvent::KeyPress && DropsTheList(*static_cast<QKeyEvent *>(event))) {
         auto *product = qobject_cast<TsComboBoxFiltered *>(watched);
         if (!product)
             product = qobject_cast<TsComboBoxFiltered *>(watched->parent());
         if (product) {
             if (!product->view()->isVisible())
                 product->showPopup();
-            return true;
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down)
+                return true;
         }
     }
     // A link of a disabled section (no campaign chosen) adds and removes nothing.

@@ -150,6 +150,10 @@ bool ProposalsViewAtProposalsList(const TProposalViewOpening &given)
             SetModuleProposal(sNewProposalID);
             // A campaign chosen keeps the contact; a start from the list has none yet.
             if (opening.bHasContact || !opening.bHasCampaign) {
+                // The addresses held are the former contact's: a read that fails
+                // for another contact leaves none offered.
+                if (opening.sContactID != view.sContactID)
+                    MyProposalCreateContactsValuesAddress = {};
                 view.sContactID = opening.sContactID;
                 view.sContactPhoneValue = opening.sContactPhoneValue;
             }

@@ -1,5 +1,8 @@
 #include "platform/ui/controls/TsComboBoxFiltered.h"
 
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -11,6 +14,43 @@ TsComboBoxFiltered::TsComboBoxFiltered(QWidget *parent) : QComboBox(parent)
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     connect(lineEdit(), &QLineEdit::textEdited, this, &TsComboBoxFiltered::ApplyFilter);
+    view()->installEventFilter(this);
+}
+
+namespace {
+
+// Keys that edit the typed text, as opposed to the keys that move through a dropped list.
+bool EditsTheText(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return !key.text().isEmpty() && key.text().at(0).isPrint();
+    }
+}
+
+} // namespace
+
+bool TsComboBoxFiltered::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Tab leaves the box as it does while the list is closed.
+        const bool bLeaves = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (bLeaves)
+            hidePopup();
+        if (bLeaves || EditsTheText(*key)) {
+            QCoreApplication::sendEvent(lineEdit(), event);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 const QStringList &TsComboBoxFiltered::StoredItems() const
@@ -96,6 +136,9 @@ void TsComboBoxFiltered::ApplyFilter()
         }
         setUpdatesEnabled(true);
     }
+    // A dropped list takes the height of what it now offers.
+    if (view()->isVisible() && count() > 0)
+        QComboBox::showPopup();
 }
 
 #include "moc_TsComboBoxFiltered.cpp"
