@@ -104,4 +104,37 @@ TEST_F(ContactRelationsTest, AgentLinksAndUnlinksAContactAndOpensATicketAnAppoin
         << story;
 }
 
+// The agent quicker than the database: the contact's page reads its links
+// while the agent already searches, and reads them again after a link while
+// the agent presses the same found contact once more.
+TEST_F(ContactRelationsTest, AContactIsNeverFoundOrLinkedTwiceWhileItsPageReadsItsLinks)
+{
+    const QString sLinkRows = QStringLiteral("FROM tovi_vcrm_cliente_has_cliente WHERE tovi_vcrm_cliente_conf_id = 7 "
+                                             "AND has_tovi_vcrm_cliente_conf_id = 81001");
+    ExecWithCleanup(QStringLiteral("DELETE ") + sLinkRows, QStringLiteral("DELETE ") + sLinkRows);
+    // Contact 7 has linked 80002, one of the Carlas searched for.
+    ASSERT_EQ(DevDatabaseFixture::QueryValue(QStringLiteral("SELECT active FROM tovi_vcrm_cliente_has_cliente WHERE id = 86002 "
+                                                            "AND tovi_vcrm_cliente_conf_id = 7 AND has_tovi_vcrm_cliente_conf_id = 80002")),
+              QStringLiteral("Y"));
+    program.SetEnvironment(QStringLiteral("KYT_CONTACTRELATIONS_SCRIPT"), QStringLiteral("quick"));
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_CONTACTRELATIONS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    for (const char *step : {"login-window", "registered", "available", "contacts", "contact", "found-linked", "found",
+                             "linked"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+    // Contact 7's view, its links not yet in when the search was pressed.
+    EXPECT_EQ(program.Facts(QStringLiteral("pressed")).value(0), QStringLiteral("7 0")) << story;
+    // The search finds the other Carlas, never 80002, whom contact 7 has linked already.
+    const QStringList vFound = program.Facts(QStringLiteral("found-linked")).value(0).split(QLatin1Char('|'));
+    EXPECT_TRUE(vFound.contains(QStringLiteral("80008"))) << story;
+    EXPECT_FALSE(vFound.contains(QStringLiteral("80002"))) << story;
+    // One question, one live link.
+    EXPECT_EQ(program.printed.filter(QStringLiteral("BOX 7035")).size(), 1) << story;
+    EXPECT_EQ(DevDatabaseFixture::QueryValue(QStringLiteral("SELECT COUNT(*) ") + sLinkRows + " AND active = 'Y'"),
+              QStringLiteral("1"));
+    EXPECT_EQ(program.Facts(QStringLiteral("linked")).value(0).count(QStringLiteral("Helena")), 1) << story;
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 #include "ui/texts/LayoutRules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
@@ -139,6 +140,8 @@ TEST_F(ContactHistoryServicesPageTest, TheCountersTimelineAndGridsShowTheSlotsCa
     EXPECT_EQ(timeline.ShownFirst(), QDateTime(QDate(2026, 12, 9), QTime(8, 0)));
     EXPECT_EQ(timeline.ShownLast(), QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
 
+    // A hidden sheet's grid takes the rows past its first one on the next turns.
+    QCoreApplication::processEvents();
     QTableWidget *calls = c().historyGrids[1].grd;
     ASSERT_EQ(calls->rowCount(), 2);
     EXPECT_EQ(calls->columnWidth(0), 130);

@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QTest>
 #include <QThread>
 
@@ -211,6 +213,23 @@ TEST_F(ContactRecordPagesTest, TheThreeGridsShowTheirRecordsUnderTheirTitles)
     EXPECT_EQ(Cell(c().orders.grd, 1, 2), QString());
 }
 
+// Whether a cell's text stands on one line as the grid lays it out: word
+// wrapped within the cell less the style's text margins, at fractional widths.
+bool OnOneLine(const QTableWidget &grid, int nRow, int nColumn)
+{
+    const int nTextMargin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int nRoom = grid.visualRect(grid.model()->index(nRow, nColumn)).width() - 2 * nTextMargin;
+    QTextLayout layout(grid.item(nRow, nColumn)->text(), grid.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(nRoom);
+    layout.endLayout();
+    return layout.lineCount() == 1;
+}
+
 // The events grid names its columns and every known event in each language;
 // an unknown code shows itself.
 TEST_F(ContactRecordPagesTest, TheEventsGridSpeaksTheAgentsLanguage)
@@ -250,6 +269,7 @@ TEST_F(ContactRecordPagesTest, TheEventsGridSpeaksTheAgentsLanguage)
             // Whole, with the cell's margins, the room taken from the data column.
             EXPECT_LT(grid->fontMetrics().horizontalAdvance(Cell(grid, r, 2)) + 6, grid->columnWidth(2))
                 << Cell(grid, r, 2).toStdString();
+            EXPECT_TRUE(OnOneLine(*grid, r, 2)) << Cell(grid, r, 2).toStdString();
         }
         EXPECT_EQ(vShown, c.vEvents) << c.nLanguage;
         EXPECT_EQ(grid->columnWidth(2) + grid->columnWidth(3), 180 + std::max(grid->width() - 565, 60));

@@ -112,6 +112,60 @@ TEST_F(ContactViewBuildTest, TheFrameKeepsItsPlaces)
     EXPECT_EQ(c.lblContactsContactsViewMainCustom->x(), c.lblContactsContactsViewMainInfo->geometry().right() + 1 + 34);
 }
 
+// Each side page's grid hangs a pixel under its refresh image, 17 from the
+// sheet's sides and 17 above its bottom, 16 in the history's sheets; the
+// contact search puts its edits at 120 from each half's left.
+TEST_F(ContactViewBuildTest, TheSidePagesKeepTheirPlacesAtEveryWidth)
+{
+    Stored(false);
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_UPDATE_BY_LIST));
+    TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    const struct {
+        int nPage;
+        int nHistoryLabel; // -1: the page's own grid
+        const TContactViewGridPage &page;
+        int nTop;
+        int nBottom;
+    } cases[] = {{ContactViewHandlers::nIndicationsPage, -1, c.indications, 0, 17},
+                 {ContactViewHandlers::nEventsPage, -1, c.events, 0, 17},
+                 {ContactViewHandlers::nTicketsPage, -1, c.tickets, 0, 17},
+                 {ContactViewHandlers::nHistoryPage, 1, c.historyGrids[1], 17, 16},
+                 {ContactViewHandlers::nHistoryPage, 4, c.historyGrids[0], 17, 16}};
+    for (const int nWidth : {1366, 1024}) {
+        page->resize(nWidth, 708);
+        for (const auto &test : cases) {
+            ContactViewHandlers::ShowSidePage(nSlot, test.nPage);
+            if (test.nHistoryLabel >= 0)
+                QTest::mouseClick(c.lblHistory[static_cast<std::size_t>(test.nHistoryLabel)], Qt::LeftButton);
+            QApplication::processEvents();
+            const QWidget *sheet = test.page.tab;
+            const QRect image = test.page.imgRefresh->geometry();
+            const QRect grid = test.page.grd->geometry();
+            const std::string sWhere = sheet->objectName().toStdString() + " at " + std::to_string(nWidth);
+            EXPECT_EQ(image.top(), test.nTop) << sWhere;
+            EXPECT_EQ(sheet->width() - 1 - image.right(), 17) << sWhere;
+            EXPECT_EQ(grid.top(), image.bottom()) << sWhere;
+            EXPECT_EQ(grid.left(), 17) << sWhere;
+            EXPECT_EQ(sheet->width() - 1 - grid.right(), 17) << sWhere;
+            EXPECT_EQ(sheet->height() - 1 - grid.bottom(), test.nBottom) << sWhere;
+        }
+        ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nContactsLinkPage);
+        QApplication::processEvents();
+        const QWidget *panel = c.pnlContactsContactsFindContactsLink;
+        const int nHalf = qRound(panel->width() / 2.0);
+        const auto &edits = c.txtFindContactsLink;
+        EXPECT_EQ(edits[0]->geometry(), QRect(120, 52, nHalf - 137, edits[0]->height())) << nWidth;
+        EXPECT_EQ(edits[1]->geometry().topLeft(), QPoint(120, 89)) << nWidth;
+        EXPECT_EQ(edits[2]->geometry(), QRect(nHalf + 120, 52, panel->width() - nHalf - 137, edits[2]->height())) << nWidth;
+        EXPECT_EQ(edits[3]->geometry().topLeft(), QPoint(nHalf + 120, 89)) << nWidth;
+        const QRect find = c.cmdContactsContactsFindContactsLinkFind->geometry();
+        EXPECT_EQ(find.top(), 94 + 32) << nWidth;
+        EXPECT_EQ(panel->width() - 1 - find.right(), 17) << nWidth;
+        const QRect list = c.grdContactsContactsFindContactsLinkList->geometry();
+        EXPECT_EQ(list, QRect(17, find.top() + 42, panel->width() - 34, panel->height() - find.top() - 42 - 34)) << nWidth;
+    }
+}
+
 // The first view of a login is built the moment its sheet comes up, before
 // the page has laid the sheet out: the main page still spans the sheet.
 TEST_F(ContactViewBuildTest, TheFirstViewSpansItsSheet)

@@ -22,6 +22,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <array>
+#include <utility>
+
 namespace {
 
 using ContactPageReads::TPageRead;
@@ -77,6 +80,20 @@ bool Shown(int nSlot, QTableWidget *grid)
     return ContactViewHandlers::SlotInUse(nSlot) && grid && grid->isVisible();
 }
 
+// A search leaves out the contacts already linked, so it runs only once the
+// page has read the links of the view's own contact: a search pressed before
+// they are in waits for them.
+struct TLinksRead {
+    bool bRead = false;
+    bool bSearchWaits = false;
+};
+std::array<TLinksRead, nContactViewSlots> vLinksReads;
+
+TLinksRead &LinksRead(int nSlot)
+{
+    return vLinksReads.at(static_cast<std::size_t>(nSlot));
+}
+
 } // namespace
 
 namespace ContactLinksPage {
@@ -85,6 +102,7 @@ void Bind(int nSlot, TContactsViewDynamic &c)
 {
     Links(nSlot) = {};
     Found(nSlot) = {};
+    LinksRead(nSlot) = {};
     ContactPageReads::DropSlot(nSlot);
     if (c.grdContactsContactsViewContactsLink) {
         ActionColumnGrid::Install(*c.grdContactsContactsViewContactsLink, nLinkActionColumn,
@@ -123,6 +141,7 @@ void Open(int nSlot, bool bSearchAfter)
     ContactViewHandlers::ShowSidePage(nSlot, nLinksPage);
     const QString sContactID = ContactID(nSlot);
     Links(nSlot) = {};
+    LinksRead(nSlot).bRead = false;
     ContactPageReads::Start<TContactsViewContactsLink>(
         TPageRead::ContactsLink, nSlot,
         [sContactID] {
@@ -134,7 +153,9 @@ void Open(int nSlot, bool bSearchAfter)
             Links(nSlot) = std::move(links);
             ContactViewContactsLink(nSlot, false);
             MyOneSecTimer.MyControlOneSecTimer.bBuildgrdContactsContactsViewContactsLink[nSlot] = true;
-            if (bSearchAfter)
+            TLinksRead &read = LinksRead(nSlot);
+            read.bRead = true;
+            if (std::exchange(read.bSearchWaits, false) || bSearchAfter)
                 Search(nSlot);
         });
 }
@@ -160,6 +181,10 @@ void Search(int nSlot)
         return;
     }
     Found(nSlot) = {};
+    if (TLinksRead &read = LinksRead(nSlot); !read.bRead) {
+        read.bSearchWaits = true;
+        return;
+    }
     ContactPageReads::Start<TContactsViewContactsSearch>(
         TPageRead::ContactsSearch, nSlot,
         [criteria] {
@@ -207,6 +232,8 @@ void SearchGridPressed(int nSlot, int nRow, int nColumn)
     if (!Confirmed(QStringLiteral("grdContactsContactsFindContactsLinkListMouseDown"),
                    Tr(LinkTexts::MSG_7035_BEFORE) + Name(row[1], row[2]) + Tr(LinkTexts::MSG_7035_AFTER)))
         return;
+    // The result is searched again once the links are read again; until then it links nothing.
+    Found(nSlot) = {};
     ContactLinks::InsertContactsContactsLink(sContactID, row[0]);
     Open(nSlot, true);
     ContactViewHandlers::MarkModified(nSlot);

@@ -16,7 +16,7 @@
 #include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/texts/LayoutRules.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -36,6 +37,13 @@ namespace T = ContactViewTexts;
 
 constexpr int nMargin = 17;
 constexpr int nStripHeight = 40;
+constexpr int nLinksHeight = 154;
+// The search's first row of labels stands 40 below its title, the second 37 below the first.
+constexpr int nSearchTop = nMargin + 40;
+constexpr int nSearchRowGap = 37;
+constexpr int nCounterStripHeight = 32 + 51;
+// The history's sheets end 16 above the page's bottom, the other pages 17.
+constexpr int nHistoryBottom = 16;
 
 QWidget *SideSheet(TContactViewBuild &b, PageControl *pages, const char *sName)
 {
@@ -46,21 +54,60 @@ QWidget *SideSheet(TContactViewBuild &b, PageControl *pages, const char *sName)
     return sheet;
 }
 
-// A refresh image at the sheet's top right over a grid that fills the rest,
-// 17 pixels from the sheet's edges.
+// A refresh image at nTop on the sheet's right, 17 pixels from its edge, over
+// a body that starts a pixel above the image's bottom and ends nBottom above
+// the sheet's bottom, 17 pixels from either side.
+void PlaceUnderRefresh(QWidget *sheet, QWidget *image, QWidget *body, int nTop, int nBottom)
+{
+    OnResized(sheet, [=] {
+        image->move(sheet->width() - nMargin - image->width(), nTop);
+        const int nBodyTop = nTop + image->height() - 1;
+        body->setGeometry(nMargin, nBodyTop, sheet->width() - 2 * nMargin,
+                          std::max(sheet->height() - nBodyTop - nBottom, 0));
+    });
+}
+
 TContactViewGridPage GridPage(TContactViewBuild &b, PageControl *pages, const char *sSheet, const char *sRefresh,
-                              const char *sGrid, const TTextTriple &hint, int nTop)
+                              const char *sGrid, const TTextTriple &hint, int nTop, int nBottom)
 {
     TContactViewGridPage page;
     page.tab = SideSheet(b, pages, sSheet);
-    auto *column = new QVBoxLayout(page.tab);
-    column->setContentsMargins(nMargin, nTop, nMargin, nMargin);
-    column->setSpacing(0);
     page.imgRefresh = Image(page.tab, b.Name(sRefresh), ContactViewImages::Refresh(), 2, Tr(hint), 0, 0);
-    column->addWidget(page.imgRefresh, 0, Qt::AlignRight);
     page.grd = Grid(page.tab, b.Name(sGrid));
-    column->addWidget(page.grd, 1);
+    PlaceUnderRefresh(page.tab, page.imgRefresh, page.grd, nTop, nBottom);
     return page;
+}
+
+// The contact search's controls, placed again at each resize of its panel.
+struct TSearchControls {
+    QWidget *panel = nullptr;
+    QWidget *sheet = nullptr;
+    QLabel *title = nullptr;
+    QWidget *rule = nullptr;
+    std::array<QLabel *, 4> labels{};
+    std::array<QLineEdit *, 4> edits{};
+    QPushButton *find = nullptr;
+    QTableWidget *list = nullptr;
+};
+
+// Two columns of a label at 17 and its edit at 120 from the column's left,
+// the button under the right one and the result grid below.
+void PlaceSearch(const TSearchControls &s)
+{
+    const int nWidth = s.panel->width();
+    const int nHalf = static_cast<int>(std::nearbyint(nWidth / 2.0));
+    s.rule->setGeometry(nMargin, s.title->y() + s.title->height() + 1, nWidth - 2 * nMargin, 2);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int nColumn = k < 2 ? 0 : nHalf;
+        s.labels[k]->move(nColumn + nLabelLeft, nSearchTop + static_cast<int>(k % 2) * nSearchRowGap);
+        const int nLeft = nColumn + nValueLeft;
+        const int nRight = k < 2 ? nHalf : nWidth;
+        s.edits[k]->setGeometry(nLeft, s.labels[k]->y() - 5, std::max(nRight - nLeft - nMargin, 20), s.edits[k]->height());
+    }
+    s.find->move(nWidth - s.find->width() - nMargin, s.labels[1]->y() + 32);
+    const int nListTop = s.find->y() + 42;
+    s.list->setGeometry(nMargin, nListTop, s.sheet->width() - 2 * nMargin,
+                        std::max(s.panel->height() - nListTop - 2 * nMargin, 0));
 }
 
 void LinkedContacts(TContactViewBuild &b)
@@ -68,28 +115,20 @@ void LinkedContacts(TContactViewBuild &b)
     TContactsViewDynamic &c = b.c;
     QWidget *sheet = SideSheet(b, c.pgcContactsContactsView, "tabContactsContactsViewContactsLink");
     c.tabContactsContactsViewContactsLink = sheet;
-    auto *column = new QVBoxLayout(sheet);
-    column->setContentsMargins(0, nMargin, 0, 0);
-    column->setSpacing(0);
-    c.grdContactsContactsViewContactsLink = Grid(sheet, b.Name("grdContactsContactsViewContactsLink"));
-    c.grdContactsContactsViewContactsLink->setFixedHeight(154);
-    auto *gridRow = new QHBoxLayout;
-    gridRow->setContentsMargins(nMargin, 0, nMargin, 0);
-    gridRow->addWidget(c.grdContactsContactsViewContactsLink);
-    column->addLayout(gridRow);
-
+    QTableWidget *links = Grid(sheet, b.Name("grdContactsContactsViewContactsLink"));
+    c.grdContactsContactsViewContactsLink = links;
     QWidget *panel = Panel(sheet, b.Name("pnlContactsContactsFindContactsLink"), Qt::white);
     c.pnlContactsContactsFindContactsLink = panel;
-    column->addWidget(panel, 1);
-    auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(nMargin, nMargin, nMargin, nMargin);
-    grid->setHorizontalSpacing(nMargin);
-    grid->setVerticalSpacing(10);
-    QLabel *title = Label(panel, b.Name("lblContactsContactsFindContactsLinkTitle"), Tr(T::SEARCH_TITLE), 0, 0, 10, true);
-    grid->addWidget(title, 0, 0, 1, 4);
-    QWidget *rule = Panel(panel, b.Name("pnlContactsContactsFindContactsLinkTitle"), ButtonColour());
-    rule->setFixedHeight(2);
-    grid->addWidget(rule, 1, 0, 1, 4);
+    OnResized(sheet, [sheet, links, panel] {
+        links->setGeometry(nMargin, nMargin, sheet->width() - 2 * nMargin, nLinksHeight);
+        const int nPanelTop = links->y() + links->height();
+        panel->setGeometry(0, nPanelTop, sheet->width(), std::max(sheet->height() - nPanelTop, 0));
+    });
+
+    TSearchControls search{panel, sheet};
+    search.title =
+        Label(panel, b.Name("lblContactsContactsFindContactsLinkTitle"), Tr(T::SEARCH_TITLE), nMargin, nMargin, 10, true);
+    search.rule = Panel(panel, b.Name("pnlContactsContactsFindContactsLinkTitle"), ButtonColour());
     const QString sName = Tr(T::SEARCH_NAME);
     const std::pair<const char *, QString> labels[] = {
         {"lblContactsContactsFindContactsLinkName", TUtil::FitTextToWidth(sName, 110)},
@@ -98,28 +137,25 @@ void LinkedContacts(TContactViewBuild &b)
         {"lblContactsContactsFindContactsLinkMail", Tr(T::SEARCH_MAIL)}};
     static const char *const edits[] = {"txtContactsContactsFindContactsLinkName", "txtContactsContactsFindContactsLinkDoc",
                                         "txtContactsContactsFindContactsLinkPhone", "txtContactsContactsFindContactsLinkMail"};
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < 4; ++k) {
         QLabel *label = Label(panel, b.Name(labels[k].first), labels[k].second, 0, 0);
-        label->setMinimumWidth(nValueLeft - nLabelLeft - 3);
+        // A caption longer than its room before the edit is cut, and read whole in its hint.
+        FitLabel(*label, nValueLeft - nLabelLeft - 3);
         if (k == 0)
             label->setToolTip(sName);
-        QLineEdit *edit = Edit(panel, b.Name(edits[k]), 0, 5, 100, QString());
-        c.txtFindContactsLink[static_cast<std::size_t>(k)] = edit;
-        grid->addWidget(label, 2 + k % 2, (k / 2) * 2);
-        grid->addWidget(edit, 2 + k % 2, (k / 2) * 2 + 1);
+        search.labels[k] = label;
+        search.edits[k] = Edit(panel, b.Name(edits[k]), 0, 5, 100, QString());
+        c.txtFindContactsLink[k] = search.edits[k];
     }
-    auto *find = new QPushButton(Tr(T::SEARCH_BUTTON), panel);
-    find->setObjectName(b.Name("cmdContactsContactsFindContactsLinkFind"));
-    find->setStyleSheet(QStringLiteral("color: #777777;"));
-    c.cmdContactsContactsFindContactsLinkFind = find;
-    grid->addWidget(find, 4, 3, Qt::AlignRight);
+    search.find = new QPushButton(Tr(T::SEARCH_BUTTON), panel);
+    search.find->setObjectName(b.Name("cmdContactsContactsFindContactsLinkFind"));
+    search.find->setStyleSheet(QStringLiteral("color: #777777;"));
+    search.find->adjustSize();
+    c.cmdContactsContactsFindContactsLinkFind = search.find;
     // Its titles, rows and widths come with its first build, as the links grid's.
-    QTableWidget *list = Grid(panel, b.Name("grdContactsContactsFindContactsLinkList"));
-    c.grdContactsContactsFindContactsLinkList = list;
-    grid->addWidget(list, 5, 0, 1, 4);
-    grid->setRowStretch(5, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    search.list = Grid(panel, b.Name("grdContactsContactsFindContactsLinkList"));
+    c.grdContactsContactsFindContactsLinkList = search.list;
+    OnResized(panel, [search] { PlaceSearch(search); });
 }
 
 void ServiceSheet(TContactViewBuild &b, PageControl *pages)
@@ -127,12 +163,8 @@ void ServiceSheet(TContactViewBuild &b, PageControl *pages)
     TContactsViewDynamic &c = b.c;
     QWidget *sheet = SideSheet(b, pages, "tabContactsContactsViewHistoryService");
     c.tabContactsContactsViewHistoryService = sheet;
-    auto *column = new QVBoxLayout(sheet);
-    column->setContentsMargins(0, 0, 0, 16);
-    column->setSpacing(0);
     QWidget *strip = Panel(sheet, b.Name("pnlContactsContactsViewHistoryServiceIndicator"), Qt::white);
-    strip->setFixedHeight(32 + 51);
-    column->addWidget(strip);
+    OnResized(sheet, [sheet, strip] { strip->setGeometry(0, 0, sheet->width(), nCounterStripHeight); });
     static const char *const kinds[] = {"Total", "Call", "Chat", "OfflineMessage"};
     for (int k = 0; k < 4; ++k) {
         const QByteArray sKind(kinds[k]);
@@ -151,10 +183,6 @@ void ServiceSheet(TContactViewBuild &b, PageControl *pages)
     ContactViewBuild::PlaceServiceIndicators(c, b.nViewWidth);
     c.imgContactsContactsRefreshHistoryService = Image(sheet, b.Name("imgContactsContactsRefreshHistoryService"),
                                                        ContactViewImages::Refresh(), 2, Tr(T::REFRESH_HISTORY), 0, 0);
-    auto *refreshRow = new QHBoxLayout;
-    refreshRow->setContentsMargins(nMargin, 0, nMargin, 0);
-    refreshRow->addWidget(c.imgContactsContactsRefreshHistoryService, 0, Qt::AlignRight);
-    column->addLayout(refreshRow);
     // The timeline of the contact's services, as wide as its bars need.
     auto *scroll = new ContactTimelineBox(sheet);
     scroll->setObjectName(QStringLiteral("pnlContactsContactsViewHistoryService_") + QString::number(b.nSlot));
@@ -163,10 +191,7 @@ void ServiceSheet(TContactViewBuild &b, PageControl *pages)
     timeline->setObjectName(b.Name("tlnContactsContactsViewHistoryService"));
     SetTag(*timeline, b.nSlot);
     c.tlnContactsContactsViewHistoryService = timeline;
-    auto *scrollRow = new QHBoxLayout;
-    scrollRow->setContentsMargins(nMargin, 0, nMargin, 0);
-    scrollRow->addWidget(scroll);
-    column->addLayout(scrollRow, 1);
+    PlaceUnderRefresh(sheet, c.imgContactsContactsRefreshHistoryService, scroll, nCounterStripHeight, nHistoryBottom);
 }
 
 void HistoryPage(TContactViewBuild &b)
@@ -213,7 +238,7 @@ void HistoryPage(TContactViewBuild &b)
         const QByteArray s(sSuffix);
         return GridPage(b, pages, ("tabContactsContactsViewHistory" + s).constData(),
                         ("imgContactsContactsRefreshHistory" + s).constData(),
-                        ("grdContactsContactsViewHistory" + s).constData(), T::REFRESH_HISTORY, nMargin);
+                        ("grdContactsContactsViewHistory" + s).constData(), T::REFRESH_HISTORY, nMargin, nHistoryBottom);
     };
     c.historyGrids[0] = grid("Agent");
     c.historyGrids[1] = grid("Call");
@@ -242,16 +267,16 @@ void SidePages(TContactViewBuild &b)
     c.barContactsContactsViewBusy = busy;
     LinkedContacts(b);
     c.indications = GridPage(b, pages, "tabContactsContactsViewIndications", "imgContactsContactsRefreshIndications",
-                             "grdContactsContactsViewIndications", T::REFRESH_INDICATIONS, 0);
+                             "grdContactsContactsViewIndications", T::REFRESH_INDICATIONS, 0, nMargin);
     HistoryPage(b);
     c.events = GridPage(b, pages, "tabContactsContactsViewEvents", "imgContactsContactsRefreshEvents",
-                        "grdContactsContactsViewEvents", T::REFRESH_EVENTS, 0);
+                        "grdContactsContactsViewEvents", T::REFRESH_EVENTS, 0, nMargin);
     c.datebook = GridPage(b, pages, "tabContactsContactsViewDatebook", "imgContactsContactsRefreshDatebook",
-                          "grdContactsContactsViewDatebook", T::REFRESH_DATEBOOK, 0);
+                          "grdContactsContactsViewDatebook", T::REFRESH_DATEBOOK, 0, nMargin);
     c.orders = GridPage(b, pages, "tabContactsContactsViewOrders", "imgContactsContactsRefreshOrders",
-                        "grdContactsContactsViewOrders", T::REFRESH_ORDERS, 0);
+                        "grdContactsContactsViewOrders", T::REFRESH_ORDERS, 0, nMargin);
     c.tickets = GridPage(b, pages, "tabContactsContactsViewTickets", "imgContactsContactsRefreshTickets",
-                         "grdContactsContactsViewTickets", T::REFRESH_TICKETS, 0);
+                         "grdContactsContactsViewTickets", T::REFRESH_TICKETS, 0, nMargin);
 }
 
 int ViewWidth(const QWidget &tabView)

@@ -5,10 +5,14 @@
 // grids, the tickets, whose first row opens its edit page from the platform's
 // web server, and the appointments; an appointment's row then opens it in the
 // datebook, and back in the contacts, the first indicated contact's row opens
-// that contact's own view. Each step reached is
+// that contact's own view. With KYT_CONTACTRELATIONS_SCRIPT "quick" the
+// agent is quicker than the database instead: a search pressed while the
+// page's links are still being read, and a found contact's link pressed
+// twice before the page has read its links again. Each step reached is
 // printed as "STEP <name>", facts as "FACT <name> <value>", a message box
 // as "BOX <text>".
-// Environment: KYTAGENT_HOME, KYT_CONTACTRELATIONS_SHOTS (folder of the pictures).
+// Environment: KYTAGENT_HOME, KYT_CONTACTRELATIONS_SHOTS (folder of the pictures),
+// KYT_CONTACTRELATIONS_SCRIPT.
 
 #include "WorkingAgent.h"
 
@@ -135,16 +139,77 @@ void Shot(const char *sName)
     WorkingAgent::Shot("KYT_CONTACTRELATIONS_SHOTS", QStringLiteral("ContactRelations%1.png").arg(QLatin1String(sName)));
 }
 
-std::vector<Step> Script()
+// The working day started and contact 7 opened in its own view.
+std::vector<Step> OpenContact()
 {
     std::vector<Step> vSteps =
         WorkingAgent::StartTheDay([] { frmPrincipal->navigation->OpenModule(MODULE_CRM_CONTACTS); });
+    vSteps.push_back({"contacts", [] { return CurrentContactsTab() && !MyAppControl.MyCRMInfo.MyContacts.bUpdatingList; },
+                      [] {
+                          CurrentContactsTab()->ShowViewPage();
+                          ValidateCRM->ContactsViewAtIndicationsList(QStringLiteral("7"), 2, 1, true, false, true);
+                      }});
+    return vSteps;
+}
+
+void SearchFor(const QString &sName)
+{
+    QLineEdit *name = View().txtFindContactsLink[0];
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, sName);
+    QTest::mouseClick(View().cmdContactsContactsFindContactsLinkFind, Qt::LeftButton);
+}
+
+bool Searched()
+{
+    return Idle() && !MyContactsModule.MyContactsViewContactsLinkSearch[nSlot].sSearchedFor.isEmpty();
+}
+
+QString FoundIds()
+{
+    QStringList vIds;
+    const TContactsViewContactsSearch &found = MyContactsModule.MyContactsViewContactsLinkSearch[nSlot];
+    for (const auto &row : found.vContactsSearchValue)
+        vIds << QString::number(row[0].toLongLong());
+    return vIds.join(QLatin1Char('|'));
+}
+
+std::vector<Step> QuickScript()
+{
+    std::vector<Step> vSteps = OpenContact();
     vSteps.insert(vSteps.end(), {
-        {"contacts", [] { return CurrentContactsTab() && !MyAppControl.MyCRMInfo.MyContacts.bUpdatingList; },
+        // The page opens and the search is pressed at once, before its links are in.
+        {"contact", [] { return MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bUsed && View().imgSide[0]; },
          [] {
-             CurrentContactsTab()->ShowViewPage();
-             ValidateCRM->ContactsViewAtIndicationsList(QStringLiteral("7"), 2, 1, true, false, true);
+             ShowPage(ContactViewHandlers::nContactsLinkPage);
+             SearchFor(QStringLiteral("Carla"));
+             Say(QStringLiteral("FACT pressed %1 %2")
+                     .arg(MyContactsModule.MyContactsViewSlots[nSlot].sContactID.trimmed())
+                     .arg(Links().nTotalContactContacts));
          }},
+        {"found-linked", [] { return Searched() && Links().nTotalContactContacts > 0; },
+         [] {
+             Say(QStringLiteral("FACT found-linked ") + FoundIds());
+             SearchFor(QStringLiteral("Helena"));
+         }},
+        // Two presses on the found contact's link, the second before the page has read again.
+        {"found", [] { return Searched() && FoundRow() > 0; },
+         [] {
+             const int nRow = FoundRow();
+             PressCell(View().grdContactsContactsFindContactsLinkList, nRow, 3);
+             PressCell(View().grdContactsContactsFindContactsLinkList, nRow, 3);
+         }},
+        {"linked", [] { return Searched() && LinkRow() > 0; },
+         [] { Say(QStringLiteral("FACT linked ") + Column(View().grdContactsContactsViewContactsLink, 1)); }},
+    });
+    return vSteps;
+}
+
+std::vector<Step> Script()
+{
+    std::vector<Step> vSteps = OpenContact();
+    vSteps.insert(vSteps.end(), {
         {"contact", [] { return MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bUsed && View().imgSide[0]; },
          [] { ShowPage(ContactViewHandlers::nContactsLinkPage); }},
         {"links", [] { return Idle() && Links().nTotalContactContacts > 0; },
@@ -239,7 +304,7 @@ std::vector<Step> Script()
 
 void StartDriving()
 {
-    RunSteps(Script(), 50, [] {
+    RunSteps(qEnvironmentVariable("KYT_CONTACTRELATIONS_SCRIPT") == QLatin1String("quick") ? QuickScript() : Script(), 50, [] {
         Say(QStringLiteral("STATE busy %1 links %2 found %3")
                 .arg(ContactPageReads::Busy(nSlot))
                 .arg(Links().nTotalContactContacts)
