@@ -624,6 +624,22 @@ TEST_F(LeadViewActionsTest, TheNotesAndEventsPagesShowTheirDatesAlike)
     }
 }
 
+// The last dial stored on the lead and on its phone reads as a dial made in
+// this session does: the lead's box and the phone's hint alike.
+TEST_F(LeadViewActionsTest, AStoredLastDialReadsAsTheProgramsOtherDates)
+{
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_disc_mailing_new_list SET is_last_dial_data = '2026-12-15 10:00:00' "
+                                    "WHERE id = 950001")));
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_disc_mailing_new_list_tel SET is_last_dial_data = '2026-12-15 10:00:00', "
+                                    "is_retry = 2 WHERE tovi_disc_mailing_new_list_id = 950001")));
+    Open("950001");
+    const auto *box = View().findChild<QLabel *>(QStringLiteral("lblLeadsLeadsViewMainInfoLastDialValue"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("15/12/2026 10:00:00"));
+    EXPECT_TRUE(PhoneEdit(0)->toolTip().contains(QStringLiteral("Última discagem em 15/12/2026 10:00:00.")))
+        << PhoneEdit(0)->toolTip().toStdString();
+}
+
 TEST_F(LeadViewActionsTest, AddedRowsComeAndGoWithTheRowsBelowMovingUp)
 {
     ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_disc_mailing_new_list_tel (active, tovi_disc_mailing_new_list_id, "

@@ -346,7 +346,8 @@ TEST_F(LeadViewPageTest, PhoneLooksTellNewDialledAndBlockedPhonesApart)
     const TLeadPhoneLook dialled = LeadViewLook::Phone(view, 1);
     EXPECT_EQ(dialled.nBackground, 0xFFFFFF);
     EXPECT_FALSE(dialled.bStruck);
-    EXPECT_EQ(dialled.sHint, QStringLiteral("Telefone já discado 2 vez(es). Última discagem em 2026-12-14 10:30:00.\r\n"
+    // The stored date reads as the program shows dates.
+    EXPECT_EQ(dialled.sHint, QStringLiteral("Telefone já discado 2 vez(es). Última discagem em 14/12/2026 10:30:00.\r\n"
                                             "Classificação: Venda\r\nSub-Classificação: Retornar"));
     const TLeadPhoneLook blocked = LeadViewLook::Phone(view, 2);
     EXPECT_TRUE(blocked.bStruck);
