@@ -1,11 +1,12 @@
 #include "ui/shell/layout/GridColumnFit.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace GridColumnFit {
 
@@ -17,8 +18,9 @@ void WidenToTexts(QTableWidget &grid, int nColumn, int nStretchColumn, int nStre
     for (int r = 0; r < grid.rowCount(); ++r)
         if (const QTableWidgetItem *item = grid.item(r, nColumn)) {
             const QVariant font = item->data(Qt::FontRole);
-            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : grid.font());
-            nNeeded = std::max(nNeeded, metrics.horizontalAdvance(item->text()) + nMargins);
+            // The view lays the text out to the fraction of a pixel and shortens it past its room.
+            const QFontMetricsF metrics(font.isValid() ? font.value<QFont>() : grid.font());
+            nNeeded = std::max(nNeeded, static_cast<int>(std::ceil(metrics.horizontalAdvance(item->text()))) + nMargins);
         }
     const int nStretch = grid.columnWidth(nStretchColumn);
     const int nMore = std::min(nNeeded - grid.columnWidth(nColumn), nStretch - nStretchLeast);
