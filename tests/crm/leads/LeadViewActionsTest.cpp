@@ -596,6 +596,50 @@ TEST_F(LeadViewActionsTest, AFailedHistoryOrEventsReadSaysSoOnItsPage)
     EXPECT_EQ(View().Grid(2)->item(0, 2)->text(), QStringLiteral("Visualizou os Dados do Contato"));
 }
 
+// A note and an event stored at the same moment read the same date on their
+// pages, as the agent opens them from the side bar.
+TEST_F(LeadViewActionsTest, TheNotesAndEventsPagesShowTheirDatesAlike)
+{
+    Open("950001");
+    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_disc_mailing_new_list_hist (tovi_disc_mailing_new_list_id, "
+                                    "tovi_work_colaborador_conf_id, datahora, anotacao) VALUES "
+                                    "(950001, '4901', '2026-12-15 10:00:00', 'Ligar depois das 10')")));
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_disc_mailing_new_list_step_hist SET datahora = '2026-12-15 10:00:00' "
+                                    "WHERE tovi_disc_mailing_new_list_id = 950001")));
+    const struct {
+        const char *sImage;
+        int nPage;
+        QString sText;
+    } vPages[] = {{"imgLeadsLeadsViewHistory", 1, QStringLiteral("Ligar depois das 10")},
+                  {"imgLeadsLeadsViewEvents", 2, QStringLiteral("Visualizou os Dados do Contato")}};
+    for (const auto &page : vPages) {
+        auto *image = View().findChild<IndexedImage *>(QString::fromLatin1(page.sImage));
+        ASSERT_NE(image, nullptr) << page.sImage;
+        QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+        const QTableWidget *grid = View().Grid(page.nPage);
+        ASSERT_EQ(grid->rowCount(), 1) << page.sImage;
+        ASSERT_TRUE(grid->item(0, 0) && grid->item(0, 2)) << page.sImage;
+        EXPECT_EQ(grid->item(0, 2)->text(), page.sText) << page.sImage;
+        EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("15/12/2026 10:00:00")) << page.sImage;
+    }
+}
+
+// The last dial stored on the lead and on its phone reads as a dial made in
+// this session does: the lead's box and the phone's hint alike.
+TEST_F(LeadViewActionsTest, AStoredLastDialReadsAsTheProgramsOtherDates)
+{
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_disc_mailing_new_list SET is_last_dial_data = '2026-12-15 10:00:00' "
+                                    "WHERE id = 950001")));
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_disc_mailing_new_list_tel SET is_last_dial_data = '2026-12-15 10:00:00', "
+                                    "is_retry = 2 WHERE tovi_disc_mailing_new_list_id = 950001")));
+    Open("950001");
+    const auto *box = View().findChild<QLabel *>(QStringLiteral("lblLeadsLeadsViewMainInfoLastDialValue"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("15/12/2026 10:00:00"));
+    EXPECT_TRUE(PhoneEdit(0)->toolTip().contains(QStringLiteral("Última discagem em 15/12/2026 10:00:00.")))
+        << PhoneEdit(0)->toolTip().toStdString();
+}
+
 TEST_F(LeadViewActionsTest, AddedRowsComeAndGoWithTheRowsBelowMovingUp)
 {
     ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_disc_mailing_new_list_tel (active, tovi_disc_mailing_new_list_id, "

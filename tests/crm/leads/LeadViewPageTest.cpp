@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QStyle>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -346,7 +348,8 @@ TEST_F(LeadViewPageTest, PhoneLooksTellNewDialledAndBlockedPhonesApart)
     const TLeadPhoneLook dialled = LeadViewLook::Phone(view, 1);
     EXPECT_EQ(dialled.nBackground, 0xFFFFFF);
     EXPECT_FALSE(dialled.bStruck);
-    EXPECT_EQ(dialled.sHint, QStringLiteral("Telefone já discado 2 vez(es). Última discagem em 2026-12-14 10:30:00.\r\n"
+    // The stored date reads as the program shows dates.
+    EXPECT_EQ(dialled.sHint, QStringLiteral("Telefone já discado 2 vez(es). Última discagem em 14/12/2026 10:30:00.\r\n"
                                             "Classificação: Venda\r\nSub-Classificação: Retornar"));
     const TLeadPhoneLook blocked = LeadViewLook::Phone(view, 2);
     EXPECT_TRUE(blocked.bStruck);
@@ -550,8 +553,12 @@ TEST_F(LeadViewPageTest, GridsShowTheRecordsRowsAndAnEmptiedRecordEmptiesThem)
     // The date as the program shows dates everywhere.
     EXPECT_EQ(events->item(0, 0)->text(), QStringLiteral("15/12/2026 10:00:00"));
     EXPECT_EQ(events->item(0, 2)->text(), QStringLiteral("Visualizou os Dados do Contato"));
-    // Whole, with the cell's margins.
-    EXPECT_LT(events->fontMetrics().horizontalAdvance(events->item(0, 2)->text()) + 6, events->columnWidth(2));
+    // Whole, with the cell's margins: the view draws it in the cell less its text margins, to the fraction of a
+    // pixel, and shortens it with "…" when it does not fit.
+    const int nTextMargin = events->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, events) + 1;
+    const QRect cell = events->visualRect(events->model()->index(0, 2));
+    EXPECT_LE(QFontMetricsF(events->font()).horizontalAdvance(events->item(0, 2)->text()),
+              cell.width() - 2 * nTextMargin);
     // An unknown code shows itself.
     EXPECT_EQ(events->item(1, 2)->text(), QStringLiteral("odd"));
     TLeadsViewHistory history;

@@ -48,7 +48,7 @@ void FillHistory(QTableWidget &grid, const TLeadsViewHistory &history)
     const int nRows = std::min(history.nTotalLeadHistory, static_cast<int>(history.vLeadHistoryValue.size()));
     FillGrid(grid, {130, 230}, nRows, [&history](int r) {
         const auto &v = history.vLeadHistoryValue[static_cast<std::size_t>(r)];
-        return QStringList{v[0], v[2], v[1]};
+        return QStringList{StoredDateShown(v[0]), v[2], v[1]};
     });
 }
 

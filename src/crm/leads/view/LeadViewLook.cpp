@@ -2,6 +2,7 @@
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "core/util/time/StoredDateShown.h"
 #include "crm/leads/view/LeadViewTexts.h"
 
 #include <QLineEdit>
@@ -23,7 +24,7 @@ TLeadPhoneLook Phone(const TLeadsViewDynamic &view, int n)
         look.sHint = Tr(T::HINT_PHONE_NEW);
     } else {
         look.sHint = Tr(T::HINT_PHONE_DIALLED) + QString::number(view.nPhoneRetry[k]) + Tr(T::HINT_PHONE_TIMES) +
-                     view.sPhoneLastDialDate[k] + QStringLiteral(".\r\n") + Tr(T::HINT_PHONE_CLASS) +
+                     StoredDateShown(view.sPhoneLastDialDate[k]) + QStringLiteral(".\r\n") + Tr(T::HINT_PHONE_CLASS) +
                      view.sClassDesc[k] + QStringLiteral("\r\n") + Tr(T::HINT_PHONE_SUBCLASS) + view.sSubClassDesc[k];
     }
     return look;

@@ -4,6 +4,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
+#include "core/util/time/StoredDateShown.h"
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
 #include "crm/ForwardPanel.h"
@@ -357,7 +358,7 @@ void LeadViewPage::ShowMainValues(const TLeadsViewValues &values, bool bPinned)
     vBoxValues[1]->setText(slot(LEAD_VIEW_PERSISTENCIA));
     vBoxValues[2]->setText(slot(LEAD_VIEW_CLASS_DESC));
     vBoxValues[3]->setText(slot(LEAD_VIEW_SUBCLASS_DESC));
-    vBoxValues[4]->setText(slot(LEAD_VIEW_LAST_DIAL));
+    vBoxValues[4]->setText(StoredDateShown(slot(LEAD_VIEW_LAST_DIAL)));
     PlaceBoxValues();
     chkLeadsLeadsViewMainInfoPin->setChecked(bPinned);
     const int fieldSlots[] = {LEAD_VIEW_CAMPANHA_DESC, LEAD_VIEW_MAILING_DESC, LEAD_VIEW_NOME,

@@ -1,7 +1,7 @@
 #include "ui/shell/layout/GridColumnFit.h"
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStyle>
 #include <QTableWidget>
 
