@@ -592,6 +592,52 @@ TEST_P(ViewTabsTest, TheClassificationSectionFoldsChoicesHintThemselvesAndAQueue
     classification->hidePopup();
 }
 
+// The agent goes down the queue list: a queue without classifications is
+// reported once, and neither the last queue's answers nor its own stay on
+// offer (nothing can be sent on it).
+TEST_P(ViewTabsTest, AQueueWithoutClassificationsIsReportedOnceAndOffersNoAnswers)
+{
+    RecordingNotifier notifier;
+    MyFilaMensageriaReceptivo.nTotalFila = 3;
+    MyFilaMensageriaReceptivo.vFila = {{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+                                       {QStringLiteral("Fila SAC"), QStringLiteral("Fila Nova"), QStringLiteral("Fila Vendas")}};
+    MyClassificacaoConf.nTotalClassificacao = 1;
+    MyClassificacaoConf.vClassificacao = {{QStringLiteral("2")},      {QStringLiteral("11")}, {QStringLiteral("Dúvida")},
+                                          {QStringLiteral("12")},     {QStringLiteral("Pedido")}, {QString()},
+                                          {QString()},                {QStringLiteral("Y")}};
+    MyGeneralDefaultResponseConf.nTotalResponse = 2;
+    MyGeneralDefaultResponseConf.vResponse = {
+        {"1", "Saudações", "10", "Bom dia", "Bom dia!", "2", "Fila SAC", "Y", "N"},
+        {"3", "Vendas", "13", "Preços", "Segue a tabela.", "4", "Fila Vendas", "Y", "N"}};
+    const auto restore = qScopeGuard([] {
+        MyFilaMensageriaReceptivo = {};
+        MyClassificacaoConf = {};
+        MyGeneralDefaultResponseConf = {};
+    });
+    ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("cliente@cliente.example")));
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    auto *queue = shown->findChild<QComboBox *>(QStringLiteral("cboOfflineMessageViewQueueValue"));
+    auto *groups = shown->findChild<QComboBox *>(QStringLiteral("cboOfflineMessageViewGroupResponseValue"));
+    auto *classifications = shown->findChild<QComboBox *>(QStringLiteral("cboOfflineMessageViewClassificationValue"));
+    queue->setFocus();
+    QTest::keyClick(queue, Qt::Key_Down);
+    ASSERT_EQ(queue->currentText(), QStringLiteral("Fila SAC"));
+    EXPECT_EQ(groups->count(), 1);
+    EXPECT_TRUE(notifier.trayMessages.isEmpty());
+    for (const char *sQueue : {"Fila Nova", "Fila Vendas"}) {
+        SCOPED_TRACE(sQueue);
+        notifier.trayMessages.clear();
+        QTest::keyClick(queue, Qt::Key_Down);
+        ASSERT_EQ(queue->currentText(), QString::fromUtf8(sQueue));
+        ASSERT_EQ(notifier.trayMessages.size(), 1) << "reported once";
+        EXPECT_TRUE(notifier.trayMessages.first().sText.trimmed().startsWith(QStringLiteral("8019 - ")));
+        EXPECT_EQ(classifications->count(), 0);
+        EXPECT_EQ(groups->count(), 0);
+        EXPECT_FALSE(groups->isEnabled());
+    }
+}
+
 TEST_P(ViewTabsTest, AMessageChosenOnTheTimelineOpensItsOwnReplyOnce)
 {
     RecordingNotifier notifier;

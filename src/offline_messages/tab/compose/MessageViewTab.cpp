@@ -695,9 +695,11 @@ void MessageViewTab::cboOfflineMessageViewQueueGenericValueChange()
     QStringList vGroups;
     if (cboOfflineMessageViewQueueValue->currentIndex() >= 0) {
         TUtil::GetQueueClassificationParams(1, 3, sQueue, QString(), QString(), vClassifications);
-        if (vClassifications.isEmpty())
+        // A queue without classifications is reported once and offers no
+        // answers: nothing can be sent on it.
+        if (vClassifications.isEmpty()) {
             WarnNothingFound("cboOfflineMessageViewQueueGenericValueChange", MSG_8018, MSG_8019, {sQueue});
-        if (MyGeneralDefaultResponseConf.nTotalResponse > 0) {
+        } else if (MyGeneralDefaultResponseConf.nTotalResponse > 0) {
             TUtil::GetOfflineMessageDefaultResponseParams(1, 3, sQueue, QString(), QString(), vGroups);
             if (vGroups.isEmpty())
                 WarnNothingFound("cboOfflineMessageViewQueueGenericValueChange", MSG_8018, MSG_8019, {sQueue});
