@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -155,7 +154,7 @@ protected:
     {
         // A deletion's event may still be on its way to the database.
         StopBackgroundWork();
-        Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_deleted = 'N' WHERE id IN (7524, 7541)"));
+        Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_deleted = 'N' WHERE id IN (7523, 7524, 7541)"));
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl_steps WHERE evento = 'deleteMessage'"));
         PoolRequest::TearDown();
     }
@@ -169,6 +168,20 @@ protected:
         info.nTotalMessagesListIn = 1;
     }
 
+    // The offline tab on its page (it leaves the list's view when it goes),
+    // the In list's first row shown in its preview.
+    static bool ShowFirstMessage(QWidget &page)
+    {
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+        info.nSelectedMessageInPos = -1;
+        page.resize(1024, 708);
+        SetCurrentOfflineMessageListView(new OfflineMessageTab(page));
+        page.show();
+        return QTest::qWaitForWindowExposed(&page) &&
+               ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, false);
+    }
+
     static QString Events()
     {
         StopBackgroundWork();
@@ -179,7 +192,7 @@ protected:
 TEST_F(DeleteMessage, TheMessageIsFlaggedAndRecordedOnlyOnceThePlatformDeletedIt)
 {
     Select("7524", "7524");
-    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN, QStringLiteral("7524")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !LogLinesWith(QStringLiteral("Success returned.")).isEmpty() ||
                                              !LogLinesWith(QStringLiteral("8040 - ")).isEmpty(); }, 15000));
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
@@ -197,15 +210,8 @@ TEST_F(DeleteMessage, TheMessageIsFlaggedAndRecordedOnlyOnceThePlatformDeletedIt
 TEST_F(DeleteMessage, ThePreviewShowsTheMessageDeletedAsSoonAsThePlatformDeletedIt)
 {
     Select("7524", "7524");
-    MyAppControl.MyOfflineMessageInfo.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
     QWidget page;
-    page.resize(1024, 708);
-    auto *tab = new OfflineMessageTab(page);
-    SetCurrentOfflineMessageListView(tab);
-    const auto views = qScopeGuard([] { SetCurrentOfflineMessageListView(nullptr); });
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, false));
+    ASSERT_TRUE(ShowFirstMessage(page));
     auto *mark = page.findChild<QLabel *>(QStringLiteral("imgOfflineMessageListDeleted"));
     ASSERT_NE(mark, nullptr);
     const QImage deleted = ActionPictures::StateMark(ActionPictures::TStateMark::Deleted, true).toImage();
@@ -219,12 +225,56 @@ TEST_F(DeleteMessage, ThePreviewShowsTheMessageDeletedAsSoonAsThePlatformDeleted
               QStringLiteral("Y"));
 }
 
+// A list read stores its rows while the agent is asked 8038 (the list is
+// rebuilt only at the next tick): "Yes" deletes the message the agent was
+// asked about, never the one the read put in its row, and a message that
+// left the list meanwhile is reported, not passed over in silence.
+TEST_F(DeleteMessage, TheAnswerToTheQuestionDeletesTheMessageOnShowWhateverAReadStoredMeanwhile)
+{
+    struct Case {
+        const char *sName;
+        bool bStaysListed;
+    };
+    for (const Case &c : {Case{"moved to the next row", true}, Case{"gone from the list", false}}) {
+        SCOPED_TRACE(c.sName);
+        Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_deleted = 'N' WHERE id IN (7523, 7524)"));
+        Select("7524", "7524");
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        QWidget page;
+        ASSERT_TRUE(ShowFirstMessage(page));
+        notifier->trayMessages.clear();
+        notifier->whileOpen = [&info, &c] {
+            const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
+            info.vMessagesListIn[1] = info.vMessagesListIn[0];
+            info.vMessagesListIn[0][MessageRow::ctrl_cod] = QStringLiteral("7523");
+            info.vMessagesListIn[0][MessageRow::hist_cod] = QStringLiteral("7523");
+            info.MyOfflineMessageInDBInfo[1].bUsedByDB = c.bStaysListed;
+            info.nTotalMessagesListIn = c.bStaysListed ? 2 : 1;
+        };
+        QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageDelete")), Qt::LeftButton);
+        if (c.bStaysListed) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return info.vMessagesListIn[1][MessageRow::deleted] == QStringLiteral("Y"); },
+                                        15000));
+            EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
+                      QStringLiteral("Y"));
+        } else {
+            ASSERT_EQ(notifier->trayMessages.size(), 1);
+            EXPECT_TRUE(notifier->trayMessages.first().sText.trimmed().startsWith(QStringLiteral("8040 - ")));
+            StopBackgroundWork();
+            EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
+                      QStringLiteral("N"));
+        }
+        EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7523")),
+                  QStringLiteral("N"));
+    }
+}
+
 // A list read moves the message while the platform deletes it: the message
 // itself is marked deleted, not the one now in its old row.
 TEST_F(DeleteMessage, TheDeletedMessageIsMarkedWhereverTheListMovedIt)
 {
     Select("7524", "7524");
-    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN, QStringLiteral("7524")));
     TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
     {
         const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
@@ -246,7 +296,7 @@ TEST_F(DeleteMessage, WithoutTheDatabaseNothingIsDeletedNowOrLater)
     Select("7524", "7524");
     const int nPort = MyConfigInfo.nDatabasePort;
     MyConfigInfo.nDatabasePort = ClosedPort();
-    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN, QStringLiteral("7524")));
     const bool bTold = QTest::qWaitFor([this] { return !LogLinesWith(QStringLiteral("8040 - ")).isEmpty(); }, 30000);
     MyConfigInfo.nDatabasePort = nPort;
     ASSERT_TRUE(bTold) << "the agent is told";
@@ -261,9 +311,9 @@ TEST_F(DeleteMessage, WithoutTheDatabaseNothingIsDeletedNowOrLater)
 
 TEST_F(DeleteMessage, AnotherAgentsMessageOrNoSelectionDeletesNothing)
 {
-    EXPECT_FALSE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_NONE)) << "no list, no call";
+    EXPECT_FALSE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_NONE, QStringLiteral("7541"))) << "no list, no call";
     Select("7541", "7541");
-    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN, QStringLiteral("7541")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !LogLinesWith(QStringLiteral("8040 - ")).isEmpty(); }, 15000))
         << "the agent is told";
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7541")),
