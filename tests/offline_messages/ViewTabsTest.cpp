@@ -4,6 +4,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
+#include "core/util/AgentLanguage.h"
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
@@ -20,6 +21,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +33,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -636,6 +641,60 @@ TEST_P(ViewTabsTest, AQueueWithoutClassificationsIsReportedOnceAndOffersNoAnswer
         EXPECT_EQ(groups->count(), 0);
         EXPECT_FALSE(groups->isEnabled());
     }
+}
+
+// The Attach button's dialog lists folders, sizes and dates in the agent's
+// language, not the machine's (Qt writes them in the machine's, and has no
+// Portuguese or Spanish "Folder").
+TEST_P(ViewTabsTest, TheAttachDialogListsFilesInTheAgentsLanguage)
+{
+    const QLocale machine;
+    QLocale::setDefault(AgentLanguage::LocaleOf(GetParam()));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(machine); });
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid() && QDir(folder.path()).mkdir(QStringLiteral("pedidos")));
+    QFile file(folder.filePath(QStringLiteral("orcamento.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2100, 'x'));
+    ASSERT_TRUE(file.flush());
+    const QDateTime tModified(QDate(2026, 3, 5), QTime(14, 30));
+    ASSERT_TRUE(file.setFileTime(tModified, QFileDevice::FileModificationTime));
+    file.close();
+
+    ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QString()));
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    const auto *count = shown->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewAttachmentValue"));
+    const QString sNoFiles = count->text();
+    QMap<QString, QStringList> vListed;
+    QTimer::singleShot(0, shown, [&vListed, &folder] {
+        QFileDialog *dialog = nullptr;
+        QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); }, 5000);
+        if (!dialog)
+            return;
+        // The agent goes to the folder.
+        dialog->setDirectory(folder.path());
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        const auto row = [view](int nRow) {
+            QStringList vCells;
+            for (int c = 0; c < 4; ++c)
+                vCells.append(view->model()->index(nRow, c, view->rootIndex()).data().toString());
+            return vCells;
+        };
+        QTest::qWaitFor([&] { return view && view->model()->rowCount(view->rootIndex()) == 2; }, 10000);
+        for (int n = 0; view && n < view->model()->rowCount(view->rootIndex()); ++n)
+            vListed.insert(row(n).constFirst(), row(n));
+        dialog->reject();
+    });
+    QTest::mouseClick(shown->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewAttach")), Qt::LeftButton);
+    ASSERT_EQ(vListed.size(), 2);
+    const QLocale agent = AgentLanguage::LocaleOf(GetParam());
+    const char *const sFolder[] = {"Pasta", "Folder", "Carpeta"};
+    EXPECT_EQ(vListed.value(QStringLiteral("pedidos")).value(2), QString::fromLatin1(sFolder[GetParam()]));
+    const QStringList vFile = vListed.value(QStringLiteral("orcamento.txt"));
+    EXPECT_EQ(vFile.value(1), agent.formattedDataSize(2100));
+    EXPECT_EQ(vFile.value(3), agent.toString(tModified, QLocale::ShortFormat));
+    EXPECT_EQ(count->text(), sNoFiles) << "a closed dialog attaches nothing";
 }
 
 TEST_P(ViewTabsTest, AMessageChosenOnTheTimelineOpensItsOwnReplyOnce)
