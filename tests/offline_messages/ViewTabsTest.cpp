@@ -391,6 +391,7 @@ TEST_P(ViewTabsTest, AForwardTakesOnlyTheFilesOfItsOwnMessage)
 TEST_P(ViewTabsTest, ADeletedMessageOpensNoTab)
 {
     MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos = 1;
+    MyAppControl.MyOfflineMessageInfo.sSelectedMessageInHistID = QStringLiteral("601");
     EXPECT_FALSE(ValidateOfflineMessage->ReplyOrForwardSelected(OFFLINEMESSAGE_ACTION_REPLY, true));
     EXPECT_EQ(UsedSlots(), 0);
     EXPECT_FALSE(Held(1));

@@ -86,23 +86,11 @@ bool TValidateOfflineMessage::DeleteMessage(int nSelectedMessagePos, TOfflineMes
     return guarded<bool>(QStringLiteral("TValidateOfflineMessage.") + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod),
                          false, [&] {
         // Nothing is selected: nothing to delete, and no call with empty ids.
-        if (tList == OFFLINEMESSAGE_LIST_NONE || sHistID.trimmed().isEmpty())
+        const int nRow = RowOfMessage(tList, nSelectedMessagePos, sHistID);
+        QStringList vRow;
+        if (nRow < 0 || !ListRow(tList, nRow, vRow))
             return false;
-        int nTotal = 0;
-        QList<QStringList> vRows;
-        if (!SetLocalOfflineMessageVariables(tList, nTotal, vRows))
-            return false;
-        const auto holds = [&](int nRow) {
-            return nRow >= 0 && nRow < nTotal && nRow < vRows.size() &&
-                   vRows.at(nRow).value(MessageRow::hist_cod).trimmed() == sHistID.trimmed();
-        };
-        int nRow = holds(nSelectedMessagePos) ? nSelectedMessagePos : -1;
-        for (int n = 0; nRow < 0 && n < nTotal; ++n)
-            if (holds(n))
-                nRow = n;
-        if (nRow < 0)
-            return false;
-        const QString sCtrlID = vRows.at(nRow).value(MessageRow::ctrl_cod).trimmed();
+        const QString sCtrlID = vRow.value(MessageRow::ctrl_cod).trimmed();
         const QString sMessage = sHistID.trimmed();
         WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling DeleteOfflineMessage process."));
         const quint64 nDeleteGeneration = Generation();

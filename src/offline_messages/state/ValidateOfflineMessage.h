@@ -71,6 +71,10 @@ public:
     bool SetLocalOfflineMessageVariables(TOfflineMessage_List_OPT tList, int &nTotal, QList<QStringList> &vRows);
     // The position of the entry selected in a list; -1 for none or no list.
     static int SelectedPosition(TOfflineMessage_List_OPT tList);
+    // The row of a list that holds the message sHistID now (nRowHint when it
+    // still does: a read may have stored its rows before the list is rebuilt);
+    // -1 when the message is not in the list.
+    int RowOfMessage(TOfflineMessage_List_OPT tList, int nRowHint, const QString &sHistID);
     // Marks a row as held by an open view tab, or frees it.
     bool SetUsedByOpenedTabOfflineMessageInVariable(int nRow, bool bValue);
     bool SetUsedByOpenedTabOfflineMessageOutVariable(int nRow, bool bValue);

@@ -182,6 +182,19 @@ protected:
                ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, false);
     }
 
+    // A list read's store (the list is rebuilt only at the next tick): message
+    // 7523 now in the first row, the first row's message in the second, or gone.
+    static void StoreAReadThatMovesTheFirstMessage(bool bStaysListed)
+    {
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
+        info.vMessagesListIn[1] = info.vMessagesListIn[0];
+        info.vMessagesListIn[0][MessageRow::ctrl_cod] = QStringLiteral("7523");
+        info.vMessagesListIn[0][MessageRow::hist_cod] = QStringLiteral("7523");
+        info.MyOfflineMessageInDBInfo[1].bUsedByDB = bStaysListed;
+        info.nTotalMessagesListIn = bStaysListed ? 2 : 1;
+    }
+
     static QString Events()
     {
         StopBackgroundWork();
@@ -243,14 +256,7 @@ TEST_F(DeleteMessage, TheAnswerToTheQuestionDeletesTheMessageOnShowWhateverARead
         QWidget page;
         ASSERT_TRUE(ShowFirstMessage(page));
         notifier->trayMessages.clear();
-        notifier->whileOpen = [&info, &c] {
-            const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
-            info.vMessagesListIn[1] = info.vMessagesListIn[0];
-            info.vMessagesListIn[0][MessageRow::ctrl_cod] = QStringLiteral("7523");
-            info.vMessagesListIn[0][MessageRow::hist_cod] = QStringLiteral("7523");
-            info.MyOfflineMessageInDBInfo[1].bUsedByDB = c.bStaysListed;
-            info.nTotalMessagesListIn = c.bStaysListed ? 2 : 1;
-        };
+        notifier->whileOpen = [&c] { StoreAReadThatMovesTheFirstMessage(c.bStaysListed); };
         QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageDelete")), Qt::LeftButton);
         if (c.bStaysListed) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return info.vMessagesListIn[1][MessageRow::deleted] == QStringLiteral("Y"); },
@@ -269,21 +275,32 @@ TEST_F(DeleteMessage, TheAnswerToTheQuestionDeletesTheMessageOnShowWhateverARead
     }
 }
 
+// Reply on the message on show, clicked after a read stored its rows and
+// before the list is rebuilt: the reply answers that message, not the one
+// the read put in its row.
+TEST_F(DeleteMessage, AReplyAnswersTheMessageOnShowThoughAReadStoredItElsewhere)
+{
+    Select("7524", "7524");
+    QWidget page;
+    ASSERT_TRUE(ShowFirstMessage(page));
+    SetCurrentOfflineMessageViewHost(page.findChild<OfflineMessageTab *>());
+    StoreAReadThatMovesTheFirstMessage(true);
+    QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageReply")), Qt::LeftButton);
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    ASSERT_TRUE(info.MyOfflineMessageViewDynamic[0].bUsed);
+    EXPECT_EQ(info.MyOfflineMessageViewDynamic[0].sHistID, QStringLiteral("7524"));
+    EXPECT_TRUE(info.MyOfflineMessageInDBInfo[1].bUsedByOpenedTab) << "the tab holds its own message's row";
+    EXPECT_FALSE(info.MyOfflineMessageInDBInfo[0].bUsedByOpenedTab);
+}
+
 // A list read moves the message while the platform deletes it: the message
 // itself is marked deleted, not the one now in its old row.
 TEST_F(DeleteMessage, TheDeletedMessageIsMarkedWhereverTheListMovedIt)
 {
     Select("7524", "7524");
     ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN, QStringLiteral("7524")));
-    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
-    {
-        const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
-        info.vMessagesListIn[1] = info.vMessagesListIn[0];
-        info.vMessagesListIn[0][MessageRow::ctrl_cod] = QStringLiteral("7591");
-        info.vMessagesListIn[0][MessageRow::hist_cod] = QStringLiteral("7591");
-        info.MyOfflineMessageInDBInfo[1].bUsedByDB = true;
-        info.nTotalMessagesListIn = 2;
-    }
+    StoreAReadThatMovesTheFirstMessage(true);
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
     ASSERT_TRUE(QTest::qWaitFor([&] { return info.vMessagesListIn[1][MessageRow::deleted] == QStringLiteral("Y"); },
                                 15000));
     EXPECT_TRUE(info.vMessagesListIn[0][MessageRow::deleted].isEmpty());
