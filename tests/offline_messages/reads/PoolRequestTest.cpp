@@ -5,6 +5,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
+#include "login/agentday/IntegrationHooks.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -291,6 +293,27 @@ TEST_F(DeleteMessage, AReplyAnswersTheMessageOnShowThoughAReadStoredItElsewhere)
     EXPECT_EQ(info.MyOfflineMessageViewDynamic[0].sHistID, QStringLiteral("7524"));
     EXPECT_TRUE(info.MyOfflineMessageInDBInfo[1].bUsedByOpenedTab) << "the tab holds its own message's row";
     EXPECT_FALSE(info.MyOfflineMessageInDBInfo[0].bUsedByOpenedTab);
+}
+
+// The integration button likewise runs the integrations on the message on show.
+TEST_F(DeleteMessage, TheIntegrationsRunOnTheMessageOnShowThoughAReadStoredItElsewhere)
+{
+    Select("7524", "7524");
+    QWidget page;
+    ASSERT_TRUE(ShowFirstMessage(page));
+    MyLoginConf.bIntegradorMensageriaAct = true;
+    QList<int> vRows;
+    CurrentIntegrationHooks().IntegratorGroup = [&vRows](TIntegrator_OPT, TIntegratorWhen_OPT, int nRow, int) {
+        vRows.append(nRow);
+        return true;
+    };
+    const auto restore = qScopeGuard([] {
+        CurrentIntegrationHooks().IntegratorGroup = nullptr;
+        MyLoginConf.bIntegradorMensageriaAct = false;
+    });
+    StoreAReadThatMovesTheFirstMessage(true);
+    QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageIntegrator")), Qt::LeftButton);
+    EXPECT_EQ(vRows, QList<int>{1});
 }
 
 // A list read moves the message while the platform deletes it: the message
