@@ -6,6 +6,7 @@
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
 #include "login/agentday/IntegrationHooks.h"
+#include "login/agentday/ModuleHooks.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
@@ -314,6 +315,36 @@ TEST_F(DeleteMessage, TheIntegrationsRunOnTheMessageOnShowThoughAReadStoredItEls
     StoreAReadThatMovesTheFirstMessage(true);
     QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageIntegrator")), Qt::LeftButton);
     EXPECT_EQ(vRows, QList<int>{1});
+}
+
+// And a double click on the contact mark opens the contact of the message on show.
+TEST_F(DeleteMessage, TheContactMarkOpensTheContactOfTheMessageOnShowThoughAReadStoredItElsewhere)
+{
+    Select("7524", "7524");
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    info.vMessagesListIn[0][MessageRow::cliente_cod] = QStringLiteral("0000000042");
+    MyLoginConf.bContactsAct = true;
+    QStringList vOpened;
+    TModuleHooks hooks;
+    hooks.GetGenericContact = [&vOpened](TOpenGenericContact &, const QString &sContactID) {
+        vOpened.append(sContactID);
+        return true;
+    };
+    hooks.OpenContactView = [](const TOpenGenericContact &) { return true; };
+    SetModuleHooks(std::move(hooks));
+    const auto restore = qScopeGuard([] {
+        SetModuleHooks({});
+        MyLoginConf.bContactsAct = false;
+    });
+    QWidget page;
+    ASSERT_TRUE(ShowFirstMessage(page));
+    StoreAReadThatMovesTheFirstMessage(true);
+    {
+        const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
+        info.vMessagesListIn[0][MessageRow::cliente_cod] = QStringLiteral("0000000077");
+    }
+    QTest::mouseDClick(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListHasContact")), Qt::LeftButton);
+    EXPECT_EQ(vOpened, QStringList{QStringLiteral("0000000042")});
 }
 
 // A list read moves the message while the platform deletes it: the message
