@@ -75,8 +75,6 @@ public:
     // still does: a read may have stored its rows before the list is rebuilt);
     // -1 when the message is not in the list.
     int RowOfMessage(TOfflineMessage_List_OPT tList, int nRowHint, const QString &sHistID);
-    // The history id of the message selected in the list on show; empty for none.
-    QString SelectedHistID() const;
     // Marks a row as held by an open view tab, or frees it.
     bool SetUsedByOpenedTabOfflineMessageInVariable(int nRow, bool bValue);
     bool SetUsedByOpenedTabOfflineMessageOutVariable(int nRow, bool bValue);
@@ -213,6 +211,7 @@ private:
     // Another list's rebuild never touches the preview.
     void ReselectAfterBuild(TOfflineMessage_List_OPT tList);
 
+    QString SelectedHistID() const;
     // The two balloons that refuse an action on a deleted message; false.
     static bool RefuseDeleted(const QString &sHandler);
     // 8040: the message could not be deleted.

@@ -178,13 +178,8 @@ QWidget *OfflineMessageTab::BuildListPage()
     };
     pnlOfflineMessageListMessageInfo->openLinked = [](bool bLead) {
         const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
-        // The message on show, wherever a read stored it before the list was rebuilt.
         if (ValidateOfflineMessage)
-            ValidateOfflineMessage->OpenLinkedRecord(
-                bLead, tList,
-                ValidateOfflineMessage->RowOfMessage(tList, TValidateOfflineMessage::SelectedPosition(tList),
-                                                     ValidateOfflineMessage->SelectedHistID()),
-                true);
+            ValidateOfflineMessage->OpenLinkedRecord(bLead, tList, TValidateOfflineMessage::SelectedPosition(tList), true);
     };
     GiveTimelineItsFiles(*pnlOfflineMessageListMessageInfo->TimelinePage());
     layout->addWidget(pnlOfflineMessageListMessageInfo, 1, 1);

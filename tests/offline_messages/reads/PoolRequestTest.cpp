@@ -317,13 +317,10 @@ TEST_F(DeleteMessage, TheIntegrationsRunOnTheMessageOnShowThoughAReadStoredItEls
     EXPECT_EQ(vRows, QList<int>{1});
 }
 
-// And a double click on the contact mark opens the contact of the message on show.
-TEST_F(DeleteMessage, TheContactMarkOpensTheContactOfTheMessageOnShowThoughAReadStoredItElsewhere)
+// A double click on the preview's contact mark, or on the list entry's own
+// contact icon, likewise opens the contact of that message.
+TEST_F(DeleteMessage, TheContactIconsOpenTheirMessagesContactThoughAReadStoredItElsewhere)
 {
-    Select("7524", "7524");
-    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
-    info.vMessagesListIn[0][MessageRow::cliente_cod] = QStringLiteral("0000000042");
-    MyLoginConf.bContactsAct = true;
     QStringList vOpened;
     TModuleHooks hooks;
     hooks.GetGenericContact = [&vOpened](TOpenGenericContact &, const QString &sContactID) {
@@ -332,19 +329,35 @@ TEST_F(DeleteMessage, TheContactMarkOpensTheContactOfTheMessageOnShowThoughARead
     };
     hooks.OpenContactView = [](const TOpenGenericContact &) { return true; };
     SetModuleHooks(std::move(hooks));
+    MyLoginConf.bContactsAct = true;
     const auto restore = qScopeGuard([] {
         SetModuleHooks({});
         MyLoginConf.bContactsAct = false;
     });
-    QWidget page;
-    ASSERT_TRUE(ShowFirstMessage(page));
-    StoreAReadThatMovesTheFirstMessage(true);
-    {
-        const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
-        info.vMessagesListIn[0][MessageRow::cliente_cod] = QStringLiteral("0000000077");
+    for (const char *sIcon : {"imgOfflineMessageListHasContact", "imgHasContact"}) {
+        SCOPED_TRACE(sIcon);
+        vOpened.clear();
+        Select("7524", "7524");
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        info.vMessagesListIn[0][MessageRow::cliente_cod] = QStringLiteral("0000000042");
+        QWidget page;
+        ASSERT_TRUE(ShowFirstMessage(page));
+        info.bArrayChangedIn = true;
+        info.bUpdatingListIn = true;
+        ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                                 OFFLINEMESSAGE_READ_SECONDSTEP));
+        QWidget *icon = nullptr;
+        for (QWidget *candidate : page.findChildren<QWidget *>(QString::fromLatin1(sIcon)))
+            icon = candidate->isVisible() ? candidate : icon;
+        ASSERT_NE(icon, nullptr);
+        StoreAReadThatMovesTheFirstMessage(true);
+        {
+            const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
+            info.vMessagesListIn[0][MessageRow::cliente_cod] = QStringLiteral("0000000077");
+        }
+        QTest::mouseDClick(icon, Qt::LeftButton);
+        EXPECT_EQ(vOpened, QStringList{QStringLiteral("0000000042")});
     }
-    QTest::mouseDClick(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListHasContact")), Qt::LeftButton);
-    EXPECT_EQ(vOpened, QStringList{QStringLiteral("0000000042")});
 }
 
 // A list read moves the message while the platform deletes it: the message
