@@ -143,6 +143,7 @@ TEST_F(CustomerLinksTest, TheIntegrationButtonRunsTheManualGroupForTheSelectedRo
     const auto restore = qScopeGuard([] { CurrentIntegrationHooks().IntegratorGroup = nullptr; });
     MyAppControl.MyOfflineMessageInfo.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
     MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos = 2;
+    MyAppControl.MyOfflineMessageInfo.sSelectedMessageInHistID = QStringLiteral("502");
     const QString sRun = QStringLiteral("%1 %2 2 -1").arg(INTEGRATOR_OFFLINEMESSAGE).arg(INTEGRATOR_OFFLINEMESSAGE_MANUAL);
 
     EXPECT_FALSE(ValidateOfflineMessage->IntegratorClick(false)) << "the agent's switch is off";

@@ -4,6 +4,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/Variables.h"
+#include "core/util/AgentLanguage.h"
 #include "core/util/Util.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
@@ -20,6 +21,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +33,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -386,6 +391,7 @@ TEST_P(ViewTabsTest, AForwardTakesOnlyTheFilesOfItsOwnMessage)
 TEST_P(ViewTabsTest, ADeletedMessageOpensNoTab)
 {
     MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos = 1;
+    MyAppControl.MyOfflineMessageInfo.sSelectedMessageInHistID = QStringLiteral("601");
     EXPECT_FALSE(ValidateOfflineMessage->ReplyOrForwardSelected(OFFLINEMESSAGE_ACTION_REPLY, true));
     EXPECT_EQ(UsedSlots(), 0);
     EXPECT_FALSE(Held(1));
@@ -590,6 +596,106 @@ TEST_P(ViewTabsTest, TheClassificationSectionFoldsChoicesHintThemselvesAndAQueue
     EXPECT_TRUE(shown->ClassificationSectionShown());
     EXPECT_TRUE(classification->view()->isVisible()) << "the box the check wants drops down";
     classification->hidePopup();
+}
+
+// The agent goes down the queue list: a queue without classifications is
+// reported once, and neither the last queue's answers nor its own stay on
+// offer (nothing can be sent on it).
+TEST_P(ViewTabsTest, AQueueWithoutClassificationsIsReportedOnceAndOffersNoAnswers)
+{
+    RecordingNotifier notifier;
+    MyFilaMensageriaReceptivo.nTotalFila = 3;
+    MyFilaMensageriaReceptivo.vFila = {{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+                                       {QStringLiteral("Fila SAC"), QStringLiteral("Fila Nova"), QStringLiteral("Fila Vendas")}};
+    MyClassificacaoConf.nTotalClassificacao = 1;
+    MyClassificacaoConf.vClassificacao = {{QStringLiteral("2")},      {QStringLiteral("11")}, {QStringLiteral("Dúvida")},
+                                          {QStringLiteral("12")},     {QStringLiteral("Pedido")}, {QString()},
+                                          {QString()},                {QStringLiteral("Y")}};
+    MyGeneralDefaultResponseConf.nTotalResponse = 2;
+    MyGeneralDefaultResponseConf.vResponse = {
+        {"1", "Saudações", "10", "Bom dia", "Bom dia!", "2", "Fila SAC", "Y", "N"},
+        {"3", "Vendas", "13", "Preços", "Segue a tabela.", "4", "Fila Vendas", "Y", "N"}};
+    const auto restore = qScopeGuard([] {
+        MyFilaMensageriaReceptivo = {};
+        MyClassificacaoConf = {};
+        MyGeneralDefaultResponseConf = {};
+    });
+    ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("cliente@cliente.example")));
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    auto *queue = shown->findChild<QComboBox *>(QStringLiteral("cboOfflineMessageViewQueueValue"));
+    auto *groups = shown->findChild<QComboBox *>(QStringLiteral("cboOfflineMessageViewGroupResponseValue"));
+    auto *classifications = shown->findChild<QComboBox *>(QStringLiteral("cboOfflineMessageViewClassificationValue"));
+    queue->setFocus();
+    QTest::keyClick(queue, Qt::Key_Down);
+    ASSERT_EQ(queue->currentText(), QStringLiteral("Fila SAC"));
+    EXPECT_EQ(groups->count(), 1);
+    EXPECT_TRUE(notifier.trayMessages.isEmpty());
+    for (const char *sQueue : {"Fila Nova", "Fila Vendas"}) {
+        SCOPED_TRACE(sQueue);
+        notifier.trayMessages.clear();
+        QTest::keyClick(queue, Qt::Key_Down);
+        ASSERT_EQ(queue->currentText(), QString::fromUtf8(sQueue));
+        ASSERT_EQ(notifier.trayMessages.size(), 1) << "reported once";
+        EXPECT_TRUE(notifier.trayMessages.first().sText.trimmed().startsWith(QStringLiteral("8019 - ")));
+        EXPECT_EQ(classifications->count(), 0);
+        EXPECT_EQ(groups->count(), 0);
+        EXPECT_FALSE(groups->isEnabled());
+    }
+}
+
+// The Attach button's dialog lists folders, sizes and dates in the agent's
+// language, not the machine's (Qt writes them in the machine's, and has no
+// Portuguese or Spanish "Folder").
+TEST_P(ViewTabsTest, TheAttachDialogListsFilesInTheAgentsLanguage)
+{
+    const QLocale machine;
+    QLocale::setDefault(AgentLanguage::LocaleOf(GetParam()));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(machine); });
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid() && QDir(folder.path()).mkdir(QStringLiteral("pedidos")));
+    QFile file(folder.filePath(QStringLiteral("orcamento.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2100, 'x'));
+    ASSERT_TRUE(file.flush());
+    const QDateTime tModified(QDate(2026, 3, 5), QTime(14, 30));
+    ASSERT_TRUE(file.setFileTime(tModified, QFileDevice::FileModificationTime));
+    file.close();
+
+    ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QString()));
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    const auto *count = shown->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewAttachmentValue"));
+    const QString sNoFiles = count->text();
+    QMap<QString, QStringList> vListed;
+    QTimer::singleShot(0, shown, [&vListed, &folder] {
+        QFileDialog *dialog = nullptr;
+        QTest::qWaitFor([&] { return (dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())); }, 5000);
+        if (!dialog)
+            return;
+        // The agent goes to the folder.
+        dialog->setDirectory(folder.path());
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        const auto row = [view](int nRow) {
+            QStringList vCells;
+            for (int c = 0; c < 4; ++c)
+                vCells.append(view->model()->index(nRow, c, view->rootIndex()).data().toString());
+            return vCells;
+        };
+        QTest::qWaitFor([&] { return view && view->model()->rowCount(view->rootIndex()) == 2; }, 10000);
+        for (int n = 0; view && n < view->model()->rowCount(view->rootIndex()); ++n)
+            vListed.insert(row(n).constFirst(), row(n));
+        dialog->reject();
+    });
+    QTest::mouseClick(shown->findChild<QToolButton *>(QStringLiteral("imgOfflineMessageViewAttach")), Qt::LeftButton);
+    ASSERT_EQ(vListed.size(), 2);
+    const QLocale agent = AgentLanguage::LocaleOf(GetParam());
+    const char *const sFolder[] = {"Pasta", "Folder", "Carpeta"};
+    EXPECT_EQ(vListed.value(QStringLiteral("pedidos")).value(2), QString::fromLatin1(sFolder[GetParam()]));
+    const QStringList vFile = vListed.value(QStringLiteral("orcamento.txt"));
+    EXPECT_EQ(vFile.value(1), agent.formattedDataSize(2100));
+    EXPECT_EQ(vFile.value(3), agent.toString(tModified, QLocale::ShortFormat));
+    EXPECT_EQ(count->text(), sNoFiles) << "a closed dialog attaches nothing";
 }
 
 TEST_P(ViewTabsTest, AMessageChosenOnTheTimelineOpensItsOwnReplyOnce)

@@ -59,36 +59,46 @@ bool TValidateOfflineMessage::DeleteMessageAsked(bool bDeleted)
     const QString sHandler = QStringLiteral("TfrmPrincipal.imgOfflineMessageListMessageDeleteClick");
     if (bDeleted)
         return RefuseDeleted(sHandler);
+    // The question is about the message on show: a list read while the box
+    // is open may put another message in its row, so it goes by its id.
+    const QString sHistID = SelectedHistID();
     const QString sQuestion = TextIn(MSG_8038, nLanguage);
     WriteLog(sHandler, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sQuestion);
     if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 6)
         return false;
     const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
-    return DeleteMessage(SelectedPosition(tList), tList);
+    if (DeleteMessage(SelectedPosition(tList), tList, sHistID))
+        return true;
+    TellDeleteFailed();
+    return false;
 }
 
-bool TValidateOfflineMessage::DeleteMessage(int nSelectedMessagePos, TOfflineMessage_List_OPT tList)
+void TValidateOfflineMessage::TellDeleteFailed()
+{
+    const QString sText = TextIn(MSG_8040, nLanguage);
+    WriteLog(QStringLiteral("TfrmPrincipal.imgOfflineMessageListMessageDeleteClick"), LOG_TYPE_APP, LOG_LEVEL_ERROR, sText);
+    TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, 5);
+}
+
+bool TValidateOfflineMessage::DeleteMessage(int nSelectedMessagePos, TOfflineMessage_List_OPT tList, const QString &sHistID)
 {
     const QString sMethod = QStringLiteral("DeleteMessage");
     return guarded<bool>(QStringLiteral("TValidateOfflineMessage.") + sMethod, LOG_TYPE_VALIDATE, duringProcess(sMethod),
                          false, [&] {
         // Nothing is selected: nothing to delete, and no call with empty ids.
-        if (tList == OFFLINEMESSAGE_LIST_NONE || nSelectedMessagePos < 0)
+        const int nRow = RowOfMessage(tList, nSelectedMessagePos, sHistID);
+        QStringList vRow;
+        if (nRow < 0 || !ListRow(tList, nRow, vRow))
             return false;
-        int nTotal = 0;
-        QList<QStringList> vRows;
-        const bool bCopied = SetLocalOfflineMessageVariables(tList, nTotal, vRows);
-        if (!bCopied || nSelectedMessagePos >= nTotal || nSelectedMessagePos >= vRows.size())
-            return false;
-        const QString sCtrlID = vRows.at(nSelectedMessagePos).value(MessageRow::ctrl_cod).trimmed();
-        const QString sHistID = vRows.at(nSelectedMessagePos).value(MessageRow::hist_cod).trimmed();
+        const QString sCtrlID = vRow.value(MessageRow::ctrl_cod).trimmed();
+        const QString sMessage = sHistID.trimmed();
         WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling DeleteOfflineMessage process."));
         const quint64 nDeleteGeneration = Generation();
         RunInBackground([=, sAgenteCod = MyLoginConf.sAgenteCod] {
-            const int nCode = RunDelete(sCtrlID, sHistID, sAgenteCod);
+            const int nCode = RunDelete(sCtrlID, sMessage, sAgenteCod);
             QMetaObject::invokeMethod(QCoreApplication::instance(), [=] {
                 if (ValidateOfflineMessage && ValidateOfflineMessage->Generation() == nDeleteGeneration)
-                    ValidateOfflineMessage->DeleteFinished(tList, nSelectedMessagePos, sCtrlID, sHistID, nCode);
+                    ValidateOfflineMessage->DeleteFinished(tList, nRow, sCtrlID, sMessage, nCode);
             }, Qt::QueuedConnection);
         });
         return true;
@@ -103,9 +113,7 @@ void TValidateOfflineMessage::DeleteFinished(TOfflineMessage_List_OPT tList, int
                  QLatin1Char(')'));
     if (nCode != 0) {
         WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, TextIn(MSG_3157, nLanguage) + QString::number(nCode));
-        const QString sText = TextIn(MSG_8040, nLanguage);
-        WriteLog(QStringLiteral("TfrmPrincipal.imgOfflineMessageListMessageDeleteClick"), LOG_TYPE_APP, LOG_LEVEL_ERROR, sText);
-        TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, 5);
+        TellDeleteFailed();
         return;
     }
     WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));

@@ -25,7 +25,9 @@ bool TValidateOfflineMessage::IntegratorClick(bool bDeleted)
             WriteLog(sHandler, LOG_TYPE_APP, LOG_LEVEL_NOTICE, QStringLiteral("Integrations are not part of this build."));
             return false;
         }
-        const int nPos = SelectedPosition(MyAppControl.MyOfflineMessageInfo.tSelectedMessageList);
+        // The message on show, wherever a read stored it before the list was rebuilt.
+        const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
+        const int nPos = RowOfMessage(tList, SelectedPosition(tList), SelectedHistID());
         if (run(INTEGRATOR_OFFLINEMESSAGE, INTEGRATOR_OFFLINEMESSAGE_MANUAL, nPos, -1))
             return true;
         const QString sText = Tr(untIntegrationTexts::MSG_3171);

@@ -50,13 +50,17 @@ bool TValidateOfflineMessage::OpenLinkedRecord(bool bLead, TOfflineMessage_List_
         // A module the agent's configuration leaves off is not opened from here either.
         if (!(bLead ? MyLoginConf.bLeadsAct : MyLoginConf.bContactsAct))
             return Warn(sHandler, bLead ? T::MSG_8041 : T::MSG_8033);
-        int nTotal = 0;
-        QList<QStringList> vRows;
-        if (nRow < 0 || nRow >= EntriesOf(tList).vRows.size() ||
-            !SetLocalOfflineMessageVariables(tList, nTotal, vRows) || nRow >= nTotal || nRow >= vRows.size())
+        if (nRow < 0 || nRow >= EntriesOf(tList).vRows.size())
+            return false;
+        // The message of the preview or of the entry, wherever a read stored
+        // it before the list was rebuilt.
+        const int nNow =
+            RowOfMessage(tList, nRow, bFromPreview ? SelectedHistID() : EntriesOf(tList).vRows.at(nRow).sHistID);
+        QStringList vRow;
+        if (nNow < 0 || !ListRow(tList, nNow, vRow))
             return false;
         // The id comes from the message's own row, never from a text shown.
-        const TOfflineMessageEntryInputs in = EntryInputs(vRows.at(nRow), QDateTime::currentDateTime());
+        const TOfflineMessageEntryInputs in = EntryInputs(vRow, QDateTime::currentDateTime());
         if (!(bLead ? in.bHasLead : in.bHasContact))
             return Warn(sHandler, bLead ? T::MSG_8042 : T::MSG_8034);
         const TModuleHooks &hooks = CurrentModuleHooks();

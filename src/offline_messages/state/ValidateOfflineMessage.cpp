@@ -168,6 +168,25 @@ int TValidateOfflineMessage::SelectedPosition(TOfflineMessage_List_OPT tList)
                                                  : -1;
 }
 
+int TValidateOfflineMessage::RowOfMessage(TOfflineMessage_List_OPT tList, int nRowHint, const QString &sHistID)
+{
+    int nTotal = 0;
+    QList<QStringList> vRows;
+    if (tList == OFFLINEMESSAGE_LIST_NONE || sHistID.trimmed().isEmpty() ||
+        !SetLocalOfflineMessageVariables(tList, nTotal, vRows))
+        return -1;
+    const auto holds = [&](int nRow) {
+        return nRow >= 0 && nRow < nTotal && nRow < vRows.size() &&
+               vRows.at(nRow).value(MessageRow::hist_cod).trimmed() == sHistID.trimmed();
+    };
+    if (holds(nRowHint))
+        return nRowHint;
+    for (int nRow = 0; nRow < nTotal; ++nRow)
+        if (holds(nRow))
+            return nRow;
+    return -1;
+}
+
 bool TValidateOfflineMessage::SetUsedByOpenedTabOfflineMessageInVariable(int nRow, bool bValue)
 {
     return Accessor(QStringLiteral("SetUsedByOpenedTabOfflineMessageInVariable"), untOfflineMessageTexts::MSG_0051, [&] {

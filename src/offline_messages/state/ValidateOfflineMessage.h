@@ -38,10 +38,11 @@ public:
     // The preview's delete button: refused for a message already deleted,
     // asked (8038) otherwise, then DeleteMessage of the selected row.
     bool DeleteMessageAsked(bool bDeleted);
-    // Deletes a list's row through the platform; its entry is struck out and
-    // "deleteMessage" recorded only once the platform has deleted it. False
-    // when nothing could be started.
-    bool DeleteMessage(int nSelectedMessagePos, TOfflineMessage_List_OPT tList);
+    // Deletes the message sHistID of a list (its row nSelectedMessagePos when
+    // that still holds it, else wherever a read moved it) through the
+    // platform; its entry is struck out and "deleteMessage" recorded only once
+    // the platform has deleted it. False when nothing could be started.
+    bool DeleteMessage(int nSelectedMessagePos, TOfflineMessage_List_OPT tList, const QString &sHistID);
     // How the platform's delete ended: 0 deleted, else its failure code.
     void DeleteFinished(TOfflineMessage_List_OPT tList, int nRow, const QString &sCtrlID, const QString &sHistID,
                         int nCode);
@@ -70,6 +71,10 @@ public:
     bool SetLocalOfflineMessageVariables(TOfflineMessage_List_OPT tList, int &nTotal, QList<QStringList> &vRows);
     // The position of the entry selected in a list; -1 for none or no list.
     static int SelectedPosition(TOfflineMessage_List_OPT tList);
+    // The row of a list that holds the message sHistID now (nRowHint when it
+    // still does: a read may have stored its rows before the list is rebuilt);
+    // -1 when the message is not in the list.
+    int RowOfMessage(TOfflineMessage_List_OPT tList, int nRowHint, const QString &sHistID);
     // Marks a row as held by an open view tab, or frees it.
     bool SetUsedByOpenedTabOfflineMessageInVariable(int nRow, bool bValue);
     bool SetUsedByOpenedTabOfflineMessageOutVariable(int nRow, bool bValue);
@@ -209,6 +214,8 @@ private:
     QString SelectedHistID() const;
     // The two balloons that refuse an action on a deleted message; false.
     static bool RefuseDeleted(const QString &sHandler);
+    // 8040: the message could not be deleted.
+    static void TellDeleteFailed();
     // The ids of the message a slot's reply or forward answers; false for a new message or a free slot.
     bool SlotMessage(int nSlot, QString &sCtrlID, QString &sHistID) const;
     // A copy of the row of the message the preview shows; false when none is shown.

@@ -307,6 +307,9 @@ bool TValidateOfflineMessage::ReplyOrForwardSelected(TOfflineMessage_Action_OPT 
     if (bDeleted)
         return RefuseDeleted(tAction == OFFLINEMESSAGE_ACTION_REPLY ? QStringLiteral("TfrmPrincipal.imgOfflineMessageListMessageReplyClick")
                                                                      : QStringLiteral("TfrmPrincipal.imgOfflineMessageListMessageForwardClick"));
+    // The message the preview shows, wherever a read stored it before the list was rebuilt.
     const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
-    return OfflineMessageViewAtMessagesList(tAction, OFFLINEMESSAGE_TYPE_MAIL, SelectedPosition(tList), tList, QString());
+    return OfflineMessageViewAtMessagesList(tAction, OFFLINEMESSAGE_TYPE_MAIL,
+                                            RowOfMessage(tList, SelectedPosition(tList), SelectedHistID()), tList,
+                                            QString());
 }

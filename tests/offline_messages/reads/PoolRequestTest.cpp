@@ -5,6 +5,8 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
+#include "login/agentday/IntegrationHooks.h"
+#include "login/agentday/ModuleHooks.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
@@ -155,7 +157,7 @@ protected:
     {
         // A deletion's event may still be on its way to the database.
         StopBackgroundWork();
-        Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_deleted = 'N' WHERE id IN (7524, 7541)"));
+        Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_deleted = 'N' WHERE id IN (7523, 7524, 7541)"));
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl_steps WHERE evento = 'deleteMessage'"));
         PoolRequest::TearDown();
     }
@@ -169,6 +171,33 @@ protected:
         info.nTotalMessagesListIn = 1;
     }
 
+    // The offline tab on its page (it leaves the list's view when it goes),
+    // the In list's first row shown in its preview.
+    static bool ShowFirstMessage(QWidget &page)
+    {
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+        info.nSelectedMessageInPos = -1;
+        page.resize(1024, 708);
+        SetCurrentOfflineMessageListView(new OfflineMessageTab(page));
+        page.show();
+        return QTest::qWaitForWindowExposed(&page) &&
+               ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, false);
+    }
+
+    // A list read's store (the list is rebuilt only at the next tick): message
+    // 7523 now in the first row, the first row's message in the second, or gone.
+    static void StoreAReadThatMovesTheFirstMessage(bool bStaysListed)
+    {
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
+        info.vMessagesListIn[1] = info.vMessagesListIn[0];
+        info.vMessagesListIn[0][MessageRow::ctrl_cod] = QStringLiteral("7523");
+        info.vMessagesListIn[0][MessageRow::hist_cod] = QStringLiteral("7523");
+        info.MyOfflineMessageInDBInfo[1].bUsedByDB = bStaysListed;
+        info.nTotalMessagesListIn = bStaysListed ? 2 : 1;
+    }
+
     static QString Events()
     {
         StopBackgroundWork();
@@ -179,7 +208,7 @@ protected:
 TEST_F(DeleteMessage, TheMessageIsFlaggedAndRecordedOnlyOnceThePlatformDeletedIt)
 {
     Select("7524", "7524");
-    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN, QStringLiteral("7524")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !LogLinesWith(QStringLiteral("Success returned.")).isEmpty() ||
                                              !LogLinesWith(QStringLiteral("8040 - ")).isEmpty(); }, 15000));
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
@@ -197,15 +226,8 @@ TEST_F(DeleteMessage, TheMessageIsFlaggedAndRecordedOnlyOnceThePlatformDeletedIt
 TEST_F(DeleteMessage, ThePreviewShowsTheMessageDeletedAsSoonAsThePlatformDeletedIt)
 {
     Select("7524", "7524");
-    MyAppControl.MyOfflineMessageInfo.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
     QWidget page;
-    page.resize(1024, 708);
-    auto *tab = new OfflineMessageTab(page);
-    SetCurrentOfflineMessageListView(tab);
-    const auto views = qScopeGuard([] { SetCurrentOfflineMessageListView(nullptr); });
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, false));
+    ASSERT_TRUE(ShowFirstMessage(page));
     auto *mark = page.findChild<QLabel *>(QStringLiteral("imgOfflineMessageListDeleted"));
     ASSERT_NE(mark, nullptr);
     const QImage deleted = ActionPictures::StateMark(ActionPictures::TStateMark::Deleted, true).toImage();
@@ -219,21 +241,133 @@ TEST_F(DeleteMessage, ThePreviewShowsTheMessageDeletedAsSoonAsThePlatformDeleted
               QStringLiteral("Y"));
 }
 
+// A list read stores its rows while the agent is asked 8038 (the list is
+// rebuilt only at the next tick): "Yes" deletes the message the agent was
+// asked about, never the one the read put in its row, and a message that
+// left the list meanwhile is reported, not passed over in silence.
+TEST_F(DeleteMessage, TheAnswerToTheQuestionDeletesTheMessageOnShowWhateverAReadStoredMeanwhile)
+{
+    struct Case {
+        const char *sName;
+        bool bStaysListed;
+    };
+    for (const Case &c : {Case{"moved to the next row", true}, Case{"gone from the list", false}}) {
+        SCOPED_TRACE(c.sName);
+        Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_deleted = 'N' WHERE id IN (7523, 7524)"));
+        Select("7524", "7524");
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        QWidget page;
+        ASSERT_TRUE(ShowFirstMessage(page));
+        notifier->trayMessages.clear();
+        notifier->whileOpen = [&c] { StoreAReadThatMovesTheFirstMessage(c.bStaysListed); };
+        QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageDelete")), Qt::LeftButton);
+        if (c.bStaysListed) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return info.vMessagesListIn[1][MessageRow::deleted] == QStringLiteral("Y"); },
+                                        15000));
+            EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
+                      QStringLiteral("Y"));
+        } else {
+            ASSERT_EQ(notifier->trayMessages.size(), 1);
+            EXPECT_TRUE(notifier->trayMessages.first().sText.trimmed().startsWith(QStringLiteral("8040 - ")));
+            StopBackgroundWork();
+            EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7524")),
+                      QStringLiteral("N"));
+        }
+        EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7523")),
+                  QStringLiteral("N"));
+    }
+}
+
+// Reply on the message on show, clicked after a read stored its rows and
+// before the list is rebuilt: the reply answers that message, not the one
+// the read put in its row.
+TEST_F(DeleteMessage, AReplyAnswersTheMessageOnShowThoughAReadStoredItElsewhere)
+{
+    Select("7524", "7524");
+    QWidget page;
+    ASSERT_TRUE(ShowFirstMessage(page));
+    SetCurrentOfflineMessageViewHost(page.findChild<OfflineMessageTab *>());
+    StoreAReadThatMovesTheFirstMessage(true);
+    QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageReply")), Qt::LeftButton);
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    ASSERT_TRUE(info.MyOfflineMessageViewDynamic[0].bUsed);
+    EXPECT_EQ(info.MyOfflineMessageViewDynamic[0].sHistID, QStringLiteral("7524"));
+    EXPECT_TRUE(info.MyOfflineMessageInDBInfo[1].bUsedByOpenedTab) << "the tab holds its own message's row";
+    EXPECT_FALSE(info.MyOfflineMessageInDBInfo[0].bUsedByOpenedTab);
+}
+
+// The integration button likewise runs the integrations on the message on show.
+TEST_F(DeleteMessage, TheIntegrationsRunOnTheMessageOnShowThoughAReadStoredItElsewhere)
+{
+    Select("7524", "7524");
+    QWidget page;
+    ASSERT_TRUE(ShowFirstMessage(page));
+    MyLoginConf.bIntegradorMensageriaAct = true;
+    QList<int> vRows;
+    CurrentIntegrationHooks().IntegratorGroup = [&vRows](TIntegrator_OPT, TIntegratorWhen_OPT, int nRow, int) {
+        vRows.append(nRow);
+        return true;
+    };
+    const auto restore = qScopeGuard([] {
+        CurrentIntegrationHooks().IntegratorGroup = nullptr;
+        MyLoginConf.bIntegradorMensageriaAct = false;
+    });
+    StoreAReadThatMovesTheFirstMessage(true);
+    QTest::mouseClick(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageListMessageIntegrator")), Qt::LeftButton);
+    EXPECT_EQ(vRows, QList<int>{1});
+}
+
+// A double click on the preview's contact mark, or on the list entry's own
+// contact icon, likewise opens the contact of that message.
+TEST_F(DeleteMessage, TheContactIconsOpenTheirMessagesContactThoughAReadStoredItElsewhere)
+{
+    QStringList vOpened;
+    TModuleHooks hooks;
+    hooks.GetGenericContact = [&vOpened](TOpenGenericContact &, const QString &sContactID) {
+        vOpened.append(sContactID);
+        return true;
+    };
+    hooks.OpenContactView = [](const TOpenGenericContact &) { return true; };
+    SetModuleHooks(std::move(hooks));
+    MyLoginConf.bContactsAct = true;
+    const auto restore = qScopeGuard([] {
+        SetModuleHooks({});
+        MyLoginConf.bContactsAct = false;
+    });
+    for (const char *sIcon : {"imgOfflineMessageListHasContact", "imgHasContact"}) {
+        SCOPED_TRACE(sIcon);
+        vOpened.clear();
+        Select("7524", "7524");
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        info.vMessagesListIn[0][MessageRow::cliente_cod] = QStringLiteral("0000000042");
+        QWidget page;
+        ASSERT_TRUE(ShowFirstMessage(page));
+        info.bArrayChangedIn = true;
+        info.bUpdatingListIn = true;
+        ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                                 OFFLINEMESSAGE_READ_SECONDSTEP));
+        QWidget *icon = nullptr;
+        for (QWidget *candidate : page.findChildren<QWidget *>(QString::fromLatin1(sIcon)))
+            icon = candidate->isVisible() ? candidate : icon;
+        ASSERT_NE(icon, nullptr);
+        StoreAReadThatMovesTheFirstMessage(true);
+        {
+            const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
+            info.vMessagesListIn[0][MessageRow::cliente_cod] = QStringLiteral("0000000077");
+        }
+        QTest::mouseDClick(icon, Qt::LeftButton);
+        EXPECT_EQ(vOpened, QStringList{QStringLiteral("0000000042")});
+    }
+}
+
 // A list read moves the message while the platform deletes it: the message
 // itself is marked deleted, not the one now in its old row.
 TEST_F(DeleteMessage, TheDeletedMessageIsMarkedWhereverTheListMovedIt)
 {
     Select("7524", "7524");
-    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
-    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
-    {
-        const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
-        info.vMessagesListIn[1] = info.vMessagesListIn[0];
-        info.vMessagesListIn[0][MessageRow::ctrl_cod] = QStringLiteral("7591");
-        info.vMessagesListIn[0][MessageRow::hist_cod] = QStringLiteral("7591");
-        info.MyOfflineMessageInDBInfo[1].bUsedByDB = true;
-        info.nTotalMessagesListIn = 2;
-    }
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN, QStringLiteral("7524")));
+    StoreAReadThatMovesTheFirstMessage(true);
+    const TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
     ASSERT_TRUE(QTest::qWaitFor([&] { return info.vMessagesListIn[1][MessageRow::deleted] == QStringLiteral("Y"); },
                                 15000));
     EXPECT_TRUE(info.vMessagesListIn[0][MessageRow::deleted].isEmpty());
@@ -246,7 +380,7 @@ TEST_F(DeleteMessage, WithoutTheDatabaseNothingIsDeletedNowOrLater)
     Select("7524", "7524");
     const int nPort = MyConfigInfo.nDatabasePort;
     MyConfigInfo.nDatabasePort = ClosedPort();
-    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN, QStringLiteral("7524")));
     const bool bTold = QTest::qWaitFor([this] { return !LogLinesWith(QStringLiteral("8040 - ")).isEmpty(); }, 30000);
     MyConfigInfo.nDatabasePort = nPort;
     ASSERT_TRUE(bTold) << "the agent is told";
@@ -261,9 +395,9 @@ TEST_F(DeleteMessage, WithoutTheDatabaseNothingIsDeletedNowOrLater)
 
 TEST_F(DeleteMessage, AnotherAgentsMessageOrNoSelectionDeletesNothing)
 {
-    EXPECT_FALSE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_NONE)) << "no list, no call";
+    EXPECT_FALSE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_NONE, QStringLiteral("7541"))) << "no list, no call";
     Select("7541", "7541");
-    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN));
+    ASSERT_TRUE(ValidateOfflineMessage->DeleteMessage(0, OFFLINEMESSAGE_LIST_IN, QStringLiteral("7541")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !LogLinesWith(QStringLiteral("8040 - ")).isEmpty(); }, 15000))
         << "the agent is told";
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_deleted FROM tovi_core_contatos_msg_hist WHERE id = 7541")),

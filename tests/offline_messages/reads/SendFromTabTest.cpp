@@ -69,6 +69,7 @@ protected:
         info.nTotalMessagesListIn = 1;
         info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
         info.nSelectedMessageInPos = 0;
+        info.sSelectedMessageInHistID = QStringLiteral("7526");
     }
 
     void TearDown() override

@@ -1,6 +1,7 @@
 #include "offline_messages/tab/compose/MessageViewTab.h"
 
 #include "core/log/Logger.h"
+#include "core/util/AgentFileDialog.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
@@ -245,9 +247,15 @@ QWidget *MessageViewTab::BuildActionBar()
                      [this, closeTab = callbacks.cancel] { closeTab(nSlot); });
     imgOfflineMessageViewAttach = ImageButton(bar, "imgOfflineMessageViewAttach", QStyle::SP_FileIcon, HINT_ATTACH, nSlot);
     QObject::connect(imgOfflineMessageViewAttach, &QToolButton::clicked, this, [this] {
-        const QString sPath = QFileDialog::getOpenFileName(this);
-        if (!sPath.isEmpty())
-            AttachFile(sPath);
+        const QPointer<QFileDialog> dialog = AgentFileDialog::Create(this);
+        const bool bChosen = dialog->exec() == QDialog::Accepted;
+        // The tab, and the dialog with it, may have gone while the agent chose.
+        if (!dialog)
+            return;
+        const QStringList vFiles = dialog->selectedFiles();
+        delete dialog;
+        if (bChosen && !vFiles.isEmpty())
+            AttachFile(vFiles.constFirst());
     });
     for (QToolButton *button : {imgOfflineMessageViewSend, imgOfflineMessageViewCancel, imgOfflineMessageViewAttach}) {
         button->setFixedWidth(ActionBarPlaces::nActionWidth);
@@ -695,9 +703,11 @@ void MessageViewTab::cboOfflineMessageViewQueueGenericValueChange()
     QStringList vGroups;
     if (cboOfflineMessageViewQueueValue->currentIndex() >= 0) {
         TUtil::GetQueueClassificationParams(1, 3, sQueue, QString(), QString(), vClassifications);
-        if (vClassifications.isEmpty())
+        // A queue without classifications is reported once and offers no
+        // answers: nothing can be sent on it.
+        if (vClassifications.isEmpty()) {
             WarnNothingFound("cboOfflineMessageViewQueueGenericValueChange", MSG_8018, MSG_8019, {sQueue});
-        if (MyGeneralDefaultResponseConf.nTotalResponse > 0) {
+        } else if (MyGeneralDefaultResponseConf.nTotalResponse > 0) {
             TUtil::GetOfflineMessageDefaultResponseParams(1, 3, sQueue, QString(), QString(), vGroups);
             if (vGroups.isEmpty())
                 WarnNothingFound("cboOfflineMessageViewQueueGenericValueChange", MSG_8018, MSG_8019, {sQueue});
