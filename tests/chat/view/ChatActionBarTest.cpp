@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeView>
 
 namespace {
 
@@ -508,6 +509,39 @@ TEST_F(ChatActionBarTest, AFileChosenWhileItsChatEndedGoesToNoOtherChat)
     ASSERT_TRUE(bPicked);
     EXPECT_EQ(chat->MySendMsgFifo->Count(), 0);
     EXPECT_FALSE(View().rtfChatViewConversationText->toPlainText().contains(QStringLiteral("proposta")));
+}
+
+// The attach dialog names a folder in the agent's language, not the machine's
+// (Qt has no Portuguese "Folder" of its own).
+TEST_F(ChatActionBarTest, TheAttachDialogNamesFoldersInTheAgentsLanguage)
+{
+    Position().nHistID = 91080;
+    AgentFile(QStringLiteral("leia.txt"), "texto");
+    ASSERT_TRUE(QDir(sAgentFolder).mkdir(QStringLiteral("pedidos")));
+    QString sKind;
+    int nTries = 0;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto *dialog = window->findChild<QFileDialog *>(QStringLiteral("dlgChatSelectFile"));
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (dialog->directory().absolutePath() != QDir(sAgentFolder).absolutePath())
+            dialog->setDirectory(sAgentFolder);
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        for (int n = 0; view && n < view->model()->rowCount(view->rootIndex()); ++n)
+            if (view->model()->index(n, 0, view->rootIndex()).data().toString() == QStringLiteral("pedidos"))
+                sKind = view->model()->index(n, 2, view->rootIndex()).data().toString();
+        if (!sKind.isEmpty() || ++nTries > 3000) {
+            reader.stop();
+            dialog->reject();
+        }
+    });
+    reader.start(20);
+    View().imgChatViewAttachFile->setEnabled(true);
+    QTest::mouseClick(View().imgChatViewAttachFile, Qt::LeftButton);
+
+    EXPECT_EQ(sKind, QStringLiteral("Pasta"));
+    EXPECT_EQ(chat->MySendMsgFifo->Count(), 0) << "a closed dialog sends nothing";
 }
 
 TEST(ChatAttachmentKindsTest, TheEnginesListGivesTheKindsTakenAndTheDialogsFilter)

@@ -14,6 +14,7 @@
 #include "chat/view/panels/ChatRoutePanel.h"
 #include "chat/view/tab/ChatViewTexts.h"
 #include "core/records/Translate.h"
+#include "core/util/AgentFileDialog.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -142,10 +143,8 @@ void TValidateChat::imgChatViewAttachFileClick(int nChatPos)
         return;
     auto *dialog = frmPrincipal->findChild<QFileDialog *>(QStringLiteral("dlgChatSelectFile"));
     if (!dialog) {
-        dialog = new QFileDialog(frmPrincipal);
+        dialog = AgentFileDialog::Create(frmPrincipal);
         dialog->setObjectName(QStringLiteral("dlgChatSelectFile"));
-        dialog->setFileMode(QFileDialog::ExistingFile);
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     }
     // Only the kinds of file the chat's channel takes are offered.
