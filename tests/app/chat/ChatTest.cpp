@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -432,9 +433,21 @@ TEST_F(ChatTest, AnOutgoingChatIsStartedItsAnswerBringsItsRoomBackAndItIsEnded)
                                    QString::fromLatin1(QStringLiteral("Olá, tudo bem?").toUtf8().toBase64()))})
         << story;
     // The room was offered, then dialling (5) and in conversation (4), its offer withdrawn, then wrap-up (10).
-    EXPECT_EQ(Calls("spChatStateMachine", 7, 2).join(u' ').toStdString(),
-              "2|10 2|9 2|8 2|7 2|6 2|5 2|4 1|3 1|2 1|1 3|1 3|2 3|3 5|1 4|1 10|1 "
-              "0|1 0|2 0|3 0|4 0|5 0|6 0|7 0|8 0|9 0|10")
+    // With no login pause a room may be offered (3) as soon as it is available (1), before the next room is
+    // made available: each room's own order is what counts.
+    const auto byRoom = [](const QStringList &vCalls) {
+        QMap<QString, QStringList> vStates;
+        for (const QString &sCall : vCalls)
+            vStates[sCall.section(u'|', 1)].append(sCall.section(u'|', 0, 0));
+        QStringList vRooms;
+        for (auto room = vStates.cbegin(); room != vStates.cend(); ++room)
+            vRooms.append(room.key() + u':' + room.value().join(u','));
+        return vRooms.join(u' ').toStdString();
+    };
+    EXPECT_EQ(byRoom(Calls("spChatStateMachine", 7, 2)),
+              byRoom(QStringLiteral("2|10 2|9 2|8 2|7 2|6 2|5 2|4 1|3 1|2 1|1 3|1 3|2 3|3 5|1 4|1 10|1 "
+                                    "0|1 0|2 0|3 0|4 0|5 0|6 0|7 0|8 0|9 0|10")
+                         .split(u' ')))
         << story;
     EXPECT_EQ(Calls("spChatCancelByRoom", 2, 1), QStringList{QStringLiteral("1")}) << story;
     const QString sCtrl = QueryValue(QStringLiteral("SELECT tovi_core_contatos_chat_ctrl_id FROM tovi_core_contatos_chat_hist "
