@@ -303,11 +303,11 @@ TEST_F(WindowLanguageTest, ASecondLoginShowsAnEmpty360ViewAndTheCustomerForm)
     EXPECT_TRUE(view->isHidden());
     EXPECT_TRUE(Named<QAbstractButton>("imgTelephonyCustomerInfo")->isChecked());
     startsFolded();
-    // The view's labels stand right under the folded search, not down the empty page.
+    // The bar of the view's labels stands right under the folded search, not down the empty page.
     QTest::mouseClick(Named("imgTelephonyCustomerInfoHistory"), Qt::LeftButton);
     QApplication::processEvents();
     const QWidget *searchPanel = Named("pnlTelephonyCustomerInfoHistorySearch");
-    EXPECT_LT(timeline->mapTo(window.get(), QPoint(0, 0)).y() -
+    EXPECT_LT(Named("pnlTelephonyCustomerInfoHistoryViewActions")->mapTo(window.get(), QPoint(0, 0)).y() -
                   searchPanel->mapTo(window.get(), QPoint(0, searchPanel->height())).y(),
               20);
 }
