@@ -334,6 +334,9 @@ private:
     std::array<QPointer<IndexedImage>, 10> vTabs{};
     // The position's classification was stored during this wrap-up.
     std::array<bool, 10> vClassificationStored{};
+    // The position's outgoing chat is being made on the server (which may
+    // wait for the database): a chat announced for its room meanwhile is refused.
+    std::array<bool, 10> vDialing{};
 };
 
 extern TValidateChat *ValidateChat;
