@@ -223,6 +223,8 @@ public:
     bool ClearCustomerHistory(int nChatPos);
     // A bar of the timeline: its service's fields, and for an earlier chat its conversation read.
     void tlnChatViewInfoHistoryTimelineIndicatorClick(int nChatPos, int nBar);
+    // The chosen service's fields named again, after a change of language.
+    bool RenameChosenService(int nChatPos);
     // The earlier chat's messages, in order, as plain text with web links only.
     bool DisplayHistoryConversation(int nChatPos);
     // Hands the chat in conversation to the queue or colleague named by

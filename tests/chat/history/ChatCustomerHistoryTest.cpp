@@ -276,6 +276,46 @@ TEST_F(ChatCustomerHistoryTest, TheChosenServicesFieldCaptionsAreShownWhole)
     EXPECT_GT(nShown, 0);
 }
 
+// A change of language while an earlier chat is shown names its fields in
+// the new language as a chat's, not with the page's own (a call's) captions.
+TEST_F(ChatCustomerHistoryTest, AChangeOfLanguageKeepsTheChosenServicesOwnFieldNames)
+{
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    ServiceTimeline &timeline = *Page().Controls().tlnMainGeneral;
+    int nChatBar = -1;
+    for (int n = 0; n < timeline.BarCount() && nChatBar < 0; ++n)
+        if (timeline.BarAt(n).nImage == ServiceBarImages::nChat)
+            nChatBar = n;
+    ASSERT_GE(nChatBar, 0);
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    const auto captions = [this] {
+        QStringList vCaptions;
+        for (const QLabel *caption : Page().Controls().lblHistoryField)
+            vCaptions.append(caption->isHidden() ? QString() : caption->text());
+        return vCaptions.join(QLatin1Char('|')).toStdString();
+    };
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.BarPosition(nChatBar));
+    const std::string sPortuguese = captions();
+
+    nLanguage = LANGUAGE_US;
+    chat->SetViewsLanguage();
+    const std::string sSwitched = captions();
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.BarPosition(nChatBar));
+    EXPECT_NE(sSwitched, sPortuguese);
+    EXPECT_EQ(sSwitched, captions());
+    for (const QLabel *caption : Page().Controls().lblHistoryField)
+        if (!caption->isHidden()) {
+            EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->text().toStdString();
+        }
+
+    // A freed position's page takes the captions of the language again, whatever was chosen before.
+    ASSERT_TRUE(chat->ClearCustomerHistory(0));
+    nLanguage = LANGUAGE_BR;
+    chat->SetViewsLanguage();
+    EXPECT_EQ(Page().Controls().lblHistoryField[2]->text(), QStringLiteral("DDR"));
+}
+
 // A bar of another service clicked while an earlier chat's conversation is
 // still being read leaves the box empty: the read ends into nothing.
 TEST_F(ChatCustomerHistoryTest, ACallBarClickedWhileAChatIsReadKeepsTheBoxEmpty)
