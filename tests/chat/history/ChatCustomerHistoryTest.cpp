@@ -316,6 +316,30 @@ TEST_F(ChatCustomerHistoryTest, AChangeOfLanguageKeepsTheChosenServicesOwnFieldN
     EXPECT_EQ(Page().Controls().lblHistoryField[2]->text(), QStringLiteral("DDR"));
 }
 
+// The "Dados" sheet of a chosen service holds its shown fields whole and
+// does not scroll on into the empty rows hidden below the last of them.
+TEST_F(ChatCustomerHistoryTest, TheChosenServicesFieldsSheetEndsWithItsLastShownField)
+{
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    ServiceTimeline &timeline = *Page().Controls().tlnMainGeneral;
+    ASSERT_GT(timeline.BarCount(), 0);
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.BarPosition(0));
+    QTest::mouseClick(Page().pnlChatViewInfoHistoryDataActions->Entry(1), Qt::LeftButton);
+    auto *sheet = qobject_cast<QScrollArea *>(Page().pgcChatViewInfoHistoryDataMain->currentWidget());
+    ASSERT_NE(sheet, nullptr);
+    int nLast = -1;
+    for (int nRow = 0; nRow < ChatHistoryPage::nHistoryFields; ++nRow)
+        if (!Page().Controls().txtHistoryField[nRow]->isHidden())
+            nLast = nRow;
+    ASSERT_GE(nLast, 0);
+    ASSERT_LT(nLast, ChatHistoryPage::nHistoryFields - 1);
+    const QLineEdit *last = Page().Controls().txtHistoryField[nLast];
+    EXPECT_EQ(sheet->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(last->y() + last->height(), sheet->viewport()->height());
+}
+
 // A bar of another service clicked while an earlier chat's conversation is
 // still being read leaves the box empty: the read ends into nothing.
 TEST_F(ChatCustomerHistoryTest, ACallBarClickedWhileAChatIsReadKeepsTheBoxEmpty)
