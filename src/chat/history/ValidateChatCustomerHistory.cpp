@@ -21,6 +21,7 @@
 #include "platform/ui/controls/PageControl.h"
 #include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
+#include "ui/shell/reads/HistoryDetailField.h"
 #include "ui/shell/reads/ServiceBarImages.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -126,9 +127,11 @@ bool TValidateChat::ClearCustomerHistory(int nChatPos)
         page.Unfold();
         page.pnlChatViewInfoHistoryScroll->hide();
         page.nChosenBar = -1;
+        // An emptied field keeps no address of the last chat's customer to open on a click.
+        history.bHasUrlAtTxt.fill(false);
         for (QLineEdit *field : page.Controls().txtHistoryField)
             if (field)
-                field->clear();
+                EmptyHistoryDetailField(*field);
         EnableHeadings(*view, false);
         page.rtfChatViewInfoHistoryText->clear();
         return true;
