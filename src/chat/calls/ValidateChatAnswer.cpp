@@ -35,7 +35,7 @@ bool TValidateChat::Answer(int nChatPos, qint64 nTempCtrlID, qint64 nTempHistID,
 {
     return ValidateChatGuard("Answer", false, [&] {
         TChatControl &chat = ChatPosition(nChatPos);
-        if (chat.tChatState != CHAT_STATE_REQUESTED)
+        if (chat.tChatState != CHAT_STATE_REQUESTED || vDialing.at(static_cast<std::size_t>(nChatPos)))
             return Refuse(untChatCallTexts::MSG_9014, QString::number(chat.tChatState), untChatCallTexts::MSG_9015);
         if (nTempCtrlID < 0 || nTempHistID < 0 || nTempRoom <= 0)
             return Refuse(untChatCallTexts::MSG_9016,

@@ -144,7 +144,11 @@ bool TValidateChat::Dial(const QString &sNumber, const QString &sMessage, const 
         dial.nRoomCod = nChatPos + 1;
         dial.nContactCod = nContactCod;
         dial.nLeadCod = nLeadCod;
-        if (!TValidate::DialChat(dial, chat.nCtrlID, chat.nHistID)) {
+        bool &bDialing = vDialing.at(static_cast<std::size_t>(nChatPos));
+        bDialing = true;
+        const bool bMade = TValidate::DialChat(dial, chat.nCtrlID, chat.nHistID);
+        bDialing = false;
+        if (!bMade) {
             Notice(MSG_TRAYWARNING, LOG_LEVEL_WARNING, untChatCallTexts::MSG_9040);
             ResetChatVariables(nChatPos);
             UpdateWindowInfo(nChatPos);

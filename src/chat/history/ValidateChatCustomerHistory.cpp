@@ -21,6 +21,7 @@
 #include "platform/ui/controls/PageControl.h"
 #include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
+#include "ui/shell/reads/HistoryDetailField.h"
 #include "ui/shell/reads/ServiceBarImages.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -39,6 +40,30 @@ void EnableHeadings(const ChatPositionView &view, bool bEnabled)
         if (auto *heading = view.pnlChatViewInfoHistory->findChild<QWidget *>(QString::fromLatin1(sRole) +
                                                                              QString::number(view.Position())))
             heading->setEnabled(bEnabled);
+}
+
+// The service of a bar on the data panel, its fields named in the current
+// language; the chosen bar is noted so that a change of language names them again.
+bool ShowService(ChatHistoryPage &page, TGenericCustomerHistory &history, int nBar, int &nCtrlID)
+{
+    if (!CallCustomer360View(CurrentCustomer360ViewHooks().TimelineIndicatorClick,
+                             "TimelineIndicatorClickFor360ViewHistoryServices", page.Controls(), nBar,
+                             history.MyCallCustomerHistory, history.MyChatCustomerHistory,
+                             history.MyOfflineMessageCustomerHistory, history.bHasUrlAtTxt,
+                             Tr(untChatHistoryTexts::MSG_9044), nCtrlID))
+        return false;
+    page.nChosenBar = nBar;
+    // The chosen service names its own fields: each caption takes the width of its name.
+    for (QLabel *caption : page.Controls().lblHistoryField)
+        if (caption)
+            caption->adjustSize();
+    // The data panel fits the chosen service's fields; the page stays where the agent had scrolled it.
+    QScrollBar *bar = page.pnlChatViewInfoHistoryScroll->verticalScrollBar();
+    const int nScrolled = bar->value();
+    bar->setValue(0);
+    page.ResizeChatHistory();
+    bar->setValue(nScrolled);
+    return true;
 }
 
 bool ChatTabShown()
@@ -78,6 +103,7 @@ bool TValidateChat::CreateCustomerHistory(int nChatPos)
             CurrentCustomer360ViewHooks().Create, "CreateGeneric360ViewHistoryServices", M360VIEW_CHAT,
             history.bSearchByContactID, history.MyCallCustomerHistory, history.MyChatCustomerHistory,
             history.MyOfflineMessageCustomerHistory, view->pnlChatViewInfoHistory->Controls(), history.nTimelineTotalSize);
+        view->pnlChatViewInfoHistory->nChosenBar = -1;
         view->pnlChatViewInfoHistory->pnlChatViewInfoHistoryScroll->show();
         view->pnlChatViewInfoHistory->ResizeChatHistory();
         return bBuilt;
@@ -100,9 +126,12 @@ bool TValidateChat::ClearCustomerHistory(int nChatPos)
         // A section folded in the last chat would stay folded: its heading is disabled until a bar is clicked.
         page.Unfold();
         page.pnlChatViewInfoHistoryScroll->hide();
+        page.nChosenBar = -1;
+        // An emptied field keeps no address of the last chat's customer to open on a click.
+        history.bHasUrlAtTxt.fill(false);
         for (QLineEdit *field : page.Controls().txtHistoryField)
             if (field)
-                field->clear();
+                EmptyHistoryDetailField(*field);
         EnableHeadings(*view, false);
         page.rtfChatViewInfoHistoryText->clear();
         return true;
@@ -117,24 +146,9 @@ void TValidateChat::tlnChatViewInfoHistoryTimelineIndicatorClick(int nChatPos, i
         if (!view)
             return false;
         ChatHistoryPage &page = *view->pnlChatViewInfoHistory;
-        TGenericCustomerHistory &history = ChatPosition(nChatPos).MyGenericCustomerHistory;
         int nCtrlID = 0;
-        if (!CallCustomer360View(CurrentCustomer360ViewHooks().TimelineIndicatorClick,
-                                 "TimelineIndicatorClickFor360ViewHistoryServices", page.Controls(), nBar,
-                                 history.MyCallCustomerHistory, history.MyChatCustomerHistory,
-                                 history.MyOfflineMessageCustomerHistory, history.bHasUrlAtTxt,
-                                 Tr(untChatHistoryTexts::MSG_9044), nCtrlID))
+        if (!ShowService(page, ChatPosition(nChatPos).MyGenericCustomerHistory, nBar, nCtrlID))
             return false;
-        // The chosen service names its own fields: each caption takes the width of its name.
-        for (QLabel *caption : page.Controls().lblHistoryField)
-            if (caption)
-                caption->adjustSize();
-        // The data panel fits the chosen service's fields; the page stays where the agent had scrolled it.
-        QScrollBar *bar = page.pnlChatViewInfoHistoryScroll->verticalScrollBar();
-        const int nScrolled = bar->value();
-        bar->setValue(0);
-        page.ResizeChatHistory();
-        bar->setValue(nScrolled);
         EnableHeadings(*view, true);
         page.rtfChatViewInfoHistoryText->clear();
         // Only an earlier chat has a conversation; a later click supersedes an earlier read.
@@ -148,6 +162,18 @@ void TValidateChat::tlnChatViewInfoHistoryTimelineIndicatorClick(int nChatPos, i
         WriteLog(ChatFormSender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING, Tr(untChatHistoryTexts::MSG_9021));
         TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, Tr(untChatHistoryTexts::MSG_9021), nTrayNoticeSeconds);
         return false;
+    });
+}
+
+bool TValidateChat::RenameChosenService(int nChatPos)
+{
+    return ValidateChatGuard("RenameChosenService", false, [&] {
+        ChatPositionView *view = PositionView(nChatPos);
+        if (!view || view->pnlChatViewInfoHistory->nChosenBar < 0)
+            return false;
+        ChatHistoryPage &page = *view->pnlChatViewInfoHistory;
+        int nCtrlID = 0;
+        return ShowService(page, ChatPosition(nChatPos).MyGenericCustomerHistory, page.nChosenBar, nCtrlID);
     });
 }
 

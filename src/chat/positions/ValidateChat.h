@@ -223,6 +223,8 @@ public:
     bool ClearCustomerHistory(int nChatPos);
     // A bar of the timeline: its service's fields, and for an earlier chat its conversation read.
     void tlnChatViewInfoHistoryTimelineIndicatorClick(int nChatPos, int nBar);
+    // The chosen service's fields named again, after a change of language.
+    bool RenameChosenService(int nChatPos);
     // The earlier chat's messages, in order, as plain text with web links only.
     bool DisplayHistoryConversation(int nChatPos);
     // Hands the chat in conversation to the queue or colleague named by
@@ -334,6 +336,9 @@ private:
     std::array<QPointer<IndexedImage>, 10> vTabs{};
     // The position's classification was stored during this wrap-up.
     std::array<bool, 10> vClassificationStored{};
+    // The position's outgoing chat is being made on the server (which may
+    // wait for the database): a chat announced for its room meanwhile is refused.
+    std::array<bool, 10> vDialing{};
 };
 
 extern TValidateChat *ValidateChat;

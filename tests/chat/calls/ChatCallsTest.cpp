@@ -9,11 +9,14 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "login/agentday/IntegrationHooks.h"
+#include "support/TcpForwarder.h"
 #include "ui/shell/timers/TimerOperations.h"
 
 #include <QFile>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -300,6 +303,44 @@ TEST_F(ChatCallsTest, AChatTheServerCouldNotMakeIsForgottenWithANotice)
     EXPECT_TRUE(Position(0).sPhone.isEmpty());
     EXPECT_TRUE(RecordedStates().isEmpty());
     EXPECT_TRUE(MyWindowComponentInfo.MyPanelChatInfo.vLastCalls[0].isEmpty());
+}
+
+// While the outgoing chat waits for the database to come back, the server
+// announces a chat for the same room: it is refused, never taken and then
+// overwritten by the outgoing one.
+TEST_F(ChatCallsTest, AChatAnnouncedForTheRoomWhileItsOutgoingChatWaitsForTheDatabaseIsRefused)
+{
+    TcpForwarder database(DatabasePort());
+    const int nPort = MyConfigInfo.nDatabasePort;
+    const int nInterval = MyConfigInfo.nDatabaseRecInterval;
+    MyConfigInfo.nDatabasePort = database.Port();
+    MyConfigInfo.nDatabaseRecInterval = 100;
+    database.StopListening();
+    std::optional<bool> bAnswered;
+    // The announcement arrives during the wait, and the database then comes back.
+    QTimer::singleShot(0, [&] {
+        bAnswered = chat->Answer(1, 881001, 881002, 2, 3);
+        database.Listen();
+    });
+
+    const bool bDialled = chat->Dial(QStringLiteral("5511900008810"), QStringLiteral("Olá"), QStringLiteral("Web"), 1, 0, 0);
+    MyConfigInfo.nDatabasePort = nPort;
+    MyConfigInfo.nDatabaseRecInterval = nInterval;
+
+    ASSERT_TRUE(bAnswered.has_value());
+    EXPECT_FALSE(*bAnswered);
+    EXPECT_TRUE(TrayTexts().contains(QStringLiteral("9015 - Não foi possível receber uma nova janela de Chat.")));
+    ASSERT_TRUE(bDialled);
+    const TChatControl &position = Position(1);
+    EXPECT_EQ(position.tChatState, CHAT_STATE_INCHAT);
+    EXPECT_EQ(position.tChatDirection, CHAT_OUTGOING);
+    EXPECT_NE(position.nCtrlID, 881001);
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONVERT(FROM_BASE64(telefone) USING utf8mb4) FROM "
+                                        "tovi_core_contatos_chat_ctrl WHERE id = ") +
+                         QString::number(position.nCtrlID)),
+              QStringLiteral("5511900008810"));
+    // Only the outgoing chat's states were recorded for the room.
+    EXPECT_EQ(RecordedStates(), (QStringList{"5/2/3", "4/2/3"}));
 }
 
 TEST_F(ChatCallsTest, HangUpReportsOnlyWhatTheServerDoesNotKnowAndWrapsUpWhenConfigured)

@@ -110,6 +110,22 @@ protected:
         ASSERT_TRUE(chat->CreateCustomerHistory(0));
     }
 
+    // The page of the customer's chat built and shown, and her earlier chat 880101 chosen on its timeline.
+    void ChooseEarlierChat()
+    {
+        Position().sEMail = QStringLiteral("helena@88.example");
+        StartAndBuild();
+        View().ShowPage(ChatPositionView::nHistoryPage);
+        ServiceTimeline &timeline = *Page().Controls().tlnMainGeneral;
+        int nBar = -1;
+        for (int n = 0; n < timeline.BarCount() && nBar < 0; ++n)
+            if (timeline.BarAt(n).nImage == ServiceBarImages::nChat &&
+                History().MyChatCustomerHistory.vServices.value(timeline.BarAt(n).nTag).value(0) == u"0000880101")
+                nBar = n;
+        ASSERT_GE(nBar, 0);
+        QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.BarPosition(nBar));
+    }
+
     QStringList ChatCodes() const
     {
         QStringList vCodes;
@@ -276,6 +292,105 @@ TEST_F(ChatCustomerHistoryTest, TheChosenServicesFieldCaptionsAreShownWhole)
     EXPECT_GT(nShown, 0);
 }
 
+// A change of language while an earlier chat is shown names its fields in
+// the new language as a chat's, not with the page's own (a call's) captions.
+TEST_F(ChatCustomerHistoryTest, AChangeOfLanguageKeepsTheChosenServicesOwnFieldNames)
+{
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    ServiceTimeline &timeline = *Page().Controls().tlnMainGeneral;
+    int nChatBar = -1;
+    for (int n = 0; n < timeline.BarCount() && nChatBar < 0; ++n)
+        if (timeline.BarAt(n).nImage == ServiceBarImages::nChat)
+            nChatBar = n;
+    ASSERT_GE(nChatBar, 0);
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    const auto captions = [this] {
+        QStringList vCaptions;
+        for (const QLabel *caption : Page().Controls().lblHistoryField)
+            vCaptions.append(caption->isHidden() ? QString() : caption->text());
+        return vCaptions.join(QLatin1Char('|')).toStdString();
+    };
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.BarPosition(nChatBar));
+    const std::string sPortuguese = captions();
+
+    nLanguage = LANGUAGE_US;
+    chat->SetViewsLanguage();
+    const std::string sSwitched = captions();
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.BarPosition(nChatBar));
+    EXPECT_NE(sSwitched, sPortuguese);
+    EXPECT_EQ(sSwitched, captions());
+    for (const QLabel *caption : Page().Controls().lblHistoryField)
+        if (!caption->isHidden()) {
+            EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->text().toStdString();
+        }
+
+    // A freed position's page takes the captions of the language again, whatever was chosen before.
+    ASSERT_TRUE(chat->ClearCustomerHistory(0));
+    nLanguage = LANGUAGE_BR;
+    chat->SetViewsLanguage();
+    EXPECT_EQ(Page().Controls().lblHistoryField[2]->text(), QStringLiteral("DDR"));
+}
+
+// The "Dados" sheet of a chosen service holds its shown fields whole and
+// does not scroll on into the empty rows hidden below the last of them.
+TEST_F(ChatCustomerHistoryTest, TheChosenServicesFieldsSheetEndsWithItsLastShownField)
+{
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    ServiceTimeline &timeline = *Page().Controls().tlnMainGeneral;
+    ASSERT_GT(timeline.BarCount(), 0);
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.BarPosition(0));
+    QTest::mouseClick(Page().pnlChatViewInfoHistoryDataActions->Entry(1), Qt::LeftButton);
+    auto *sheet = qobject_cast<QScrollArea *>(Page().pgcChatViewInfoHistoryDataMain->currentWidget());
+    ASSERT_NE(sheet, nullptr);
+    int nLast = -1;
+    for (int nRow = 0; nRow < ChatHistoryPage::nHistoryFields; ++nRow)
+        if (!Page().Controls().txtHistoryField[nRow]->isHidden())
+            nLast = nRow;
+    ASSERT_GE(nLast, 0);
+    ASSERT_LT(nLast, ChatHistoryPage::nHistoryFields - 1);
+    const QLineEdit *last = Page().Controls().txtHistoryField[nLast];
+    EXPECT_EQ(sheet->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(last->y() + last->height(), sheet->viewport()->height());
+}
+
+// A field of the last chat's chosen service that held a web address opens
+// nothing once the room is freed and its next chat shows the page emptied.
+TEST_F(ChatCustomerHistoryTest, AnEmptiedFieldOfTheLastChatOpensNoAddress)
+{
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_ctrl SET is_campo_01 = "
+                                    "TO_BASE64('https://example.com/pedido/77') WHERE id = 880101")));
+    QList<QUrl> vOpened;
+    DesktopOpener::SetOpener([&vOpened](const QUrl &url) {
+        vOpened.append(url);
+        return true;
+    });
+    ASSERT_NO_FATAL_FAILURE(ChooseEarlierChat());
+    QTest::mouseClick(Page().pnlChatViewInfoHistoryDataActions->Entry(1), Qt::LeftButton);
+    QLineEdit *linked = nullptr;
+    for (QLineEdit *field : Page().Controls().txtHistoryField)
+        if (field->text() == u"https://example.com/pedido/77")
+            linked = field;
+    ASSERT_NE(linked, nullptr);
+    QTest::mouseClick(linked, Qt::LeftButton);
+    ASSERT_EQ(vOpened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/pedido/77"))});
+
+    // The room is freed and its next chat begins: the page is built again, no bar chosen yet.
+    vOpened.clear();
+    Position().tChatState = CHAT_STATE_ONLINE;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    Position().tChatState = CHAT_STATE_INCHAT;
+    Position().bChatClassificationParametersSet = false;
+    StartAndBuild();
+    EXPECT_TRUE(linked->text().isEmpty());
+    QTest::mouseClick(linked, Qt::LeftButton);
+    EXPECT_TRUE(vOpened.isEmpty());
+    EXPECT_FALSE(linked->font().underline());
+    EXPECT_FALSE(History().bHasUrlAtTxt[static_cast<std::size_t>(Page().Controls().txtHistoryField.indexOf(linked))]);
+}
+
 // A bar of another service clicked while an earlier chat's conversation is
 // still being read leaves the box empty: the read ends into nothing.
 TEST_F(ChatCustomerHistoryTest, ACallBarClickedWhileAChatIsReadKeepsTheBoxEmpty)
@@ -326,16 +441,7 @@ TEST_F(ChatCustomerHistoryTest, AnEarlierMessageOfAnUnknownSenderHasNoHeader)
                                    "tovi_core_contatos_chat_hist_id) VALUES "
                                    "(880115, 7, TO_BASE64('mensagem de robô'), 880101)"),
                     QStringLiteral("DELETE FROM tovi_core_contatos_chat_msg WHERE id = 880115"));
-    Position().sEMail = QStringLiteral("helena@88.example");
-    StartAndBuild();
-    View().ShowPage(ChatPositionView::nHistoryPage);
-    ServiceTimeline &timeline = *Page().Controls().tlnMainGeneral;
-    int nBar = -1;
-    for (int n = 0; n < timeline.BarCount(); ++n)
-        if (History().MyChatCustomerHistory.vServices.value(timeline.BarAt(n).nTag).value(0) == u"0000880101")
-            nBar = n;
-    ASSERT_GE(nBar, 0);
-    QTest::mouseClick(&timeline, Qt::LeftButton, {}, timeline.BarPosition(nBar));
+    ASSERT_NO_FATAL_FAILURE(ChooseEarlierChat());
     ASSERT_TRUE(WaitUntil([] { return Position().MyChatHistoryConversation.bReadyToRead; }));
     ASSERT_TRUE(chat->DisplayHistoryConversation(0));
     const QStringList vLines = Page().rtfChatViewInfoHistoryText->toPlainText().split(u'\n', Qt::SkipEmptyParts);

@@ -71,9 +71,12 @@ void ChatHistoryPage::ResizeChatHistory()
                 for (const QLineEdit *field : controls.txtHistoryField)
                     if (!field->isHidden())
                         last = field;
-                if (last)
+                if (last) {
                     pnlChatViewInfoHistoryData->setFixedHeight(last->y() + last->height() +
                                                                pnlChatViewInfoHistoryDataActions->height() - 1 + nHistoryEdge);
+                    // The fields' sheet ends with its last shown field, so it never scrolls into the hidden rows.
+                    last->parentWidget()->setMinimumHeight(last->y() + last->height());
+                }
                 for (QTableWidget *grid : {controls.grdCall, controls.grdChat, controls.grdOfflineMessage})
                     FitToRows(grid);
                 FitTimelineToBox();

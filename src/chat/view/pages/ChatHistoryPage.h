@@ -78,6 +78,8 @@ public:
     QWidget *pnlChatViewInfoHistoryData = nullptr;
     IndexedImage *imgChatViewInfoHistoryTimelineCollapsedAction = nullptr;
     IndexedImage *imgChatViewInfoHistoryDataCollapsedAction = nullptr;
+    // The timeline's bar whose service the data panel shows; -1 while none is.
+    int nChosenBar = -1;
 
     // A click on a heading folds its section away or unfolds it (the arrow
     // 1 folded, 0 open); neither acts while the heading is disabled, as it is

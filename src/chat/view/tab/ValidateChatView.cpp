@@ -71,6 +71,8 @@ void TValidateChat::SetViewsLanguage()
     for (int nChatPos = 0; nChatPos < static_cast<int>(vViews.size()); ++nChatPos)
         if (ChatPositionView *view = vViews[static_cast<std::size_t>(nChatPos)]) {
             view->SetWindowLanguage(nLanguage);
+            // The page's own captions are a call's: a chosen service names its fields again.
+            RenameChosenService(nChatPos);
             // The values may have moved with the captions' widths.
             ShowConversationData(nChatPos);
         }
