@@ -211,10 +211,9 @@ TCallControlsState CallControlsState(const TTelephonyInfo &tel, const TCallButto
 
     if (!switches.bFoneExibirBotaoHold)
         Set(vEnabled, {"imgTelephonyHold"}, false);
-    if (!switches.bFoneMeetMeAct)
-        Set(vEnabled, {"imgTelephonyConference"}, false);
-    if (!switches.bFoneSpyAct)
-        Set(vEnabled, {"imgTelephonySpy"}, false);
+    // Their panels follow the line state; the buttons only the team's switches.
+    Set(vEnabled, {"imgTelephonyConference"}, switches.bFoneMeetMeAct);
+    Set(vEnabled, {"imgTelephonySpy"}, switches.bFoneSpyAct);
     // Voice mail is a call out, so it needs the right to dial as well.
     if (!switches.bFoneVoiceMailAct || !switches.bFoneDialpadAct)
         Set(vEnabled, {"imgTelephonyVoiceMail"}, false);

@@ -219,3 +219,16 @@ TEST_F(DatebookStatementsTest, InsertWritesTheLinkColumnsOnlyWhenAsked)
                           "COALESCE(tovi_agenda_contato_ctrl_id, 'null'))"),
               QStringLiteral("90/90/null"));
 }
+
+// A lead's call-back whose classification chose no phone to dial next is
+// stored for the lead with no phone, not refused by the number column.
+TEST_F(DatebookStatementsTest, ALeadsAppointmentWithoutAPhoneIsStoredForTheLead)
+{
+    TDatebookAppointment a = Appointment();
+    a.bUseLead = true;
+    a.sUseLeadLeadID = QStringLiteral("0000960125");
+    ASSERT_TRUE(TValidateDatebook::InsertDatebookMain(a, false));
+    const QString sId = QueryValue(QStringLiteral("SELECT MAX(id) FROM tovi_vcrm_cliente_compromisso_conf"));
+    EXPECT_EQ(Stored(sId, "CONCAT(tovi_agenda_lead_ctrl_id, '/', COALESCE(tovi_agenda_lead_tel_id, 'null'))"),
+              QStringLiteral("960125/null"));
+}

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <functional>
 #include <vector>
@@ -161,6 +162,36 @@ TEST_F(CallControlsOnTabTest, TheTabsButtonsAndNumberBoxFollowTheLineState)
     EXPECT_EQ(dialHangup->ImageIndex(), 33);
     EXPECT_FALSE(micMute->isHidden());
     EXPECT_TRUE(Control("imgTelephonyHold")->isEnabled());
+}
+
+// The spy and conference buttons open their panels under the agent's click
+// when the team has them, and stay off for good when it has not.
+TEST_F(CallControlsOnTabTest, TheSpyAndConferenceButtonsOpenTheirPanelsWhenTheTeamHasThem)
+{
+    struct PanelCase {
+        const char *sButton;
+        const char *sPanel;
+        bool TLoginConf::*pSwitch;
+    };
+    for (const PanelCase &c : {PanelCase{"imgTelephonySpy", "pnlTelephonySpy", &TLoginConf::bFoneSpyAct},
+                               PanelCase{"imgTelephonyConference", "pnlTelephonyConference",
+                                         &TLoginConf::bFoneMeetMeAct}}) {
+        SCOPED_TRACE(c.sButton);
+        auto *button = Control<IndexedImage>(c.sButton);
+        MyLoginConf.*c.pSwitch = true;
+        Tel().tSIPState = STATE_ONLINE;
+        ValidateTelephony->SetState(false, false, false);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(Control(c.sPanel)->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_FALSE(Control(c.sPanel)->isVisible());
+
+        MyLoginConf.*c.pSwitch = false;
+        ValidateTelephony->SetState(false, false, false);
+        EXPECT_FALSE(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_FALSE(Control(c.sPanel)->isVisible());
+    }
 }
 
 // A call that begins, dialled or ringing, empties the number box: neither the

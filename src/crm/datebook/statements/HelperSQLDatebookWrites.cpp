@@ -134,7 +134,9 @@ QString SetSQLInsertDatebookMain(const TDatebookOrganisation &org, const TDatebo
         }
         if (a.bUseLead) {
             vColumns << QStringLiteral("tovi_agenda_lead_ctrl_id") << QStringLiteral("tovi_agenda_lead_tel_id");
-            vValues << QuotedId(a.sUseLeadLeadID) << QuotedOptionalId(a.sUseLeadTelID);
+            // A call-back may name the lead without a phone to dial: the number column then holds null.
+            vValues << QuotedId(a.sUseLeadLeadID)
+                    << (a.sUseLeadTelID.trimmed().isEmpty() ? QStringLiteral("NULL") : QuotedId(a.sUseLeadTelID));
         }
         vColumns << QStringLiteral("tovi_core_contatos_hist_id") << QStringLiteral("tovi_pabx_serv_fila_universal_ctr_id");
         vValues << SqlQuote::text(a.sUniqueID) << SqlQuote::integer(a.nFilaCod);
