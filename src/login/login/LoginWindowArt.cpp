@@ -1,6 +1,7 @@
 #include "login/login/LoginWindowArt.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -95,13 +96,28 @@ QPixmap LoginWindowArt::ProductLogo()
 
 QPixmap LoginWindowArt::CorporateLogo(const QString &sName)
 {
-    QPixmap pixmap = Transparent(200, 28);
+    constexpr int nWidth = 200;
+    QPixmap pixmap = Transparent(nWidth, 28);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font(QStringLiteral("DejaVu Sans"), 11);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    // A long name takes tighter letters, then a smaller type, and at the
+    // smallest ends in "…", rather than losing both its ends to the
+    // centring; a few pixels stay free on either side.
+    constexpr int nTextWidth = nWidth - 12;
+    QString sText = sName.toUpper();
+    while (QFontMetricsF(font, &pixmap).horizontalAdvance(sText) > nTextWidth) {
+        if (font.letterSpacing() > 1)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() - 1);
+        else if (font.pointSize() > 7)
+            font.setPointSize(font.pointSize() - 1);
+        else
+            break;
+    }
+    sText = QFontMetricsF(font, &pixmap).elidedText(sText, Qt::ElideRight, nTextWidth);
     painter.setFont(font);
     painter.setPen(glyphColour);
-    painter.drawText(QRectF(0, 0, 200, 28), Qt::AlignCenter, sName.toUpper());
+    painter.drawText(QRectF(0, 0, nWidth, 28), Qt::AlignCenter, sText);
     return pixmap;
 }

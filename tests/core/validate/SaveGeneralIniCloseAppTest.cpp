@@ -84,6 +84,42 @@ TEST_F(SaveGeneralIniCloseAppTest, UnseenRingNoAnswerNoticeIsStoredAsMinusOne)
     }
 }
 
+// A settings file carried over from a workstation whose profile functions
+// wrote it in the single-byte code page: the save at exit must not turn its
+// accented letters into replacement characters.
+TEST_F(SaveGeneralIniCloseAppTest, ASingleByteSettingsFileKeepsItsAccentsThroughTheSave)
+{
+    const QByteArray host = "PROXY=127.0.0.1,Matriz S\xe3o Paulo";
+    const QByteArray corporate = "CORPORATE_NAME=Telef\xf4nica Vendas";
+    const struct {
+        QString sDevice;
+        bool bStaysSingleByte;
+    } cases[] = {
+        {QStringLiteral("Microfone anal\u00f3gico"), true},
+        // Beyond Latin-1: the whole file goes to UTF-8, every letter kept.
+        {QStringLiteral("Fone \u201cUSB\u201d"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sDevice.toStdString());
+        WriteConfig("[BD]\r\n" + host + "\r\n[CUSTOM_CORPORATE]\r\n" + corporate + "\r\n");
+        FillSettings();
+        MyConfigInfo.sAudioDeviceIn = c.sDevice;
+
+        ASSERT_TRUE(TValidate::SaveGeneralIniCloseApp());
+
+        QFile file(folder->Path() + QStringLiteral("Lib/Config.ini"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(bytes.contains(corporate), c.bStaysSingleByte);
+        EXPECT_FALSE(bytes.contains("\xef\xbf\xbd"));
+        MyConfigInfo = TConfigInfo{};
+        ASSERT_TRUE(TUtil::ReadConfigIni(QStringLiteral("none")));
+        EXPECT_EQ(MyConfigInfo.sCorporateName, QStringLiteral("Telef\u00f4nica Vendas"));
+        EXPECT_EQ(MyConfigInfo.sDatabaseIPs[0].sConfig, QStringLiteral("127.0.0.1,Matriz S\u00e3o Paulo"));
+        EXPECT_EQ(MyConfigInfo.sAudioDeviceIn, c.sDevice);
+    }
+}
+
 TEST_F(SaveGeneralIniCloseAppTest, UnwritableUserFolderFailsAfterTheAudioDevices)
 {
     FillSettings();

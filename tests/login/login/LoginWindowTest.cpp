@@ -4,12 +4,14 @@
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
 #include "login/login/LoginHostList.h"
+#include "login/login/LoginWindowArt.h"
 #include "login/login/TokenLogins.h"
 #include "login/login/frmLogin.h"
 #include "login/DemoAgentLogin.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -26,6 +28,27 @@ void SetHosts(const QStringList &vConfigs)
         entry = TProxiesDataInfo{};
     for (int n = 0; n < vConfigs.size(); ++n)
         MyConfigInfo.sDatabaseIPs[n].sConfig = vConfigs.at(n);
+}
+
+// Whether any pixel of the columns from nFirst to nLast is drawn.
+bool InkInColumns(const QImage &image, int nFirst, int nLast)
+{
+    for (int x = nFirst; x <= nLast; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+// The corporate name drawn in the login window's logo: a long one must keep
+// its ends (smaller type, then "…") instead of being cut on both sides.
+TEST(LoginCorporateLogoTest, ALongCorporateNameIsNotCutAtBothEnds)
+{
+    const QImage image = LoginWindowArt::CorporateLogo(QStringLiteral("Companhia Nacional de Telecomunica\u00e7\u00f5es"))
+                             .toImage();
+    EXPECT_TRUE(InkInColumns(image, 6, image.width() - 7));
+    EXPECT_FALSE(InkInColumns(image, 0, 5));
+    EXPECT_FALSE(InkInColumns(image, image.width() - 6, image.width() - 1));
 }
 
 struct HostCase {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <climits>
 #include <stdexcept>
@@ -47,8 +48,16 @@ bool sameName(const QString &sStored, const QString &sAsked)
     return QStringView(sAsked).trimmed().compare(sStored, Qt::CaseInsensitive) == 0;
 }
 
+// A settings file's text and how its bytes are written.
+struct FileText {
+    QString sText;
+    // Not UTF-8: a file written in a single-byte code page, as the system's
+    // profile functions write it, read byte for byte as Latin-1.
+    bool bSingleByte = false;
+};
+
 // The file's text, without a byte-order mark; empty for a missing file.
-QString readText(const QString &sFileName)
+FileText readText(const QString &sFileName)
 {
     QFile file(sFileName);
     if (!file.exists())
@@ -60,7 +69,24 @@ QString readText(const QString &sFileName)
         throw std::runtime_error("cannot read the settings file " + sFileName.toStdString());
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    return QString::fromUtf8(bytes);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString sText = utf8(bytes);
+    if (!utf8.hasError())
+        return {sText, false};
+    return {QString::fromLatin1(bytes), true};
+}
+
+// The bytes of the text: a single-byte file stays single-byte, so that the
+// lines not written keep their bytes, unless a new value needs more than
+// Latin-1; then the whole text goes to UTF-8, each character kept.
+QByteArray encodedText(const QString &sText, bool bSingleByte)
+{
+    if (bSingleByte) {
+        const QByteArray latin1 = sText.toLatin1();
+        if (QString::fromLatin1(latin1) == sText)
+            return latin1;
+    }
+    return sText.toUtf8();
 }
 
 QStringList splitLines(const QString &sText)
@@ -83,7 +109,7 @@ bool hasLineBreak(const QString &sText)
 
 IniFile::IniFile(const QString &sFileName)
 {
-    parse(readText(sFileName));
+    parse(readText(sFileName).sText);
 }
 
 IniFile IniFile::fromText(const QString &sText)
@@ -218,16 +244,16 @@ void IniFile::writeValues(const QString &sFileName, const QString &sSection,
     for (const auto &[sKey, sValue] : vValues)
         checkNames(sSection, sKey, sValue);
 
-    const QString sText = readText(sFileName);
-    const QString sEol = sText.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QStringList vLines = splitLines(sText);
+    const FileText file = readText(sFileName);
+    const QString sEol = file.sText.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QStringList vLines = splitLines(file.sText);
     for (const auto &[sKey, sValue] : vValues)
         putValue(vLines, sSection, sKey, sValue);
 
-    QSaveFile file(sFileName);
-    if (!file.open(QIODevice::WriteOnly))
+    QSaveFile saved(sFileName);
+    if (!saved.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write the settings file " + sFileName.toStdString());
-    file.write((vLines.join(sEol) + sEol).toUtf8());
-    if (!file.commit())
+    saved.write(encodedText(vLines.join(sEol) + sEol, file.bSingleByte));
+    if (!saved.commit())
         throw std::runtime_error("cannot write the settings file " + sFileName.toStdString());
 }

@@ -11,8 +11,10 @@
 // values, ";" lines are comments; section and key names match without regard
 // to case and the first match wins; lines before the first section and lines
 // without "=" are ignored; a value is kept as written (commas included), only
-// trimmed; a "[" line without "]" opens nothing. Files are UTF-8. A missing
-// file reads as empty.
+// trimmed; a "[" line without "]" opens nothing. Files are UTF-8, or, when
+// their bytes are not UTF-8, in a single-byte code page read as Latin-1 (a
+// file carried over from a workstation whose profile functions wrote it so).
+// A missing file reads as empty.
 class IniFile {
 public:
     // Reads the whole file; throws std::runtime_error when it exists but
