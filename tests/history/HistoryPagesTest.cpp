@@ -16,8 +16,10 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -199,6 +201,49 @@ TEST_F(HistoryPagesTest, TheMouseOpensThePanelsAndTheBareBarClosesThem)
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
     EXPECT_TRUE(tab->pauseSearch.panel->isHidden());
     EXPECT_EQ(Image("imgHistoryGeneralHistorySearch")->ImageIndex(), 40);
+}
+
+// A click inside a full part of a search date (between the day's digits)
+// leaves Qt's field refusing every digit: the part clicked is selected, so
+// the digits typed replace it.
+TEST_F(HistoryPagesTest, DigitsTypedAfterAClickInASearchDateReplaceThePartClicked)
+{
+    const struct {
+        const char *sPage;
+        QDateEdit *date;
+    } vCases[] = {{"imgHistorySideBarHistorySummary", tab->summarySearch.date},
+                  {"imgHistorySideBarHistoryLogin", tab->loginSearch.date},
+                  {"imgHistorySideBarHistoryPause", tab->pauseSearch.date},
+                  {"imgHistorySideBarHistoryRNA", tab->rnaSearch.date},
+                  {"imgHistorySideBarHistoryNPS", tab->npsSearch.date},
+                  {"imgHistorySideBarHistoryCall", tab->callPage->dateBegin},
+                  {"imgHistorySideBarHistoryCall", tab->callPage->dateEnd}};
+    tabHistory.show();
+    tabHistory.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tabHistory));
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.date->objectName().toStdString());
+        QTest::mouseClick(Image(c.sPage), Qt::LeftButton);
+        // The call page folds its own search fields; the others slide their panel in.
+        QWidget *opener = tab->ActivePage() == THistoryPage::Call
+                              ? tab->callPage->findChild<QWidget *>(QStringLiteral("imgHistoryCallHistorySearchCollapsedAction"))
+                              : Image("imgHistoryGeneralHistorySearch");
+        if (!c.date->isVisible())
+            QTest::mouseClick(opener, Qt::LeftButton);
+        ASSERT_TRUE(c.date->isVisible());
+        c.date->setDate(QDate(2026, 12, 17));
+        auto *box = c.date->findChild<QLineEdit *>();
+        ASSERT_NE(box, nullptr);
+        int nX = 0;
+        while (nX < box->width() && box->cursorPositionAt(QPoint(nX, box->height() / 2)) != 1)
+            ++nX;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(nX, box->height() / 2));
+        ASSERT_EQ(box->cursorPosition(), 1) << "the click lands between the day's digits";
+        QCoreApplication::processEvents();
+        QTest::keyClicks(c.date, QStringLiteral("16"));
+        EXPECT_EQ(c.date->date(), QDate(2026, 12, 16));
+        tab->CloseSlideIns();
+    }
 }
 
 TEST_F(HistoryPagesTest, SlideInPanelsOpenOneAtATimeOnTheActivePage)
