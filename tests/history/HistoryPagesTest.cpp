@@ -11,6 +11,7 @@
 #include "history/pages/RNAHistoryPage.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
+#include "support/DayDigitsClick.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 
@@ -19,7 +20,6 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -232,15 +232,7 @@ TEST_F(HistoryPagesTest, DigitsTypedAfterAClickInASearchDateReplaceThePartClicke
             QTest::mouseClick(opener, Qt::LeftButton);
         ASSERT_TRUE(c.date->isVisible());
         c.date->setDate(QDate(2026, 12, 17));
-        auto *box = c.date->findChild<QLineEdit *>();
-        ASSERT_NE(box, nullptr);
-        int nX = 0;
-        while (nX < box->width() && box->cursorPositionAt(QPoint(nX, box->height() / 2)) != 1)
-            ++nX;
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(nX, box->height() / 2));
-        ASSERT_EQ(box->cursorPosition(), 1) << "the click lands between the day's digits";
-        QCoreApplication::processEvents();
-        QTest::keyClicks(c.date, QStringLiteral("16"));
+        ClickInsideTheDayAndType(*c.date, QStringLiteral("16"));
         EXPECT_EQ(c.date->date(), QDate(2026, 12, 16));
         tab->CloseSlideIns();
     }
