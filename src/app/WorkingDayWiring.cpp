@@ -6,6 +6,7 @@
 #include "chat/positions/ValidateChat.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
+#include "core/validate/Validate.h"
 #include "crm/contacts/ContactsStart.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/datebook/autoexec/DatebookAutoExec.h"
@@ -141,6 +142,10 @@ public:
         BuildLeadsTab(mainWindow);
         BuildTicketsWorkspace(mainWindow);
         MainWindowWorkingDayParts::SetWindowLanguage();
+        // Nor are the previous session's new missed calls this agent's: the
+        // self-management button, the history item and the side bar start
+        // unmarked until the queue counters report the agent's own.
+        TValidate::NotifySelfManagement(false, false);
     }
 
     // After the day has started every module, so that what the day fills counts.

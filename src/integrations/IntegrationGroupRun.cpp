@@ -92,6 +92,7 @@ IntegrationGroupRun::IntegrationGroupRun(TIntegrator_OPT tRunChannel, TIntegrato
     // The caller clears the call or chat in the same turn (a classification,
     // a hang-up without wrap-up), so its values are taken now.
     values = Values();
+    sRecord = RecordNow();
 }
 
 IntegrationGroupRun::~IntegrationGroupRun() = default;
@@ -165,6 +166,18 @@ bool IntegrationGroupRun::MomentSwitchOn() const
         break;
     }
     return tChannel != INTEGRATOR_OFFLINEMESSAGE || MyLoginConf.bIntegradorMensageriaAct;
+}
+
+// Which call or chat the module holds now: the count of calls reset, or the
+// chat position's control id.
+QString IntegrationGroupRun::RecordNow() const
+{
+    if (tChannel == INTEGRATOR_TELEPHONY)
+        return QString::number(MyAppControl.MyTelephonyInfo.nCallsReset);
+    const TIntegrationHooks &hooks = CurrentIntegrationHooks();
+    if (tChannel == INTEGRATOR_CHAT_MESSAGE && hooks.ChatVariables)
+        return hooks.ChatVariables(nPos01).value(QStringLiteral("CALL_CTRL_ID"));
+    return {};
 }
 
 std::optional<TVariableValues> IntegrationGroupRun::Values() const
@@ -292,7 +305,12 @@ void IntegrationGroupRun::Request(const TIntegrationCall &call, const QUrl &url)
             const QString sSaved = bTicket ? QStringLiteral(" - SavedResult: ") + sResult : QString();
             LogAction(call, sCaption + IntegrationAddress::Origin(url) + sSaved,
                       sCaption + url.toString(QUrl::FullyEncoded) + QStringLiteral(" - FullResult: ") + sAnswer + sSaved);
-            TValidateIntegrator::UpdateIntegratorGlobalResult(tChannel, nPos01, sResult);
+            // An answer that comes after its call or chat ended is not the next one's.
+            if (RecordNow() == sRecord)
+                TValidateIntegrator::UpdateIntegratorGlobalResult(tChannel, nPos01, sResult);
+            else
+                WriteLog(sExecSender, LOG_TYPE_INTEGRATOR, LOG_LEVEL_VERBOSE,
+                         QStringLiteral("The call or chat of this answer has ended: it is not kept as the last result."));
             // The next integration of this run sends the answer it just got.
             if (values && (tChannel == INTEGRATOR_TELEPHONY || tChannel == INTEGRATOR_CHAT_MESSAGE))
                 values->insert(QStringLiteral("LAST_RESULT"), sResult);

@@ -37,6 +37,7 @@ private:
     void Ended();
     bool MomentSwitchOn() const;
     std::optional<TVariableValues> Values() const;
+    QString RecordNow() const;
     void Execute(const TIntegrationCall &call);
     void Request(const TIntegrationCall &call, const QUrl &url);
     void ShowInBrowser(const TIntegrationCall &call, const QString &sURL);
@@ -51,5 +52,7 @@ private:
     bool bAborted = false;
     // Empty when the offline message's fields could not be read.
     std::optional<TVariableValues> values;
+    // The call or chat the run was made for; its answers are kept only while it lasts.
+    QString sRecord;
     QPointer<HttpExchange> exchange;
 };

@@ -1,6 +1,7 @@
 #include "NoDatabaseSettings.h"
 #include "app/WorkingDayWiring.h"
 #include "core/records/Variables.h"
+#include "core/validate/Validate.h"
 #include "crm/datebook/tab/DatebookToolbarBadge.h"
 #include "history/controllers/ValidateHistory.h"
 #include "history/pages/CallHistoryPage.h"
@@ -16,9 +17,11 @@
 #include "support/ScratchProgramFolder.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "platform/ui/controls/PageControl.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -131,6 +134,13 @@ TEST(WorkingDayWindowTest, ASecondLoginShowsNothingOfThePreviousAgentsHistory)
         ASSERT_GE(calls.rowCount(), 1);
         // The reminder check's badge: five coming appointments of Ana's.
         DatebookToolbarBadge::Show(5);
+        // The queue counters' notice of Ana's new missed calls.
+        ASSERT_TRUE(TValidate::NotifySelfManagement(true, true));
+        auto *selfManagement = window.findChild<IndexedImage *>(QStringLiteral("imgCmdSelfManagement"));
+        auto *rnaEntry = window.findChild<IndexedImage *>(QStringLiteral("imgHistorySideBarHistoryRNA"));
+        auto *historyItem = window.findChild<QAction *>(QStringLiteral("mniHistory"));
+        ASSERT_TRUE(selfManagement && rnaEntry && historyItem);
+        ASSERT_EQ(selfManagement->ImageIndex(), 18);
 
         MyLoginConf.sAgenteCod = QStringLiteral("3");
         MyLoginConf.sAgenteDesc = QStringLiteral("Bruno");
@@ -151,6 +161,11 @@ TEST(WorkingDayWindowTest, ASecondLoginShowsNothingOfThePreviousAgentsHistory)
         ASSERT_NE(badge, nullptr);
         EXPECT_TRUE(badge->isHidden());
         EXPECT_TRUE(badge->toolTip().isEmpty());
+        // Nor the mark of Ana's missed calls.
+        EXPECT_EQ(selfManagement->ImageIndex(), 12);
+        EXPECT_EQ(rnaEntry->ImageIndex(), 32);
+        EXPECT_EQ(rnaEntry->property("Tag").toInt(), 0);
+        EXPECT_TRUE(historyItem->icon().isNull());
         SetWorkingDayParts(nullptr);
         frmPrincipal = nullptr;
         window.hide();

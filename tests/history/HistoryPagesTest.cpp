@@ -11,11 +11,13 @@
 #include "history/pages/RNAHistoryPage.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
+#include "support/DayDigitsClick.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -199,6 +201,41 @@ TEST_F(HistoryPagesTest, TheMouseOpensThePanelsAndTheBareBarClosesThem)
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
     EXPECT_TRUE(tab->pauseSearch.panel->isHidden());
     EXPECT_EQ(Image("imgHistoryGeneralHistorySearch")->ImageIndex(), 40);
+}
+
+// A click inside a full part of a search date (between the day's digits)
+// leaves Qt's field refusing every digit: the part clicked is selected, so
+// the digits typed replace it.
+TEST_F(HistoryPagesTest, DigitsTypedAfterAClickInASearchDateReplaceThePartClicked)
+{
+    const struct {
+        const char *sPage;
+        QDateEdit *date;
+    } vCases[] = {{"imgHistorySideBarHistorySummary", tab->summarySearch.date},
+                  {"imgHistorySideBarHistoryLogin", tab->loginSearch.date},
+                  {"imgHistorySideBarHistoryPause", tab->pauseSearch.date},
+                  {"imgHistorySideBarHistoryRNA", tab->rnaSearch.date},
+                  {"imgHistorySideBarHistoryNPS", tab->npsSearch.date},
+                  {"imgHistorySideBarHistoryCall", tab->callPage->dateBegin},
+                  {"imgHistorySideBarHistoryCall", tab->callPage->dateEnd}};
+    tabHistory.show();
+    tabHistory.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tabHistory));
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.date->objectName().toStdString());
+        QTest::mouseClick(Image(c.sPage), Qt::LeftButton);
+        // The call page folds its own search fields; the others slide their panel in.
+        QWidget *opener = tab->ActivePage() == THistoryPage::Call
+                              ? tab->callPage->findChild<QWidget *>(QStringLiteral("imgHistoryCallHistorySearchCollapsedAction"))
+                              : Image("imgHistoryGeneralHistorySearch");
+        if (!c.date->isVisible())
+            QTest::mouseClick(opener, Qt::LeftButton);
+        ASSERT_TRUE(c.date->isVisible());
+        c.date->setDate(QDate(2026, 12, 17));
+        ClickInsideTheDayAndType(*c.date, QStringLiteral("16"));
+        EXPECT_EQ(c.date->date(), QDate(2026, 12, 16));
+        tab->CloseSlideIns();
+    }
 }
 
 TEST_F(HistoryPagesTest, SlideInPanelsOpenOneAtATimeOnTheActivePage)

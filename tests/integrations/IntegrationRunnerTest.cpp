@@ -5,6 +5,7 @@
 #include "core/records/LoginConf.h"
 #include "core/records/Variables.h"
 #include "integrations/ValidateIntegrator.h"
+#include "login/agentday/IntegrationHooks.h"
 #include "platform/ui/browser/DesktopOpener.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScriptedHttpServer.h"
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -206,6 +208,40 @@ TEST_F(IntegrationRunnerTest, APageNoBrowserCanShowIsLoggedWithItsAddress)
     MyIntegradorChatManualConf = {};
     MyIntegradorOfflineMessageManualConf = {};
     MyLoginConf = saved;
+}
+
+// A chat position's answer is kept only while the chat that asked holds the
+// position: once the next chat took it, the answer is not that chat's.
+TEST_F(IntegrationRunnerTest, AChatsAnswerIsKeptOnlyWhileThatChatHoldsItsPosition)
+{
+    MyLoginConf.bIntegradorManualChatAct = true;
+    ScriptedHttpServer server;
+    server.Script("/chat", Answer{200, "resposta-do-chat-501", 300});
+    MyIntegradorChatManualConf = MakeGroup({{3, server.Url("/chat?"), {}}});
+    qint64 nCtrlID = 0;
+    QStringList vKept;
+    TIntegrationHooks &hooks = CurrentIntegrationHooks();
+    hooks.ChatVariables = [&nCtrlID](int) {
+        return QHash<QString, QString>{{QStringLiteral("CALL_CTRL_ID"), QString::number(nCtrlID)}};
+    };
+    hooks.SetChatLastResult = [&vKept](int nChatPos, const QString &sResult) {
+        vKept.append(QString::number(nChatPos) + QLatin1Char(':') + sResult);
+    };
+    const auto restore = qScopeGuard([] {
+        CurrentIntegrationHooks().ChatVariables = nullptr;
+        CurrentIntegrationHooks().SetChatLastResult = nullptr;
+        MyIntegradorChatManualConf = {};
+    });
+    for (const bool bNextChat : {false, true}) {
+        SCOPED_TRACE(bNextChat ? "the next chat took the position" : "the chat goes on");
+        vKept.clear();
+        nCtrlID = 501;
+        ASSERT_TRUE(TValidateIntegrator::IntegratorGroup(INTEGRATOR_CHAT_MESSAGE, INTEGRATOR_CHAT_MANUAL, 0, -1));
+        if (bNextChat)
+            nCtrlID = 502;
+        ASSERT_TRUE(QTest::qWaitFor([] { return TValidateIntegrator::RunningGroups() == 0; }, 10000));
+        EXPECT_EQ(vKept, bNextChat ? QStringList() : QStringList({"0:resposta-do-chat-501"}));
+    }
 }
 
 TEST_F(IntegrationRunnerTest, ProgramGetsEachValueAsOneArgument)

@@ -3,8 +3,10 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
+#include "support/DayDigitsClick.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -176,6 +178,28 @@ TEST(CustomerHistorySearchForm, AnAddedConditionRowIsCaptionedInTheAgentsLanguag
 // The add link ends at the value field's right edge under the last row of
 // conditions; an added row's delete link ends there too, or stands 15 left of
 // the add link on the add link's line. Search is the rightmost button.
+// A click inside a full part of the period's dates (between the day's
+// digits) selects that part, so the digits typed replace it.
+TEST(CustomerHistorySearchForm, DigitsTypedAfterAClickInThePeriodReplaceThePartClicked)
+{
+    nLanguage = 0;
+    TelephonyCustomerHistoryPanel panel(nullptr);
+    panel.resize(672, 545);
+    panel.show();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    for (const char *sName : {"txtTelephonyCustomerInfoHistorySearchDateBeginValue",
+                              "txtTelephonyCustomerInfoHistorySearchDateEndValue"}) {
+        SCOPED_TRACE(sName);
+        auto *date = panel.findChild<QDateEdit *>(QString::fromLatin1(sName));
+        ASSERT_NE(date, nullptr);
+        ASSERT_TRUE(date->isVisible());
+        date->setDate(QDate(2026, 12, 17));
+        ClickInsideTheDayAndType(*date, QStringLiteral("16"));
+        EXPECT_EQ(date->date(), QDate(2026, 12, 16));
+    }
+}
+
 TEST(CustomerHistorySearchForm, LinksAndButtonsLineUpWithTheValueFields)
 {
     nLanguage = 0;

@@ -1,12 +1,15 @@
 #include "HostFixture.h"
+#include "IntegrationGroups.h"
 
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigInfo.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/validate/Validate.h"
+#include "integrations/ValidateIntegrator.h"
 #include "login/agentday/IntegrationHooks.h"
 #include "login/pause/PauseWidgets.h"
 #include "platform/os/Clock.h"
+#include "support/ScriptedHttpServer.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 
@@ -249,6 +252,37 @@ TEST_F(HostIncomingCallTest, ARefusedCallRunsTheEndOfCallIntegrationsAndAMissedO
         EXPECT_EQ(vRuns.size(), c.nRuns);
         EXPECT_EQ(vRuns.count(INTEGRATOR_PHONE_END), c.nRuns);
     }
+}
+
+// The answer of a call's end-of-call request may come after the call was
+// classified and cleared: it is not kept as the last result the next call's
+// integrations send.
+TEST_F(HostIncomingCallTest, AnAnswerThatComesAfterItsCallEndedIsNotTheNextCallsLastResult)
+{
+    MyLoginConf.bIntegradorEndPhoneAct = true;
+    MyLoginConf.bIntegradorEndPhoneIncomingAct = true;
+    MyLoginConf.bIntegradorEndPhoneInternalAct = true;
+    // No wrap-up: the call is classified as it ends.
+    MyLoginConf.bPausaPosAtendimentoAct = false;
+    ScriptedHttpServer server;
+    server.Script("/fim", ScriptedHttpServer::Answer{200, "ticket-da-chamada-1", 300});
+    MyIntegradorPhoneEndConf = MakeGroup({{3, server.Url("/fim?"), {{QStringLiteral("CALL_TELEFONE")}}}});
+    CurrentIntegrationHooks().IntegratorGroup = [](TIntegrator_OPT tChannel, TIntegratorWhen_OPT tWhen, int nPos01,
+                                                   int nPos02) {
+        return TValidateIntegrator::IntegratorGroup(tChannel, tWhen, nPos01, nPos02);
+    };
+    const auto restore = qScopeGuard([] {
+        CurrentIntegrationHooks().IntegratorGroup = nullptr;
+        MyIntegradorPhoneEndConf = {};
+    });
+
+    Ring("TEL#x#1#0#9#700");
+    ASSERT_TRUE(ValidateTelephony->HangUp(false, true, BY_AGENT));
+    ASSERT_TRUE(Tel().sNumber.isEmpty()) << "the call is classified and cleared at once";
+    ASSERT_TRUE(QTest::qWaitFor([] { return TValidateIntegrator::RunningGroups() == 0; }, 10000));
+    ASSERT_EQ(server.requests.size(), 1);
+    EXPECT_EQ(server.requests[0].path, QByteArray("/fim?p1=5511999990000"));
+    EXPECT_TRUE(Tel().sIntegratorLastResult.isEmpty()) << Tel().sIntegratorLastResult.toStdString();
 }
 
 // With the database out of reach the call still rings at once: the line's
