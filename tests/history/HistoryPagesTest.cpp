@@ -11,11 +11,13 @@
 #include "history/pages/RNAHistoryPage.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
+#include "support/DateFieldTyping.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -199,6 +201,43 @@ TEST_F(HistoryPagesTest, TheMouseOpensThePanelsAndTheBareBarClosesThem)
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
     EXPECT_TRUE(tab->pauseSearch.panel->isHidden());
     EXPECT_EQ(Image("imgHistoryGeneralHistorySearch")->ImageIndex(), 40);
+}
+
+// Digits typed after a click inside a date's day replace the day, on every
+// search date of the history (Qt's field alone refuses them there).
+TEST_F(HistoryPagesTest, DigitsTypedAfterAClickInASearchDateReplaceTheDay)
+{
+    tabHistory.show();
+    const struct {
+        const char *sSideBar;
+        const char *sSearchImage;
+        const char *sDate;
+    } vCases[] = {
+        {"imgHistorySideBarHistorySummary", "imgHistoryGeneralHistorySearch", "txtHistorySummaryHistorySearchDate"},
+        {"imgHistorySideBarHistoryRNA", "imgHistoryGeneralHistorySearch", "txtHistoryRNAHistorySearchDate"},
+        {"imgHistorySideBarHistoryNPS", "imgHistoryGeneralHistorySearch", "txtHistoryNPSHistorySearchDate"},
+        {"imgHistorySideBarHistoryLogin", "imgHistoryGeneralHistorySearch", "txtHistoryLoginHistorySearchDate"},
+        {"imgHistorySideBarHistoryPause", "imgHistoryGeneralHistorySearch", "txtHistoryPauseHistorySearchDate"},
+        {"imgHistorySideBarHistoryCall", nullptr, "txtHistoryCallHistorySearchDateBeginValue"},
+        {"imgHistorySideBarHistoryCall", nullptr, "txtHistoryCallHistorySearchDateEndValue"},
+    };
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.sDate);
+        QTest::mouseClick(Image(c.sSideBar), Qt::LeftButton);
+        if (c.sSearchImage)
+            QTest::mouseClick(Image(c.sSearchImage), Qt::LeftButton);
+        auto *date = tab->findChild<QDateEdit *>(QString::fromLatin1(c.sDate));
+        ASSERT_NE(date, nullptr);
+        // The call page's fields unfold from its search header.
+        auto *header = tab->findChild<QWidget *>(QStringLiteral("pnlHistoryCallHistorySearchCollapsed"));
+        if (!c.sSearchImage && !date->isVisible())
+            QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(header->width() - 10, header->height() / 2));
+        ASSERT_TRUE(date->isVisible());
+        date->setDate(QDate(2026, 12, 17));
+        ClickInsideTheDayAndType(date, QStringLiteral("19"));
+        EXPECT_EQ(date->date(), QDate(2026, 12, 19));
+        tab->CloseSlideIns();
+    }
 }
 
 TEST_F(HistoryPagesTest, SlideInPanelsOpenOneAtATimeOnTheActivePage)

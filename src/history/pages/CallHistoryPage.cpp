@@ -9,6 +9,7 @@
 #include "history/pages/HistoryGrid.h"
 #include "history/pages/HistoryPageParts.h"
 #include "history/pages/HistoryTexts.h"
+#include "platform/ui/controls/DateSectionClick.h"
 #include "platform/ui/controls/PlainText.h"
 
 #include <QComboBox>
@@ -58,6 +59,7 @@ QDateEdit *DateBox(QWidget *parent, const char *sName)
     box->setObjectName(QString::fromLatin1(sName));
     box->setCalendarPopup(true);
     box->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DateSectionClick::Install(box);
     return box;
 }
 

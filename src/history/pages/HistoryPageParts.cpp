@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "platform/ui/controls/DateSectionClick.h"
 #include "platform/ui/controls/PlainText.h"
 
 #include <QAbstractItemView>
@@ -99,6 +100,7 @@ TSearchPanel SearchPanel(QWidget *parent, const QString &sStem, bool bPhone)
     parts.date->setObjectName(QStringLiteral("txt") + sStem + QStringLiteral("SearchDate"));
     parts.date->setCalendarPopup(true);
     parts.date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    DateSectionClick::Install(parts.date);
     parts.date->setGeometry(15, 40 + nTop, 200, parts.date->sizeHint().height());
     parts.button = new QPushButton(parts.panel);
     parts.button->setObjectName(QStringLiteral("cmd") + sStem + QStringLiteral("SearchExec"));

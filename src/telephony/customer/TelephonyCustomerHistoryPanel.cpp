@@ -23,6 +23,7 @@
 #include "ui/texts/TypeScale.h"
 #include "ui/texts/WindowTextApplier.h"
 #include "platform/ui/controls/CounterBlocks.h"
+#include "platform/ui/controls/DateSectionClick.h"
 #include "platform/ui/controls/PlainText.h"
 
 #include <QComboBox>
@@ -196,6 +197,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     for (QDateEdit *date : {txtTelephonyCustomerInfoHistorySearchDateBeginValue, txtTelephonyCustomerInfoHistorySearchDateEndValue}) {
         date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         date->setCalendarPopup(true);
+        DateSectionClick::Install(date);
     }
     txtTelephonyCustomerInfoHistorySearchDateBeginValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchDateBeginValue"));
     txtTelephonyCustomerInfoHistorySearchDateEndValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchDateEndValue"));

@@ -17,6 +17,7 @@
 #include "crm/datebook/tab/DatebookTabHandlers.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
+#include "support/DateFieldTyping.h"
 #include "support/RecordingNotifier.h"
 
 #include <QCheckBox>
@@ -337,18 +338,7 @@ TEST_F(AppointmentViewTest, DigitsTypedAfterAClickInTheDateReplaceThePartClicked
     ASSERT_EQ(UsedSlots(), 1);
     QDateEdit *date = Slot(0).txtDatebookDatebookViewDateValue;
     date->setDate(QDate(2026, 12, 17));
-    QWidget *window = date->window();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    auto *box = date->findChild<QLineEdit *>();
-    ASSERT_NE(box, nullptr);
-    int nX = 0;
-    while (nX < box->width() && box->cursorPositionAt(QPoint(nX, box->height() / 2)) != 1)
-        ++nX;
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(nX, box->height() / 2));
-    ASSERT_EQ(box->cursorPosition(), 1) << "the click lands between the day's digits";
-    QCoreApplication::processEvents();
-    QTest::keyClicks(date, QStringLiteral("19"));
+    ClickInsideTheDayAndType(date, QStringLiteral("19"));
     EXPECT_EQ(date->date(), QDate(2026, 12, 19));
 }
 

@@ -2,9 +2,11 @@
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "support/DateFieldTyping.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +119,24 @@ TEST(CustomerHistorySearchForm, ItemsOfOneCaptionAreTwoFields)
     QTest::mouseClick(panel.findChild<QPushButton *>(QStringLiteral("cmdTelephonyCustomerInfoHistoryClearExec")),
                       Qt::LeftButton);
     EXPECT_EQ(fields->currentIndex(), 11);
+}
+
+// Digits typed after a click inside a search date's day replace the day.
+TEST(CustomerHistorySearchForm, DigitsTypedAfterAClickInADateReplaceTheDay)
+{
+    nLanguage = 0;
+    TelephonyCustomerHistoryPanel panel(nullptr);
+    panel.show();
+    for (const char *sName : {"txtTelephonyCustomerInfoHistorySearchDateBeginValue",
+                              "txtTelephonyCustomerInfoHistorySearchDateEndValue"}) {
+        SCOPED_TRACE(sName);
+        auto *date = panel.findChild<QDateEdit *>(QString::fromLatin1(sName));
+        ASSERT_NE(date, nullptr);
+        ASSERT_TRUE(date->isVisible());
+        date->setDate(QDate(2026, 12, 17));
+        ClickInsideTheDayAndType(date, QStringLiteral("19"));
+        EXPECT_EQ(date->date(), QDate(2026, 12, 19));
+    }
 }
 
 // Every field offered is one the search turns into a filter, and only those.
