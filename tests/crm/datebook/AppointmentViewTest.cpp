@@ -20,6 +20,7 @@
 #include "support/DateFieldTyping.h"
 #include "support/RecordingNotifier.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -340,6 +342,24 @@ TEST_F(AppointmentViewTest, DigitsTypedAfterAClickInTheDateReplaceThePartClicked
     date->setDate(QDate(2026, 12, 17));
     ClickInsideTheDayAndType(date, QStringLiteral("19"));
     EXPECT_EQ(date->date(), QDate(2026, 12, 19));
+}
+
+// The alert's 24 lead times open as a list of ten rows that scrolls, not as a
+// column of all of them over and past the window.
+TEST_F(AppointmentViewTest, TheAlertsLeadTimesOpenTenRowsAtATime)
+{
+    QTest::mouseClick(tab->imgDatebookDatebookListNewAppointment, Qt::LeftButton);
+    ASSERT_EQ(UsedSlots(), 1);
+    QComboBox *leads = Slot(0).cboDatebookDatebookViewNotifyValue;
+    ASSERT_EQ(leads->count(), 24);
+    leads->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(leads->window()));
+    QTest::mouseClick(leads, Qt::LeftButton);
+    QAbstractItemView *list = leads->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+    EXPECT_LE(list->height() / list->sizeHintForRow(0), 10);
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
+    list->window()->hide();
 }
 
 TEST_F(AppointmentViewTest, NewAppointmentsFromTheDayView)

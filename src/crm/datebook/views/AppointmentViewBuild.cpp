@@ -370,6 +370,9 @@ void BuildMain(TDatebookViewSched &s, int nSlot, QScrollArea *box, TAppointmentV
                                                    nInputLeft + 130, b.nTop - 5, std::max(120, nHalf - nInputLeft - 130 - nLabelLeft));
     for (const TTextTriple &lead : T::NOTIFY_TIMES)
         s.cboDatebookDatebookViewNotifyValue->addItem(Tr(lead));
+    // The 24 lead times drop below the list, ten at a time with a scroll bar;
+    // laid over it as a menu they would run past the window.
+    s.cboDatebookDatebookViewNotifyValue->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     s.cboDatebookDatebookViewNotifyValue->setCurrentIndex(nNotify);
     s.cboDatebookDatebookViewNotifyValue->setEnabled(bEditable && nNotify != 0);
     b.Next();
