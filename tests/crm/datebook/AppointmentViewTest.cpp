@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -360,6 +361,27 @@ TEST_F(AppointmentViewTest, TheAlertsLeadTimesOpenTenRowsAtATime)
     EXPECT_LE(list->height() / list->sizeHintForRow(0), 10);
     EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
     list->window()->hide();
+}
+
+// Each caption of the appointment ends before the inputs, in every language
+// ("Hora de Finalización" ran under the end time's field).
+TEST_F(AppointmentViewTest, EveryCaptionEndsBeforeTheInputsInEachLanguage)
+{
+    for (const int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLang);
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        QTest::mouseClick(tab->imgDatebookDatebookListNewAppointment, Qt::LeftButton);
+        ASSERT_EQ(UsedSlots(), 1);
+        const int nInputLeft = Slot(0).txtDatebookDatebookViewDateValue->x();
+        const QWidget *body = Slot(0).txtDatebookDatebookViewDateValue->parentWidget();
+        for (const QLabel *caption : body->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lbl.*Desc_0$"))))
+            EXPECT_LT(caption->x() + caption->fontMetrics().horizontalAdvance(caption->text()), nInputLeft)
+                << caption->text().toStdString();
+        EXPECT_EQ(Slot(0).txtDatebookDatebookViewHourEndValue->x(), nInputLeft);
+        DatebookEdit::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(AppointmentViewTest, NewAppointmentsFromTheDayView)
