@@ -20,6 +20,7 @@
 #include "support/DayDigitsClick.h"
 #include "support/RecordingNotifier.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,6 +31,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -342,6 +345,45 @@ TEST_F(AppointmentViewTest, DigitsTypedAfterAClickInTheDateReplaceThePartClicked
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ClickInsideTheDayAndType(*date, QStringLiteral("19"));
     EXPECT_EQ(date->date(), QDate(2026, 12, 19));
+}
+
+// The alert's 24 lead times open as a list of ten rows that scrolls, not as a
+// column of all of them over and past the window.
+TEST_F(AppointmentViewTest, TheAlertsLeadTimesOpenTenRowsAtATime)
+{
+    QTest::mouseClick(tab->imgDatebookDatebookListNewAppointment, Qt::LeftButton);
+    ASSERT_EQ(UsedSlots(), 1);
+    QComboBox *leads = Slot(0).cboDatebookDatebookViewNotifyValue;
+    ASSERT_EQ(leads->count(), 24);
+    leads->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(leads->window()));
+    QTest::mouseClick(leads, Qt::LeftButton);
+    QAbstractItemView *list = leads->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }));
+    EXPECT_LE(list->height() / list->sizeHintForRow(0), 10);
+    EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
+    list->window()->hide();
+}
+
+// Each caption of the appointment ends before the inputs, in every language
+// ("Hora de Finalización" ran under the end time's field).
+TEST_F(AppointmentViewTest, EveryCaptionEndsBeforeTheInputsInEachLanguage)
+{
+    for (const int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLang);
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        QTest::mouseClick(tab->imgDatebookDatebookListNewAppointment, Qt::LeftButton);
+        ASSERT_EQ(UsedSlots(), 1);
+        const int nInputLeft = Slot(0).txtDatebookDatebookViewDateValue->x();
+        const QWidget *body = Slot(0).txtDatebookDatebookViewDateValue->parentWidget();
+        for (const QLabel *caption : body->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^lbl.*Desc_0$"))))
+            EXPECT_LT(caption->x() + caption->fontMetrics().horizontalAdvance(caption->text()), nInputLeft)
+                << caption->text().toStdString();
+        EXPECT_EQ(Slot(0).txtDatebookDatebookViewHourEndValue->x(), nInputLeft);
+        DatebookEdit::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(AppointmentViewTest, NewAppointmentsFromTheDayView)

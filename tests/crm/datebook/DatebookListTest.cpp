@@ -11,10 +11,13 @@
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/list/DatebookRows.h"
 #include "crm/datebook/tab/DatebookTab.h"
+#include "crm/datebook/views/DatebookViews.h"
+#include "core/util/BackgroundThreads.h"
 #include "crm/datebook/ValidateDatebook.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QSet>
 
@@ -65,6 +68,16 @@ protected:
         ASSERT_TRUE(TValidateDatebook::GetDatebookMonthList(QStringLiteral("2"), nYear, nMonth));
         ASSERT_TRUE(WaitFor([&] { return bool(flags.bReadyToGetMonth); }));
         flags.bReadyToGetMonth = false;
+    }
+
+    // The datebook tab of a login with the datebook on, as the window dresses it.
+    DatebookTab *LoginTab(QWidget &page)
+    {
+        MyLoginConf.bDatebookAct = true;
+        auto *tab = new DatebookTab(page);
+        SetCurrentDatebookTab(tab);
+        tab->SetWindowLanguage();
+        return tab;
     }
 
     QSet<QString> ListedIds() const
@@ -240,11 +253,8 @@ TEST_F(DatebookListTest, ReadThatCannotStartStillEndsTheUpdatingState)
 // and the login's read holds the tab as the refresh does.
 TEST_F(DatebookListTest, ALoginSetsTheCalendarToTodayClearsTheSearchAndWaitsForItsRead)
 {
-    MyLoginConf.bDatebookAct = true;
     QWidget page;
-    auto *tab = new DatebookTab(page);
-    SetCurrentDatebookTab(tab);
-    tab->SetWindowLanguage();
+    DatebookTab *tab = LoginTab(page);
     const QDate tToday = WorkingDayClock::ServerNow().date();
     tab->cldDatebookDatebookCalendar->setSelectedDate(tToday.addMonths(-2));
     tab->txtSearch[0]->setText(QStringLiteral("Enviar"));
@@ -257,6 +267,37 @@ TEST_F(DatebookListTest, ALoginSetsTheCalendarToTodayClearsTheSearchAndWaitsForI
     EXPECT_TRUE(flags.bUpdatingList);
     EXPECT_FALSE(tab->isEnabled());
     ASSERT_TRUE(WaitFor([&] { return bool(flags.bReadyToGetList); }));
+    SetCurrentDatebookTab(nullptr);
+}
+
+// The agent logs out while the login's read is still under way, and the next
+// login (another agent's) reads its own list: the read the last session left
+// neither blocks it nor brings the previous agent's appointments in.
+TEST_F(DatebookListTest, ALoginAfterALogoutDuringTheReadReadsItsOwnList)
+{
+    QWidget page;
+    DatebookTab *tab = LoginTab(page);
+    const QString sColleagues = AddAppointment(
+        QStringLiteral("active, data, horainicio, horatermino, tipo, assunto, criado_por, tovi_work_colaborador_conf_id"),
+        QStringLiteral("'Y', CURDATE(), '16:00', '16:30', 1, 'Visita do Bruno', '3', '3'"));
+    ASSERT_TRUE(DatebookList::StartAtLogin());
+    ASSERT_TRUE(flags.bUpdatingList);
+
+    // The session ends before a timer tick takes the read in; agent 3 logs in.
+    MyLoginConf.sAgenteCod = QStringLiteral("3");
+    ASSERT_TRUE(DatebookList::StartAtLogin());
+    EXPECT_FALSE(tab->isEnabled()) << "the new login's read holds the tab";
+    ASSERT_TRUE(WaitFor([&] { return bool(flags.bReadyToGetList); }));
+    // The first session's read has ended too, and its answer came in.
+    ASSERT_TRUE(BackgroundThreads::WaitForAll(20000));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_SECONDSTEP));
+
+    EXPECT_TRUE(tab->isEnabled());
+    EXPECT_FALSE(flags.bUpdatingList);
+    EXPECT_TRUE(ListedIds().contains(sColleagues));
+    for (int nRow = 0; nRow < datebook.nTotalDatebookList; ++nRow)
+        EXPECT_EQ(datebook.vDatebookList.at(nRow).at(COL_AGENT), QStringLiteral("3")) << nRow;
     SetCurrentDatebookTab(nullptr);
 }
 

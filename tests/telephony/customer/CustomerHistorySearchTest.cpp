@@ -175,9 +175,6 @@ TEST(CustomerHistorySearchForm, AnAddedConditionRowIsCaptionedInTheAgentsLanguag
     nLanguage = 0;
 }
 
-// The add link ends at the value field's right edge under the last row of
-// conditions; an added row's delete link ends there too, or stands 15 left of
-// the add link on the add link's line. Search is the rightmost button.
 // A click inside a full part of the period's dates (between the day's
 // digits) selects that part, so the digits typed replace it.
 TEST(CustomerHistorySearchForm, DigitsTypedAfterAClickInThePeriodReplaceThePartClicked)
@@ -200,6 +197,9 @@ TEST(CustomerHistorySearchForm, DigitsTypedAfterAClickInThePeriodReplaceThePartC
     }
 }
 
+// The add link ends at the value field's right edge under the last row of
+// conditions; an added row's delete link ends there too, or stands 15 left of
+// the add link on the add link's line. Search is the rightmost button.
 TEST(CustomerHistorySearchForm, LinksAndButtonsLineUpWithTheValueFields)
 {
     nLanguage = 0;

@@ -12,6 +12,7 @@
 #include "crm/datebook/views/AppointmentViewTexts.h"
 #include "crm/datebook/autoexec/DatebookClassificationControl.h"
 #include "crm/datebook/DatebookRecord.h"
+#include "crm/datebook/list/DatebookListReads.h"
 #include "crm/datebook/list/DatebookRows.h"
 #include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/tab/DatebookTexts.h"
@@ -76,11 +77,18 @@ bool StartAtLogin()
         return false;
     {
         const std::lock_guard lock(ValidateCRM->crsDatebook);
+        // A read the last session left under way ends without effect: the
+        // new session reads its own.
+        DatebookListReads::BeginLogin();
         TDatebook &datebook = MyDatebook;
         datebook.vDatebookList = QList<QStringList>(DatebookRows::nRows, QStringList(nColumns));
         datebook.MyDatebookDBInfo = QList<TCRMGenericDBInfo>(DatebookRows::nRows);
         datebook.nTotalDatebookList = 0;
     }
+    TCRMDatebookInfo &flags = MyAppControl.MyCRMInfo.MyDatebook;
+    flags.bUpdatingList = false;
+    flags.bReadyToGetList = false;
+    flags.bReadyToGetMonth = false;
     MyDatebook.vDatesReadList = {};
     if (DatebookTab *tab = CurrentDatebookTab())
         tab->ResetForLogin();

@@ -14,11 +14,14 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <atomic>
 #include <mutex>
 
 using namespace DatebookRows;
 
 namespace {
+
+std::atomic<quint64> nCurrentLogin{0};
 
 std::mutex &DatebookLock()
 {
@@ -68,6 +71,16 @@ bool AnyItemContains(const QString &sJoined, const QString &sText)
 
 namespace DatebookListReads {
 
+quint64 CurrentLogin()
+{
+    return nCurrentLogin.load();
+}
+
+void BeginLogin()
+{
+    ++nCurrentLogin;
+}
+
 QList<QStringList> Search(const QList<QStringList> &vRows, const QString &sSubject, const QString &sPhone,
                           const QString &sNotes, const QString &sContactLeadName, const QString &sContactLeadMail)
 {
@@ -97,7 +110,7 @@ QList<QStringList> Search(const QList<QStringList> &vRows, const QString &sSubje
 } // namespace DatebookListReads
 
 TRunQuerySQL_GetDatebookList_Thread::TRunQuerySQL_GetDatebookList_Thread()
-    : TRunQuerySQLReadThread(QStringLiteral("TRunQuerySQL_GetDatebookList_Thread"))
+    : TDatebookLoginRead(QStringLiteral("TRunQuerySQL_GetDatebookList_Thread"))
 {
 }
 
@@ -124,6 +137,8 @@ void TRunQuerySQL_GetDatebookList_Thread::Place(const QList<QStringList> &vRead)
 {
     const bool bDump = DumpWanted();
     const std::lock_guard lock(DatebookLock());
+    if (!OfCurrentLogin())
+        return;
     TDatebook &datebook = MyDatebook;
     EnsureSized(datebook);
     int nHighestHeld = -1;
@@ -162,7 +177,9 @@ QString TRunQuerySQL_GetDatebookList_Thread::DumpTarget() const
 
 void TRunQuerySQL_GetDatebookList_Thread::SetReady()
 {
-    OnInterfaceThread([] {
+    OnInterfaceThread([nLogin = nLogin] {
+        if (nLogin != DatebookListReads::CurrentLogin())
+            return;
         if (MyDatebook.bFirstTimeDatebookClassificationControl)
             DatebookClassificationControl::SetVarClassificationControl();
         MyAppControl.MyCRMInfo.MyDatebook.bReadyToGetList = true;
@@ -170,7 +187,7 @@ void TRunQuerySQL_GetDatebookList_Thread::SetReady()
 }
 
 TRunQuerySQL_GetDatebookMonthList_Thread::TRunQuerySQL_GetDatebookMonthList_Thread()
-    : TRunQuerySQLReadThread(QStringLiteral("TRunQuerySQL_GetDatebookMonthList_Thread"))
+    : TDatebookLoginRead(QStringLiteral("TRunQuerySQL_GetDatebookMonthList_Thread"))
 {
 }
 
@@ -181,6 +198,8 @@ void TRunQuerySQL_GetDatebookMonthList_Thread::CopyRows(QSqlQuery &rows, int nRo
         vRead.append(CopyRow(rows, sReaderAgentCod));
     const bool bDump = DumpWanted();
     const std::lock_guard lock(DatebookLock());
+    if (!OfCurrentLogin())
+        return;
     TDatebook &datebook = MyDatebook;
     EnsureSized(datebook);
     // A month next to the list read's window may hold appointments already listed.
@@ -211,7 +230,9 @@ QString TRunQuerySQL_GetDatebookMonthList_Thread::DumpTarget() const
 void TRunQuerySQL_GetDatebookMonthList_Thread::SetReady()
 {
     const bool bRefused = bOverLimit;
-    OnInterfaceThread([bRefused] {
+    OnInterfaceThread([bRefused, nLogin = nLogin] {
+        if (nLogin != DatebookListReads::CurrentLogin())
+            return;
         if (bRefused) {
             const QString sNotice = TextIn(untDatebookTexts::MSG_7021, nLanguage);
             WriteLog(QStringLiteral("TRunQuerySQL_GetDatebookMonthList_Thread.Execute"), LOG_TYPE_HELPERSQL,

@@ -9,9 +9,32 @@
 // the datebook lock and then, on the user-interface thread, sets its ready
 // flag, which the one-second timer's second step consumes.
 
+namespace DatebookListReads {
+
+// The login the reads started now belong to; a new login, taken under the
+// datebook lock, leaves the reads of the previous one without effect.
+quint64 CurrentLogin();
+void BeginLogin();
+
+} // namespace DatebookListReads
+
+// A read belongs to the login that started it: once the agent logged out
+// and in again, it neither writes the new session's list nor sets its flags.
+class TDatebookLoginRead : public TRunQuerySQLReadThread
+{
+protected:
+    using TRunQuerySQLReadThread::TRunQuerySQLReadThread;
+    // Whether the login that started the read is still the current one; the
+    // list is written only under the datebook lock with this checked, the
+    // ready flag only on the user-interface thread.
+    bool OfCurrentLogin() const { return nLogin == DatebookListReads::CurrentLogin(); }
+
+    const quint64 nLogin = DatebookListReads::CurrentLogin();
+};
+
 // Replaces the list with the agent's appointments of a date window, keeping
 // in place the rows open views hold, narrowed by the search texts.
-class TRunQuerySQL_GetDatebookList_Thread : public TRunQuerySQLReadThread
+class TRunQuerySQL_GetDatebookList_Thread : public TDatebookLoginRead
 {
 public:
     TRunQuerySQL_GetDatebookList_Thread();
@@ -38,7 +61,7 @@ private:
 };
 
 // Appends the appointments of one month not listed yet.
-class TRunQuerySQL_GetDatebookMonthList_Thread : public TRunQuerySQLReadThread
+class TRunQuerySQL_GetDatebookMonthList_Thread : public TDatebookLoginRead
 {
 public:
     TRunQuerySQL_GetDatebookMonthList_Thread();

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,7 +49,7 @@ using namespace DatebookWidgets;
 namespace T = untAppointmentViewTexts;
 
 constexpr int nLabelLeft = 17;
-constexpr int nInputLeft = 120;
+constexpr int nLeastInputLeft = 120;
 constexpr int nRowStep = 37;
 
 // The share list's columns.
@@ -116,12 +117,28 @@ TAppointmentValues ValuesFor(TCRM_Datebook_View_OPT tType, int nListRow, const Q
 }
 
 // Builds the rows of one view; nTop runs down the left half.
+// The inputs stand at 120, or right of the longest caption of the agent's
+// language when it would run under them.
+int InputLeft()
+{
+    const QFontMetrics metrics(Font(9, false));
+    int nWidest = 0;
+    for (const TTextTriple *text : {&T::CREATED_BY, &T::AGENT, &T::SUBJECT, &T::PUBLIC_PRIVATE, &T::PLACE, &T::CONTACT,
+                                    &T::LEAD, &T::DATE, &T::HOUR_START, &T::HOUR_END, &T::NOTIFY, &T::AUTO_EXEC})
+        nWidest = std::max(nWidest, metrics.horizontalAdvance(Tr(*text)));
+    for (const TTextTriple &type : T::TYPES)
+        nWidest = std::max(nWidest, metrics.horizontalAdvance(Tr(type)));
+    return std::max(nLeastInputLeft, nLabelLeft + nWidest + 8);
+}
+
 class ViewBuilder
 {
 public:
     ViewBuilder(int nSlotOfView, QWidget *rows, int nHalfWidth) : nSlot(nSlotOfView), body(rows), nHalf(nHalfWidth) {}
 
     QString Name(const char *sName) const { return QString::fromLatin1(sName) + QLatin1Char('_') + QString::number(nSlot); }
+
+    const int nInputLeft = InputLeft();
 
     template <typename W>
     W *Place(W *w, const char *sName, int nLeft, int nY, int nWidth, int nHeight = 24)
@@ -237,6 +254,7 @@ void BuildMain(TDatebookViewSched &s, int nSlot, QScrollArea *box, TAppointmentV
     box->setWidget(body);
     const int nHalf = (nWidth + 1) / 2;
     ViewBuilder b(nSlot, body, nHalf);
+    const int nInputLeft = b.nInputLeft;
     const bool bEditable = v.Editable();
     const bool bMasked = v.Masked();
     const auto masked = [&](const QString &sText) { return bMasked ? AppointmentValues::Stars(sText) : sText; };
@@ -370,6 +388,9 @@ void BuildMain(TDatebookViewSched &s, int nSlot, QScrollArea *box, TAppointmentV
                                                    nInputLeft + 130, b.nTop - 5, std::max(120, nHalf - nInputLeft - 130 - nLabelLeft));
     for (const TTextTriple &lead : T::NOTIFY_TIMES)
         s.cboDatebookDatebookViewNotifyValue->addItem(Tr(lead));
+    // The 24 lead times drop below the list, ten at a time with a scroll bar;
+    // laid over it as a menu they would run past the window.
+    s.cboDatebookDatebookViewNotifyValue->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     s.cboDatebookDatebookViewNotifyValue->setCurrentIndex(nNotify);
     s.cboDatebookDatebookViewNotifyValue->setEnabled(bEditable && nNotify != 0);
     b.Next();
