@@ -72,7 +72,11 @@ bool TValidateTelephony::SetDoNotDisturb()
             StartIdlePeriod(tel, QStringLiteral("O"));
             tel.bInDND = false;
         } else if (tState == STATE_NONE || tState == STATE_OFFLINE || tState == STATE_REGISTERING) {
-            StartIdlePeriod(tel, QStringLiteral("S"));
+            // The keep-alive registers the free line again every half minute,
+            // through "registering" and back online: the line stays reachable,
+            // and the available period goes on through it.
+            if (!(tState == STATE_REGISTERING && tel.bIdleRunning && tel.sIdleType == QLatin1String("O")))
+                StartIdlePeriod(tel, QStringLiteral("S"));
             tel.bInDND = true;
         }
         ShowDoNotDisturb(tel);

@@ -3,8 +3,13 @@
 #include "platform/ui/notices/NoticeBalloon.h"
 #include "platform/ui/notices/WidgetNotifier.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 
@@ -39,6 +44,73 @@ TEST(NoticeBalloon, ANoticeWithoutATrayShowsInTheWindowAsWrittenAndGoes)
     EXPECT_EQ(NoticeBalloon::Shown(), balloon) << "one notice at a time";
     EXPECT_EQ(balloon->Text(), QStringLiteral("8004"));
     EXPECT_TRUE(QTest::qWaitFor([] { return NoticeBalloon::Shown() == nullptr; }, 5000)) << "gone after its time";
+}
+
+// The agent answers a question box with the mouse while a notice comes up:
+// the notice came up over the box's lower right, on its Sim and Não buttons,
+// where the click landed on it. Whether the notice comes while the box is
+// open or the box opens over the notice, the notice stands clear of the box
+// and the click at the Sim button answers the box.
+TEST(NoticeBalloon, ANoticeNeverStandsOverTheButtonsOfAnOpenBox)
+{
+    const struct {
+        const char *sCase;
+        QSize windowSize;
+        bool bNoticeFirst;
+    } vCases[] = {{"a notice while the box is open", {780, 560}, false},
+                  {"a box opened over the notice", {460, 240}, true}};
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.sCase);
+        QWidget window;
+        window.setGeometry(QRect(QPoint(10, 10), c.windowSize));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QSystemTrayIcon hiddenTray;
+        WidgetNotifier notifier;
+        notifier.SetTrayIcon(&hiddenTray);
+        const auto showNotice = [&notifier] {
+            notifier.ShowTrayMessage(Notifier::TrayKind::Information, QStringLiteral("Kyt Agent"),
+                                     QStringLiteral("\n3170 - Atenção, seu tempo de pausa esgotou, você ja encontra-se disponível."),
+                                     5000);
+        };
+        if (c.bNoticeFirst)
+            showNotice();
+        bool bClicked = false;
+        QRect boxPlace;
+        QRect noticePlace;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            // Whatever happens below, the box does not stay open.
+            const auto closeBox = qScopeGuard([box] {
+                if (box->isVisible())
+                    box->done(QMessageBox::Cancel);
+            });
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+            if (!c.bNoticeFirst)
+                showNotice();
+            ASSERT_NE(NoticeBalloon::Shown(), nullptr);
+            boxPlace = box->frameGeometry();
+            noticePlace = NoticeBalloon::Shown()->frameGeometry();
+            // The click goes to whatever stands at the Sim button's place on the screen.
+            const QAbstractButton *yes = box->button(QMessageBox::Yes);
+            const QPoint at = yes->mapToGlobal(yes->rect().center());
+            QWidget *under = QApplication::widgetAt(at);
+            ASSERT_NE(under, nullptr);
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(at));
+            bClicked = true;
+        });
+        const int nAnswer = notifier.ShowMessage(Notifier::MessageKind::QuestionYesNo, QStringLiteral("Kyt Agent"),
+                                                 QStringLiteral("Deseja realmente fechar a aplicação?"));
+        ASSERT_TRUE(bClicked);
+        EXPECT_FALSE(noticePlace.intersects(boxPlace)) << "notice " << noticePlace.x() << "," << noticePlace.y()
+                                                       << " box " << boxPlace.x() << "," << boxPlace.y();
+        EXPECT_EQ(nAnswer, Notifier::ButtonYes);
+        if (NoticeBalloon *shown = NoticeBalloon::Shown())
+            shown->close();
+        ASSERT_TRUE(QTest::qWaitFor([] { return NoticeBalloon::Shown() == nullptr; }));
+    }
 }
 
 } // namespace

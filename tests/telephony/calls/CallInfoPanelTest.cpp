@@ -62,9 +62,10 @@ protected:
     }
 };
 
-// The line's registration refresh reports it online again every half minute:
-// the agent's available time runs on through it, as one idle period, and
-// starts again only after a call.
+// The line's registration refresh reports it online again every half minute,
+// and the keep-alive's own refresh passes through "registering" on its way:
+// the agent's available time runs on through both, as one idle period, and
+// starts again only after a call; a line that goes offline ends it.
 TEST_F(CallInfoPanelTest, TheAvailableTimeRunsOnThroughTheLinesRegistrationRefreshes)
 {
     QDateTime tNow(QDate(2026, 12, 17), QTime(9, 0));
@@ -75,9 +76,15 @@ TEST_F(CallInfoPanelTest, TheAvailableTimeRunsOnThroughTheLinesRegistrationRefre
     const double tStart = Tel().tIdleStartTime;
     for (int nRefresh = 1; nRefresh <= 3; ++nRefresh) {
         tNow = tNow.addSecs(35);
+        if (nRefresh > 1) {
+            Tel().tSIPState = STATE_REGISTERING;
+            ASSERT_TRUE(ValidateTelephony->SetState(false, false, false));
+            Tel().tSIPState = STATE_ONLINE;
+        }
         ASSERT_TRUE(ValidateTelephony->SetState(false, false, false));
         EXPECT_EQ(Tel().tIdleStartTime, tStart) << nRefresh;
         EXPECT_TRUE(Tel().bIdleRunning);
+        EXPECT_EQ(Tel().sIdleType, QStringLiteral("O")) << nRefresh;
     }
 
     CallFromQueue(QStringLiteral("8"));
@@ -86,6 +93,12 @@ TEST_F(CallInfoPanelTest, TheAvailableTimeRunsOnThroughTheLinesRegistrationRefre
     LineFreed();
     ASSERT_TRUE(ValidateTelephony->SetState(false, false, false));
     EXPECT_EQ(DayCountDateTime::toQDateTime(Tel().tIdleStartTime), tNow) << "and the next one starts when the line is free";
+
+    tNow = tNow.addSecs(20);
+    Tel().tSIPState = STATE_OFFLINE;
+    ASSERT_TRUE(ValidateTelephony->SetState(false, false, false));
+    EXPECT_EQ(Tel().sIdleType, QStringLiteral("S")) << "a line gone offline is no available time";
+    EXPECT_EQ(DayCountDateTime::toQDateTime(Tel().tIdleStartTime), tNow);
 }
 
 TEST_F(CallInfoPanelTest, TheBlindTransferQueuesOfACallLeaveOutItsOwnQueue)

@@ -17,15 +17,24 @@ QPointer<NoticeBalloon> &ShownBalloon()
     return balloon;
 }
 
-// The window the agent works in: the active one, else the widest shown.
+// A box or small window the agent answers: a dialog or a modal window.
+bool IsABox(const QWidget *window)
+{
+    return window->windowType() == Qt::Dialog || window->isModal();
+}
+
+// The window the agent works in: the widest shown that is not a box (a box
+// the agent is answering is not where the notice stands).
 QWidget *OwnerWindow()
 {
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
     QWidget *widest = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top != ShownBalloon().data() && (!widest || top->width() > widest->width()))
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = top->windowType();
+        if (!top->isVisible() || top == ShownBalloon().data() || type == Qt::ToolTip || type == Qt::Popup || IsABox(top))
+            continue;
+        if (!widest || top->width() > widest->width())
             widest = top;
+    }
     return widest;
 }
 
@@ -89,12 +98,37 @@ QString NoticeBalloon::Text() const
     return lblText->text();
 }
 
-// 12 pixels inside the lower right corner of the agent's window, or of the screen without one.
+// 12 pixels inside the lower right corner of the agent's window, or of the
+// screen without one; clear of every box shown, above it, else below it, else
+// to its left, so that it never stands over the buttons the agent answers with.
 void NoticeBalloon::Place()
 {
     const QWidget *owner = OwnerWindow();
     QRect area = owner ? owner->frameGeometry() : QRect();
+    const QScreen *screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     if (!area.isValid())
-        area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry() : QRect(0, 0, 800, 600);
-    move(area.right() - width() - 12, area.bottom() - height() - 12);
+        area = desk;
+    QRect place(QPoint(area.right() - width() - 12, area.bottom() - height() - 12), size());
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        if (top == this || !top->isVisible() || !IsABox(top))
+            continue;
+        const QRect box = top->frameGeometry();
+        if (!place.intersects(box))
+            continue;
+        if (box.top() - 12 - place.height() >= desk.top())
+            place.moveBottom(box.top() - 12);
+        else if (box.bottom() + 12 + place.height() <= desk.bottom())
+            place.moveTop(box.bottom() + 12);
+        else
+            place.moveRight(box.left() - 12);
+    }
+    move(place.topLeft());
+}
+
+void NoticeBalloon::MakeWayFor(const QWidget *box)
+{
+    NoticeBalloon *balloon = Shown();
+    if (balloon && box && balloon->frameGeometry().intersects(box->frameGeometry()))
+        balloon->Place();
 }

@@ -59,12 +59,15 @@ protected:
     {
         QMessageBox::showEvent(event);
         PlaceOverOwner();
+        NoticeBalloon::MakeWayFor(this);
     }
     void resizeEvent(QResizeEvent *event) override
     {
         QMessageBox::resizeEvent(event);
-        if (isVisible())
+        if (isVisible()) {
             PlaceOverOwner();
+            NoticeBalloon::MakeWayFor(this);
+        }
     }
 
 private:
