@@ -106,6 +106,22 @@ TEST_F(TransfersTest, AgentsOfTheLinkedTeamsLeaveOutTheAgentsOwnExtension)
     EXPECT_EQ(Rows(MyXferGenericExtenConf).size(), 5);
 }
 
+// The platform stores a name's hyphen and apostrophe as entities; the list
+// holds the names as the transfer and forward boxes show and match them.
+TEST_F(TransfersTest, ColleagueAndTeamNamesAreHeldAsTheAgentReadsThem)
+{
+    ExecWithCleanup(
+        QStringLiteral("UPDATE tovi_work_colaborador_conf SET descricao = 'Bruno&#45;Agente D&#39;Avila' WHERE id = 3"),
+        QStringLiteral("UPDATE tovi_work_colaborador_conf SET descricao = 'Bruno Agente' WHERE id = 3"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET descricao = 'Equipe &#40;Demo&#41;' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_conf SET descricao = 'Equipe Demo' WHERE id = 1"));
+    ASSERT_EQ(THelperSQL::GetXferExtenConf(1, QStringLiteral("2001")), 0);
+    const int nBruno = static_cast<int>(MyXferGenericExtenConf.vXfer.value(0).indexOf(QStringLiteral("3")));
+    ASSERT_GE(nBruno, 0);
+    EXPECT_EQ(MyXferGenericExtenConf.vXfer[1][nBruno], QStringLiteral("Bruno-Agente D'Avila"));
+    EXPECT_EQ(MyXferGenericExtenConf.vXfer[3][nBruno], QStringLiteral("Equipe (Demo)"));
+}
+
 TEST_F(TransfersTest, AgentComesOncePerDistinctLinkAndOnlyWhileActive)
 {
     // A second link to team 310 with other flags; an agent of a team whose link is off; an inactive agent.

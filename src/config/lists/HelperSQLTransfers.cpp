@@ -1,5 +1,6 @@
 #include "config/lists/HelperSQLTransfers.h"
 
+#include "config/sales/SalesListColumns.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/StatementLog.h"
@@ -151,13 +152,18 @@ QString SetSQLXferExtenConf(int nEquipeCod, const QString &sSipExten)
 
 int GetXferExtenConf(int nEquipeCod, const QString &sSipExten)
 {
+    ListTarget target = XferTarget(QStringLiteral("MyXferGenericExtenConf"), MyXferGenericExtenConf,
+                                   {QStringLiteral("ExtenCod"), QStringLiteral("ExtenDesc"), QStringLiteral("EquipeCod"),
+                                    QStringLiteral("EquipeDesc"), QStringLiteral("transferir"),
+                                    QStringLiteral("transferir_chat"), QStringLiteral("vcrm_contatos"),
+                                    QStringLiteral("vcrm_leads"), QStringLiteral("vcrm_sales"),
+                                    QStringLiteral("vcrm_tickets")});
+    // The colleague's and the team's names are shown and chosen by their text:
+    // held as the agent reads them.
+    target.vColumns[1] = UnescapedColumn(QStringLiteral("ExtenDesc"));
+    target.vColumns[3] = UnescapedColumn(QStringLiteral("EquipeDesc"));
     return ReadList({QStringLiteral("GetXferExtenConf"), [&] { return SetSQLXferExtenConf(nEquipeCod, sSipExten); }},
-                    XferTarget(QStringLiteral("MyXferGenericExtenConf"), MyXferGenericExtenConf,
-                               {QStringLiteral("ExtenCod"), QStringLiteral("ExtenDesc"), QStringLiteral("EquipeCod"),
-                                QStringLiteral("EquipeDesc"), QStringLiteral("transferir"),
-                                QStringLiteral("transferir_chat"), QStringLiteral("vcrm_contatos"),
-                                QStringLiteral("vcrm_leads"), QStringLiteral("vcrm_sales"),
-                                QStringLiteral("vcrm_tickets")}));
+                    target);
 }
 
 QString SetSQLConferenciaConf(int nEquipeCod)
