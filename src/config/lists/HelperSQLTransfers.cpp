@@ -15,10 +15,14 @@ QList<SqlParameter> TeamParameter(int nEquipeCod)
     return {{QStringLiteral("nEquipeCod"), QString::number(nEquipeCod)}};
 }
 
-// A target list of the team, [column, row], keeping its columns when it has no rows.
+// A target list of the team, [column, row], keeping its columns when it has no
+// rows. The target's description (column 1) is shown and chosen by its text:
+// held as the agent reads it.
 ListTarget XferTarget(const QString &sGlobalName, TXferConf &list, const QStringList &vAliases)
 {
-    return {sGlobalName, QStringLiteral("vXfer"), ListColumns(vAliases), ListLayout::ColumnRow, &list.nTotalXfer,
+    std::vector<ListColumn> vColumns = ListColumns(vAliases);
+    vColumns[1] = UnescapedColumn(vAliases[1]);
+    return {sGlobalName, QStringLiteral("vXfer"), std::move(vColumns), ListLayout::ColumnRow, &list.nTotalXfer,
             &list.vXfer, true};
 }
 
@@ -158,9 +162,7 @@ int GetXferExtenConf(int nEquipeCod, const QString &sSipExten)
                                     QStringLiteral("transferir_chat"), QStringLiteral("vcrm_contatos"),
                                     QStringLiteral("vcrm_leads"), QStringLiteral("vcrm_sales"),
                                     QStringLiteral("vcrm_tickets")});
-    // The colleague's and the team's names are shown and chosen by their text:
-    // held as the agent reads them.
-    target.vColumns[1] = UnescapedColumn(QStringLiteral("ExtenDesc"));
+    // The team's name is shown as a heading and matched by its text too.
     target.vColumns[3] = UnescapedColumn(QStringLiteral("EquipeDesc"));
     return ReadList({QStringLiteral("GetXferExtenConf"), [&] { return SetSQLXferExtenConf(nEquipeCod, sSipExten); }},
                     target);
