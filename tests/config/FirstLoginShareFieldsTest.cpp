@@ -82,6 +82,18 @@ TEST_F(FirstLoginShareFieldsTest, DemoAgentSeesTheActiveSharesOfActiveAgentsByDe
                      .isEmpty());
 }
 
+// The platform stores a name's hyphen and apostrophe as entities; the share
+// list holds the name as the datebook and the wrap-up show and match it.
+TEST_F(FirstLoginShareFieldsTest, SharedAgendaOwnersNameIsHeldAsTheAgentReadsIt)
+{
+    ExecWithCleanup(
+        QStringLiteral("UPDATE tovi_work_colaborador_conf SET descricao = 'Bruno&#45;Agente D&#39;Avila' WHERE id = 3"),
+        QStringLiteral("UPDATE tovi_work_colaborador_conf SET descricao = 'Bruno Agente' WHERE id = 3"));
+    ASSERT_EQ(THelperSQL::GetDatebookShareConf(QStringLiteral("2")), 0);
+    EXPECT_EQ(MyDatebookConf.MyDatebookShareConf.vShare[1],
+              (QStringList{QStringLiteral("Bruno-Agente D'Avila"), QStringLiteral("Supervisora Demo")}));
+}
+
 TEST_F(FirstLoginShareFieldsTest, InactiveAgentOrShareIsLeftOutAndAThousandAgendasAtMost)
 {
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_colaborador_conf (id, active, login, descricao) VALUES "

@@ -36,6 +36,26 @@ TEST_F(RoutesPausesTest, RoutesWithAnActiveTrunkAreListedOnceByName)
     EXPECT_EQ(MyCentroCustoConf.vCentroCusto, TBidimensionalStringArray(3));
 }
 
+// The platform stores the twelve special characters of a name as entities;
+// the lists hold the names as the pause box and the route choice show and
+// match them.
+TEST_F(RoutesPausesTest, PauseAndRouteNamesAreHeldAsTheAgentReadsThem)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_call_operacao_pausa_conf SET descricao = 'Caf&#233; &#45; curto' "
+                                   "WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_call_operacao_pausa_conf SET descricao = 'Café' WHERE id = 1"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_pabx_serv_rota_inteligente_conf SET descricao = 'Rota Local &#40;SP&#41;' "
+                                   "WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_pabx_serv_rota_inteligente_conf SET descricao = 'Rota Local' WHERE id = 1"));
+    ASSERT_EQ(THelperSQL::GetPausasConf(QStringLiteral("2"), QStringLiteral("CONCAT(CURDATE(), ' 00:00:00')")), 0);
+    const QList<QStringList> vCafe = RowsWhere(MyPausaConf.vPausaConf, 0, QStringLiteral("1"));
+    ASSERT_EQ(vCafe.size(), 1);
+    EXPECT_EQ(vCafe[0].value(1), QStringLiteral("Caf&#233; - curto"));
+    ASSERT_EQ(THelperSQL::GetRotasSaidaConf(1), 0);
+    EXPECT_EQ(MyCentroCustoConf.vCentroCusto.value(1), (QStringList{QStringLiteral("Rota Celular"),
+                                                                    QStringLiteral("Rota Local (SP)")}));
+}
+
 TEST_F(RoutesPausesTest, PausesCarryTheTimeSpentSinceTheStartOfTheDay)
 {
     ASSERT_EQ(THelperSQL::GetPausasConf(QStringLiteral("2"), QStringLiteral("CONCAT(CURDATE(), ' 00:00:00')")), 0);

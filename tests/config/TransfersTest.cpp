@@ -19,6 +19,7 @@ struct TeamTargetCase {
     QString sDumpEntry; // an entry of the demo team's dump
     QString sLinkTable; // the team's links to this kind of target, by the target's column
     QString sLinkColumn;
+    QString sTargetTable; // where the targets' descriptions are stored
 };
 
 class TeamTargetTest : public TelephonyChatListsFixture, public ::testing::WithParamInterface<TeamTargetCase>
@@ -41,26 +42,46 @@ TEST_P(TeamTargetTest, ActiveTargetsOfActiveLinksComeByDescriptionColumnFirst)
     EXPECT_EQ(c.pList->vXfer, TBidimensionalStringArray(c.vDemoTeam.size()));
 }
 
+// The platform stores a description's special characters as entities; the
+// list holds it as the transfer boxes show and match it.
+TEST_P(TeamTargetTest, DescriptionsAreHeldAsTheAgentReadsThem)
+{
+    const TeamTargetCase &c = GetParam();
+    const QString sCode = c.vDemoTeam[0][0];
+    const QString sWhere = QStringLiteral(" WHERE id = ") + sCode;
+    ExecWithCleanup(QStringLiteral("UPDATE ") + c.sTargetTable + QStringLiteral(" SET descricao = 'Alvo &#45; D&#39;Ajuda'") + sWhere,
+                    QStringLiteral("UPDATE ") + c.sTargetTable + QStringLiteral(" SET descricao = '") + c.vDemoTeam[1][0] +
+                        QLatin1Char('\'') + sWhere);
+    ASSERT_EQ(c.read(1), 0);
+    const qsizetype nRow = c.pList->vXfer.value(0).indexOf(sCode);
+    ASSERT_GE(nRow, 0);
+    EXPECT_EQ(c.pList->vXfer[1][nRow], QStringLiteral("Alvo - D'Ajuda"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lists, TeamTargetTest,
     ::testing::Values(
         TeamTargetCase{"Ivr", THelperSQL::GetXferUraConf, &MyXferChamadasUraConf,
                        {{"2", "1"}, {"URA Noturna", "URA Principal"}},
                        QStringLiteral("MyXferChamadasUraConf.vXfer[1, 0]UraDesc::URA Noturna\r\n"),
-                       QStringLiteral("tovi_work_equipe_has_ura"), QStringLiteral("tovi_pabx_serv_ura_conf_id")},
+                       QStringLiteral("tovi_work_equipe_has_ura"), QStringLiteral("tovi_pabx_serv_ura_conf_id"),
+                       QStringLiteral("tovi_pabx_serv_ura_conf")},
         TeamTargetCase{"Survey", THelperSQL::GetXferPesquisaPosAtendimentoConf, &MyXferChamadasPPAConf,
                        {{"1"}, {"Pesquisa NPS"}},
                        QStringLiteral("MyXferChamadasPPAConf.vXfer[1, 0]PesquisaDesc::Pesquisa NPS\r\n"),
-                       QStringLiteral("tovi_work_equipe_has_pesquisa"), QStringLiteral("tovi_call_pesquisa_satisfacao_call_conf_id")},
+                       QStringLiteral("tovi_work_equipe_has_pesquisa"), QStringLiteral("tovi_call_pesquisa_satisfacao_call_conf_id"),
+                       QStringLiteral("tovi_call_pesquisa_satisfacao_call_conf")},
         // Cobrança serves transfer only, Jurídico consultation only, Financeiro both.
         TeamTargetCase{"VirtualExtension", THelperSQL::GetXferVirtualExtenConf, &MyXferChamadasVirtualExtenConf,
                        {{"3", "1"}, {"Ramal Cobrança", "Ramal Financeiro"}, {"3003", "3001"}},
                        QStringLiteral("MyXferChamadasVirtualExtenConf.vXfer[2, 1]VirtualTipo::3001\r\n"),
-                       QStringLiteral("tovi_work_equipe_has_virtual"), QStringLiteral("tovi_pabx_serv_ramal_conferencia_numeros_conf_id")},
+                       QStringLiteral("tovi_work_equipe_has_virtual"), QStringLiteral("tovi_pabx_serv_ramal_conferencia_numeros_conf_id"),
+                       QStringLiteral("tovi_pabx_serv_ramal_conferencia_numeros_conf")},
         TeamTargetCase{"Consultation", THelperSQL::GetXferConsultationConf, &MyXferChamadasConsultationConf,
                        {{"1", "2"}, {"Ramal Financeiro", "Ramal Jurídico"}, {"3001", "3002"}},
                        QStringLiteral("MyXferChamadasConsultationConf.vXfer[1, 1]ConsultationDesc::Ramal Jurídico\r\n"),
-                       QStringLiteral("tovi_work_equipe_has_consulta"), QStringLiteral("tovi_pabx_serv_ramal_conferencia_numeros_conf_id")}),
+                       QStringLiteral("tovi_work_equipe_has_consulta"), QStringLiteral("tovi_pabx_serv_ramal_conferencia_numeros_conf_id"),
+                       QStringLiteral("tovi_pabx_serv_ramal_conferencia_numeros_conf")}),
     [](const auto &param) { return std::string(param.param.sName); });
 
 const QStringList vBruno{"3", "Bruno Agente", "1", "Equipe Demo", "Y", "Y", "Y", "Y", "Y", "Y"};
@@ -104,6 +125,22 @@ TEST_F(TransfersTest, AgentsOfTheLinkedTeamsLeaveOutTheAgentsOwnExtension)
     // Without an extension nobody is left out; the text stays valid.
     ASSERT_EQ(THelperSQL::GetXferExtenConf(1, QString()), 0);
     EXPECT_EQ(Rows(MyXferGenericExtenConf).size(), 5);
+}
+
+// The platform stores a name's hyphen and apostrophe as entities; the list
+// holds the names as the transfer and forward boxes show and match them.
+TEST_F(TransfersTest, ColleagueAndTeamNamesAreHeldAsTheAgentReadsThem)
+{
+    ExecWithCleanup(
+        QStringLiteral("UPDATE tovi_work_colaborador_conf SET descricao = 'Bruno&#45;Agente D&#39;Avila' WHERE id = 3"),
+        QStringLiteral("UPDATE tovi_work_colaborador_conf SET descricao = 'Bruno Agente' WHERE id = 3"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_conf SET descricao = 'Equipe &#40;Demo&#41;' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_work_equipe_conf SET descricao = 'Equipe Demo' WHERE id = 1"));
+    ASSERT_EQ(THelperSQL::GetXferExtenConf(1, QStringLiteral("2001")), 0);
+    const int nBruno = static_cast<int>(MyXferGenericExtenConf.vXfer.value(0).indexOf(QStringLiteral("3")));
+    ASSERT_GE(nBruno, 0);
+    EXPECT_EQ(MyXferGenericExtenConf.vXfer[1][nBruno], QStringLiteral("Bruno-Agente D'Avila"));
+    EXPECT_EQ(MyXferGenericExtenConf.vXfer[3][nBruno], QStringLiteral("Equipe (Demo)"));
 }
 
 TEST_F(TransfersTest, AgentComesOncePerDistinctLinkAndOnlyWhileActive)

@@ -1,5 +1,6 @@
 #include "config/lists/HelperSQLRoutesPauses.h"
 
+#include "config/sales/SalesListColumns.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/UnquotedSql.h"
@@ -48,8 +49,10 @@ QString SetSQLRotasSaidaConf(int nEquipeCod)
 
 int GetRotasSaidaConf(int nEquipeCod)
 {
+    // The route's name is shown and chosen by its text: held as the agent reads it.
     const ListTarget target{QStringLiteral("MyCentroCustoConf"), QStringLiteral("vCentroCusto"),
-                            ListColumns({QStringLiteral("RotaCod"), QStringLiteral("RotaDesc"), QStringLiteral("RotaDefault")}),
+                            {{QStringLiteral("RotaCod")}, UnescapedColumn(QStringLiteral("RotaDesc")),
+                             {QStringLiteral("RotaDefault")}},
                             ListLayout::ColumnRow, &MyCentroCustoConf.nTotalCentroCusto,
                             &MyCentroCustoConf.vCentroCusto, true};
     return ReadList({QStringLiteral("GetRotasSaidaConf"), [=] { return SetSQLRotasSaidaConf(nEquipeCod); }}, target);
@@ -96,7 +99,7 @@ QString SetSQLPausasConf(const QString &sAgenteCod, const QString &sSQLQueryLogi
 
 int GetPausasConf(const QString &sAgenteCod, const QString &sSQLQueryLoginAndPauseParameter)
 {
-    const ListTarget target = PauseTarget(
+    ListTarget target = PauseTarget(
         QStringLiteral("MyPausaConf"), MyPausaConf,
         {QStringLiteral("PausaCod"), QStringLiteral("PausaDesc"), QStringLiteral("PausaTipo"),
          QStringLiteral("PausaAcionamento"), QStringLiteral("PausaChamadaAtivaAct"),
@@ -105,6 +108,8 @@ int GetPausasConf(const QString &sAgenteCod, const QString &sSQLQueryLoginAndPau
          QStringLiteral("PausaRestritivaDuracaoMaxTmp"), QStringLiteral("PausaRestritivaQdeAct"),
          QStringLiteral("PausaRestritivaQdeVal"), QStringLiteral("PausaXferReceptivaAct"),
          QStringLiteral("PausaDuracaoTotalMax"), QStringLiteral("PausaDuracao"), QStringLiteral("EquipeCod")});
+    // The pause's name is shown and chosen by its text: held as the agent reads it.
+    target.vColumns[1] = UnescapedColumn(QStringLiteral("PausaDesc"));
     return ReadList({QStringLiteral("GetPausasConf"),
                      [&] { return SetSQLPausasConf(sAgenteCod, sSQLQueryLoginAndPauseParameter); }},
                     target);

@@ -1,5 +1,6 @@
 #include "config/lists/HelperSQLTransfers.h"
 
+#include "config/sales/SalesListColumns.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/StatementLog.h"
@@ -14,10 +15,14 @@ QList<SqlParameter> TeamParameter(int nEquipeCod)
     return {{QStringLiteral("nEquipeCod"), QString::number(nEquipeCod)}};
 }
 
-// A target list of the team, [column, row], keeping its columns when it has no rows.
+// A target list of the team, [column, row], keeping its columns when it has no
+// rows. The target's description (column 1) is shown and chosen by its text:
+// held as the agent reads it.
 ListTarget XferTarget(const QString &sGlobalName, TXferConf &list, const QStringList &vAliases)
 {
-    return {sGlobalName, QStringLiteral("vXfer"), ListColumns(vAliases), ListLayout::ColumnRow, &list.nTotalXfer,
+    std::vector<ListColumn> vColumns = ListColumns(vAliases);
+    vColumns[1] = UnescapedColumn(vAliases[1]);
+    return {sGlobalName, QStringLiteral("vXfer"), std::move(vColumns), ListLayout::ColumnRow, &list.nTotalXfer,
             &list.vXfer, true};
 }
 
@@ -151,13 +156,16 @@ QString SetSQLXferExtenConf(int nEquipeCod, const QString &sSipExten)
 
 int GetXferExtenConf(int nEquipeCod, const QString &sSipExten)
 {
+    ListTarget target = XferTarget(QStringLiteral("MyXferGenericExtenConf"), MyXferGenericExtenConf,
+                                   {QStringLiteral("ExtenCod"), QStringLiteral("ExtenDesc"), QStringLiteral("EquipeCod"),
+                                    QStringLiteral("EquipeDesc"), QStringLiteral("transferir"),
+                                    QStringLiteral("transferir_chat"), QStringLiteral("vcrm_contatos"),
+                                    QStringLiteral("vcrm_leads"), QStringLiteral("vcrm_sales"),
+                                    QStringLiteral("vcrm_tickets")});
+    // The team's name is shown as a heading and matched by its text too.
+    target.vColumns[3] = UnescapedColumn(QStringLiteral("EquipeDesc"));
     return ReadList({QStringLiteral("GetXferExtenConf"), [&] { return SetSQLXferExtenConf(nEquipeCod, sSipExten); }},
-                    XferTarget(QStringLiteral("MyXferGenericExtenConf"), MyXferGenericExtenConf,
-                               {QStringLiteral("ExtenCod"), QStringLiteral("ExtenDesc"), QStringLiteral("EquipeCod"),
-                                QStringLiteral("EquipeDesc"), QStringLiteral("transferir"),
-                                QStringLiteral("transferir_chat"), QStringLiteral("vcrm_contatos"),
-                                QStringLiteral("vcrm_leads"), QStringLiteral("vcrm_sales"),
-                                QStringLiteral("vcrm_tickets")}));
+                    target);
 }
 
 QString SetSQLConferenciaConf(int nEquipeCod)

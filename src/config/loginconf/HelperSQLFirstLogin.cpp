@@ -1,5 +1,6 @@
 #include "config/loginconf/HelperSQLFirstLogin.h"
 
+#include "config/sales/SalesListColumns.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/UnquotedSql.h"
@@ -78,12 +79,15 @@ QString SetSQLGetDatebookShareConf(const QString &sAgenteCod)
 int GetDatebookShareConf(const QString &sAgenteCod)
 {
     TDatebookShareConf &share = MyDatebookConf.MyDatebookShareConf;
+    std::vector<ListColumn> vColumns =
+        ListColumns({QStringLiteral("ExtenCod"), QStringLiteral("ExtenDesc"), QStringLiteral("id"),
+                     QStringLiteral("visualizar"), QStringLiteral("inserir"), QStringLiteral("editar"),
+                     QStringLiteral("colorR"), QStringLiteral("colorG"), QStringLiteral("colorB"),
+                     QStringLiteral("habilitado")});
+    // The owner's name is shown and chosen by its text: held as the agent reads it.
+    vColumns[1] = UnescapedColumn(QStringLiteral("ExtenDesc"));
     const ListTarget target{QStringLiteral("MyDatebookConf.MyDatebookShareConf"), QStringLiteral("vShare"),
-                            ListColumns({QStringLiteral("ExtenCod"), QStringLiteral("ExtenDesc"), QStringLiteral("id"),
-                                         QStringLiteral("visualizar"), QStringLiteral("inserir"),
-                                         QStringLiteral("editar"), QStringLiteral("colorR"), QStringLiteral("colorG"),
-                                         QStringLiteral("colorB"), QStringLiteral("habilitado")}),
-                            ListLayout::ColumnRow, &share.nTotalShare, &share.vShare, true};
+                            std::move(vColumns), ListLayout::ColumnRow, &share.nTotalShare, &share.vShare, true};
     return ReadList({QStringLiteral("GetDatebookShareConf"), [&] { return SetSQLGetDatebookShareConf(sAgenteCod); }},
                     target);
 }

@@ -31,15 +31,24 @@ const CompanyRead vCRMParams[]{
 
 // The first login of the day is a time of day, as the read stores it: the
 // work-time limit subtracts it from the time of day. Without a recorded
-// login, this login is the first.
+// login, this login is the first. A working day that began before midnight
+// may have its first login later in the day than this login's server time:
+// that login was yesterday, so it keeps its date, or the day's work would
+// count from a moment still to come.
 void LoadFirstLogin()
 {
     LoginFlow::Progress(PROGRESS_FIRST_LOGIN);
     const int nCode = RunRead({QStringLiteral("GetFirstLoginInfo"), &MSG_2112, nullptr, NoRows::Quiet, true},
                               [] { return THelperSQL::GetFirstLoginInfo(MyLoginConf.sAgenteCod, sFindPausesAfter); });
     const QDateTime now = QDateTime::currentDateTime();
-    if (nCode != 0)
+    if (nCode != 0) {
         MyGenericInfo.tFirstLogin = now.time().msecsSinceStartOfDay() / DayCountDateTime::MSECS_PER_DAY;
+    } else {
+        const QTime tFirstLogin = DayCountDateTime::toQDateTime(MyGenericInfo.tFirstLogin).time();
+        if (MyLoginConf.tSYSData.isValid() && tFirstLogin > MyLoginConf.tSYSHora)
+            MyGenericInfo.tFirstLogin =
+                DayCountDateTime::fromQDateTime(QDateTime(MyLoginConf.tSYSData.addDays(-1), tFirstLogin));
+    }
     MyGenericInfo.tCurrentLogin = DayCountDateTime::fromQDateTime(now);
 }
 

@@ -89,6 +89,37 @@ TEST_F(LoadingTest, DemoAgentLoadsEveryListAndDerivesItsPausesAndQueues)
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Number of Scheduled Pauses found: 1")).isEmpty());
 }
 
+// A working day that began yesterday at 23:59:59 and ends today at 23:59:58:
+// its first login, yesterday at 23:59:59, is later in the day than this login,
+// and the work of the day counts from yesterday, not from tonight.
+TEST_F(LoadingTest, AFirstLoginBeforeMidnightKeepsItsDate)
+{
+    const QString sWindow = QStringLiteral("'23:59:59&#45;23:59:58'");
+    const QString sOneSecond = QStringLiteral("'00:00:00&#45;00:00:01'");
+    QString sDays;
+    QString sDaysBack;
+    for (const char *sDay : {"dom", "seg", "ter", "qua", "qui", "sex", "sab"}) {
+        sDays += (sDays.isEmpty() ? "" : ", ") + QString::fromLatin1(sDay) + " = " + sWindow;
+        sDaysBack += (sDaysBack.isEmpty() ? "" : ", ") + QString::fromLatin1(sDay) + " = " + sOneSecond;
+    }
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_call_empresa_calendario_conf SET ") + sDays + " WHERE id = 900",
+                    QStringLiteral("UPDATE tovi_call_empresa_calendario_conf SET ") + sDaysBack + " WHERE id = 900");
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_rept_work_colaborador_login_consolidado_hist "
+                                   "(id, tovi_work_colaborador_conf_id, data, active, login) VALUES (990, 902, "
+                                   "CURDATE() - INTERVAL 1 DAY, 'N', CONCAT(CURDATE() - INTERVAL 1 DAY, ' 23:59:59'))"),
+                    QStringLiteral("DELETE FROM tovi_rept_work_colaborador_login_consolidado_hist WHERE id = 990"));
+    const QDateTime recorded = QDateTime::fromString(
+        QueryValue(QStringLiteral("SELECT DATE_FORMAT(login, '%Y-%m-%d %H:%i:%s') "
+                                  "FROM tovi_rept_work_colaborador_login_consolidado_hist WHERE id = 990")),
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    ASSERT_TRUE(recorded.isValid());
+
+    Login(QStringLiteral("foradehora"), sDemoPassword);
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("After calling GetFirstLoginInfo process. (Returned: 0)")).isEmpty());
+    EXPECT_EQ(DayCountDateTime::toQDateTime(MyGenericInfo.tFirstLogin).toString(Qt::ISODate).toStdString(),
+              recorded.toString(Qt::ISODate).toStdString());
+}
+
 // The work-time limit subtracts the first login of the day from the time of
 // day: without an earlier login this one is the first, as a time of day too.
 TEST_F(LoadingTest, FirstLoginOfTheDayIsATimeOfDayAlsoWhenNoneIsRecorded)
