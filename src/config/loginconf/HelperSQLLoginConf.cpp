@@ -6,6 +6,7 @@
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "core/util/sql/SqlQuote.h"
+#include "core/util/time/ServerTimeRead.h"
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
 
@@ -91,6 +92,7 @@ int GetLoginConf(const QString &sLoginUser)
     const QString sKey = PasswordKeySetting();
     RecordTarget target;
     target.copy = [](const QSqlQuery &row) {
+        ServerTimeRead::Mark();
         TLoginConf &conf = MyLoginConf;
         // Some 370 result columns: look each name up once instead of walking the record per field.
         const QSqlRecord columns = row.record();

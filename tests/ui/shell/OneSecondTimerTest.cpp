@@ -3,6 +3,7 @@
 #include "core/db/RunQuerySQLThread.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
+#include "core/util/time/ServerTimeRead.h"
 #include "core/util/time/DayCountDateTime.h"
 #include "login/lock/LockWindows.h"
 #include "ui/shell/reads/BackgroundReadThread.h"
@@ -62,6 +63,22 @@ TEST_F(OneSecondTimerTest, ServerClockFollowsTheSteadyClockNotTheTicksNorTheMach
     nSteadyMs += 1000;
     oneSecondTimer->Tick();
     EXPECT_EQ(MyLoginConf.tSYSDataHora, QDateTime(QDate(2026, 4, 1), QTime(8, 0)));
+}
+
+// The server's time is read with the login row and the loading goes on for a
+// while before the first tick: the clock counts from the read, not the tick.
+TEST_F(OneSecondTimerTest, ServerClockCountsFromTheMomentTheLoginRowWasRead)
+{
+    MyLoginConf.tSYSDataHora = QDateTime(QDate(2026, 4, 1), QTime(8, 0));
+    ServerTimeRead::Mark();
+    nSteadyMs += 4000;
+    oneSecondTimer->Tick();
+    EXPECT_EQ(MyLoginConf.tSYSDataHora, QDateTime(QDate(2026, 4, 1), QTime(8, 0, 4)));
+    // The moment is taken once: a value written later without a read counts from its tick.
+    MyLoginConf.tSYSDataHora = QDateTime(QDate(2026, 4, 2), QTime(9, 0));
+    nSteadyMs += 1000;
+    oneSecondTimer->Tick();
+    EXPECT_EQ(MyLoginConf.tSYSDataHora, QDateTime(QDate(2026, 4, 2), QTime(9, 0)));
 }
 
 TEST_F(OneSecondTimerTest, CallAlarmsFireAtOrPastTheirSecondOncePerCall)

@@ -1,7 +1,10 @@
 #include "ui/shell/timers/ServerClock.h"
 
 #include "core/records/Variables.h"
+#include "core/util/time/ServerTimeRead.h"
 #include "platform/os/SteadyClock.h"
+
+#include <algorithm>
 
 void ServerClock::Advance()
 {
@@ -9,7 +12,8 @@ void ServerClock::Advance()
     if (!current.isValid() || MyLoginConf.tSYSDataHora != current) {
         baseServer = MyLoginConf.tSYSDataHora.isValid() ? MyLoginConf.tSYSDataHora
                                                          : QDateTime(MyLoginConf.tSYSData, MyLoginConf.tSYSHora);
-        nBaseSteadyMs = nNowMs;
+        // Counted from the moment the row was read, not from this tick after the loading.
+        nBaseSteadyMs = std::min(ServerTimeRead::Take().value_or(nNowMs), nNowMs);
     }
     current = baseServer.addMSecs(nNowMs - nBaseSteadyMs);
 }
