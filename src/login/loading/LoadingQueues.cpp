@@ -260,11 +260,11 @@ bool FormHasAddress(const QString &sFormCod)
 // Every classification of the team's queues that opens a custom form must find it with an address.
 void CheckCustomForms()
 {
-    // The forms are read once, for the first queue that needs them.
-    bool bRead = false;
     for (int nRow = 0; nRow < MyFilaConf.nTotalFila; ++nRow) {
         if (!IsTeamQueue(nRow))
             continue;
+        // Each queue that opens a custom form reads the forms afresh, at its first such classification.
+        bool bRead = false;
         for (int nClass = 0; nClass < MyClassificacaoConf.nTotalClassificacao; ++nClass) {
             if (!OpensCustomForm(nClass, nRow))
                 continue;

@@ -105,8 +105,11 @@ void StoreInitialPassword(const QString &sLoginUser, const QString &sLoginPasswo
         const bool bStored = CallStatement({QStringLiteral("UpdatePassword"), QStringLiteral("UpdatePassword"), nullptr,
                                             FailureNotice::LogOnly, false},
                                            [&] { return THelperSQL::UpdatePassword(sLoginUser, sStored, QString(), QString()); });
-        if (bStored)
+        if (bStored) {
+            // From now on the unlock window checks the agent against this hash.
+            MyLoginConf.sAgenteSenha = sStored;
             Log(LOG_LEVEL_NOTICE, Tr(MSG_1016));
+        }
         else
             Log(LOG_LEVEL_WARNING, Tr(MSG_1073));
     } catch (...) {

@@ -2,6 +2,7 @@
 #include "core/validate/Validate.h"
 
 #include "config/statements/ControllerStatementCall.h"
+#include "core/records/Variables.h"
 #include "login/password/ChangePassTexts.h"
 #include "login/agentday/HelperSQLAgentDay.h"
 
@@ -37,7 +38,12 @@ bool TValidate::CheckRecoveryAnswer(const QString &sAgenteLogin, const QString &
 bool TValidate::UpdatePassword(const QString &sAgenteLogin, const QString &sAgenteSenha,
                                const QString &sAgentePergunta, const QString &sAgenteResposta)
 {
-    return Call("UpdatePassword", untTranslateChangePass::MSG_3011, false, [&] {
+    const bool bStored = Call("UpdatePassword", untTranslateChangePass::MSG_3011, false, [&] {
         return THelperSQL::UpdatePassword(sAgenteLogin, sAgenteSenha, sAgentePergunta, sAgenteResposta);
     });
+    // The unlock window checks the agent against the password read at login:
+    // a change made since replaces it, or the old password would still unlock.
+    if (bStored && sAgenteLogin.trimmed().compare(MyLoginConf.sAgenteLogin.trimmed(), Qt::CaseInsensitive) == 0)
+        MyLoginConf.sAgenteSenha = sAgenteSenha;
+    return bStored;
 }

@@ -315,8 +315,8 @@ TEST_F(LoadingTest, OperationPauseTheAgentCannotDialFromIsCollectedForClickToCal
     }
 }
 
-// The sale classification opens form 1 in both team queues: the forms are
-// read once and each queue reports the form without an address.
+// The sale classification opens form 1 in both team queues: each queue reads
+// the forms and reports the form without an address.
 TEST_F(LoadingTest, ClassificationWhoseCustomFormHasNoAddressIsCollectedForEachQueue)
 {
     ExecWithCleanup(
@@ -326,7 +326,7 @@ TEST_F(LoadingTest, ClassificationWhoseCustomFormHasNoAddressIsCollectedForEachQ
     const QString sMissing =
         QStringLiteral("2115 - Não foram encontrados formulários customizados para a sub-classificação: Concluída");
     EXPECT_EQ(MyComposedMessage.sMsgs.mid(0, MyComposedMessage.nMsgPos), (QStringList{sMissing, sMissing}));
-    EXPECT_EQ(LogLinesWith(QStringLiteral("Before calling GetCustomFormConf process.")).size(), 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Before calling GetCustomFormConf process.")).size(), 2);
     EXPECT_EQ(nProgramEndRequests, 1);
 }
 

@@ -254,6 +254,9 @@ TEST_F(LoginTest, FirstLoginTakesTheInitialPasswordAndStoresItsHash)
     StopBackgroundWork();
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT CHAR_LENGTH(senha) FROM tovi_work_colaborador_conf WHERE id = 4")),
               QStringLiteral("46"));
+    // The unlock window of this working day checks the agent against the same hash.
+    EXPECT_EQ(MyLoginConf.sAgenteSenha,
+              QueryValue(QStringLiteral("SELECT senha FROM tovi_work_colaborador_conf WHERE id = 4")));
     // From now on the stored hash is what the password is checked against.
     nLoginAttempts = 0;
     Login(QStringLiteral("novato"), QStringLiteral("Inicial#2026"));

@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "login/agentday/HelperSQLAgentDay.h"
+#include "login/lock/frmUnlock.h"
 #include "login/password/PasswordWindowSeams.h"
 #include "login/DemoAgentLogin.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -271,3 +273,46 @@ TEST_F(PasswordChangeTest, ScreenshotsInTheThreeLanguages)
 }
 
 } // namespace
+
+// The password the login made the agent change is the one the working day's
+// unlock window takes; the old one no longer opens it.
+TEST_F(PasswordChangeTest, APasswordChangedAtTheLoginsDemandIsTheOneThatUnlocksThePause)
+{
+    ExecWithCleanup(QStringLiteral("DO 0"),
+                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET senha = "
+                                   "'ee97241748db6945fa4eb144b46b5e8045f5312225293b', pass_change_act = 'Y', "
+                                   "is_last_change = '2026-11-02 09:00:00', recuperar_senha_pergunta = NULL, "
+                                   "recuperar_senha_resposta = NULL WHERE id = 906"));
+    login->txtUserName->setText(QStringLiteral("trocasenha"));
+    InstallPasswordWindow([this] { return window.get(); });
+    // The agent answers the login's password window once it is up.
+    QTimer agent;
+    QObject::connect(&agent, &QTimer::timeout, [this, &agent] {
+        if (!window->isVisible())
+            return;
+        agent.stop();
+        TypePasswords(sOldPassword, sNewPassword, sNewPassword);
+        ChooseQuestion(QStringLiteral("Qual a sua cor favorita?"), QStringLiteral("Azul"));
+    });
+    agent.start(20);
+    ASSERT_TRUE(Login(QStringLiteral("trocasenha"), sOldPassword)) << Boxes().join('|').toStdString();
+    StopBackgroundWork();
+    ASSERT_EQ(StoredHash(906), HashOf(sNewPassword));
+
+    notifier->messages.clear();
+    TfrmUnlock unlock;
+    unlock.SetWindowLanguage(QString(), LOGIN_BY_AGENT);
+    unlock.show();
+    const auto tryUnlock = [&unlock](const QString &sPassword) {
+        unlock.txtUserName->setText(QStringLiteral("trocasenha"));
+        unlock.txtPassword->setText(sPassword);
+        Click(unlock.pnlUnlock);
+    };
+    tryUnlock(sOldPassword);
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1043 - Login inválido durante o desbloqueio de Pausa.\rTente Novamente.")});
+    EXPECT_TRUE(unlock.isVisible());
+    tryUnlock(sNewPassword);
+    EXPECT_EQ(Boxes().size(), 1) << Boxes().join('|').toStdString();
+    EXPECT_EQ(unlock.result(), QDialog::Accepted);
+    EXPECT_FALSE(unlock.isVisible());
+}
