@@ -427,6 +427,8 @@ TEST_F(ChatActionBarTest, TheQueueWaitLightFollowsTheQueuesLimits)
         const int nStrip = View().pnlChatViewStatus->width();
         EXPECT_EQ(light->x(), nStrip - light->width() - 14);
         EXPECT_EQ(wait->x(), nStrip - 85);
+        // The wait ends five pixels short of the strip's right edge, under the light.
+        EXPECT_EQ(wait->x() + wait->width(), nStrip - 5);
         EXPECT_EQ(wait->y(), light->y() + light->height());
     }
     MyFilaChamadasReceptivas = {};

@@ -52,8 +52,8 @@ void ChatPositionView::SetWindowLanguage(int nWindowLanguage)
     for (const TWindowTextRow &row : ChatViewTextRows())
         if (QObject *control = findChild<QObject *>(QString::fromLatin1(row.sControl) + QString::number(nChatPos))) {
             WindowTextApplier::SetText(*control, row.tProperty, TextIn(row.text, nWindowLanguage), row.nItem);
-            // A caption takes the width of its text.
-            if (auto *label = qobject_cast<QLabel *>(control))
+            // A caption takes the width of its text; a label whose hint changes keeps its place and size.
+            if (auto *label = qobject_cast<QLabel *>(control); label && row.tProperty == TTextProperty::Caption)
                 label->adjustSize();
         }
     PlaceInfoValues();

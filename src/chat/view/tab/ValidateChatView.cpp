@@ -14,10 +14,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-} // namespace
-
 ChatPositionView *TValidateChat::PositionView(int nChatPos) const
 {
     if (nChatPos < 0 || nChatPos >= static_cast<int>(vViews.size()))
