@@ -174,6 +174,8 @@ void TValidateChat::imgChatViewTransferClick(int nChatPos)
         CloseSlideInPanels(TSlideIn::Transfer);
         view->imgChatViewTransfer->SetImageIndex(nPictureOpen);
         panel->Open(nChatPos, view->imgChatViewTransfer);
+        // The lists may still be another room's until the dashboard's read ends, or for good when it fails.
+        SetWindowChatTransfer(nChatPos, nullptr);
         const std::weak_ptr<bool> controller = alive;
         return GetChatStatusFromDash(nChatPos, [this, controller](int nPos, const TChatColleagueStatuses &vStatuses) {
             if (!controller.expired())

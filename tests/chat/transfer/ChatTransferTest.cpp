@@ -432,6 +432,30 @@ TEST_F(ChatTransferTest, AFailedTransferFromThePanelShowsItsNoticeAndKeepsThePan
     EXPECT_EQ(panel.Position(), -1);
 }
 
+// The panel opened for a room shows that room's queues at once, whatever the
+// dashboard's read gives: the lists last built for another room never offer
+// this chat its own queue.
+TEST_F(ChatTransferTest, ThePanelOpenedForARoomOffersItsOwnQueuesBeforeTheDashboardsReadEnds)
+{
+    MyLoginConf.nEmpresaCod = 770;
+    Position(1).sQueueCod = QStringLiteral("311");
+    // Each room's first row rebuilds the lists; room 1's came last.
+    ASSERT_TRUE(chat->SetWindowChatTransfer(1, nullptr));
+    ASSERT_TRUE(chat->SetWindowChatTransfer(0, nullptr));
+    ChatTransferPanel &panel = Panel();
+    window->show();
+    ChatPositionView &second = *chat->PositionView(1);
+    second.imgChatViewTransfer->setEnabled(true);
+    QTest::mouseClick(second.imgChatViewTransfer, Qt::LeftButton);
+    ASSERT_EQ(panel.Position(), 1);
+    QTest::mousePress(panel.cboChatTransferQueue, Qt::LeftButton);
+    panel.cboChatTransferQueue->hidePopup();
+    EXPECT_EQ(Items(panel.cboChatTransferQueue), QStringList{QStringLiteral("Fila Chat")});
+    ASSERT_TRUE(BackgroundThreads::WaitForAll(10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Items(panel.cboChatTransferQueue), QStringList{QStringLiteral("Fila Chat")});
+}
+
 // Esc on an open list of the panel, then another room's tab: the tab takes the
 // click, and End ends the chat of the room now shown.
 TEST_F(ChatTransferTest, EscOnTheColleagueListLeavesNoListOpenSoTheNextTabClickAndEndActOnTheRoomClicked)
