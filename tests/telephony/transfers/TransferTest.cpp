@@ -329,6 +329,29 @@ TEST_F(TransferTest, ASwapTheLinesRefusedShowsTheLineInUseAndIsTriedAgain)
     EXPECT_EQ(fake->calls, QStringList({"unholdLine 0", "holdLine 1"}));
 }
 
+// A second consultation of the same call starts on the consulted line: the
+// first one's choice of the caller's line is not taken as already made.
+TEST_F(TransferTest, ASecondConsultationOfTheCallSwapsBackToTheCallerWhenAsked)
+{
+    QWidget window;
+    TelephonyTargetPanels panels(&window);
+    ShowConnected(window, panels);
+    QAbstractButton *lineOne = panels.optTelephonySwappedTransferGroup->button(SWAPPED_LINE_1);
+    SwappedConsultationAnswered(panels);
+    QTest::mouseClick(lineOne, Qt::LeftButton);
+    QTest::mouseClick(panels.cmdTelephonySwappedTransferCancel, Qt::LeftButton);
+    ASSERT_EQ(Xfer().tTransferState, TRANSFER_NONE);
+    ASSERT_TRUE(panels.optTelephonySwappedTransferGroup->button(SWAPPED_LINE_2)->isChecked());
+
+    fake->busyLines.remove(1);
+    SwappedConsultationAnswered(panels);
+    fake->calls.clear();
+    QTest::mouseClick(lineOne, Qt::LeftButton);
+    EXPECT_EQ(fake->calls, QStringList({"unholdLine 0", "holdLine 1"}));
+    EXPECT_EQ(TransferRows().filter("SWAP_LINE"),
+              QStringList({"TEL_XFER_SWAPPED|SWAP_LINE_1", "TEL_XFER_SWAPPED|SWAP_LINE_1"}));
+}
+
 TEST_F(TransferTest, AStatusRefreshDuringAConsultationKeepsTheKindAndTheChoices)
 {
     QWidget window;
