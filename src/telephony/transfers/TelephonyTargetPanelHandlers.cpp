@@ -267,9 +267,12 @@ void ConnectAttendedAndSwapped(TelephonyTargetPanels &p, QWidget &window)
         QObject::connect(button, &QPushButton::clicked, button, &CancelTransfer);
     QObject::connect(p.optTelephonySwappedTransferGroup, &QButtonGroup::idClicked, p.optTelephonySwappedTransfer,
                      [&p](int nIndex) {
+                         // Before the agent's first choice the consultation's
+                         // line, the second, is the one in use.
                          const int nBefore = TargetTel().MyTransferCallInfo.nTransferSwappedIndex;
-                         if (!ValidateTelephony->ChangeSwappedLine(nIndex) && nBefore >= 0)
-                             p.optTelephonySwappedTransferGroup->button(nBefore)->setChecked(true);
+                         if (!ValidateTelephony->ChangeSwappedLine(nIndex))
+                             p.optTelephonySwappedTransferGroup->button(nBefore >= 0 ? nBefore : SWAPPED_LINE_2)
+                                 ->setChecked(true);
                      });
 }
 

@@ -66,6 +66,14 @@ void LinesBackToSecond(TelephonyTargetPanels &p, QWidget *lines)
     p.optTelephonySwappedTransferGroup->button(SWAPPED_LINE_2)->setChecked(true);
 }
 
+// The line option goes back to the second line with the consultation: the
+// agent's last choice belongs to the consultation that ended, and a choice
+// equal to it would otherwise be taken as already made.
+void ForgetSwappedLineChoice(TTransferCallInfo &transfer)
+{
+    transfer.nTransferSwappedIndex = -1;
+}
+
 void TransferNotice(TTrayMessages_OPT tType, const QString &sText, int nSeconds)
 {
     TValidate::ShowTrayIconMessage(tType, sText, nSeconds);
@@ -84,6 +92,7 @@ bool TValidateTelephony::SetAttendedOrSwappedTransferState(int nStatusCode)
         const TTransferPanel panel = p ? PanelOf(*p, tType) : TTransferPanel{};
         switch (transfer.tTransferState) {
         case TRANSFER_NONE:
+            ForgetSwappedLineChoice(tel.MyTransferCallInfo);
             if (p) {
                 for (QWidget *target : panel.vTargets)
                     target->setEnabled(true);
@@ -135,6 +144,7 @@ bool TValidateTelephony::SetAttendedOrSwappedTransferState(int nStatusCode)
         }
         case TRANSFER_INCALL_A_ABORT:
             TransferNotice(MSG_TRAYINFO, Tr(tel.bInCallClassification ? MSG_6009 : MSG_6023), 3);
+            ForgetSwappedLineChoice(tel.MyTransferCallInfo);
             if (p) {
                 Show(panel.dial, false, false);
                 Show(panel.cancel, true, true);

@@ -320,6 +320,12 @@ bool TValidateTelephony::ChangeSwappedLine(int nNewIndex)
         return true;
     if (nNewIndex < SWAPPED_LINE_1 || nNewIndex > SWAPPED_LINE_BOTH)
         return false;
+    // A swap the lines refused leaves the agent where they were, so that the
+    // same choice asked again is tried again.
+    const int nBefore = transfer.nTransferSwappedIndex;
     transfer.nTransferSwappedIndex = nNewIndex;
-    return SwapLinesSwappedTransfer(static_cast<TSwappedTransferLineType_OPT>(nNewIndex));
+    if (SwapLinesSwappedTransfer(static_cast<TSwappedTransferLineType_OPT>(nNewIndex)))
+        return true;
+    transfer.nTransferSwappedIndex = nBefore;
+    return false;
 }

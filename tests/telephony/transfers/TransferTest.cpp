@@ -7,15 +7,19 @@
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/ConfigInfo.h"
 #include "telephony/transfers/TargetCombo.h"
+#include "telephony/transfers/TelephonyTargetPanelHandlers.h"
 #include "telephony/transfers/TelephonyTargetPanels.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 #include "platform/os/SteadyClock.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <algorithm>
 
@@ -73,6 +77,25 @@ protected:
     }
 
     static TTransferCallInfo &Xfer() { return Tel().MyTransferCallInfo; }
+
+    // The panels on a shown window, wired as the program wires them, the
+    // swapped one open.
+    static void ShowConnected(QWidget &window, TelephonyTargetPanels &panels)
+    {
+        SetCurrentTargetPanels(&panels);
+        ConnectTargetPanels(panels, window);
+        window.resize(800, 800);
+        window.show();
+        panels.pnlTelephonySwappedTransfer->show();
+    }
+
+    void SwappedConsultationAnswered(const TelephonyTargetPanels &panels)
+    {
+        ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"),
+                                                                 QStringLiteral("3")));
+        ConsultationAnswers();
+        ASSERT_TRUE(panels.optTelephonySwappedTransfer->isEnabled());
+    }
 };
 
 TEST_F(TransferTest, BlindTransferToAColleagueSendsTheCodeAndRecordsStartStopAndTheAgentsLeg)
@@ -282,6 +305,51 @@ TEST_F(TransferTest, ASwappedTransferSwitchesLinesAndMixesAllThreeOnlyWhenAskedT
     EXPECT_EQ(TransferRows().filter("SWAP_LINE"), QStringList({"TEL_XFER_SWAPPED|SWAP_LINE_1", "TEL_XFER_SWAPPED|SWAP_LINE_2",
                                                          "TEL_XFER_SWAPPED|SWAP_LINE_BOTH"}));
     EXPECT_TRUE(CallHistory().filter("|SWAP_LINE_1|EXTERNO|605|000|3*11988887777|").size() == 1);
+}
+
+// The lines refuse the agent's first swap: the option goes back to the line in
+// use, and the same choice clicked again swaps the lines.
+TEST_F(TransferTest, ASwapTheLinesRefusedShowsTheLineInUseAndIsTriedAgain)
+{
+    QWidget window;
+    TelephonyTargetPanels panels(&window);
+    ShowConnected(window, panels);
+    SwappedConsultationAnswered(panels);
+    QAbstractButton *lineOne = panels.optTelephonySwappedTransferGroup->button(SWAPPED_LINE_1);
+    QAbstractButton *lineTwo = panels.optTelephonySwappedTransferGroup->button(SWAPPED_LINE_2);
+
+    fake->refused.insert(QStringLiteral("unholdLine"));
+    QTest::mouseClick(lineOne, Qt::LeftButton);
+    EXPECT_TRUE(lineTwo->isChecked());
+
+    fake->refused.clear();
+    fake->calls.clear();
+    QTest::mouseClick(lineOne, Qt::LeftButton);
+    EXPECT_TRUE(lineOne->isChecked());
+    EXPECT_EQ(fake->calls, QStringList({"unholdLine 0", "holdLine 1"}));
+}
+
+// A second consultation of the same call starts on the consulted line: the
+// first one's choice of the caller's line is not taken as already made.
+TEST_F(TransferTest, ASecondConsultationOfTheCallSwapsBackToTheCallerWhenAsked)
+{
+    QWidget window;
+    TelephonyTargetPanels panels(&window);
+    ShowConnected(window, panels);
+    QAbstractButton *lineOne = panels.optTelephonySwappedTransferGroup->button(SWAPPED_LINE_1);
+    SwappedConsultationAnswered(panels);
+    QTest::mouseClick(lineOne, Qt::LeftButton);
+    QTest::mouseClick(panels.cmdTelephonySwappedTransferCancel, Qt::LeftButton);
+    ASSERT_EQ(Xfer().tTransferState, TRANSFER_NONE);
+    ASSERT_TRUE(panels.optTelephonySwappedTransferGroup->button(SWAPPED_LINE_2)->isChecked());
+
+    fake->busyLines.remove(1);
+    SwappedConsultationAnswered(panels);
+    fake->calls.clear();
+    QTest::mouseClick(lineOne, Qt::LeftButton);
+    EXPECT_EQ(fake->calls, QStringList({"unholdLine 0", "holdLine 1"}));
+    EXPECT_EQ(TransferRows().filter("SWAP_LINE"),
+              QStringList({"TEL_XFER_SWAPPED|SWAP_LINE_1", "TEL_XFER_SWAPPED|SWAP_LINE_1"}));
 }
 
 TEST_F(TransferTest, AStatusRefreshDuringAConsultationKeepsTheKindAndTheChoices)
