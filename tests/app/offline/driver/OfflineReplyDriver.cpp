@@ -25,6 +25,7 @@
 #include "ui/shell/timers/TimerOperations.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -91,7 +92,11 @@ QRect AttachmentInDialog(QFileDialog *dialog, QAbstractItemView *&view)
     for (const char *sName : {"listView", "treeView"})
         if (auto *shown = dialog->findChild<QAbstractItemView *>(QString::fromLatin1(sName)); shown && shown->isVisible())
             view = shown;
-    return view ? view->visualRect(files->index(Env("KYT_DRIVER_ATTACHMENT"))) : QRect();
+    // The dialog shows the files through its proxy (the agent's language).
+    QModelIndex file = files->index(Env("KYT_DRIVER_ATTACHMENT"));
+    if (QAbstractProxyModel *proxy = dialog->proxyModel())
+        file = proxy->mapFromSource(file);
+    return view ? view->visualRect(file) : QRect();
 }
 
 void SelectIn(const QString &sHistID)
