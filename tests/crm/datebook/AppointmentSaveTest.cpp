@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
 
 #include <mutex>
 
@@ -209,4 +211,54 @@ TEST_F(AppointmentSaveTest, AColleaguesAppointmentKeepsItsOwnerWhenSaved)
     ASSERT_TRUE(DatebookEdit::DatebookSaveEdit(0, false, false));
     EXPECT_EQ(Stored(sId, QStringLiteral("CONCAT(tovi_work_colaborador_conf_id, '/', criado_por, '/', horatermino)")),
               QStringLiteral("9/2/10:30:00"));
+}
+
+// The box's event loop runs the automatic execution, which opens its due
+// appointment in slot 0 (closing any view of that appointment first): the
+// agent's answer about the view that was there stores nothing and leaves the
+// execution's view open.
+TEST_F(AppointmentSaveTest, AnAnswerAfterTheAutomaticExecutionTookTheSlotChangesNothing)
+{
+    page->show();
+    struct Case {
+        const char *sAction;
+        QPointer<IndexedImage> TDatebookViewSched::*image;
+        bool bDueIsShown;
+    };
+    const QList<Case> vCases{{"cancel", &TDatebookViewSched::imgDatebookDatebookViewCancelAppointment, false},
+                             {"complete", &TDatebookViewSched::imgDatebookDatebookViewMarkAsCompleted, false},
+                             {"save over another", &TDatebookViewSched::imgDatebookDatebookViewSave, true}};
+    for (const Case &c : vCases) {
+        SCOPED_TRACE(c.sAction);
+        Add("2", "09:30:00", "10:30:00");
+        const QString sShown = Add("2", "09:00:00", "10:00:00");
+        const QString sDue = c.bDueIsShown ? sShown : Add("2", "08:00:00", "08:30:00");
+        Open(List(sShown, "2"));
+        if (c.bDueIsShown)
+            Slot(0).txtDatebookDatebookViewSubjectValue->setText(QStringLiteral("Alterada"));
+        TAppointmentValues due;
+        due.sAgentID = QStringLiteral("2");
+        due.sCreatedByID = QStringLiteral("2");
+        due.sSubject = QStringLiteral("Visita");
+        due.tDate = tDay;
+        due.tStart = QTime(8, 0);
+        due.tEnd = QTime(8, 30);
+        notifier->scriptedButtons = {6};
+        notifier->whileOpen = [&] {
+            int nSlot = -1;
+            ASSERT_TRUE(DatebookEdit::DatebookViewAtAutoExec(sDue, due, nSlot));
+            ASSERT_EQ(nSlot, 0);
+        };
+        QTest::mouseClick(Slot(0).*c.image, Qt::LeftButton);
+        EXPECT_FALSE(notifier->whileOpen);
+        EXPECT_EQ(Stored(sShown, QStringLiteral("CONCAT(active, motivo, assunto)")), QStringLiteral("Y0Visita"));
+        EXPECT_EQ(Stored(sDue, QStringLiteral("CONCAT(active, motivo, assunto)")), QStringLiteral("Y0Visita"));
+        EXPECT_EQ(Slot(0).sSchedID, sDue);
+        EXPECT_TRUE(DatebookEdit::SlotShown(0));
+        // A store reads the list again: the next case starts after it.
+        if (MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList)
+            FinishRead();
+        DatebookEdit::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

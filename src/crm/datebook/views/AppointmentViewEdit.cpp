@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 
 #include <functional>
@@ -120,7 +121,7 @@ bool DatebookSaveEdit(int nArrayPosToUse, bool bContactIndicatedBy, bool bLeadIn
         const bool bCounted = TValidateDatebook::GetDatebookConcurrentSched(
             sSchedID, appointment.sAgenteCod, appointment.sData, appointment.sHoraInicio, appointment.sHoraTermino);
         if ((!bCounted || MyDatebook.nConcurrentCount > 0) &&
-            ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(form.bInsert ? T::MSG_3180 : T::MSG_3181)) != 6)
+            !AskAboutView(nArrayPosToUse, Tr(form.bInsert ? T::MSG_3180 : T::MSG_3181)))
             return false;
         if (form.bInsert) {
             appointment.nOrigem = 0;
@@ -136,6 +137,16 @@ bool DatebookSaveEdit(int nArrayPosToUse, bool bContactIndicatedBy, bool bLeadIn
         }
         return AfterStore(nArrayPosToUse, s.txtDatebookDatebookViewDateValue->date());
     });
+}
+
+bool AskAboutView(int nArrayPosToUse, const QString &sQuestion)
+{
+    if (!SlotUsed(nArrayPosToUse))
+        return false;
+    const QPointer<QWidget> control = DatebookViewSlot(nArrayPosToUse).pnlDatebookDatebookViewControl.data();
+    const bool bYes = ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) == 6;
+    return bYes && control && SlotUsed(nArrayPosToUse) &&
+           DatebookViewSlot(nArrayPosToUse).pnlDatebookDatebookViewControl == control;
 }
 
 bool DatebookCancelEdit(int nArrayPosToUse)

@@ -44,9 +44,9 @@ bool Modified(int nSlot)
     return MyAppControl.MyCRMInfo.MyDatebookViewSchedDynamic[static_cast<std::size_t>(nSlot)].bModified;
 }
 
-bool Yes(const TTextTriple &question)
+bool Yes(int nSlot, const TTextTriple &question)
 {
-    return ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(question)) == 6;
+    return DatebookEdit::AskAboutView(nSlot, Tr(question));
 }
 
 // Images take their hover picture under the pointer; the action images only while enabled.
@@ -211,7 +211,7 @@ void imgDatebookDatebookViewSaveClick(int nSlot)
 void imgDatebookDatebookViewCancelClick(int nSlot)
 {
     Handler("imgDatebookDatebookViewCancelClick", [&] {
-        if (!DatebookEdit::SlotUsed(nSlot) || (Modified(nSlot) && !Yes(T::MSG_7015)))
+        if (!DatebookEdit::SlotUsed(nSlot) || (Modified(nSlot) && !Yes(nSlot, T::MSG_7015)))
             return;
         DatebookEdit::DatebookCancelEdit(nSlot);
         DatebookEdit::BackToList();
@@ -221,7 +221,7 @@ void imgDatebookDatebookViewCancelClick(int nSlot)
 void imgDatebookDatebookViewCancelAppointmentClick(int nSlot)
 {
     Handler("imgDatebookDatebookViewCancelAppointmentClick", [&] {
-        if (DatebookEdit::SlotUsed(nSlot) && Yes(T::MSG_7016) && DatebookEdit::DatebookCancelSched(nSlot))
+        if (DatebookEdit::SlotUsed(nSlot) && Yes(nSlot, T::MSG_7016) && DatebookEdit::DatebookCancelSched(nSlot))
             DatebookEdit::BackToList();
     });
 }
@@ -229,7 +229,7 @@ void imgDatebookDatebookViewCancelAppointmentClick(int nSlot)
 void imgDatebookDatebookViewMarkAsCompletedClick(int nSlot)
 {
     Handler("imgDatebookDatebookViewMarkAsCompletedClick", [&] {
-        if (DatebookEdit::SlotUsed(nSlot) && Yes(T::MSG_7017) && DatebookEdit::DatebookMarkAsCompleted(nSlot))
+        if (DatebookEdit::SlotUsed(nSlot) && Yes(nSlot, T::MSG_7017) && DatebookEdit::DatebookMarkAsCompleted(nSlot))
             DatebookEdit::BackToList();
     });
 }
@@ -237,7 +237,7 @@ void imgDatebookDatebookViewMarkAsCompletedClick(int nSlot)
 void imgDatebookDatebookViewReopenClick(int nSlot)
 {
     Handler("imgDatebookDatebookViewReopenClick", [&] {
-        if (DatebookEdit::SlotUsed(nSlot) && Yes(T::MSG_7102))
+        if (DatebookEdit::SlotUsed(nSlot) && Yes(nSlot, T::MSG_7102))
             DatebookEdit::DatebookReopenSched(nSlot);
     });
 }

@@ -48,6 +48,10 @@ bool DatebookCancelEdit(int nArrayPosToUse);
 bool DatebookCancelSched(int nArrayPosToUse);
 bool DatebookMarkAsCompleted(int nArrayPosToUse);
 bool DatebookReopenSched(int nArrayPosToUse);
+// A yes/no question about a slot's view: true when answered yes and that very
+// view is still open. The box's event loop runs the timers, and the automatic
+// execution may close the view or put another appointment in its slot meanwhile.
+bool AskAboutView(int nArrayPosToUse, const QString &sQuestion);
 
 // Switches every input of a slot's view; the link to its contact or lead always works.
 void SetInputsEnabled(TDatebookViewSched &s, bool bEnabled);
