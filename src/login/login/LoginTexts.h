@@ -158,7 +158,8 @@ inline constexpr TTextTriple UPDATE_READY_TAIL{{
     u"\r\rAsk your system administrator to install this version. The program will now close.",
     u"\r\rPida al administrador del sistema que instale esta versión. El programa se cerrará."}};
 // Head of the one box that shows the collected messages.
-inline constexpr TTextTriple COLLECTED_HEAD{{u"Os seguintes erros foram encontrados: \r\n\r\n", u"...",
+inline constexpr TTextTriple COLLECTED_HEAD{{u"Os seguintes erros foram encontrados: \r\n\r\n",
+                                             u"The following errors were found: \r\n\r\n",
                                              u"Los siguientes errores fueron encontrados: \r\n\r\n"}};
 
 // Progress lines.

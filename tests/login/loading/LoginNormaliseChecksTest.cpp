@@ -104,8 +104,12 @@ TEST_F(LoginNormaliseChecksTest, EveryRowRunsAfterACollectedFaultAndMessagesFoll
     Reset();
     nLanguage = 1;
     MyLoginConf.sSipExten.clear();
+    MyLoginConf.bPausaAtivaSLAAct = true;
     Normalise();
-    EXPECT_EQ(Collected(), QStringList{QStringLiteral("2013 - ")});
+    EXPECT_EQ(Collected(),
+              QStringList{QStringLiteral("2013 - The extension associated with the User is invalid.\rContact your "
+                                         "supervisor.")});
+    EXPECT_EQ(MyLoginConf.sPausaAtivaSLAMsg, QStringLiteral("Your active Pause time has expired!"));
 }
 
 TEST_F(LoginNormaliseChecksTest, RestrictivePauseOpensTheExpiredPauseLockWithTheLoginPause)

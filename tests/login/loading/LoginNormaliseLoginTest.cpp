@@ -40,4 +40,18 @@ TEST_F(LoginNormaliseLoginTest, LoginCorrectsAndCompletesTheAgentsRow)
     EXPECT_EQ(nProgramEndRequests, 1);
 }
 
+// The same row for an agent who reads English: the box says what is wrong,
+// not only its code.
+TEST_F(LoginNormaliseLoginTest, EnglishAgentsBoxSaysWhatIsWrongWithTheRow)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 2 WHERE id = 4401"),
+                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 1 WHERE id = 4401"));
+    EXPECT_FALSE(TValidate::Login(QStringLiteral("normaliza"), QStringLiteral("Agente1#2026"),
+                                  QStringLiteral("127.0.0.1"), PROXY_TYPE_REMOTE, false, bDatabaseError));
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("The following errors were found: \r\n\r\n2070 - Invalid "
+                                                           "number of Chat Rooms.\rContact your supervisor.\r\n")))
+        << qPrintable(Boxes().value(0));
+}
+
 } // namespace
