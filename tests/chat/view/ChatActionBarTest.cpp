@@ -305,7 +305,7 @@ TEST_F(ChatActionBarTest, TheDoNotDisturbButtonShowsWhetherTheAgentIsOutOfTheQue
 }
 
 // The chat button of the toolbar tells a free agent from one with a chat ringing, running or in wrap-up.
-TEST_F(ChatActionBarTest, TheToolbarsChatButtonShowsABusyPictureWhileAChatRingsOrIsWrappedUp)
+TEST_F(ChatActionBarTest, TheToolbarsChatButtonShowsABusyPictureWhileAnyChatRingsOrIsWrappedUp)
 {
     MyLoginConf.bChatPausaPosAtendimentoAct = true;
     auto *button = window->findChild<IndexedImage *>(QStringLiteral("imgCmdChat"));
@@ -329,6 +329,12 @@ TEST_F(ChatActionBarTest, TheToolbarsChatButtonShowsABusyPictureWhileAChatRingsO
     ASSERT_TRUE(chat->Answer(0, 9103, 9104, 1, 101));
     ASSERT_TRUE(chat->HangUp(0, BY_REMOTE, 1));
     ASSERT_TRUE(Position().bInChatClassification);
+    EXPECT_EQ(button->pixmap().toImage(), busy);
+
+    // Another room offered meanwhile does not make the agent look free.
+    MyAppControl.MyChatInfo.MyChatControl[1].tChatState = CHAT_STATE_ONLINE;
+    ASSERT_TRUE(chat->SetState(1, false, false));
+    ASSERT_EQ(MyAppControl.MyChatInfo.MyChatControl[1].tChatState, CHAT_STATE_REQUESTED);
     EXPECT_EQ(button->pixmap().toImage(), busy);
 }
 
