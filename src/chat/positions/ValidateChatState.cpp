@@ -10,10 +10,17 @@
 
 namespace {
 
+constexpr int nToolbarBusy = 19;
+
+// The chat button stays busy while any position rings, runs a chat or wraps
+// one up, not only the position whose state just changed.
 void ShowToolbarImage(int nImage)
 {
     if (!frmPrincipal)
         return;
+    for (const TChatControl &position : MyAppControl.MyChatInfo.MyChatControl)
+        if (ChatStateReport(position.tChatState, position.bInChatClassification).nToolbarImage == nToolbarBusy)
+            nImage = nToolbarBusy;
     if (auto *image = frmPrincipal->findChild<IndexedImage *>(QStringLiteral("imgCmdChat")))
         image->SetImageIndex(nImage);
 }

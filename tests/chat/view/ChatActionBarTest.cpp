@@ -304,6 +304,40 @@ TEST_F(ChatActionBarTest, TheDoNotDisturbButtonShowsWhetherTheAgentIsOutOfTheQue
     }
 }
 
+// The chat button of the toolbar tells a free agent from one with a chat ringing, running or in wrap-up.
+TEST_F(ChatActionBarTest, TheToolbarsChatButtonShowsABusyPictureWhileAnyChatRingsOrIsWrappedUp)
+{
+    MyLoginConf.bChatPausaPosAtendimentoAct = true;
+    auto *button = window->findChild<IndexedImage *>(QStringLiteral("imgCmdChat"));
+    ASSERT_NE(button, nullptr);
+    Position().tChatState = CHAT_STATE_REQUESTED;
+    ASSERT_TRUE(chat->SetState(0, true, false));
+    const QImage idle = button->pixmap().toImage();
+    ASSERT_FALSE(idle.isNull());
+
+    ASSERT_TRUE(chat->Answer(0, 9101, 9102, 1, 101));
+    const QImage busy = button->pixmap().toImage();
+    EXPECT_FALSE(busy.isNull());
+    EXPECT_NE(busy, idle);
+
+    // The agent rejects the ringing chat: the position is free again.
+    QTest::mouseClick(View().imgChatViewDialHangUp, Qt::LeftButton);
+    ASSERT_EQ(Position().tChatState, CHAT_STATE_REQUESTED);
+    EXPECT_EQ(button->pixmap().toImage(), idle);
+
+    // The next chat ends by the customer into wrap-up: still busy.
+    ASSERT_TRUE(chat->Answer(0, 9103, 9104, 1, 101));
+    ASSERT_TRUE(chat->HangUp(0, BY_REMOTE, 1));
+    ASSERT_TRUE(Position().bInChatClassification);
+    EXPECT_EQ(button->pixmap().toImage(), busy);
+
+    // Another room offered meanwhile does not make the agent look free.
+    MyAppControl.MyChatInfo.MyChatControl[1].tChatState = CHAT_STATE_ONLINE;
+    ASSERT_TRUE(chat->SetState(1, false, false));
+    ASSERT_EQ(MyAppControl.MyChatInfo.MyChatControl[1].tChatState, CHAT_STATE_REQUESTED);
+    EXPECT_EQ(button->pixmap().toImage(), busy);
+}
+
 TEST_F(ChatActionBarTest, AChatEndedOnHoldDoesNotKeepTheHeldPictureIntoItsWrapUp)
 {
     MyLoginConf.bChatPausaPosAtendimentoAct = true;

@@ -154,6 +154,8 @@ QMap<int, QPixmap> PaintModuleIcons()
     icons.insert(21, Icon(clOn, PeopleWithNotice));
     // The telephony button while a call rings, runs or is being classified.
     icons.insert(14, Icon(clBusy, Handset));
+    // The chat button while a chat rings, runs or is being classified.
+    icons.insert(19, Icon(clBusy, Bubbles));
     return icons;
 }
 
