@@ -163,6 +163,9 @@ TEST_F(ChatWrapUpTest, TheKindOpensTheCalendarWhoseAcceptedDayIsTheCallBacksDate
 {
     QTest::mouseClick(View().imgChatViewDialHangUp, Qt::LeftButton);
     ASSERT_TRUE(Position().bInChatClassification);
+    // Empty, the call-back's date and hour read blank, as the telephony's do.
+    EXPECT_EQ(View().txtChatViewClassScheduleDateValue->displayText(), QStringLiteral("  /  /    "));
+    EXPECT_EQ(View().txtChatViewClassScheduleTimeValue->displayText(), QStringLiteral("  :  "));
     ChooseSubClassification(QStringLiteral("Retornar"));
     QCalendarWidget *calendar = View().calChatViewClassScheduleDateValue;
     QLineEdit *date = View().txtChatViewClassScheduleDateValue;

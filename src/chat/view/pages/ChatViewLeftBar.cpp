@@ -203,14 +203,14 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
     cboChatViewClassScheduleValue = choice("cboChatViewClassScheduleValue", 91);
     stripe("imgChatViewClassLine4", 96);
     caption("lblChatViewClassScheduleDateDesc", 120, 124);
-    txtChatViewClassScheduleDateValue = edit("txtChatViewClassScheduleDateValue", 119, QStringLiteral("99/99/9999;_"));
+    txtChatViewClassScheduleDateValue = edit("txtChatViewClassScheduleDateValue", 119, QStringLiteral("99/99/9999; "));
     calChatViewClassScheduleDateValue = Named(new QCalendarWidget(this), "calChatViewClassScheduleDateValue");
     calChatViewClassScheduleDateValue->setWindowFlags(Qt::Popup);
     calChatViewClassScheduleDateValue->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // A click in the date edit opens its calendar again (ChatPositionView::eventFilter).
     txtChatViewClassScheduleDateValue->installEventFilter(this);
     caption("lblChatViewClassScheduleTimeDesc", 120, 152);
-    txtChatViewClassScheduleTimeValue = edit("txtChatViewClassScheduleTimeValue", 147, QStringLiteral("90:00;_"));
+    txtChatViewClassScheduleTimeValue = edit("txtChatViewClassScheduleTimeValue", 147, QStringLiteral("90:00; "));
 
     imgChatViewClassClassificationPhoneOpen =
         Named(Image(panel, ChatLeadPhoneImages(), 11), "imgChatViewClassClassificationPhoneOpen");
