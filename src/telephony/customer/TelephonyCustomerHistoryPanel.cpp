@@ -20,6 +20,7 @@
 #include "platform/ui/controls/TabBaseLine.h"
 #include "ui/shell/layout/LongTextRows.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
+#include "ui/shell/reads/HistoryDetailField.h"
 #include "ui/texts/TypeScale.h"
 #include "ui/texts/WindowTextApplier.h"
 #include "platform/ui/controls/CounterBlocks.h"
@@ -380,20 +381,9 @@ bool TelephonyCustomerHistoryPanel::ClearLists(TGenericCustomerHistory &history)
 void TelephonyCustomerHistoryPanel::ClearDetails(TGenericCustomerHistory &history)
 {
     history.bHasUrlAtTxt.fill(false);
-    for (QLineEdit *box : Controls().txtHistoryField) {
-        if (!box)
-            continue;
-        box->clear();
-        box->setProperty("bHasUrlAtTxt", false);
-        box->setProperty("sAddress", QUrl());
-        QFont font = box->font();
-        font.setUnderline(false);
-        box->setFont(font);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, QColor(Qt::black));
-        box->setPalette(palette);
-        box->unsetCursor();
-    }
+    for (QLineEdit *box : Controls().txtHistoryField)
+        if (box)
+            EmptyHistoryDetailField(*box);
 }
 
 void TelephonyCustomerHistoryPanel::tlnTelephonyCustomerInfoHistoryMainGeneralIndicatorClick(int nBar)
