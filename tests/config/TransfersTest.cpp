@@ -143,6 +143,23 @@ TEST_F(TransfersTest, ColleagueAndTeamNamesAreHeldAsTheAgentReadsThem)
     EXPECT_EQ(MyXferGenericExtenConf.vXfer[3][nBruno], QStringLiteral("Equipe (Demo)"));
 }
 
+// The conference room and the store are shown by name in the call's panels.
+TEST_F(TransfersTest, ConferenceRoomAndStoreNamesAreHeldAsTheAgentReadsThem)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_pabx_serv_meetme_conf SET descricao = 'Sala &#60;Vendas&#62; &#38; "
+                                   "P&#243;s' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_pabx_serv_meetme_conf SET descricao = 'Sala Vendas' WHERE id = 1"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_call_empresa_loja_conf SET descricao = 'Loja D&#39;Avila &#45; "
+                                   "Centro' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_call_empresa_loja_conf SET descricao = 'Loja Centro' WHERE id = 1"));
+    ASSERT_EQ(THelperSQL::GetConferenciaConf(1), 0);
+    EXPECT_TRUE(MyConferenciaConf.vConferencia.contains(
+        QStringList{QStringLiteral("1"), QStringLiteral("Sala <Vendas> & P&#243;s")}));
+    ASSERT_EQ(THelperSQL::GetLojaConf(1), 0);
+    EXPECT_EQ(MyLojaConf.vLoja.value(1).value(MyLojaConf.vLoja.value(0).indexOf(QStringLiteral("1"))),
+              QStringLiteral("Loja D'Avila - Centro"));
+}
+
 TEST_F(TransfersTest, AgentComesOncePerDistinctLinkAndOnlyWhileActive)
 {
     // A second link to team 310 with other flags; an agent of a team whose link is off; an inactive agent.

@@ -30,10 +30,10 @@ TEST_F(UsersTeamsTest, UsersListHoldsEveryAgentWithTheChatNickname)
               (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
     EXPECT_EQ(CellOfId(MyUsersConf.vUsers, 3, QStringLiteral("2")), QStringLiteral("Ana"));
     EXPECT_EQ(CellOfId(MyUsersConf.vUsers, 3, QStringLiteral("3")), QStringLiteral("Bruno Agente"));
-    // Inactive agents are listed too; an empty nickname stays empty; names stay as stored.
+    // Inactive agents are listed too; an empty nickname stays empty; names are held as the agent reads them.
     EXPECT_EQ(CellOfId(MyUsersConf.vUsers, 0, IdText(0)), QStringLiteral("N"));
     EXPECT_EQ(CellOfId(MyUsersConf.vUsers, 3, IdText(0)), QString());
-    EXPECT_EQ(CellOfId(MyUsersConf.vUsers, 2, IdText(0)), QStringLiteral("Vendas &#38; P&#243;s"));
+    EXPECT_EQ(CellOfId(MyUsersConf.vUsers, 2, IdText(0)), QStringLiteral("Vendas & P&#243;s"));
     EXPECT_FALSE(LogLinesWith(QStringLiteral("MyUsersConf.vUsers[0, 3]AgenteActive::Y\r\n")).isEmpty());
 }
 

@@ -155,6 +155,13 @@ const std::vector<SelectColumn> vHistoryColumns{
     {QStringLiteral("sub.id"), QStringLiteral("SubClassificacaoCod")},
     {QStringLiteral("sub.descricao"), QStringLiteral("SubClassificacaoDesc")}};
 
+// The queue's name is shown and matched against the chat's and the look-up's
+// (which unescape it): held as the agent reads it.
+std::vector<ListColumn> QueueListColumns(const SelectColumn &place8)
+{
+    return ListColumns(Aliases(QueueColumns(place8)), {QStringLiteral("FilaDesc")});
+}
+
 QList<SqlParameter> CompanyParameter(int nEmpresaCod)
 {
     return {{QStringLiteral("nEmpresaCod"), QString::number(nEmpresaCod)}};
@@ -183,7 +190,7 @@ QString SetSQLFilasPorUsuarioConf(const QString &sAgenteCod, int nEmpresaCod)
 
 int GetFilasPorUsuarioConf(const QString &sAgenteCod, int nEquipeCod, int nEmpresaCod)
 {
-    std::vector<ListColumn> vColumns = ListColumns(Aliases(QueueColumns(agentPlace8)));
+    std::vector<ListColumn> vColumns = QueueListColumns(agentPlace8);
     // The membership's agent is not kept: column 8 carries the caller's team.
     vColumns[8] = {QStringLiteral("EquipeCod"), [sTeam = QString::number(nEquipeCod)](const QStringList &) {
                        return sTeam;
@@ -206,7 +213,7 @@ QString SetSQLFilasPorEquipeConf(int nEmpresaCod)
 int GetFilasPorEquipeConf(int nEmpresaCod)
 {
     const ListTarget target{QStringLiteral("MyFilaPorEquipeConf"), QStringLiteral("vFilaEquipeConf"),
-                            ListColumns(Aliases(QueueColumns(teamPlace8))), ListLayout::ColumnRow,
+                            QueueListColumns(teamPlace8), ListLayout::ColumnRow,
                             &MyFilaPorEquipeConf.nTotalFilaEquipe, &MyFilaPorEquipeConf.vFilaEquipeConf};
     return ReadList({QStringLiteral("GetFilasPorEquipeConf"), [=] { return SetSQLFilasPorEquipeConf(nEmpresaCod); }},
                     target);

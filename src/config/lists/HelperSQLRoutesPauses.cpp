@@ -1,6 +1,5 @@
 #include "config/lists/HelperSQLRoutesPauses.h"
 
-#include "config/sales/SalesListColumns.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/UnquotedSql.h"

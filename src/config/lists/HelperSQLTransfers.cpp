@@ -1,6 +1,5 @@
 #include "config/lists/HelperSQLTransfers.h"
 
-#include "config/sales/SalesListColumns.h"
 #include "config/statements/StatementBuilder.h"
 #include "config/statements/StatementExecutor.h"
 #include "config/statements/StatementLog.h"
@@ -184,7 +183,8 @@ QString SetSQLConferenciaConf(int nEquipeCod)
 int GetConferenciaConf(int nEquipeCod)
 {
     const ListTarget target{QStringLiteral("MyConferenciaConf"), QStringLiteral("vConferencia"),
-                            ListColumns({QStringLiteral("ConferenciaId"), QStringLiteral("ConferenciaDescricao")}),
+                            ListColumns({QStringLiteral("ConferenciaId"), QStringLiteral("ConferenciaDescricao")},
+                                        {QStringLiteral("ConferenciaDescricao")}),
                             ListLayout::RowColumn, &MyConferenciaConf.nTotalConferencia,
                             &MyConferenciaConf.vConferencia};
     return ReadList({QStringLiteral("GetConferenciaConf"), [=] { return SetSQLConferenciaConf(nEquipeCod); }}, target);
@@ -204,7 +204,7 @@ QString SetSQLLojaConf(int nEmpresaCod)
 int GetLojaConf(int nEmpresaCod)
 {
     const ListTarget target{QStringLiteral("MyLojaConf"), QStringLiteral("vLoja"),
-                            ListColumns({QStringLiteral("LojaCod"), QStringLiteral("LojaDesc")}),
+                            ListColumns({QStringLiteral("LojaCod"), QStringLiteral("LojaDesc")}, {QStringLiteral("LojaDesc")}),
                             ListLayout::ColumnRow, &MyLojaConf.nTotalLoja, &MyLojaConf.vLoja, true};
     return ReadList({QStringLiteral("GetLojaConf"), [=] { return SetSQLLojaConf(nEmpresaCod); }}, target);
 }

@@ -38,7 +38,8 @@ QString SetSQLGetUsersConf()
 int GetUsersConf()
 {
     const ListTarget target{QStringLiteral("MyUsersConf"), QStringLiteral("vUsers"),
-                            ListColumns({"AgenteActive", "AgenteCod", "AgenteDesc", "AgenteChatNickname"}),
+                            ListColumns({"AgenteActive", "AgenteCod", "AgenteDesc", "AgenteChatNickname"},
+                                        {"AgenteDesc", "AgenteChatNickname"}),
                             ListLayout::ColumnRow, &MyUsersConf.nTotalUsers, &MyUsersConf.vUsers};
     return ReadList({QStringLiteral("GetUsersConf"), [] { return SetSQLGetUsersConf(); }}, target);
 }
@@ -89,7 +90,8 @@ int GetMensageriaConf(int nEquipeCod)
 {
     const ListTarget target{QStringLiteral("MyMensageriaConf"), QStringLiteral("vMensageria"),
                             ListColumns({"ereader_cod", "ereader_des", "ereader_mail", "esender_cod", "esender_des",
-                                     "esender_mail", "mensageria_cod"}),
+                                         "esender_mail", "mensageria_cod"},
+                                        {"ereader_des", "esender_des"}),
                             ListLayout::RowColumn, &MyMensageriaConf.nTotalMensageria, &MyMensageriaConf.vMensageria};
     return ReadList({QStringLiteral("GetMensageriaConf"), [=] { return SetSQLMensageriaConf(nEquipeCod); }}, target);
 }
@@ -118,7 +120,8 @@ int GetGeneralResponseConf()
 {
     const ListTarget target{QStringLiteral("MyGeneralDefaultResponseConf"), QStringLiteral("vResponse"),
                             ListColumns({"grupo_cod", "grupo_des", "mensagem_cod", "mensagem_des", "mensagem_txt",
-                                     "fila_cod", "fila_des", "mensageria_act", "chat_act"}),
+                                         "fila_cod", "fila_des", "mensageria_act", "chat_act"},
+                                        {"grupo_des", "mensagem_des", "mensagem_txt", "fila_des"}),
                             ListLayout::RowColumn, &MyGeneralDefaultResponseConf.nTotalResponse,
                             &MyGeneralDefaultResponseConf.vResponse};
     return ReadList({QStringLiteral("GetGeneralResponseConf"), [] { return SetSQLGeneralResponseConf(); }}, target);

@@ -35,8 +35,3 @@ ListColumn OrderStatusColumn(const QString &sDumpName, int nSelector, qsizetype 
                 return sValue;
             }};
 }
-
-ListColumn UnescapedColumn(const QString &sAlias)
-{
-    return {.sAlias = sAlias, .convert = [](const QString &sValue) { return TUtil::UnescapeSQLText(sValue); }};
-}

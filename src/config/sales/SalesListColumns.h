@@ -29,5 +29,3 @@ ListColumn OrderStatusColumn(const QString &sDumpName, int nSelector, qsizetype 
 inline constexpr int ORDER_STATUS_DESCRIPTION = 0;
 inline constexpr int ORDER_STATUS_EXPIRY_DATE = 27;
 
-// A column stored unescaped.
-ListColumn UnescapedColumn(const QString &sAlias);

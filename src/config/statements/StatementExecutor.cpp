@@ -4,6 +4,7 @@
 #include "config/statements/StatementLog.h"
 #include "config/statements/ValueDump.h"
 #include "core/util/Guard.h"
+#include "core/util/Util.h"
 #include "core/db/StatementConnection.h"
 #include "core/db/dtmDataTalk.h"
 #include "platform/db/DatabaseConnection.h"
@@ -106,6 +107,19 @@ std::vector<ListColumn> ListColumns(const QStringList &vAliases)
     std::vector<ListColumn> vColumns;
     for (const QString &sAlias : vAliases)
         vColumns.push_back({sAlias});
+    return vColumns;
+}
+
+ListColumn UnescapedColumn(const QString &sAlias)
+{
+    return {.sAlias = sAlias, .convert = [](const QString &sValue) { return TUtil::UnescapeSQLText(sValue); }};
+}
+
+std::vector<ListColumn> ListColumns(const QStringList &vAliases, const QStringList &vUnescaped)
+{
+    std::vector<ListColumn> vColumns;
+    for (const QString &sAlias : vAliases)
+        vColumns.push_back(vUnescaped.contains(sAlias) ? UnescapedColumn(sAlias) : ListColumn{sAlias});
     return vColumns;
 }
 

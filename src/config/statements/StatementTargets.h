@@ -37,6 +37,13 @@ struct ListColumn {
 // Columns all read by their aliases, in column order.
 std::vector<ListColumn> ListColumns(const QStringList &vAliases);
 
+// The platform stores the special characters of its names and texts as
+// numeric entities: a column held as the agent reads it.
+ListColumn UnescapedColumn(const QString &sAlias);
+
+// ListColumns, those named in vUnescaped held as the agent reads them.
+std::vector<ListColumn> ListColumns(const QStringList &vAliases, const QStringList &vUnescaped);
+
 struct ListTarget {
     QString sGlobalName; // e.g. "MyUsersConf", as the dump names it
     QString sTableName;  // e.g. "vUsers"

@@ -3,6 +3,7 @@
 #include "core/records/ConfigListsIntegrations.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Variables.h"
+#include "core/util/Util.h"
 #include "core/util/time/DayCountDateTime.h"
 #include "login/DemoAgentLogin.h"
 
@@ -87,6 +88,47 @@ TEST_F(LoadingTest, DemoAgentLoadsEveryListAndDerivesItsPausesAndQueues)
     EXPECT_FALSE(MyProposalsConf.MyProposalsGeneralConf.sInSalesID.isEmpty());
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Number of Pauses found: 3")).isEmpty());
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Number of Scheduled Pauses found: 1")).isEmpty());
+}
+
+// The platform stores the special characters of its names and texts as
+// entities. The lists hold them as the agent reads them, so that the chat's
+// queue, which the look-up decodes, finds its quick replies.
+TEST_F(LoadingTest, NamesStoredWithEntitiesAreHeldAsTheAgentReadsThem)
+{
+    const auto rename = [this](const char *sTable, int nId, const QString &sStored, const QString &sDemo) {
+        const QString sUpdate = QStringLiteral("UPDATE %1 SET descricao = '%2' WHERE id = %3");
+        ExecWithCleanup(sUpdate.arg(QString::fromLatin1(sTable), sStored).arg(nId),
+                        sUpdate.arg(QString::fromLatin1(sTable), sDemo).arg(nId));
+    };
+    rename("tovi_pabx_serv_fila_universal_ctr", 310, QStringLiteral("Fila Chat &#45; Web"), QStringLiteral("Fila Chat"));
+    rename("tovi_call_resposta_rapida_grupo_conf", 1, QStringLiteral("Saudações &#38; Boas&#45;vindas"),
+           QStringLiteral("Saudações"));
+    rename("tovi_call_resposta_rapida_msg_conf", 1, QStringLiteral("Bom dia &#40;manhã&#41;"), QStringLiteral("Bom dia"));
+    rename("tovi_esender_mail_account_conf", 1, QStringLiteral("Envio SAC &#45; Web"), QStringLiteral("Envio SAC"));
+    rename("tovi_work_colaborador_conf", 3, QStringLiteral("Bruno&#45;Agente D&#39;Avila"), QStringLiteral("Bruno Agente"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_call_resposta_rapida_msg_conf SET mensagem = 'Bom dia&#59; "
+                                   "em que posso ajudar&#63;' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_call_resposta_rapida_msg_conf SET mensagem = 'Bom dia! "
+                                   "Em que posso ajudar?' WHERE id = 1"));
+
+    Login(QStringLiteral("agente1"), sDemoPassword);
+    ASSERT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
+    EXPECT_TRUE(MyFilaChatReceptivo.vFila.value(1).contains(QStringLiteral("Fila Chat - Web")));
+    EXPECT_TRUE(MyUsersConf.vUsers.value(2).contains(QStringLiteral("Bruno-Agente D'Avila")));
+    EXPECT_EQ(MyMensageriaConf.vMensageria.value(0).value(4), QStringLiteral("Envio SAC - Web"));
+
+    // The chat's queue as a chat of queue 310 takes it, and its replies.
+    QString sChatQueue;
+    ASSERT_TRUE(TUtil::GetGenericInfoAboutAContainer(4, 0, QStringLiteral("310"), QString(), sChatQueue));
+    ASSERT_EQ(sChatQueue, QStringLiteral("Fila Chat - Web"));
+    QStringList vFound;
+    TUtil::GetOfflineMessageDefaultResponseParams(1, 2, sChatQueue, QString(), QString(), vFound);
+    ASSERT_EQ(vFound, QStringList{QStringLiteral("Saudações & Boas-vindas")});
+    TUtil::GetOfflineMessageDefaultResponseParams(1, 2, sChatQueue, vFound.first(), QString(), vFound);
+    ASSERT_TRUE(vFound.contains(QStringLiteral("Bom dia (manhã)"))) << vFound.join('|').toStdString();
+    TUtil::GetOfflineMessageDefaultResponseParams(1, 2, sChatQueue, QStringLiteral("Saudações & Boas-vindas"),
+                                                  QStringLiteral("Bom dia (manhã)"), vFound);
+    EXPECT_EQ(vFound, QStringList{QStringLiteral("Bom dia; em que posso ajudar&#63;")});
 }
 
 // A working day that began yesterday at 23:59:59 and ends today at 23:59:58:
