@@ -109,11 +109,11 @@ inline constexpr TTextTriple MSG_0056{{
     u"0056 - La versión de su navegador no está actualizada.\rPara actualizar, vaya a: https://www.microsoft.com/edge/download"}};
 inline constexpr TTextTriple MSG_0060{{
     u"0060 - Arquivo de Imagem para Anexos do Chat não encontrado.\rContate o administrador do sistema.",
-    u"0060 - .",
+    u"0060 - Image file for chat attachments not found.\rContact the system administrator.",
     u"0060 - Archivo de Imagen para Los Archivos Adjuntos de Chat no encontrado.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple CAPTION_COMPOSED_MESSAGE_HEADING{{
     u"Os seguintes erros foram encontrados: \r\n\r\n",
-    u"...",
+    u"The following errors were found: \r\n\r\n",
     u"Los siguientes errores fueron encontrados: \r\n\r\n"}};
 // What an audio device setting reads as when the settings file names none.
 inline constexpr TTextTriple CAPTION_DEFAULT_DEVICE{{u"Dispositivo Padrão", u"Default Device", u"Dispositivo"}};
