@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 TLockDialog::TLockDialog(const char *sClass_, QList<int> vClosingResults_, QWidget *parent)
-    : QDialog(parent), sClass(QString::fromLatin1(sClass_)), vClosingResults(std::move(vClosingResults_))
+    : SmallWindow(parent), sClass(QString::fromLatin1(sClass_)), vClosingResults(std::move(vClosingResults_))
 {
 }
 

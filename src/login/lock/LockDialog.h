@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/util/Guard.h"
+#include "login/windows/SmallWindow.h"
 #include "login/windows/SmallWindowRows.h"
 
-#include <QDialog>
 #include <QList>
 
 #include <functional>
@@ -15,7 +15,7 @@ class QLineEdit;
 // Enter in the password field acts as the window's main button, and closing
 // only with the modal results they allow (Escape and the window manager's
 // close do nothing else).
-class TLockDialog : public QDialog
+class TLockDialog : public SmallWindow
 {
 public:
     // Both lock windows are 460 x 708.

@@ -33,7 +33,7 @@ constexpr int nHeightSeveralHosts = 650;
 
 } // namespace
 
-TfrmLogin::TfrmLogin(QWidget *parent) : QDialog(parent)
+TfrmLogin::TfrmLogin(QWidget *parent) : SmallWindow(parent)
 {
     FormCreate();
 }

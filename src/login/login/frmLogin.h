@@ -1,8 +1,7 @@
 #pragma once
 
+#include "login/windows/SmallWindow.h"
 #include "login/windows/SmallWindowRows.h"
-
-#include <QDialog>
 
 class QComboBox;
 class QLabel;
@@ -17,7 +16,7 @@ class SmallWindowFrame;
 // hidden: user name, password, the database host when the machine knows
 // several, and the progress of the login. Borderless, always on top, with
 // rounded corners; dragged from its background, labels and images.
-class TfrmLogin : public QDialog
+class TfrmLogin : public SmallWindow
 {
     Q_OBJECT
 public:

@@ -91,7 +91,7 @@ void FitQuestions(QComboBox *list)
 
 } // namespace
 
-TfrmChangePass::TfrmChangePass(QWidget *parent) : QDialog(parent)
+TfrmChangePass::TfrmChangePass(QWidget *parent) : SmallWindow(parent)
 {
     frame = new SmallWindowFrame(this, "frmChangePass", MyWindowComponentInfo.MyWindowChangePassComponentInfo);
     setStyleSheet(styleSheet() +

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "login/windows/SmallWindow.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ class QLineEdit;
 // answer, a new password without the old one. Borderless, always on top,
 // rounded, dragged from its background; the login window is hidden while it
 // is open and shown again on every way out.
-class TfrmChangePass : public QDialog
+class TfrmChangePass : public SmallWindow
 {
     Q_OBJECT
 public:

@@ -40,12 +40,6 @@ bool SmallWindowFrame::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     switch (event->type()) {
-    case QEvent::Show:
-        if (watched == window && !bCentred) {
-            bCentred = true;
-            SmallWindowLook::CentreOnScreen(window);
-        }
-        break;
     case QEvent::Resize:
         if (watched == window)
             SmallWindowLook::RoundCorners(window);

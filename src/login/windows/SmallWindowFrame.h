@@ -11,10 +11,9 @@ class QWidget;
 struct TWindowPanelComponentInfo;
 
 // The behaviour the small windows of the login side share, on top of their
-// look: centred on the screen at their first showing, rounded corners rebuilt
-// after every change of size, dragged with the left mouse button from the
-// background and the controls named, and panels that serve as buttons. The
-// drag state is the window's own record.
+// look: rounded corners rebuilt after every change of size, dragged with the
+// left mouse button from the background and the controls named, and panels
+// that serve as buttons. The drag state is the window's own record.
 class SmallWindowFrame : public QObject
 {
 public:
@@ -43,7 +42,6 @@ private:
     TWindowPanelComponentInfo &drag;
     QList<QWidget *> dragControls;
     QList<TButton> buttons;
-    bool bCentred = false;
 };
 
 // A panel that serves as a button: its caption in white on the theme's button

@@ -1,3 +1,4 @@
+#include "FramingWindowManager.h"
 #include "LoginCheckFixture.h"
 #include "support/ScriptedHttpServer.h"
 
@@ -9,6 +10,7 @@
 #include "login/login/frmLogin.h"
 #include "login/DemoAgentLogin.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -143,6 +145,24 @@ TEST_F(LoginWindowTest, OneHostHidesTheHostRowAndSeveralShowItWithThePrompt)
     several.txtPassword->setText(sDemoPassword);
     Click(several.pnlLogin);
     EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1038 - Favor preencher corretamente os campos.")});
+}
+
+// A login window of several hosts, at its first showing under a window
+// manager that frames it: its host list drops down over its box.
+TEST_F(LoginWindowTest, TheHostListDropsDownOverItsBoxFromTheFirstShowing)
+{
+    FramingWindowManager windowManager;
+    SetHosts({QStringLiteral("127.0.0.1,Casa"), QStringLiteral("127.0.0.2,Escritorio,remoto")});
+    TfrmLogin &form = Open();
+    Click(form.cboProxy);
+    const QWidget *popup = form.cboProxy->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    const QRect list(form.geometry().topLeft() + form.cboProxy->mapTo(&form, QPoint()), form.cboProxy->size());
+    EXPECT_EQ(popup->geometry().left(), list.left());
+    EXPECT_TRUE(popup->geometry().top() <= list.bottom() + 1 && popup->geometry().bottom() >= list.top())
+        << popup->geometry().top() << ".." << popup->geometry().bottom() << " beside " << list.top() << ".."
+        << list.bottom();
+    QTest::keyClick(form.cboProxy->view(), Qt::Key_Escape);
 }
 
 TEST_F(LoginWindowTest, DemoAgentLogsInFromTheWindowAndTheWindowComesBackWhenTheLoginEnds)

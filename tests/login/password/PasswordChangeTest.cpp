@@ -1,3 +1,4 @@
+#include "FramingWindowManager.h"
 #include "PasswordWindowFixture.h"
 
 #include "core/records/Variables.h"
@@ -7,12 +8,15 @@
 #include "login/password/PasswordWindowSeams.h"
 #include "login/DemoAgentLogin.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -241,6 +245,76 @@ TEST_F(PasswordChangeTest, TheQuestionListShowsEveryQuestionWholeInsideTheWindow
                 << list->itemText(nItem).toStdString();
         form.hide();
     }
+}
+
+// The password window opened by the login window's link, at its first showing
+// under a window manager that frames it: its question list drops down over its
+// box and its message box opens centred over it, as the window stands.
+TEST_F(PasswordChangeTest, TheQuestionListAndTheBoxesOpenOverTheWindowFromItsFirstShowing)
+{
+    FramingWindowManager windowManager;
+    // The boxes as the program shows them, answered as soon as they are up.
+    notifier.reset();
+    QList<QRect> vBoxes;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&vBoxes] {
+        for (QWidget *shown : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(shown); box && box->isVisible()) {
+                vBoxes.append(box->geometry());
+                box->done(QMessageBox::Ok);
+            }
+    });
+    answerer.start(10);
+
+    struct TDrop {
+        const char *sHow;
+        QRect list;
+        QRect popup;
+    };
+    QList<TDrop> vDrops;
+    QRect placeOfWindow;
+    const auto readDrop = [this, &vDrops](const char *sHow) {
+        QComboBox *list = window->cboSelectQuestion;
+        QWidget *popup = list->view()->window();
+        if (!popup->isVisible())
+            return;
+        vDrops.append({sHow, QRect(window->geometry().topLeft() + list->mapTo(window.get(), QPoint()), list->size()),
+                       popup->geometry()});
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+    };
+    // The agent, once the window is up: the password page, then the list clicked,
+    // then the change asked with no question chosen, which drops the list again.
+    QTimer agent;
+    QObject::connect(&agent, &QTimer::timeout, [&] {
+        if (!window->isVisible())
+            return;
+        agent.stop();
+        placeOfWindow = window->geometry();
+        TypePasswords(sOldPassword, sNewPassword, sNewPassword);
+        Click(window->cboSelectQuestion);
+        readDrop("clicked");
+        Click(window->pnlChangePassword);
+        readDrop("after 1066");
+        Click(window->pnlCancel);
+        Click(window->pnlCancel);
+    });
+    agent.start(20);
+    InstallPasswordWindow([this] { return window.get(); });
+    login->txtUserName->setText(QStringLiteral("checagem"));
+    login->show();
+    QTest::mouseClick(login->findChild<QLabel *>(QStringLiteral("lblChangePassword")), Qt::LeftButton);
+
+    ASSERT_FALSE(window->isVisible());
+    ASSERT_EQ(vDrops.size(), 2);
+    for (const TDrop &drop : vDrops) {
+        SCOPED_TRACE(drop.sHow);
+        EXPECT_EQ(drop.popup.left(), drop.list.left());
+        EXPECT_TRUE(drop.popup.top() <= drop.list.bottom() + 1 && drop.popup.bottom() >= drop.list.top())
+            << drop.popup.top() << ".." << drop.popup.bottom() << " beside " << drop.list.top() << ".."
+            << drop.list.bottom();
+    }
+    ASSERT_EQ(vBoxes.size(), 1);
+    EXPECT_LE((vBoxes[0].center() - placeOfWindow.center()).manhattanLength(), 4);
 }
 
 TEST_F(PasswordChangeTest, ScreenshotsInTheThreeLanguages)
