@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,43 @@ TEST_F(SummaryPageTest, TheTimelineAndServiceGridsBuildFromTheThreeLists)
     EXPECT_EQ(history.MySummaryServicesCallHistory.nTotal, 0);
     EXPECT_EQ(c.lblIndicatorCallValue->text(), QStringLiteral("0"));
     EXPECT_EQ(c.tlnMainGeneral->BarCount(), 0);
+}
+
+// A day's message whose stored body is not Base64 cannot be laid out: the
+// messages grid keeps painting (it showed another page's grid through it) and
+// its filling ends there, once, rather than retrying the same rows for ever.
+TEST_F(SummaryPageTest, AMessageBodyThatIsNotBase64LeavesTheGridPaintingAndEndsItsFill)
+{
+    tabHistory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabHistory));
+    const QString sDay = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (const int nBadRow : {0, 27}) {
+        SCOPED_TRACE(nBadRow);
+        // The search clears the page, then the day's read brings the rows.
+        ValidateHistory->ClearSummaryServicesHistory();
+        TGeneric360ViewHistoryServices &messages = MyAppControl.MyHistoryInfo.MySummaryServicesOfflineMessageHistory;
+        messages.vServices.clear();
+        for (int n = 0; n < 30; ++n) {
+            QStringList vMessage(40);
+            vMessage[0] = QStringLiteral("%1").arg(95039 - n, 10, 10, QLatin1Char('0'));
+            vMessage[1] = sDay + QStringLiteral(" 09:%1").arg(39 - n, 2, 10, QLatin1Char('0'));
+            vMessage[29] = QStringLiteral("1");
+            vMessage[34] = n == nBadRow ? QStringLiteral("Olá, corpo sem codificação")
+                                        : QString::fromLatin1(QStringLiteral("Corpo %1").arg(n).toUtf8().toBase64());
+            messages.vServices.append(vMessage);
+        }
+        messages.nTotal = 30;
+        ValidateHistory->CreateSummaryServicesHistory();
+        QTableWidget &grid = *tab->summaryPage->Controls().grdOfflineMessage;
+        const auto filling = [&grid] {
+            return !grid.findChildren<QTimer *>(QStringLiteral("View360GridFill"), Qt::FindDirectChildrenOnly).isEmpty();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !filling(); }, 2000));
+        EXPECT_TRUE(grid.updatesEnabled());
+        // The rows before the one that could not be laid out are there.
+        for (int r = 0; r < nBadRow; ++r)
+            ASSERT_TRUE(grid.item(r, 11) && grid.item(r, 11)->text() == messages.vServices[r][0]) << r;
+    }
 }
 
 } // namespace

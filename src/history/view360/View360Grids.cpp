@@ -1,5 +1,6 @@
 #include "history/view360/View360Grids.h"
 
+#include "core/util/Guard.h"
 #include "history/view360/View360Columns.h"
 #include "ui/shell/layout/LongTextRows.h"
 
@@ -21,10 +22,24 @@ constexpr int nRowsPerStep = 25;
 
 const QString sFillName = QStringLiteral("View360GridFill");
 
+// The grid paints again however its filling ends: a row that cannot be laid
+// out (a body that is not Base64) must not leave it showing what was there.
+class PaintingHeld
+{
+public:
+    explicit PaintingHeld(QWidget &held) : widget(held) { widget.setUpdatesEnabled(false); }
+    ~PaintingHeld() { widget.setUpdatesEnabled(true); }
+    PaintingHeld(const PaintingHeld &) = delete;
+    PaintingHeld &operator=(const PaintingHeld &) = delete;
+
+private:
+    QWidget &widget;
+};
+
 void FillRows(QTableWidget &grid, const QList<View360Columns::TColumn> &vColumns, const QList<QStringList> &vRows,
               int nFrom, int nTo)
 {
-    grid.setUpdatesEnabled(false);
+    const PaintingHeld held(grid);
     QList<QStringList> vCells;
     for (int r = nFrom; r < nTo; ++r) {
         QStringList &vRow = vCells.emplace_back();
@@ -34,7 +49,6 @@ void FillRows(QTableWidget &grid, const QList<View360Columns::TColumn> &vColumns
         }
     }
     LongTextRows::Wrap(grid, vCells, nFrom);
-    grid.setUpdatesEnabled(true);
 }
 
 // The rows that fit in the grid as it stands, and one more.
@@ -58,9 +72,16 @@ void FillLater(QTableWidget &grid, const QList<View360Columns::TColumn> &vColumn
     step->setInterval(0);
     QObject::connect(step, &QTimer::timeout, step, [&grid, step, vColumns, vRows, nFrom, nRows]() mutable {
         const int nTo = std::min(nFrom + nRowsPerStep, nRows);
-        FillRows(grid, vColumns, vRows, nFrom, nTo);
+        // A row that cannot be laid out ends the fill, as it ends the first screenful's: logged once.
+        const bool bFilled = guarded<bool>(QStringLiteral("TValidate.CreateGeneric360ViewHistoryServices"),
+                                           LOG_TYPE_VALIDATE,
+                                           duringProcess(QStringLiteral("CreateGeneric360ViewHistoryServices")), false,
+                                           [&] {
+                                               FillRows(grid, vColumns, vRows, nFrom, nTo);
+                                               return true;
+                                           });
         nFrom = nTo;
-        if (nFrom >= nRows) {
+        if (!bFilled || nFrom >= nRows) {
             step->stop();
             step->deleteLater();
         }
