@@ -203,6 +203,51 @@ TEST_F(HistoryPagesTest, TheMouseOpensThePanelsAndTheBareBarClosesThem)
     EXPECT_EQ(Image("imgHistoryGeneralHistorySearch")->ImageIndex(), 40);
 }
 
+// The summary's and the pause page's bars of labels: a white bar 40 high
+// across the tab, the first label 34 in and 10 down, each next one 34 right
+// of the one before it, the shown label's line 17 past it on each side; the
+// shown view's grid stands 17 inside its page.
+TEST_F(HistoryPagesTest, InnerTabBarsSpaceTheirLabelsAlikeOnBothPages)
+{
+    tabHistory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabHistory));
+    const struct {
+        const char *sSideBar, *sBar;
+        std::vector<const char *> vLabels;
+        const char *sFirstLine;
+    } vBars[] = {
+        {"imgHistorySideBarHistorySummary", "pnlHistorySummaryHistoryMainActions",
+         {"lblHistorySummaryHistoryTimeline", "lblHistorySummaryHistoryCall", "lblHistorySummaryHistoryChat",
+          "lblHistorySummaryHistoryOfflineMessage"},
+         "pnlHistorySummaryHistoryTimelineLine"},
+        {"imgHistorySideBarHistoryPause", "pnlHistoryPauseViewMain",
+         {"lblHistoryPauseViewSummary", "lblHistoryPauseViewSystemic", "lblHistoryPauseViewManual"},
+         "pnlHistoryPauseViewMainLineSummary"},
+    };
+    for (const auto &c : vBars) {
+        QTest::mouseClick(Image(c.sSideBar), Qt::LeftButton);
+        const QWidget *page = tab->pgcHistory->currentWidget();
+        const auto *bar = tab->findChild<QWidget *>(QString::fromLatin1(c.sBar));
+        ASSERT_TRUE(bar && bar->isVisible()) << c.sBar;
+        EXPECT_EQ(bar->height(), 40) << c.sBar;
+        EXPECT_EQ(bar->mapTo(page, QPoint(0, 0)).x(), 0) << c.sBar;
+        EXPECT_EQ(bar->width(), page->width()) << c.sBar;
+        int nLeft = 34;
+        for (const char *sLabel : c.vLabels) {
+            const auto *label = tab->findChild<QLabel *>(QString::fromLatin1(sLabel));
+            EXPECT_EQ(label->mapTo(bar, QPoint(0, 0)), QPoint(nLeft, 10)) << sLabel;
+            nLeft += label->width() + 34;
+        }
+        const auto *first = tab->findChild<QLabel *>(QString::fromLatin1(c.vLabels[0]));
+        const auto *line = tab->findChild<QWidget *>(QString::fromLatin1(c.sFirstLine));
+        ASSERT_TRUE(line && line->isVisible()) << c.sFirstLine;
+        EXPECT_EQ(line->mapTo(bar, QPoint(0, 0)).x(), 34 - 17) << c.sFirstLine;
+        EXPECT_EQ(line->width(), first->width() + 34) << c.sFirstLine;
+    }
+    const QWidget *panel = tab->pausePage->grids[PauseHistoryPage::VIEW_SUMMARY]->parentWidget();
+    EXPECT_EQ(panel->geometry(), panel->parentWidget()->rect().adjusted(17, 17, -17, -17));
+}
+
 // A click inside a full part of a search date (between the day's digits)
 // leaves Qt's field refusing every digit: the part clicked is selected, so
 // the digits typed replace it.
