@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -246,6 +247,30 @@ TEST_F(HistoryPagesTest, InnerTabBarsSpaceTheirLabelsAlikeOnBothPages)
     }
     const QWidget *panel = tab->pausePage->grids[PauseHistoryPage::VIEW_SUMMARY]->parentWidget();
     EXPECT_EQ(panel->geometry(), panel->parentWidget()->rect().adjusted(17, 17, -17, -17));
+}
+
+// A drop-down search opened by its image has its button at 140, inside the
+// panel, its caption whole in each language.
+TEST_F(HistoryPagesTest, ADropDownSearchsButtonStandsAt140UnderItsBoxes)
+{
+    tabHistory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabHistory));
+    for (const int nLanguageIndex : {0, 1, 2}) {
+        nLanguage = nLanguageIndex;
+        tab->SetWindowLanguage();
+        for (const auto &[sPage, search] : {std::pair{"imgHistorySideBarHistorySummary", &tab->summarySearch},
+                                            std::pair{"imgHistorySideBarHistoryRNA", &tab->rnaSearch}}) {
+            QTest::mouseClick(Image(sPage), Qt::LeftButton);
+            QTest::mouseClick(Image("imgHistoryGeneralHistorySearch"), Qt::LeftButton);
+            ASSERT_TRUE(search->panel->isVisible()) << sPage;
+            const QRect button = search->button->geometry();
+            EXPECT_EQ(button.left(), 140) << sPage;
+            EXPECT_LT(button.right(), search->panel->width()) << sPage;
+            EXPECT_GE(button.width(), search->button->sizeHint().width()) << sPage << " " << nLanguageIndex;
+            tab->CloseSlideIns();
+        }
+    }
+    nLanguage = 0;
 }
 
 // A click inside a full part of a search date (between the day's digits)

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -342,6 +343,25 @@ TEST_F(SystemInfoTabTest, TheMouseOpensThePanelsAndTheBareBarClosesThem)
     QWidget *bar = tab->findChild<QWidget *>(QStringLiteral("pnlSystemInfoActions"));
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
     EXPECT_TRUE(tab->virtualSearch.panel->isHidden());
+}
+
+// The user search opened by its image: its button at 140, inside the panel,
+// its caption whole in each language.
+TEST_F(SystemInfoTabTest, TheUserSearchsButtonStandsAt140UnderItsBoxes)
+{
+    tabSystemInfo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabSystemInfo));
+    for (const int nLanguageIndex : {0, 1, 2}) {
+        nLanguage = nLanguageIndex;
+        tab->SetWindowLanguage();
+        QTest::mouseClick(Image("imgSystemInfoGeneralSystemInfoSearch"), Qt::LeftButton);
+        ASSERT_TRUE(tab->userSearch.panel->isVisible());
+        const QRect button = tab->userSearch.button->geometry();
+        EXPECT_EQ(button.left(), 140);
+        EXPECT_LT(button.right(), tab->userSearch.panel->width());
+        EXPECT_GE(button.width(), tab->userSearch.button->sizeHint().width()) << nLanguageIndex;
+        tab->CloseSlideIns();
+    }
 }
 
 // The three pages as the agent sees them, in each language.

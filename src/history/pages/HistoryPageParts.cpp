@@ -25,6 +25,14 @@
 
 namespace HistoryPageParts {
 
+namespace {
+
+// A drop-down panel's button stands at 140, as wide as the telephony's panels' buttons.
+constexpr int nButtonLeft = 140;
+constexpr int nButtonWidth = 80;
+
+} // namespace
+
 QLabel *NamedLabel(QWidget *parent, const char *sName)
 {
     auto *label = PlainText::Label(parent);
@@ -104,7 +112,7 @@ TSearchPanel SearchPanel(QWidget *parent, const QString &sStem, bool bPhone)
     parts.date->setGeometry(15, 40 + nTop, 200, parts.date->sizeHint().height());
     parts.button = new QPushButton(parts.panel);
     parts.button->setObjectName(QStringLiteral("cmd") + sStem + QStringLiteral("SearchExec"));
-    parts.button->setGeometry(100, 80 + nTop, 115, parts.button->sizeHint().height());
+    parts.button->setGeometry(nButtonLeft, 80 + nTop, nButtonWidth, parts.button->sizeHint().height());
     parts.panel->hide();
     return parts;
 }
@@ -156,7 +164,7 @@ TTextSearchPanel TextSearchPanel(QWidget *parent, const QString &sStem, const QS
     }
     parts.button = new QPushButton(parts.panel);
     parts.button->setObjectName(QStringLiteral("cmd") + sStem + QStringLiteral("SearchExec"));
-    parts.button->setGeometry(100, 20 + 60 * nFields, 115, parts.button->sizeHint().height());
+    parts.button->setGeometry(nButtonLeft, 20 + 60 * nFields, nButtonWidth, parts.button->sizeHint().height());
     parts.panel->hide();
     return parts;
 }
