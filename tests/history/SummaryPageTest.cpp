@@ -209,6 +209,11 @@ TEST_F(SummaryPageTest, CountersUnderlinesAndTimelineStandWhereTheAgentExpectsTh
     }
     EXPECT_TRUE(c.lblIndicatorTotalValue->font().bold());
 
+    // The title at (17, 17) in its header, as far from the header's bottom as from its top.
+    const QWidget *title = page.findChild<QLabel *>(QStringLiteral("lblHistorySummaryHistoryTitle"));
+    EXPECT_EQ(title->pos(), QPoint(17, 17));
+    EXPECT_EQ(title->parentWidget()->height(), 17 + title->height() + 17);
+
     // The shown underline reaches 17 past its label on either side.
     const QWidget *label = page.labels[SummaryHistoryPage::PAGE_TIMELINE];
     const QWidget *line = page.findChild<QWidget *>(QStringLiteral("pnlHistorySummaryHistoryTimelineLine"));

@@ -155,7 +155,8 @@ SummaryHistoryPage::SummaryHistoryPage(QWidget &tabHistorySummary) : QWidget(&ta
     auto *info = new QWidget(this);
     info->setObjectName(QStringLiteral("pnlHistorySummaryHistoryMainInfo"));
     auto *infoLayout = new QVBoxLayout(info);
-    infoLayout->setContentsMargins(17, 17, 17, 10);
+    // The title at (17, 17), as far from the header's bottom as from its top.
+    infoLayout->setContentsMargins(17, 17, 17, 17);
     infoLayout->addWidget(HistoryPageParts::NamedLabel(info, "lblHistorySummaryHistoryTitle"));
     layout->addWidget(info);
     BuildUserInfo(info);
