@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
@@ -268,6 +269,43 @@ TEST_F(HistoryPagesTest, ADropDownSearchsButtonStandsAt140UnderItsBoxes)
             EXPECT_LT(button.right(), search->panel->width()) << sPage;
             EXPECT_GE(button.width(), search->button->sizeHint().width()) << sPage << " " << nLanguageIndex;
             tab->CloseSlideIns();
+        }
+    }
+    nLanguage = 0;
+}
+
+// The login header's five blocks stand one "Tempo Confirmado" caption and 20
+// apart (in English "00:00:00" is wider than "Confirmed Time" and widens its
+// block); the first and last logins' day 5 under the caption and their
+// hour's bottom in line with the other blocks' values, in each language.
+TEST_F(HistoryPagesTest, TheLoginHeadersBlocksStandOneConfirmedCaptionApart)
+{
+    tabHistory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabHistory));
+    QTest::mouseClick(Image("imgHistorySideBarHistoryLogin"), Qt::LeftButton);
+    const auto label = [this](const char *sName) { return tab->findChild<QLabel *>(QString::fromLatin1(sName)); };
+    const QWidget *header = label("lblHistoryLoginHistoryTitle")->parentWidget();
+    const auto place = [header](const QLabel *w) { return QRect(w->mapTo(header, QPoint(0, 0)), w->size()); };
+    const char *const sCaptions[] = {"lblHistoryLoginHistoryInfoFirstDesc", "lblHistoryLoginHistoryInfoLastDesc",
+                                     "lblHistoryLoginHistoryInfoIntervalDesc", "lblHistoryLoginHistoryInfoConfirmedDesc",
+                                     "lblHistoryLoginHistoryInfoTotalDesc"};
+    for (const int nLanguageIndex : {0, 1, 2}) {
+        nLanguage = nLanguageIndex;
+        tab->SetWindowLanguage();
+        QTest::mouseClick(Image("imgHistorySideBarHistoryLogin"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const int nStep = label("lblHistoryLoginHistoryInfoConfirmedDesc")->sizeHint().width() + 20;
+        for (int k = 1; k < 5 && nLanguageIndex != 1; ++k)
+            EXPECT_EQ(place(label(sCaptions[k])).left() - place(label(sCaptions[k - 1])).left(), nStep)
+                << sCaptions[k] << " " << nLanguageIndex;
+        const int nValueBottom = place(label("lblHistoryLoginHistoryInfoIntervalValue")).bottom();
+        for (const auto &[sCaption, sDay, sHour] :
+             {std::tuple{"lblHistoryLoginHistoryInfoFirstDesc", "lblHistoryLoginHistoryInfoFirstDValue",
+                         "lblHistoryLoginHistoryInfoFirstHValue"},
+              std::tuple{"lblHistoryLoginHistoryInfoLastDesc", "lblHistoryLoginHistoryInfoLastDValue",
+                         "lblHistoryLoginHistoryInfoLastHValue"}}) {
+            EXPECT_EQ(place(label(sDay)).top(), place(label(sCaption)).bottom() + 1 + 5) << sDay;
+            EXPECT_EQ(place(label(sHour)).bottom(), nValueBottom) << sHour;
         }
     }
     nLanguage = 0;
