@@ -244,6 +244,33 @@ TEST_F(SystemInfoTabTest, TheQueueSearchBuildsAtOnceFromTheLoginsQueuesOnlyWhile
     EXPECT_EQ(Label("lblSystemInfoQueuesListInfoTotal"), QStringLiteral("0"));
 }
 
+// A second login in the same run: the virtual-extension and queue lists of
+// the session before are gone; the pages show the form's empty grids and
+// their totals "000" until this agent searches.
+TEST_F(SystemInfoTabTest, ANewSessionShowsNoListOfTheSessionBefore)
+{
+    tabSystemInfo.show();
+    Read(MyAppControl.MySystemInfoInfo.MyVirtualExtensionsList, {{"5602", "Fila Suporte", "QUEUE"}});
+    ValidateSystemInfo->CreateVirtualExtensionsList();
+    MyFilaChamadasReceptivas = ReceptiveQueues({{"10", "Suporte", "S", "N", "1"}});
+    tab->SideBarClick(TSystemInfoPage::Queues);
+    tab->cmdSystemInfoQueuesListSearchExecClick();
+    ASSERT_EQ(tab->virtualPage->grid->rowCount(), 1);
+    ASSERT_EQ(tab->queuePage->grid->rowCount(), 1);
+
+    // The working day's start empties the module's records, then dresses the window.
+    MyAppControl.MySystemInfoInfo = TSystemInfoInfo{};
+    MyFilaChamadasReceptivas = ReceptiveQueues({{"20", "Cobrança", "S", "S", "1"}});
+    tab->SetWindowLanguage();
+    for (const auto &[sImage, page, sTotal] :
+         {std::tuple{"imgSystemInfoSideBarVirtualExtensionsList", tab->virtualPage, "lblSystemInfoVirtualExtensionsListInfoTotal"},
+          std::tuple{"imgSystemInfoSideBarQueuesList", tab->queuePage, "lblSystemInfoQueuesListInfoTotal"}}) {
+        QTest::mouseClick(Image(sImage), Qt::LeftButton);
+        EXPECT_EQ(page->grid->rowCount(), 0) << sTotal;
+        EXPECT_EQ(Label(sTotal), QStringLiteral("000"));
+    }
+}
+
 TEST_F(SystemInfoTabTest, AClickedExtensionIsDialledForTheSystemInfoAndAVirtualOneAsAFeature)
 {
     MyLoginConf.bFoneAct = true;
