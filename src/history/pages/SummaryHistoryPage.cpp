@@ -105,7 +105,8 @@ QPixmap CounterPicture(QStyle::StandardPixmap tIcon)
     return QApplication::style()->standardIcon(tIcon).pixmap(32, 32);
 }
 
-// Counter k stands at 34 + k quarters of the panel's width, 34 from its top.
+// Counter k stands at 34 + k quarters of the panel's width, its image 34
+// from the panel's top and its caption 2 higher.
 class CounterCells : public QObject
 {
 public:
@@ -132,7 +133,7 @@ private:
         for (int k = 0; k < vCells.size(); ++k) {
             const int nLeft = 34 + k * nQuarter;
             const int nRight = std::min(panel->width(), 34 + (k + 1) * nQuarter);
-            vCells[k]->setGeometry(nLeft, 34, std::max(0, nRight - nLeft), std::max(0, panel->height() - 34));
+            vCells[k]->setGeometry(nLeft, 32, std::max(0, nRight - nLeft), std::max(0, panel->height() - 32));
         }
     }
 
@@ -250,7 +251,9 @@ QWidget *SummaryHistoryPage::CounterPanel()
         auto *image = PlainText::Label(cell);
         image->setObjectName(QStringLiteral("img") + sStem);
         image->setPixmap(CounterPicture(counter.tIcon));
-        image->setFixedSize(32, 32);
+        // The picture 2 under the caption's top.
+        image->setContentsMargins(0, 2, 0, 0);
+        image->setFixedSize(32, 34);
         cellLayout->addWidget(image, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
