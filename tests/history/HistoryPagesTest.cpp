@@ -311,6 +311,50 @@ TEST_F(HistoryPagesTest, TheLoginHeadersBlocksStandOneConfirmedCaptionApart)
     nLanguage = 0;
 }
 
+// The list pages' headers: the title 17 in and 17 down, the total's counter
+// block at the right (its 40-high picture 15 down, the description 10 right
+// of it and 3 above, the value ending 3 below it), the header 70 high and the
+// list 17 under it and 17 in.
+TEST_F(HistoryPagesTest, TheListPagesHeadersHoldTheTitleAndTheTotalsCounterBlock)
+{
+    tabHistory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabHistory));
+    const struct {
+        const char *sSideBar, *sStem, *sList;
+    } vPages[] = {
+        {"imgHistorySideBarHistoryCall", "HistoryCallHistory", "pnlHistoryCallHistoryScroll"},
+        {"imgHistorySideBarHistoryRNA", "HistoryRNAHistory", "pnlHistoryRNAHistory"},
+        {"imgHistorySideBarHistoryNPS", "HistoryNPSHistory", "pnlHistoryNPSHistory"},
+        {"imgHistorySideBarHistoryPause", "HistoryPauseHistory", nullptr},
+    };
+    for (const auto &c : vPages) {
+        QTest::mouseClick(Image(c.sSideBar), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QString sStem = QString::fromLatin1(c.sStem);
+        const QWidget *page = tab->pgcHistory->currentWidget();
+        const auto *title = tab->findChild<QLabel *>(QStringLiteral("lbl") + sStem + QStringLiteral("Title"));
+        const QWidget *header = title->parentWidget();
+        EXPECT_EQ(header->height(), 15 + 40 + 15) << c.sStem;
+        EXPECT_EQ(header->mapTo(page, QPoint(0, 0)), QPoint(0, 0)) << c.sStem;
+        EXPECT_EQ(title->mapTo(header, title->contentsRect().topLeft()), QPoint(17, 17)) << c.sStem;
+        const auto at = [header](const QWidget *w) { return QRect(w->mapTo(header, QPoint(0, 0)), w->size()); };
+        const QRect picture = at(tab->findChild<QWidget *>(QStringLiteral("img") + sStem + QStringLiteral("InfoTotal")));
+        const QRect caption = at(tab->findChild<QLabel *>(QStringLiteral("lbl") + sStem + QStringLiteral("InfoTotalDesc")));
+        const QRect value = at(tab->findChild<QLabel *>(QStringLiteral("lbl") + sStem + QStringLiteral("InfoTotal")));
+        EXPECT_EQ(picture.top(), 15) << c.sStem;
+        EXPECT_EQ(picture.height(), 40) << c.sStem;
+        EXPECT_GT(picture.left(), at(title).left() + title->sizeHint().width()) << c.sStem;
+        EXPECT_EQ(caption.topLeft(), picture.topLeft() + QPoint(10, -3)) << c.sStem;
+        EXPECT_EQ(value.left(), caption.left()) << c.sStem;
+        EXPECT_EQ(value.bottom(), picture.bottom() + 3) << c.sStem;
+        if (c.sList) {
+            const auto *list = tab->findChild<QWidget *>(QString::fromLatin1(c.sList));
+            EXPECT_EQ(list->mapTo(page, QPoint(0, 0)), QPoint(17, header->height() + 17)) << c.sList;
+            EXPECT_EQ(list->width(), page->width() - 34) << c.sList;
+        }
+    }
+}
+
 // A click inside a full part of a search date (between the day's digits)
 // leaves Qt's field refusing every digit: the part clicked is selected, so
 // the digits typed replace it.

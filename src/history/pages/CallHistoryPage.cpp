@@ -200,7 +200,7 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     searchLayout->addWidget(pnlHistoryCallHistorySearchFields);
     SetSearchFieldsShown(false);
     connect(classes, &QComboBox::activated, this, [this] { FillSubClasses(); });
-    GridScrollBox::Build(*this, *search, *grid, QStringLiteral("HistoryCallHistory"));
+    GridScrollBox::Build(*body, *search, *grid, QStringLiteral("HistoryCallHistory"));
 
     DialFromColumn(COL_PHONE, QStringLiteral("grdHistoryCallHistoryMouseDown"));
 }

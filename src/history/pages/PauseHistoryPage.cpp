@@ -8,7 +8,6 @@
 #include "history/pages/InnerTabBar.h"
 #include "platform/ui/controls/PageControl.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QTabBar>
 #include <QTableWidget>
@@ -38,13 +37,7 @@ PauseHistoryPage::PauseHistoryPage(QWidget &tabHistoryPause) : QWidget(&tabHisto
     layout->setSpacing(0);
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("pnlHistoryPauseHistoryInfo"));
-    auto *facts = new QGridLayout(header);
-    facts->setContentsMargins(17, 17, 17, 10);
-    facts->addWidget(HistoryPageParts::NamedLabel(header, "lblHistoryPauseHistoryTitle"), 0, 0);
-    facts->addWidget(HistoryPageParts::NamedLabel(header, "lblHistoryPauseHistoryInfoTotalDesc"), 1, 0);
-    lblHistoryPauseHistoryInfoTotal = HistoryPageParts::NamedLabel(header, "lblHistoryPauseHistoryInfoTotal");
-    facts->addWidget(lblHistoryPauseHistoryInfoTotal, 2, 0);
-    facts->setColumnStretch(1, 1);
+    lblHistoryPauseHistoryInfoTotal = HistoryPageParts::CounterHeader(header, QStringLiteral("HistoryPauseHistory"));
     layout->addWidget(header);
 
     pgcHistoryPauseHistory = new PageControl(this);
