@@ -13,6 +13,7 @@
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -486,6 +487,26 @@ TEST_F(CallHistoryPageTest, TheSearchsRowsAndButtonsStandWhereTheAgentExpectsThe
     const auto *strip = page->findChild<QWidget *>(QStringLiteral("pnlHistoryCallHistoryViewSeparator"));
     EXPECT_EQ(strip->height(), 10);
     EXPECT_EQ(strip->geometry().bottom() + 1, page->grid->parentWidget()->geometry().top());
+}
+
+// The Tab key walks the search's lists and boxes in reading order to the
+// search button and never stops on the clear button (the date boxes take Tab
+// for their own day, month and year first).
+TEST_F(CallHistoryPageTest, TabWalksTheSearchInReadingOrderPastTheClearButton)
+{
+    ShowSearchFields();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tabHistory));
+    page->classes->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), page->classes);
+    const QWidget *vOrder[] = {page->subClasses, page->field, page->value, page->searchButton};
+    for (const QWidget *next : vOrder) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    for (int n = 0; n < 3; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), page->clearButton);
+    }
 }
 
 TEST_F(CallHistoryPageTest, TheSearchAndTheWholeGridScrollTogetherInThePagesBox)

@@ -193,6 +193,8 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     searchButton->setObjectName(QStringLiteral("cmdHistoryCallHistorySearchExec"));
     clearButton = new QPushButton(panel);
     clearButton->setObjectName(QStringLiteral("cmdHistoryCallHistoryClearExec"));
+    // The clear button is no stop of the Tab key: the fields lead to the search button, then out.
+    clearButton->setFocusPolicy(Qt::ClickFocus);
     connect(clearButton, &QPushButton::clicked, this, [this] { ResetSearch(); });
     buttons->addWidget(clearButton);
     buttons->addWidget(searchButton);
