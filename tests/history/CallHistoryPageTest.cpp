@@ -7,11 +7,13 @@
 #include "history/controllers/CallHistorySearch.h"
 #include "history/pages/CallHistoryPage.h"
 #include "history/reads/HistoryStatements.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "history/reads/CallHistoryCalls.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -436,6 +439,76 @@ TEST_F(CallHistoryPageTest, ThePageAndItsGridFollowTheLanguage)
 
 // The search panel and the grid scroll together in the page's box: the grid
 // shows every row, a wrapped one too, and the box scrolls down to the last.
+// The unfolded search as the agent sees it: the header's caption in the
+// section size with the arrow at its right end; rows of fields 37 apart from
+// 17 down, each box 5 above its caption and the left ones at 120; the search
+// button 47 under the add link's top and 37 short of the right edge, the
+// clear button 17 left of it, the fields 17 below them; a 10-high strip over
+// the grid.
+TEST_F(CallHistoryPageTest, TheSearchsRowsAndButtonsStandWhereTheAgentExpectsThem)
+{
+    tabHistory.resize(1024, 708);
+    tabHistory.show();
+    QTest::mouseClick(tab->findChild<IndexedImage *>(QStringLiteral("imgHistorySideBarHistoryCall")), Qt::LeftButton);
+    auto *fold = page->findChild<QToolButton *>(QStringLiteral("imgHistoryCallHistorySearchCollapsedAction"));
+    QTest::mouseClick(fold, Qt::LeftButton);
+    ASSERT_TRUE(page->SearchFieldsShown());
+    QCoreApplication::processEvents();
+
+    const auto *header = page->findChild<QWidget *>(QStringLiteral("pnlHistoryCallHistorySearchCollapsed"));
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("lblHistoryCallHistoryCollapsedDesc"))->font().pointSize(), 14);
+    EXPECT_EQ(fold->geometry().right() + 1, header->width() - 10);
+
+    const auto *fields = page->findChild<QWidget *>(QStringLiteral("pnlHistoryCallHistorySearchFields"));
+    const auto top = [fields](const QWidget *w) { return w->mapTo(fields, QPoint(0, 0)).y(); };
+    const auto left = [fields](const QWidget *w) { return w->mapTo(fields, QPoint(0, 0)).x(); };
+    const struct {
+        const char *sCaption;
+        QWidget *box;
+        int nRow;
+    } vRows[] = {{"lblHistoryCallHistorySearchDateBeginDesc", page->dateBegin, 0},
+                 {"lblHistoryCallHistorySearchAgentDesc", page->agent, 1},
+                 {"lblHistoryCallHistorySearchClassDesc", page->classes, 2},
+                 {"lblHistoryCallHistorySearchFieldDesc", page->field, 3}};
+    for (const auto &row : vRows) {
+        const auto *caption = page->findChild<QLabel *>(QString::fromLatin1(row.sCaption));
+        EXPECT_EQ(top(caption), 17 + 37 * row.nRow) << row.sCaption;
+        EXPECT_EQ(left(caption), 17) << row.sCaption;
+        EXPECT_EQ(top(row.box), top(caption) - 5) << row.sCaption;
+        EXPECT_EQ(left(row.box), 120) << row.sCaption;
+    }
+    const auto *add = page->findChild<QLabel *>(QStringLiteral("lnkHistoryCallHistorySearchFieldAdd"));
+    EXPECT_EQ(add->geometry().right(), page->value->geometry().right());
+    EXPECT_EQ(top(page->searchButton), top(add) + 47);
+    EXPECT_EQ(left(page->searchButton), fields->width() - page->searchButton->width() - 17 - 20);
+    EXPECT_EQ(left(page->clearButton) + page->clearButton->width() + 17, left(page->searchButton));
+    EXPECT_EQ(top(page->clearButton), top(page->searchButton));
+    EXPECT_EQ(fields->height(), top(page->searchButton) + page->searchButton->height() + 17);
+    const auto *strip = page->findChild<QWidget *>(QStringLiteral("pnlHistoryCallHistoryViewSeparator"));
+    EXPECT_EQ(strip->height(), 10);
+    EXPECT_EQ(strip->geometry().bottom() + 1, page->grid->parentWidget()->geometry().top());
+}
+
+// The Tab key walks the search's lists and boxes in reading order to the
+// search button and never stops on the clear button (the date boxes take Tab
+// for their own day, month and year first).
+TEST_F(CallHistoryPageTest, TabWalksTheSearchInReadingOrderPastTheClearButton)
+{
+    ShowSearchFields();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tabHistory));
+    page->classes->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), page->classes);
+    const QWidget *vOrder[] = {page->subClasses, page->field, page->value, page->searchButton};
+    for (const QWidget *next : vOrder) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    for (int n = 0; n < 3; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), page->clearButton);
+    }
+}
+
 TEST_F(CallHistoryPageTest, TheSearchAndTheWholeGridScrollTogetherInThePagesBox)
 {
     tabHistory.resize(1024, 708);

@@ -17,9 +17,11 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -201,6 +203,156 @@ TEST_F(HistoryPagesTest, TheMouseOpensThePanelsAndTheBareBarClosesThem)
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
     EXPECT_TRUE(tab->pauseSearch.panel->isHidden());
     EXPECT_EQ(Image("imgHistoryGeneralHistorySearch")->ImageIndex(), 40);
+}
+
+// The summary's and the pause page's bars of labels: a white bar 40 high
+// across the tab, the first label 34 in and 10 down, each next one 34 right
+// of the one before it, the shown label's line 17 past it on each side; the
+// shown view's grid stands 17 inside its page.
+TEST_F(HistoryPagesTest, InnerTabBarsSpaceTheirLabelsAlikeOnBothPages)
+{
+    tabHistory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabHistory));
+    const struct {
+        const char *sSideBar, *sBar;
+        std::vector<const char *> vLabels;
+        const char *sFirstLine;
+    } vBars[] = {
+        {"imgHistorySideBarHistorySummary", "pnlHistorySummaryHistoryMainActions",
+         {"lblHistorySummaryHistoryTimeline", "lblHistorySummaryHistoryCall", "lblHistorySummaryHistoryChat",
+          "lblHistorySummaryHistoryOfflineMessage"},
+         "pnlHistorySummaryHistoryTimelineLine"},
+        {"imgHistorySideBarHistoryPause", "pnlHistoryPauseViewMain",
+         {"lblHistoryPauseViewSummary", "lblHistoryPauseViewSystemic", "lblHistoryPauseViewManual"},
+         "pnlHistoryPauseViewMainLineSummary"},
+    };
+    for (const auto &c : vBars) {
+        QTest::mouseClick(Image(c.sSideBar), Qt::LeftButton);
+        const QWidget *page = tab->pgcHistory->currentWidget();
+        const auto *bar = tab->findChild<QWidget *>(QString::fromLatin1(c.sBar));
+        ASSERT_TRUE(bar && bar->isVisible()) << c.sBar;
+        EXPECT_EQ(bar->height(), 40) << c.sBar;
+        EXPECT_EQ(bar->mapTo(page, QPoint(0, 0)).x(), 0) << c.sBar;
+        EXPECT_EQ(bar->width(), page->width()) << c.sBar;
+        int nLeft = 34;
+        for (const char *sLabel : c.vLabels) {
+            const auto *label = tab->findChild<QLabel *>(QString::fromLatin1(sLabel));
+            EXPECT_EQ(label->mapTo(bar, QPoint(0, 0)), QPoint(nLeft, 10)) << sLabel;
+            nLeft += label->width() + 34;
+        }
+        const auto *first = tab->findChild<QLabel *>(QString::fromLatin1(c.vLabels[0]));
+        const auto *line = tab->findChild<QWidget *>(QString::fromLatin1(c.sFirstLine));
+        ASSERT_TRUE(line && line->isVisible()) << c.sFirstLine;
+        EXPECT_EQ(line->mapTo(bar, QPoint(0, 0)).x(), 34 - 17) << c.sFirstLine;
+        EXPECT_EQ(line->width(), first->width() + 34) << c.sFirstLine;
+    }
+    const QWidget *panel = tab->pausePage->grids[PauseHistoryPage::VIEW_SUMMARY]->parentWidget();
+    EXPECT_EQ(panel->geometry(), panel->parentWidget()->rect().adjusted(17, 17, -17, -17));
+}
+
+// A drop-down search opened by its image has its button at 140, inside the
+// panel, its caption whole in each language.
+TEST_F(HistoryPagesTest, ADropDownSearchsButtonStandsAt140UnderItsBoxes)
+{
+    tabHistory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabHistory));
+    for (const int nLanguageIndex : {0, 1, 2}) {
+        nLanguage = nLanguageIndex;
+        tab->SetWindowLanguage();
+        for (const auto &[sPage, search] : {std::pair{"imgHistorySideBarHistorySummary", &tab->summarySearch},
+                                            std::pair{"imgHistorySideBarHistoryRNA", &tab->rnaSearch}}) {
+            QTest::mouseClick(Image(sPage), Qt::LeftButton);
+            QTest::mouseClick(Image("imgHistoryGeneralHistorySearch"), Qt::LeftButton);
+            ASSERT_TRUE(search->panel->isVisible()) << sPage;
+            const QRect button = search->button->geometry();
+            EXPECT_EQ(button.left(), 140) << sPage;
+            EXPECT_LT(button.right(), search->panel->width()) << sPage;
+            EXPECT_GE(button.width(), search->button->sizeHint().width()) << sPage << " " << nLanguageIndex;
+            tab->CloseSlideIns();
+        }
+    }
+    nLanguage = 0;
+}
+
+// The login header's five blocks stand one "Tempo Confirmado" caption and 20
+// apart (in English "00:00:00" is wider than "Confirmed Time" and widens its
+// block); the first and last logins' day 5 under the caption and their
+// hour's bottom in line with the other blocks' values, in each language.
+TEST_F(HistoryPagesTest, TheLoginHeadersBlocksStandOneConfirmedCaptionApart)
+{
+    tabHistory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabHistory));
+    QTest::mouseClick(Image("imgHistorySideBarHistoryLogin"), Qt::LeftButton);
+    const auto label = [this](const char *sName) { return tab->findChild<QLabel *>(QString::fromLatin1(sName)); };
+    const QWidget *header = label("lblHistoryLoginHistoryTitle")->parentWidget();
+    const auto place = [header](const QLabel *w) { return QRect(w->mapTo(header, QPoint(0, 0)), w->size()); };
+    const char *const sCaptions[] = {"lblHistoryLoginHistoryInfoFirstDesc", "lblHistoryLoginHistoryInfoLastDesc",
+                                     "lblHistoryLoginHistoryInfoIntervalDesc", "lblHistoryLoginHistoryInfoConfirmedDesc",
+                                     "lblHistoryLoginHistoryInfoTotalDesc"};
+    for (const int nLanguageIndex : {0, 1, 2}) {
+        nLanguage = nLanguageIndex;
+        tab->SetWindowLanguage();
+        QTest::mouseClick(Image("imgHistorySideBarHistoryLogin"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const int nStep = label("lblHistoryLoginHistoryInfoConfirmedDesc")->sizeHint().width() + 20;
+        for (int k = 1; k < 5 && nLanguageIndex != 1; ++k)
+            EXPECT_EQ(place(label(sCaptions[k])).left() - place(label(sCaptions[k - 1])).left(), nStep)
+                << sCaptions[k] << " " << nLanguageIndex;
+        const int nValueBottom = place(label("lblHistoryLoginHistoryInfoIntervalValue")).bottom();
+        for (const auto &[sCaption, sDay, sHour] :
+             {std::tuple{"lblHistoryLoginHistoryInfoFirstDesc", "lblHistoryLoginHistoryInfoFirstDValue",
+                         "lblHistoryLoginHistoryInfoFirstHValue"},
+              std::tuple{"lblHistoryLoginHistoryInfoLastDesc", "lblHistoryLoginHistoryInfoLastDValue",
+                         "lblHistoryLoginHistoryInfoLastHValue"}}) {
+            EXPECT_EQ(place(label(sDay)).top(), place(label(sCaption)).bottom() + 1 + 5) << sDay;
+            EXPECT_EQ(place(label(sHour)).bottom(), nValueBottom) << sHour;
+        }
+    }
+    nLanguage = 0;
+}
+
+// The list pages' headers: the title 17 in and 17 down, the total's counter
+// block at the right (its 40-high picture 15 down, the description 10 right
+// of it and 3 above, the value ending 3 below it), the header 70 high and the
+// list 17 under it and 17 in.
+TEST_F(HistoryPagesTest, TheListPagesHeadersHoldTheTitleAndTheTotalsCounterBlock)
+{
+    tabHistory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabHistory));
+    const struct {
+        const char *sSideBar, *sStem, *sList;
+    } vPages[] = {
+        {"imgHistorySideBarHistoryCall", "HistoryCallHistory", "pnlHistoryCallHistoryScroll"},
+        {"imgHistorySideBarHistoryRNA", "HistoryRNAHistory", "pnlHistoryRNAHistory"},
+        {"imgHistorySideBarHistoryNPS", "HistoryNPSHistory", "pnlHistoryNPSHistory"},
+        {"imgHistorySideBarHistoryPause", "HistoryPauseHistory", nullptr},
+    };
+    for (const auto &c : vPages) {
+        QTest::mouseClick(Image(c.sSideBar), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        const QString sStem = QString::fromLatin1(c.sStem);
+        const QWidget *page = tab->pgcHistory->currentWidget();
+        const auto *title = tab->findChild<QLabel *>(QStringLiteral("lbl") + sStem + QStringLiteral("Title"));
+        const QWidget *header = title->parentWidget();
+        EXPECT_EQ(header->height(), 15 + 40 + 15) << c.sStem;
+        EXPECT_EQ(header->mapTo(page, QPoint(0, 0)), QPoint(0, 0)) << c.sStem;
+        EXPECT_EQ(title->mapTo(header, title->contentsRect().topLeft()), QPoint(17, 17)) << c.sStem;
+        const auto at = [header](const QWidget *w) { return QRect(w->mapTo(header, QPoint(0, 0)), w->size()); };
+        const QRect picture = at(tab->findChild<QWidget *>(QStringLiteral("img") + sStem + QStringLiteral("InfoTotal")));
+        const QRect caption = at(tab->findChild<QLabel *>(QStringLiteral("lbl") + sStem + QStringLiteral("InfoTotalDesc")));
+        const QRect value = at(tab->findChild<QLabel *>(QStringLiteral("lbl") + sStem + QStringLiteral("InfoTotal")));
+        EXPECT_EQ(picture.top(), 15) << c.sStem;
+        EXPECT_EQ(picture.height(), 40) << c.sStem;
+        EXPECT_GT(picture.left(), at(title).left() + title->sizeHint().width()) << c.sStem;
+        EXPECT_EQ(caption.topLeft(), picture.topLeft() + QPoint(10, -3)) << c.sStem;
+        EXPECT_EQ(value.left(), caption.left()) << c.sStem;
+        EXPECT_EQ(value.bottom(), picture.bottom() + 3) << c.sStem;
+        if (c.sList) {
+            const auto *list = tab->findChild<QWidget *>(QString::fromLatin1(c.sList));
+            EXPECT_EQ(list->mapTo(page, QPoint(0, 0)), QPoint(17, header->height() + 17)) << c.sList;
+            EXPECT_EQ(list->width(), page->width() - 34) << c.sList;
+        }
+    }
 }
 
 // A click inside a full part of a search date (between the day's digits)

@@ -230,9 +230,10 @@ TEST_F(SummaryPageTest, CountersUnderlinesAndTimelineStandWhereTheAgentExpectsTh
     const TCustomer360ViewControls &c = page.Controls();
     QWidget *panel = page.findChild<QWidget *>(QStringLiteral("pnlHistorySummaryHistoryIndicator"));
     ASSERT_NE(panel, nullptr);
-    // Counter k at 34 + k quarters of the panel's width, 34 from its top; the
-    // quarter is rounded once, a half to the even pixel (a 1002-wide panel
-    // has quarters of 250, a 1006-wide one of 252).
+    // Counter k's image at 34 + k quarters of the panel's width, 34 from its
+    // top, its caption 2 higher and 10 right of the image; the quarter is
+    // rounded once, a half to the even pixel (a 1002-wide panel has quarters
+    // of 250, a 1006-wide one of 252).
     const QLabel *vValues[] = {c.lblIndicatorTotalValue, c.lblIndicatorCallValue, c.lblIndicatorChatValue,
                                c.lblIndicatorOfflineMessageValue};
     for (const int nPanelWidth : {1002, 1006, 1000}) {
@@ -242,10 +243,20 @@ TEST_F(SummaryPageTest, CountersUnderlinesAndTimelineStandWhereTheAgentExpectsTh
         const int nQuarter = nPanelWidth == 1002 ? 250 : nPanelWidth == 1006 ? 252 : 250;
         for (int k = 0; k < 4; ++k) {
             const QWidget *cell = vValues[k]->parentWidget();
-            EXPECT_EQ(cell->geometry().topLeft(), QPoint(34 + k * nQuarter, 34)) << nPanelWidth << " " << k;
+            const QString sStem = vValues[k]->objectName().mid(3).chopped(5);
+            const auto *image = cell->findChild<QLabel *>(QStringLiteral("img") + sStem);
+            const QPoint picture = image->mapTo(panel, image->contentsRect().topLeft());
+            EXPECT_EQ(picture, QPoint(34 + k * nQuarter, 34)) << nPanelWidth << " " << k;
+            const auto *caption = cell->findChild<QLabel *>(QStringLiteral("lbl") + sStem + QStringLiteral("Desc"));
+            EXPECT_EQ(caption->mapTo(panel, QPoint(0, 0)), picture + QPoint(32 + 10, -2)) << nPanelWidth << " " << k;
         }
     }
     EXPECT_TRUE(c.lblIndicatorTotalValue->font().bold());
+
+    // The title at (17, 17) in its header, as far from the header's bottom as from its top.
+    const QWidget *title = page.findChild<QLabel *>(QStringLiteral("lblHistorySummaryHistoryTitle"));
+    EXPECT_EQ(title->pos(), QPoint(17, 17));
+    EXPECT_EQ(title->parentWidget()->height(), 17 + title->height() + 17);
 
     // The shown underline reaches 17 past its label on either side.
     const QWidget *label = page.labels[SummaryHistoryPage::PAGE_TIMELINE];

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -243,6 +244,33 @@ TEST_F(SystemInfoTabTest, TheQueueSearchBuildsAtOnceFromTheLoginsQueuesOnlyWhile
     EXPECT_EQ(Label("lblSystemInfoQueuesListInfoTotal"), QStringLiteral("0"));
 }
 
+// A second login in the same run: the virtual-extension and queue lists of
+// the session before are gone; the pages show the form's empty grids and
+// their totals "000" until this agent searches.
+TEST_F(SystemInfoTabTest, ANewSessionShowsNoListOfTheSessionBefore)
+{
+    tabSystemInfo.show();
+    Read(MyAppControl.MySystemInfoInfo.MyVirtualExtensionsList, {{"5602", "Fila Suporte", "QUEUE"}});
+    ValidateSystemInfo->CreateVirtualExtensionsList();
+    MyFilaChamadasReceptivas = ReceptiveQueues({{"10", "Suporte", "S", "N", "1"}});
+    tab->SideBarClick(TSystemInfoPage::Queues);
+    tab->cmdSystemInfoQueuesListSearchExecClick();
+    ASSERT_EQ(tab->virtualPage->grid->rowCount(), 1);
+    ASSERT_EQ(tab->queuePage->grid->rowCount(), 1);
+
+    // The working day's start empties the module's records, then dresses the window.
+    MyAppControl.MySystemInfoInfo = TSystemInfoInfo{};
+    MyFilaChamadasReceptivas = ReceptiveQueues({{"20", "Cobrança", "S", "S", "1"}});
+    tab->SetWindowLanguage();
+    for (const auto &[sImage, page, sTotal] :
+         {std::tuple{"imgSystemInfoSideBarVirtualExtensionsList", tab->virtualPage, "lblSystemInfoVirtualExtensionsListInfoTotal"},
+          std::tuple{"imgSystemInfoSideBarQueuesList", tab->queuePage, "lblSystemInfoQueuesListInfoTotal"}}) {
+        QTest::mouseClick(Image(sImage), Qt::LeftButton);
+        EXPECT_EQ(page->grid->rowCount(), 0) << sTotal;
+        EXPECT_EQ(Label(sTotal), QStringLiteral("000"));
+    }
+}
+
 TEST_F(SystemInfoTabTest, AClickedExtensionIsDialledForTheSystemInfoAndAVirtualOneAsAFeature)
 {
     MyLoginConf.bFoneAct = true;
@@ -342,6 +370,25 @@ TEST_F(SystemInfoTabTest, TheMouseOpensThePanelsAndTheBareBarClosesThem)
     QWidget *bar = tab->findChild<QWidget *>(QStringLiteral("pnlSystemInfoActions"));
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
     EXPECT_TRUE(tab->virtualSearch.panel->isHidden());
+}
+
+// The user search opened by its image: its button at 140, inside the panel,
+// its caption whole in each language.
+TEST_F(SystemInfoTabTest, TheUserSearchsButtonStandsAt140UnderItsBoxes)
+{
+    tabSystemInfo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabSystemInfo));
+    for (const int nLanguageIndex : {0, 1, 2}) {
+        nLanguage = nLanguageIndex;
+        tab->SetWindowLanguage();
+        QTest::mouseClick(Image("imgSystemInfoGeneralSystemInfoSearch"), Qt::LeftButton);
+        ASSERT_TRUE(tab->userSearch.panel->isVisible());
+        const QRect button = tab->userSearch.button->geometry();
+        EXPECT_EQ(button.left(), 140);
+        EXPECT_LT(button.right(), tab->userSearch.panel->width());
+        EXPECT_GE(button.width(), tab->userSearch.button->sizeHint().width()) << nLanguageIndex;
+        tab->CloseSlideIns();
+    }
 }
 
 // The three pages as the agent sees them, in each language.

@@ -38,19 +38,39 @@ constexpr TCallColumn callColumns[] = {{100, 1}, {230, 31}, {90, 4},   {60, 3}, 
                                        {80, 34}, {500, 30}, {150, 37}, {100, 38}, {100, 39}, {100, 40}};
 constexpr int nCustomColumns = 20;
 constexpr int nFirstCustom = 10;
-constexpr int nLabelWidth = 110;
+// A field's box stands 120 from the fields' left edge: 17 in and 103 for its
+// caption; a right-hand caption keeps 17 from the box before it.
+constexpr int nLabelWidth = 103;
+constexpr int nRightLabelIndent = 17;
+// Rows of fields 37 apart, each box 27 high and 5 above its caption's top.
+constexpr int nBoxHeight = 27;
+constexpr int nLabelHeight = 17;
+constexpr int nRowGap = 10;
+constexpr int nFieldsTop = 17 - 5;
+constexpr int nLinkHeight = 17;
 
 QString LinkText(const TTextTriple &text)
 {
     return QStringLiteral("<a href=\"#\">") + Tr(text).toHtmlEscaped() + QStringLiteral("</a>");
 }
 
-QLabel *Caption(QWidget *parent, const QString &sName)
+QLabel *Caption(QWidget *parent, const QString &sName, bool bRight = false)
 {
     auto *label = PlainText::Label(parent);
     label->setObjectName(sName);
-    label->setMinimumWidth(nLabelWidth);
+    if (bRight)
+        label->setContentsMargins(nRightLabelIndent, 0, 0, 0);
+    label->setMinimumWidth(nLabelWidth + (bRight ? nRightLabelIndent : 0));
+    label->setFixedHeight(nLabelHeight);
     return label;
+}
+
+// Two columns of a caption and its box, no room between a caption and its box.
+void FieldColumns(QGridLayout &grid)
+{
+    grid.setHorizontalSpacing(0);
+    grid.setColumnStretch(1, 1);
+    grid.setColumnStretch(3, 1);
 }
 
 QDateEdit *DateBox(QWidget *parent, const char *sName)
@@ -93,7 +113,9 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     header->setObjectName(QStringLiteral("pnlHistoryCallHistorySearchCollapsed"));
     header->clicked = [this] { ToggleSearchFields(); };
     auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(0, 4, 0, 4);
+    // The info picture 1 in and 2 down, the caption 8 right of it, the arrow 10 short of the bar's right end.
+    headerLayout->setContentsMargins(1, 2, 10, 2);
+    headerLayout->setSpacing(8);
     auto *headerInfo = new HistoryPageParts::SwitchLabel(header);
     headerInfo->setObjectName(QStringLiteral("imgHistoryCallHistorySearchCollapsedInfo"));
     headerInfo->setPixmap(HistoryPageParts::InfoPicture());
@@ -107,8 +129,8 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     imgHistoryCallHistorySearchCollapsedAction->setAutoRaise(true);
     connect(imgHistoryCallHistorySearchCollapsedAction, &QToolButton::clicked, this, [this] { ToggleSearchFields(); });
     headerLayout->addWidget(headerCaption);
-    headerLayout->addWidget(imgHistoryCallHistorySearchCollapsedAction);
     headerLayout->addStretch(1);
+    headerLayout->addWidget(imgHistoryCallHistorySearchCollapsedAction);
     searchLayout->addWidget(header);
     auto *line = new QWidget(search);
     line->setObjectName(QStringLiteral("pnlHistoryCallHistorySearchLine"));
@@ -119,9 +141,9 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     pnlHistoryCallHistorySearchFields = new QWidget(search);
     pnlHistoryCallHistorySearchFields->setObjectName(QStringLiteral("pnlHistoryCallHistorySearchFields"));
     auto *fields = new QGridLayout(pnlHistoryCallHistorySearchFields);
-    fields->setContentsMargins(17, 10, 17, 10);
-    fields->setColumnStretch(1, 1);
-    fields->setColumnStretch(3, 1);
+    fields->setContentsMargins(17, nFieldsTop, 17, 17);
+    fields->setVerticalSpacing(nRowGap);
+    FieldColumns(*fields);
     QWidget *panel = pnlHistoryCallHistorySearchFields;
     dateBegin = DateBox(panel, "txtHistoryCallHistorySearchDateBeginValue");
     dateEnd = DateBox(panel, "txtHistoryCallHistorySearchDateEndValue");
@@ -131,22 +153,25 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     field = Choice(panel, "cboHistoryCallHistorySearchFieldValue");
     value = new QLineEdit(panel);
     value->setObjectName(QStringLiteral("txtHistoryCallHistorySearchValueValue"));
-    const auto caption = [panel](const char *sPart) {
-        return Caption(panel, QStringLiteral("lblHistoryCallHistorySearch") + QLatin1String(sPart) + QStringLiteral("Desc"));
+    for (QWidget *box : std::initializer_list<QWidget *>{dateBegin, dateEnd, agent, classes, subClasses, field, value})
+        box->setFixedHeight(nBoxHeight);
+    const auto caption = [panel](const char *sPart, bool bRight = false) {
+        return Caption(panel, QStringLiteral("lblHistoryCallHistorySearch") + QLatin1String(sPart) + QStringLiteral("Desc"),
+                       bRight);
     };
     fields->addWidget(caption("DateBegin"), 0, 0);
     fields->addWidget(dateBegin, 0, 1);
-    fields->addWidget(caption("DateEnd"), 0, 2);
+    fields->addWidget(caption("DateEnd", true), 0, 2);
     fields->addWidget(dateEnd, 0, 3);
     fields->addWidget(caption("Agent"), 1, 0);
     fields->addWidget(agent, 1, 1);
     fields->addWidget(caption("Class"), 2, 0);
     fields->addWidget(classes, 2, 1);
-    fields->addWidget(caption("SubClass"), 2, 2);
+    fields->addWidget(caption("SubClass", true), 2, 2);
     fields->addWidget(subClasses, 2, 3);
     fields->addWidget(caption("Field"), 3, 0);
     fields->addWidget(field, 3, 1);
-    fields->addWidget(caption("Value"), 3, 2);
+    fields->addWidget(caption("Value", true), 3, 2);
     fields->addWidget(value, 3, 3);
     addedRows = new QWidget(panel);
     auto *rowsLayout = new QVBoxLayout(addedRows);
@@ -155,14 +180,21 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     lnkHistoryCallHistorySearchFieldAdd = new QLabel(panel);
     lnkHistoryCallHistorySearchFieldAdd->setTextFormat(Qt::RichText);
     lnkHistoryCallHistorySearchFieldAdd->setObjectName(QStringLiteral("lnkHistoryCallHistorySearchFieldAdd"));
+    lnkHistoryCallHistorySearchFieldAdd->setFixedHeight(nLinkHeight);
     connect(lnkHistoryCallHistorySearchFieldAdd, &QLabel::linkActivated, this, [this] { AddSearchRow(); });
     fields->addWidget(lnkHistoryCallHistorySearchFieldAdd, 5, 3, Qt::AlignRight);
+    // The search button 47 under the link's top and 20 short of the fields'
+    // right margin, the clear button 17 left of it.
     auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 47 - nLinkHeight - nRowGap, 20, 0);
+    buttons->setSpacing(17);
     buttons->addStretch(1);
     searchButton = new QPushButton(panel);
     searchButton->setObjectName(QStringLiteral("cmdHistoryCallHistorySearchExec"));
     clearButton = new QPushButton(panel);
     clearButton->setObjectName(QStringLiteral("cmdHistoryCallHistoryClearExec"));
+    // The clear button is no stop of the Tab key: the fields lead to the search button, then out.
+    clearButton->setFocusPolicy(Qt::ClickFocus);
     connect(clearButton, &QPushButton::clicked, this, [this] { ResetSearch(); });
     buttons->addWidget(clearButton);
     buttons->addWidget(searchButton);
@@ -170,7 +202,7 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     searchLayout->addWidget(pnlHistoryCallHistorySearchFields);
     SetSearchFieldsShown(false);
     connect(classes, &QComboBox::activated, this, [this] { FillSubClasses(); });
-    GridScrollBox::Build(*this, *search, *grid, QStringLiteral("HistoryCallHistory"));
+    GridScrollBox::Build(*body, *search, *grid, QStringLiteral("HistoryCallHistory"));
 
     DialFromColumn(COL_PHONE, QStringLiteral("grdHistoryCallHistoryMouseDown"));
 }
@@ -266,15 +298,14 @@ bool CallHistoryPage::AddSearchRow()
     added.row = new QWidget(addedRows);
     auto *layout = new QGridLayout(added.row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setColumnStretch(1, 1);
-    layout->setColumnStretch(3, 1);
+    FieldColumns(*layout);
     auto *fieldCaption = Caption(added.row, QStringLiteral("lblSearchFieldDesc"));
     fieldCaption->setText(Tr(T::CALL_ROW_FIELD));
     added.cboSearchFieldValue = new QComboBox(added.row);
     added.cboSearchFieldValue->setObjectName(QStringLiteral("cboSearchFieldValue"));
     FillFieldItems(*added.cboSearchFieldValue);
     added.cboSearchFieldValue->setCurrentIndex(-1);
-    auto *valueCaption = Caption(added.row, QStringLiteral("lblSearchValueDesc"));
+    auto *valueCaption = Caption(added.row, QStringLiteral("lblSearchValueDesc"), true);
     valueCaption->setText(Tr(T::CALL_ROW_VALUE));
     added.txtSearchValueValue = new QLineEdit(added.row);
     added.txtSearchValueValue->setObjectName(QStringLiteral("txtSearchValueValue"));

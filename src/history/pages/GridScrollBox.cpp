@@ -43,7 +43,10 @@ QScrollArea *Build(QWidget &page, QWidget &above, QTableWidget &grid, const QStr
     stack->addWidget(&above);
     auto *separator = new QWidget(content);
     separator->setObjectName(QStringLiteral("pnl") + sStem + QStringLiteral("ViewSeparator"));
-    separator->setFixedHeight(17);
+    // A white strip 10 high between the search and the grid.
+    separator->setFixedHeight(10);
+    separator->setAttribute(Qt::WA_StyledBackground);
+    separator->setStyleSheet(QStringLiteral("background: #FFFFFF;"));
     stack->addWidget(separator);
     stack->addWidget(gridPanel, 1);
     box->setWidget(content);

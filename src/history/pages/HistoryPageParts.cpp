@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/controls/DateSectionClick.h"
 #include "platform/ui/controls/PlainText.h"
 
@@ -10,6 +11,7 @@
 #include <QButtonGroup>
 #include <QDate>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,14 @@
 #include <algorithm>
 
 namespace HistoryPageParts {
+
+namespace {
+
+// A drop-down panel's button stands at 140, as wide as the telephony's panels' buttons.
+constexpr int nButtonLeft = 140;
+constexpr int nButtonWidth = 80;
+
+} // namespace
 
 QLabel *NamedLabel(QWidget *parent, const char *sName)
 {
@@ -60,6 +70,24 @@ void ColourSwitch(QLabel &label, bool bActive)
 {
     label.setStyleSheet(bActive ? QStringLiteral("color: #000000; font-weight: bold;")
                                 : QStringLiteral("color: #CCCCCC; font-weight: bold;"));
+}
+
+QLabel *CounterHeader(QWidget *header, const QString &sStem)
+{
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(17, 0, 7, 0);
+    QLabel *title = NamedLabel(header, (QStringLiteral("lbl") + sStem + QStringLiteral("Title")).toLatin1().constData());
+    title->setContentsMargins(0, 17, 0, 0);
+    row->addWidget(title, 1, Qt::AlignTop);
+    auto *counters = new CounterBlocks(header);
+    counters->setObjectName(QStringLiteral("pnl") + sStem + QStringLiteral("InfoTotal"));
+    const CounterBlocks::TBlock &block = counters->Add();
+    block.image->setObjectName(QStringLiteral("img") + sStem + QStringLiteral("InfoTotal"));
+    block.description->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("InfoTotalDesc"));
+    block.value->setObjectName(QStringLiteral("lbl") + sStem + QStringLiteral("InfoTotal"));
+    row->addWidget(counters);
+    header->setFixedHeight(counters->height());
+    return block.value;
 }
 
 QTableWidget *Grid(QWidget *parent, const QString &sName)
@@ -104,7 +132,7 @@ TSearchPanel SearchPanel(QWidget *parent, const QString &sStem, bool bPhone)
     parts.date->setGeometry(15, 40 + nTop, 200, parts.date->sizeHint().height());
     parts.button = new QPushButton(parts.panel);
     parts.button->setObjectName(QStringLiteral("cmd") + sStem + QStringLiteral("SearchExec"));
-    parts.button->setGeometry(100, 80 + nTop, 115, parts.button->sizeHint().height());
+    parts.button->setGeometry(nButtonLeft, 80 + nTop, nButtonWidth, parts.button->sizeHint().height());
     parts.panel->hide();
     return parts;
 }
@@ -156,7 +184,7 @@ TTextSearchPanel TextSearchPanel(QWidget *parent, const QString &sStem, const QS
     }
     parts.button = new QPushButton(parts.panel);
     parts.button->setObjectName(QStringLiteral("cmd") + sStem + QStringLiteral("SearchExec"));
-    parts.button->setGeometry(100, 20 + 60 * nFields, 115, parts.button->sizeHint().height());
+    parts.button->setGeometry(nButtonLeft, 20 + 60 * nFields, nButtonWidth, parts.button->sizeHint().height());
     parts.panel->hide();
     return parts;
 }

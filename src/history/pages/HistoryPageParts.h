@@ -22,6 +22,13 @@ namespace HistoryPageParts {
 QLabel *NamedLabel(QWidget *parent, const char *sName);
 // The small picture beside a total or a search heading.
 QPixmap InfoPicture();
+// A list page's header: the title on the left, 17 in and 17 down, and the
+// total's counter block (picture, description and value) at the right end;
+// as high as the counter row. Named lbl<sStem>Title, pnl<sStem>InfoTotal,
+// img<sStem>InfoTotal, lbl<sStem>InfoTotalDesc and lbl<sStem>InfoTotal (the
+// value, returned).
+QLabel *CounterHeader(QWidget *header, const QString &sStem);
+
 // A read-only grid of whole rows without a row header.
 QTableWidget *Grid(QWidget *parent, const QString &sName);
 

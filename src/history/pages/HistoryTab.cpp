@@ -190,6 +190,7 @@ HistoryTab::HistoryTab(QWidget &tabHistory) : QWidget(&tabHistory)
 void HistoryTab::SetWindowLanguage()
 {
     WindowTextApplier::Apply(*this, HistoryTabTextRows(), nLanguage);
+    loginPage->SpaceBlocks();
     for (const HistoryPageParts::TSearchPanel *search : {&summarySearch, &rnaSearch, &npsSearch, &loginSearch, &pauseSearch})
         search->date->setDate(QDate::currentDate());
     rnaSearch.phone->clear();

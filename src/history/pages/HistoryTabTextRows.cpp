@@ -74,7 +74,7 @@ constexpr TWindowTextRow rows[] = {
     {"lblHistoryCallHistoryTitle", P::Caption, {{u"HISTÓRICO DE CHAMADAS", u"CALL HISTORY", u"HISTÓRICO DE LLAMADAS"}}, Title},
     {"lblHistoryCallHistoryInfoTotalDesc", P::Caption, {{u"Total de Chamadas", u"Total Calls", u"Total de Llamadas"}}, CounterDesc},
     {"lblHistoryCallHistoryInfoTotal", P::Caption, {{u"000", u"000", u"000"}}, BigValue},
-    {"lblHistoryCallHistoryCollapsedDesc", P::Caption, {{u"Pesquisa", u"Search", u"Busca"}}, CounterDesc},
+    {"lblHistoryCallHistoryCollapsedDesc", P::Caption, {{u"Pesquisa", u"Search", u"Busca"}}, SectionHeader},
     {"lblHistoryCallHistorySearchDateBeginDesc", P::Caption, {{u"Data Início", u"Start Date", u"Fecha de Início"}}, FormLabel},
     {"lblHistoryCallHistorySearchDateEndDesc", P::Caption, {{u"Data Término", u"End Date", u"Fecha de Finalización"}}, FormLabel},
     {"lblHistoryCallHistorySearchAgentDesc", P::Caption, {{u"Agente", u"Agent", u"Agente"}}, FormLabel},

@@ -9,7 +9,6 @@
 #include "history/pages/HistoryTexts.h"
 #include "ui/shell/layout/LongTextRows.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QLabel>
@@ -24,41 +23,27 @@ ListHistoryPage::ListHistoryPage(QWidget &tab, const QString &sStem) : QWidget(&
     pageLayout->addWidget(this);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(17, 17, 17, 17);
-    layout->setSpacing(17);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("pnl") + sStem + QStringLiteral("MainInfo"));
-    auto *facts = new QGridLayout(header);
-    facts->setContentsMargins(0, 0, 0, 0);
-    const auto label = [header, &sStem](const char *sPart) {
-        return HistoryPageParts::NamedLabel(header, (QStringLiteral("lbl") + sStem + QLatin1String(sPart)).toLatin1().constData());
-    };
-    facts->addWidget(label("Title"), 0, 0);
-    // The total panel: its picture beside the caption and the value.
-    auto *totalPanel = new QWidget(header);
-    totalPanel->setObjectName(QStringLiteral("pnl") + sStem + QStringLiteral("InfoTotal"));
-    auto *totalLayout = new QGridLayout(totalPanel);
-    totalLayout->setContentsMargins(0, 0, 0, 0);
-    totalLayout->setHorizontalSpacing(6);
-    auto *picture = new QLabel(totalPanel);
-    picture->setObjectName(QStringLiteral("img") + sStem + QStringLiteral("InfoTotal"));
-    picture->setTextFormat(Qt::PlainText);
-    picture->setPixmap(HistoryPageParts::InfoPicture());
-    totalLayout->addWidget(picture, 0, 0, Qt::AlignTop);
-    totalLayout->addWidget(label("InfoTotalDesc"), 0, 1);
-    total = label("InfoTotal");
-    totalLayout->addWidget(total, 1, 1);
-    facts->addWidget(totalPanel, 1, 0, Qt::AlignLeft);
-    facts->setColumnStretch(1, 1);
+    total = HistoryPageParts::CounterHeader(header, sStem);
     layout->addWidget(header);
 
-    auto *panel = new QWidget(this);
+    // The list's panel stands 17 inside the page under the header.
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("pnl") + sStem + QStringLiteral("Body"));
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(17, 17, 17, 17);
+    bodyLayout->setSpacing(0);
+    auto *panel = new QWidget(body);
     panel->setObjectName(QStringLiteral("pnl") + sStem);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     grid = HistoryPageParts::Grid(panel, QStringLiteral("grd") + sStem);
     panelLayout->addWidget(grid);
-    layout->addWidget(panel, 1);
+    bodyLayout->addWidget(panel, 1);
+    layout->addWidget(body, 1);
 }
 
 void ListHistoryPage::ShowTotal(int nShown)

@@ -42,6 +42,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The part under the header that holds the list's panel, 17 inside the page.
+    QWidget *body = nullptr;
     // Rows holding a text longer than 47 characters grow to show it wrapped.
     void WrapLongRows(const QList<QStringList> &vCells, int nRows);
 

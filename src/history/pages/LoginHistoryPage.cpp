@@ -28,9 +28,12 @@ LoginHistoryPage::LoginHistoryPage(QWidget &tabHistoryLogin) : QWidget(&tabHisto
     layout->setSpacing(17);
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("pnlHistoryLoginHistoryInfo"));
-    auto *facts = new QGridLayout(header);
+    facts = new QGridLayout(header);
     facts->setContentsMargins(0, 0, 0, 0);
-    facts->setHorizontalSpacing(34);
+    // Each block 20 right of the one before it, as wide as the "Tempo Confirmado" caption (SpaceBlocks)
+    // or as its value where that is wider.
+    facts->setHorizontalSpacing(20);
+    facts->setVerticalSpacing(5);
     facts->addWidget(HistoryPageParts::NamedLabel(header, "lblHistoryLoginHistoryTitle"), 0, 0, 1, 5);
     const char *const blocks[][3] = {
         {"lblHistoryLoginHistoryInfoFirstDesc", "lblHistoryLoginHistoryInfoFirstDValue", "lblHistoryLoginHistoryInfoFirstHValue"},
@@ -39,10 +42,22 @@ LoginHistoryPage::LoginHistoryPage(QWidget &tabHistoryLogin) : QWidget(&tabHisto
         {"lblHistoryLoginHistoryInfoConfirmedDesc", "lblHistoryLoginHistoryInfoConfirmedValue", nullptr},
         {"lblHistoryLoginHistoryInfoTotalDesc", "lblHistoryLoginHistoryInfoTotalValue", nullptr},
     };
-    for (int n = 0; n < 5; ++n)
-        for (int k = 0; k < 3; ++k)
-            if (blocks[n][k])
-                facts->addWidget(HistoryPageParts::NamedLabel(header, blocks[n][k]), 1 + k, n, Qt::AlignLeft | Qt::AlignTop);
+    for (int n = 0; n < 5; ++n) {
+        facts->addWidget(HistoryPageParts::NamedLabel(header, blocks[n][0]), 1, n, Qt::AlignLeft | Qt::AlignTop);
+        if (!blocks[n][2]) {
+            facts->addWidget(HistoryPageParts::NamedLabel(header, blocks[n][1]), 2, n, Qt::AlignLeft | Qt::AlignBottom);
+            continue;
+        }
+        // The day 5 under the caption, the hour's bottom in line with the other blocks' values.
+        auto *values = new QWidget(header);
+        auto *stack = new QVBoxLayout(values);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(0);
+        stack->addWidget(HistoryPageParts::NamedLabel(values, blocks[n][1]), 0, Qt::AlignLeft);
+        stack->addStretch(1);
+        stack->addWidget(HistoryPageParts::NamedLabel(values, blocks[n][2]), 0, Qt::AlignLeft);
+        facts->addWidget(values, 2, n);
+    }
     facts->setColumnStretch(5, 1);
     layout->addWidget(header);
 
@@ -53,6 +68,13 @@ LoginHistoryPage::LoginHistoryPage(QWidget &tabHistoryLogin) : QWidget(&tabHisto
     grdHistoryLoginHistory = HistoryPageParts::Grid(panel, QStringLiteral("grdHistoryLoginHistory"));
     panelLayout->addWidget(grdHistoryLoginHistory);
     layout->addWidget(panel, 1);
+}
+
+void LoginHistoryPage::SpaceBlocks()
+{
+    const int nWidth = Value("lblHistoryLoginHistoryInfoConfirmedDesc")->sizeHint().width();
+    for (int n = 0; n < 5; ++n)
+        facts->setColumnMinimumWidth(n, nWidth);
 }
 
 QLabel *LoginHistoryPage::Value(const char *sName) const

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QGridLayout;
 class QLabel;
 class QTableWidget;
 
@@ -31,9 +32,13 @@ public:
 
     void Show(const QList<QStringList> &vCalls);
     void ShowWaiting();
+    // The header's blocks one "Tempo Confirmado" caption apart in the language's texts.
+    void SpaceBlocks();
 
     QTableWidget *grdHistoryLoginHistory = nullptr;
 
 private:
     QLabel *Value(const char *sName) const;
+
+    QGridLayout *facts = nullptr;
 };

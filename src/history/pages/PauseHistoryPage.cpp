@@ -5,12 +5,9 @@
 #include "history/pages/HistoryGrid.h"
 #include "history/pages/HistoryPageParts.h"
 #include "history/pages/HistoryTexts.h"
+#include "history/pages/InnerTabBar.h"
 #include "platform/ui/controls/PageControl.h"
-#include "ui/texts/WindowTextApplier.h"
 
-#include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabBar>
 #include <QTableWidget>
@@ -36,61 +33,28 @@ PauseHistoryPage::PauseHistoryPage(QWidget &tabHistoryPause) : QWidget(&tabHisto
     pageLayout->addWidget(this);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(17, 17, 17, 17);
-    layout->setSpacing(10);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("pnlHistoryPauseHistoryInfo"));
-    auto *facts = new QGridLayout(header);
-    facts->setContentsMargins(0, 0, 0, 0);
-    facts->addWidget(HistoryPageParts::NamedLabel(header, "lblHistoryPauseHistoryTitle"), 0, 0);
-    facts->addWidget(HistoryPageParts::NamedLabel(header, "lblHistoryPauseHistoryInfoTotalDesc"), 1, 0);
-    lblHistoryPauseHistoryInfoTotal = HistoryPageParts::NamedLabel(header, "lblHistoryPauseHistoryInfoTotal");
-    facts->addWidget(lblHistoryPauseHistoryInfoTotal, 2, 0);
-    facts->setColumnStretch(1, 1);
+    lblHistoryPauseHistoryInfoTotal = HistoryPageParts::CounterHeader(header, QStringLiteral("HistoryPauseHistory"));
     layout->addWidget(header);
 
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("pnlHistoryPauseViewMain"));
-    bar->setStyleSheet(QStringLiteral("#pnlHistoryPauseViewMain { border-bottom: 1px solid #E9E9EA; }"));
-    auto *barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(0, 0, 0, 0);
-    barLayout->setSpacing(24);
     pgcHistoryPauseHistory = new PageControl(this);
     pgcHistoryPauseHistory->setObjectName(QStringLiteral("pgcHistoryPauseHistory"));
     pgcHistoryPauseHistory->tabBar()->hide();
     pgcHistoryPauseHistory->SetKeyboardPaging(false);
     pgcHistoryPauseHistory->setDocumentMode(true);
+    QList<InnerTabBar::TNames> vNames;
     for (int n = 0; n < 3; ++n) {
         const QString sName = QString::fromLatin1(sViewNames[n]);
-        auto *column = new QWidget(bar);
-        auto *columnLayout = new QVBoxLayout(column);
-        columnLayout->setContentsMargins(0, 0, 0, 0);
-        columnLayout->setSpacing(4);
-        auto *label = new HistoryPageParts::SwitchLabel(column);
-        label->setObjectName(QStringLiteral("lblHistoryPauseView") + sName);
-        label->setCursor(Qt::PointingHandCursor);
-        label->clicked = [this, n] { SwitchTo(static_cast<TView>(n)); };
-        label->hovered = [this, n](bool bEnter) {
-            for (int k = 0; k < 3; ++k) {
-                const bool bLit = k == ActiveView() || (bEnter && k == n);
-                HistoryPageParts::ColourSwitch(*switches[k], bLit);
-                underlines[k]->setVisible(bLit);
-            }
-        };
-        switches[n] = label;
-        columnLayout->addWidget(label);
-        auto *line = new QWidget(column);
-        line->setObjectName(QStringLiteral("pnlHistoryPauseViewMainLine") + sName);
-        line->setFixedHeight(3);
-        underlines[n] = line;
-        columnLayout->addWidget(line);
-        barLayout->addWidget(column);
-
+        vNames.append({QStringLiteral("lblHistoryPauseView") + sName, QStringLiteral("pnlHistoryPauseViewMainLine") + sName});
         auto *page = new QWidget(pgcHistoryPauseHistory);
         page->setObjectName(QStringLiteral("tabHistoryPauseHistory") + sName);
         pgcHistoryPauseHistory->addTab(page, page->objectName());
+        // Each view's panel stands 17 inside its page.
         auto *pageBox = new QVBoxLayout(page);
-        pageBox->setContentsMargins(0, 17, 0, 0);
+        pageBox->setContentsMargins(17, 17, 17, 17);
         auto *panel = new QWidget(page);
         panel->setObjectName(QStringLiteral("pnlHistoryPauseHistory") + sName);
         auto *panelBox = new QVBoxLayout(panel);
@@ -99,7 +63,12 @@ PauseHistoryPage::PauseHistoryPage(QWidget &tabHistoryPause) : QWidget(&tabHisto
         panelBox->addWidget(grids[n]);
         pageBox->addWidget(panel);
     }
-    barLayout->addStretch(1);
+    bar = new InnerTabBar(this, QStringLiteral("pnlHistoryPauseViewMain"), QStringLiteral("pnlHistoryPauseViewMainBaseLine"),
+                          vNames);
+    bar->clicked = [this](int n) { SwitchTo(static_cast<TView>(n)); };
+    bar->shown = [this] { return static_cast<int>(ActiveView()); };
+    for (std::size_t n = 0; n < switches.size(); ++n)
+        switches[n] = bar->labels[n];
     layout->addWidget(bar);
     layout->addWidget(pgcHistoryPauseHistory, 1);
     SwitchTo(VIEW_SUMMARY);
@@ -181,14 +150,7 @@ void PauseHistoryPage::ShowNoRead(TView tView)
 void PauseHistoryPage::SwitchTo(TView tView)
 {
     pgcHistoryPauseHistory->setCurrentIndex(tView);
-    const QString sLine = QStringLiteral("background: ") +
-                          WindowTextApplier::WindowColour(static_cast<long>(MyThemeColors.nButtonNormal)).name() +
-                          QLatin1Char(';');
-    for (int k = 0; k < 3; ++k) {
-        underlines[k]->setStyleSheet(sLine);
-        HistoryPageParts::ColourSwitch(*switches[k], k == tView);
-        underlines[k]->setVisible(k == tView);
-    }
+    bar->Light();
     ShowCount(tView);
 }
 

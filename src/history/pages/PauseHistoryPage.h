@@ -6,6 +6,7 @@
 
 #include <array>
 
+class InnerTabBar;
 class PageControl;
 class QLabel;
 class QTableWidget;
@@ -42,6 +43,6 @@ private:
     void ShowCount(TView tView);
 
     PageControl *pgcHistoryPauseHistory = nullptr;
-    std::array<QWidget *, 3> underlines{};
+    InnerTabBar *bar = nullptr;
     QLabel *lblHistoryPauseHistoryInfoTotal = nullptr;
 };

@@ -6,9 +6,9 @@
 #include "history/pages/HistoryGrid.h"
 #include "history/pages/HistoryPageParts.h"
 #include "history/pages/HistoryTexts.h"
+#include "history/pages/InnerTabBar.h"
 #include "platform/ui/controls/PageControl.h"
 #include "platform/ui/controls/ServiceTimeline.h"
-#include "ui/texts/WindowTextApplier.h"
 #include "platform/ui/controls/PlainText.h"
 
 #include <QApplication>
@@ -105,7 +105,8 @@ QPixmap CounterPicture(QStyle::StandardPixmap tIcon)
     return QApplication::style()->standardIcon(tIcon).pixmap(32, 32);
 }
 
-// Counter k stands at 34 + k quarters of the panel's width, 34 from its top.
+// Counter k stands at 34 + k quarters of the panel's width, its image 34
+// from the panel's top and its caption 2 higher.
 class CounterCells : public QObject
 {
 public:
@@ -132,7 +133,7 @@ private:
         for (int k = 0; k < vCells.size(); ++k) {
             const int nLeft = 34 + k * nQuarter;
             const int nRight = std::min(panel->width(), 34 + (k + 1) * nQuarter);
-            vCells[k]->setGeometry(nLeft, 34, std::max(0, nRight - nLeft), std::max(0, panel->height() - 34));
+            vCells[k]->setGeometry(nLeft, 32, std::max(0, nRight - nLeft), std::max(0, panel->height() - 32));
         }
     }
 
@@ -155,63 +156,32 @@ SummaryHistoryPage::SummaryHistoryPage(QWidget &tabHistorySummary) : QWidget(&ta
     auto *info = new QWidget(this);
     info->setObjectName(QStringLiteral("pnlHistorySummaryHistoryMainInfo"));
     auto *infoLayout = new QVBoxLayout(info);
-    infoLayout->setContentsMargins(17, 17, 17, 10);
+    // The title at (17, 17), as far from the header's bottom as from its top.
+    infoLayout->setContentsMargins(17, 17, 17, 17);
     infoLayout->addWidget(HistoryPageParts::NamedLabel(info, "lblHistorySummaryHistoryTitle"));
     layout->addWidget(info);
     BuildUserInfo(info);
 
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("pnlHistorySummaryHistoryMainActions"));
-    bar->setFixedHeight(40);
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#pnlHistorySummaryHistoryMainActions { background: #FFFFFF; }"));
-    auto *barColumns = new QVBoxLayout(bar);
-    barColumns->setContentsMargins(17, 0, 17, 0);
-    barColumns->setSpacing(0);
-    auto *labelRow = new QHBoxLayout;
-    labelRow->setContentsMargins(0, 10, 0, 0);
-    labelRow->setSpacing(0);
     pgcHistorySummaryHistory = new PageControl(this);
     pgcHistorySummaryHistory->setObjectName(QStringLiteral("pgcHistorySummaryHistory"));
     pgcHistorySummaryHistory->tabBar()->hide();
     pgcHistorySummaryHistory->SetKeyboardPaging(false);
     pgcHistorySummaryHistory->setDocumentMode(true);
-    for (int n = 0; n < 4; ++n) {
-        const QString sName = QString::fromLatin1(sInnerPageNames[n]);
-        auto *column = new QWidget(bar);
-        auto *columnLayout = new QVBoxLayout(column);
-        columnLayout->setContentsMargins(0, 0, 0, 0);
-        columnLayout->setSpacing(4);
-        auto *label = new HistoryPageParts::SwitchLabel(column);
-        label->setObjectName(QStringLiteral("lblHistorySummaryHistory") + sName);
-        label->setCursor(Qt::PointingHandCursor);
-        label->clicked = [this, n] { ShowInnerPage(static_cast<TInnerPage>(n)); };
-        label->hovered = [this, n](bool bEnter) { LightLabels(bEnter ? n : -1); };
-        labels[static_cast<std::size_t>(n)] = label;
-        // The underline reaches 17 past the label on each side.
-        auto *labelRoom = new QHBoxLayout;
-        labelRoom->setContentsMargins(17, 0, 17, 0);
-        labelRoom->addWidget(label);
-        columnLayout->addLayout(labelRoom);
-        auto *line = new QWidget(column);
-        line->setObjectName(QStringLiteral("pnlHistorySummaryHistory") + sName + QStringLiteral("Line"));
-        line->setFixedHeight(3);
-        underlines[static_cast<std::size_t>(n)] = line;
-        columnLayout->addWidget(line);
-        labelRow->addWidget(column);
-
+    QList<InnerTabBar::TNames> vNames;
+    for (const char *sInnerPage : sInnerPageNames) {
+        const QString sName = QString::fromLatin1(sInnerPage);
+        vNames.append({QStringLiteral("lblHistorySummaryHistory") + sName,
+                       QStringLiteral("pnlHistorySummaryHistory") + sName + QStringLiteral("Line")});
         auto *page = new QWidget(pgcHistorySummaryHistory);
         page->setObjectName(QStringLiteral("tabHistorySummaryHistory") + sName);
         pgcHistorySummaryHistory->addTab(page, page->objectName());
     }
-    labelRow->addStretch(1);
-    barColumns->addLayout(labelRow, 1);
-    auto *separator = new QWidget(bar);
-    separator->setObjectName(QStringLiteral("pnlHistorySummaryHistoryMainMainLine"));
-    separator->setFixedHeight(1);
-    separator->setAttribute(Qt::WA_StyledBackground);
-    separator->setStyleSheet(QStringLiteral("background: #E9E9EA;"));
-    barColumns->addWidget(separator);
+    bar = new InnerTabBar(this, QStringLiteral("pnlHistorySummaryHistoryMainActions"),
+                          QStringLiteral("pnlHistorySummaryHistoryMainMainLine"), vNames);
+    bar->clicked = [this](int n) { ShowInnerPage(static_cast<TInnerPage>(n)); };
+    bar->shown = [this] { return static_cast<int>(ActiveInnerPage()); };
+    for (std::size_t n = 0; n < labels.size(); ++n)
+        labels[n] = bar->labels[n];
     layout->addWidget(bar);
     layout->addWidget(pgcHistorySummaryHistory, 1);
 
@@ -281,7 +251,9 @@ QWidget *SummaryHistoryPage::CounterPanel()
         auto *image = PlainText::Label(cell);
         image->setObjectName(QStringLiteral("img") + sStem);
         image->setPixmap(CounterPicture(counter.tIcon));
-        image->setFixedSize(32, 32);
+        // The picture 2 under the caption's top.
+        image->setContentsMargins(0, 2, 0, 0);
+        image->setFixedSize(32, 34);
         cellLayout->addWidget(image, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
@@ -404,24 +376,10 @@ void SummaryHistoryPage::ShowWaiting()
 void SummaryHistoryPage::ShowInnerPage(TInnerPage tPage)
 {
     pgcHistorySummaryHistory->setCurrentIndex(tPage);
-    const QString sLine = QStringLiteral("background: ") +
-                          WindowTextApplier::WindowColour(static_cast<long>(MyThemeColors.nButtonNormal)).name() +
-                          QLatin1Char(';');
-    for (QWidget *line : underlines)
-        line->setStyleSheet(sLine);
-    LightLabels(-1);
+    bar->Light();
 }
 
 SummaryHistoryPage::TInnerPage SummaryHistoryPage::ActiveInnerPage() const
 {
     return static_cast<TInnerPage>(pgcHistorySummaryHistory->currentIndex());
-}
-
-void SummaryHistoryPage::LightLabels(int nHovered)
-{
-    for (int k = 0; k < 4; ++k) {
-        const bool bLit = k == ActiveInnerPage() || k == nHovered;
-        HistoryPageParts::ColourSwitch(*labels[static_cast<std::size_t>(k)], bLit);
-        underlines[static_cast<std::size_t>(k)]->setVisible(bLit);
-    }
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class InnerTabBar;
 class PageControl;
 class QLabel;
 class QLineEdit;
@@ -54,10 +55,9 @@ private:
     void BuildUserInfo(QWidget *header);
     void FillUserInfo();
     void ChannelPage(QWidget *page, const QString &sChannel, QTableWidget *&counters, QTableWidget *&services);
-    void LightLabels(int nHovered);
 
     PageControl *pgcHistorySummaryHistory = nullptr;
-    std::array<QWidget *, 4> underlines{};
+    InnerTabBar *bar = nullptr;
     TCustomer360ViewControls controls;
     std::array<QLabel *, 3> userValues{};
     std::array<QLineEdit *, 3> userBoxes{};

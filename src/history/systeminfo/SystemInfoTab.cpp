@@ -183,6 +183,12 @@ void SystemInfoTab::SetWindowLanguage()
             box->clear();
     virtualFilter.items->button(SystemInfoRows::VIRTUAL_FILTER_ALL)->setChecked(true);
     queueFilter.items->button(SystemInfoRows::QUEUE_FILTER_ALL)->setChecked(true);
+    // The session's start shows the form's empty lists, whatever an earlier
+    // session of this run listed: nothing of this agent is read before a search.
+    const TSystemInfoGeneric &virtualList = MyAppControl.MySystemInfoInfo.MyVirtualExtensionsList;
+    if (!virtualList.bUpdating && !virtualList.bReadyToRead)
+        virtualPage->ShowNoRead();
+    queuePage->ShowNoRead();
     // The user grid is laid out once in the language from what its record holds.
     HistoryPageParts::RunHandler("optSystemInfoUserExtensionsListFilterNotUsedClick", [&] {
         if (ValidateSystemInfo)
