@@ -71,9 +71,7 @@ ContactsListPage::ContactsListPage(QWidget *parent)
     policy.setRetainSizeWhenHidden(true);
     entries->setSizePolicy(policy);
     layout->addWidget(entries, 1);
-    QWidget *pageBar = BuildPageBar();
-    pageBar->setFixedHeight(41);
-    layout->addWidget(pageBar);
+    layout->addWidget(BuildPageBar());
     BuildBusyBar(*pnlContactsContactsListActions);
 }
 
