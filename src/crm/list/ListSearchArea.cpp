@@ -154,7 +154,7 @@ void ListSearchArea::LayOut()
     lblSearchCollapsedDesc->adjustSize();
     lblSearchCollapsedDesc->move(imgSearchCollapsedInfo->x() + nInfoSide + 8,
                                  (nHeaderHeight - lblSearchCollapsedDesc->height()) / 2);
-    imgSearchCollapsedAction->setGeometry(nHeaderWidth - nInfoSide - 10, 2, nInfoSide, nInfoSide);
+    imgSearchCollapsedAction->setGeometry(nHeaderWidth - nInfoSide - 10, 4, nInfoSide, nInfoSide);
 
     // Three columns of a caption and its box; rows 37 apart from 17. A range's
     // second date shares its first date's cell.

@@ -471,6 +471,8 @@ TEST_F(DatebookTabTest, TheSearchBoxStandsAsTheOtherListsSearch)
     auto *caption = qobject_cast<QLabel *>(in("lblDatebookDatebookListSearchCollapsedDesc"));
     EXPECT_EQ(caption->font().pointSize(), 14);
     EXPECT_EQ(in("imgDatebookDatebookListSearchCollapsedInfo")->pos(), QPoint(1, 2));
+    const QWidget *fold = tab->imgDatebookDatebookListSearchCollapsedAction;
+    EXPECT_EQ(fold->pos(), QPoint(header->width() - fold->width() - 10, 4));
     const QWidget *line = in("pnlDatebookDatebookListSearchLine");
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->geometry(), QRect(17, header->height(), header->width(), 2));
