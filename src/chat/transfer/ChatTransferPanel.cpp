@@ -12,9 +12,38 @@ using namespace untChatTransferTexts;
 
 namespace {
 
+// A drop-down panel's rows: a label every 60 pixels from 20 at 15 from the
+// left, its list 20 under it; the button at 140, 40 under the last list; the
+// panel 40 below the button.
 constexpr int nTransferPanelWidth = 230;
-constexpr int nTransferPanelHeight = 310;
-constexpr int nMargin = 10;
+constexpr int nMargin = 15;
+constexpr int nFirstTop = 20;
+constexpr int nRowStep = 60;
+constexpr int nLabelToList = 20;
+constexpr int nListWidth = 200;
+constexpr int nListHeight = 26;
+constexpr int nButtonLeft = 140;
+constexpr int nBelow = 40;
+const QColor clLabel(0x7A, 0x7A, 0x7A);
+
+QLabel *RowLabel(QWidget *panel, const char *sName, int nRow)
+{
+    auto *label = PlainText::Label(panel);
+    label->setObjectName(QString::fromLatin1(sName));
+    label->setGeometry(nMargin, nFirstTop + nRow * nRowStep, nListWidth, 20);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, clLabel);
+    label->setPalette(palette);
+    return label;
+}
+
+QComboBox *RowList(QWidget *panel, const char *sName, int nRow)
+{
+    auto *list = new QComboBox(panel);
+    list->setObjectName(QString::fromLatin1(sName));
+    list->setGeometry(nMargin, nFirstTop + nRow * nRowStep + nLabelToList, nListWidth, nListHeight);
+    return list;
+}
 
 } // namespace
 
@@ -26,27 +55,18 @@ ChatTransferPanel::ChatTransferPanel(QWidget *tabChat) : QFrame(tabChat)
     palette.setColor(QPalette::Window, QColor(0xC9, 0xC9, 0xC9));
     setPalette(palette);
     setFrameShape(QFrame::Box);
-    resize(nTransferPanelWidth, nTransferPanelHeight);
-    const int nInner = nTransferPanelWidth - 2 * nMargin;
-    lblChatTransferQueue = PlainText::Label(this);
-    lblChatTransferQueue->setObjectName(QStringLiteral("lblChatTransferQueue"));
-    lblChatTransferQueue->setGeometry(nMargin, 15, nInner, 20);
     // Both lists are picked from, never typed into.
-    cboChatTransferQueue = new QComboBox(this);
-    cboChatTransferQueue->setObjectName(QStringLiteral("cboChatTransferQueue"));
-    cboChatTransferQueue->setGeometry(nMargin, 40, nInner, 26);
-    lblChatTransferExten = PlainText::Label(this);
-    lblChatTransferExten->setObjectName(QStringLiteral("lblChatTransferExten"));
-    lblChatTransferExten->setGeometry(nMargin, 90, nInner, 20);
-    cboChatTransferExten = new QComboBox(this);
-    cboChatTransferExten->setObjectName(QStringLiteral("cboChatTransferExten"));
-    cboChatTransferExten->setGeometry(nMargin, 115, nInner, 26);
+    lblChatTransferQueue = RowLabel(this, "lblChatTransferQueue", 0);
+    cboChatTransferQueue = RowList(this, "cboChatTransferQueue", 0);
+    lblChatTransferExten = RowLabel(this, "lblChatTransferExten", 1);
+    cboChatTransferExten = RowList(this, "cboChatTransferExten", 1);
     cboChatTransferExten->setIconSize(QSize(17, 17));
     cmdChatTransfer = new QPushButton(this);
     cmdChatTransfer->setObjectName(QStringLiteral("cmdChatTransfer"));
-    cmdChatTransfer->setGeometry(nTransferPanelWidth - nMargin - 100, nTransferPanelHeight - nMargin - 30, 100, 30);
+    cmdChatTransfer->setGeometry(nButtonLeft, cboChatTransferExten->y() + nBelow, 80, 25);
     cmdChatTransfer->setEnabled(false);
     cmdChatTransfer->setProperty("Tag", -1);
+    resize(nTransferPanelWidth, cmdChatTransfer->y() + nBelow);
     hide();
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -22,6 +23,7 @@ constexpr int nInfoSide = 24;
 constexpr int nLineHeight = 2;
 constexpr int nRowStep = 37;
 constexpr int nCaptionWidth = 110;
+constexpr int nRangeGap = 6;
 
 } // namespace
 
@@ -75,7 +77,7 @@ ListSearchArea::ListSearchArea(QWidget *parent, const QString &sListWord, const 
             box = list;
         } else {
             auto *edit = Named(new QLineEdit(pnlSearchFields), QString::fromLatin1(field.sField));
-            if (field.tKind == TSearchField::Date)
+            if (field.tKind == TSearchField::Date || field.tKind == TSearchField::DateTo)
                 edit->setInputMask(QStringLiteral("99/99/9999; "));
             connect(edit, &QLineEdit::returnPressed, this, search);
             vFields.push_back(edit);
@@ -85,7 +87,8 @@ ListSearchArea::ListSearchArea(QWidget *parent, const QString &sListWord, const 
         if (!vBoxes.empty())
             setTabOrder(vBoxes.back(), box);
         vBoxes.push_back(box);
-        vBoxRises.push_back(field.tKind == TSearchField::Date ? 3 : 5);
+        vBoxRises.push_back(field.tKind == TSearchField::Date || field.tKind == TSearchField::DateTo ? 3 : 5);
+        vClosesRange.push_back(field.tKind == TSearchField::DateTo && vBoxes.size() > 1);
     }
     cmdSearchExec = Named(new QPushButton(pnlSearchFields), Name("cmd", "ListSearchExec"));
     cmdSearchExec->setStyleSheet(QStringLiteral("QPushButton { background: #2975E6; color: white; border: none; "
@@ -122,6 +125,8 @@ void ListSearchArea::CollapsedActionClick()
     imgSearchCollapsedAction->SetImageIndex(bUnfold ? 0 : 1);
     pnlSearchFields->setVisible(bUnfold);
     LayOut();
+    if (AfterFold)
+        AfterFold();
 }
 
 bool ListSearchArea::eventFilter(QObject *watched, QEvent *event)
@@ -149,19 +154,25 @@ void ListSearchArea::LayOut()
     lblSearchCollapsedDesc->adjustSize();
     lblSearchCollapsedDesc->move(imgSearchCollapsedInfo->x() + nInfoSide + 8,
                                  (nHeaderHeight - lblSearchCollapsedDesc->height()) / 2);
-    imgSearchCollapsedAction->setGeometry(nHeaderWidth - nInfoSide - 10, 2, nInfoSide, nInfoSide);
+    imgSearchCollapsedAction->setGeometry(nHeaderWidth - nInfoSide - 10, 4, nInfoSide, nInfoSide);
 
-    // Three columns of a caption and its box; rows 37 apart from 17.
+    // Three columns of a caption and its box; rows 37 apart from 17. A range's
+    // second date shares its first date's cell.
     const int nFieldsWidth = nHeaderWidth + 1;
     const int nColumn = (nFieldsWidth - 34) / 3;
     int nLastBoxTop = 17 - 5;
+    int nCell = -1;
     for (std::size_t n = 0; n < vBoxes.size(); ++n) {
-        const int nLeft = 17 + static_cast<int>(n % 3) * nColumn;
-        const int nTop = 17 + static_cast<int>(n / 3) * nRowStep;
+        if (!vClosesRange[n])
+            ++nCell;
+        const int nLeft = 17 + (nCell % 3) * nColumn;
+        const int nTop = 17 + (nCell / 3) * nRowStep;
+        const int nBoxWidth = std::max(60, nColumn - nCaptionWidth - 17);
         vCaptions[n]->adjustSize();
         vCaptions[n]->move(nLeft, nTop);
-        vBoxes[n]->setGeometry(nLeft + nCaptionWidth, nTop - vBoxRises[n], std::max(60, nColumn - nCaptionWidth - 17),
-                               nEditHeight);
+        vBoxes[n]->setGeometry(nLeft + nCaptionWidth, nTop - vBoxRises[n], nBoxWidth, nEditHeight);
+        if (vClosesRange[n])
+            PlaceRangeEnd(n, nLeft + nCaptionWidth, nBoxWidth);
         nLastBoxTop = nTop - vBoxRises[n];
     }
     for (QPushButton *button : {cmdSearchExec, cmdClearExec})
@@ -173,4 +184,17 @@ void ListSearchArea::LayOut()
     pnlSearchLine->raise();
     setFixedHeight(Unfolded() ? pnlSearchFields->y() + pnlSearchFields->height() + 1
                               : nHeaderHeight + nLineHeight + 1);
+}
+
+// The range's first date keeps the cell's left, (width - 360) / 6 - 14 wide;
+// the second, 3 wider, ends where the cell's box ends, its caption 6 left of it.
+void ListSearchArea::PlaceRangeEnd(std::size_t n, int nBoxLeft, int nBoxWidth)
+{
+    QLabel *caption = vCaptions[n];
+    const int nRoom = (nBoxWidth - caption->width() - 2 * nRangeGap - 3) / 2;
+    const int nFirst = std::clamp(static_cast<int>(std::nearbyint((width() - 360) / 6.0)) - 14, 40, std::max(40, nRoom));
+    QWidget *second = vBoxes[n];
+    second->setGeometry(nBoxLeft + nBoxWidth - (nFirst + 3), second->y(), nFirst + 3, nEditHeight);
+    caption->move(second->x() - nRangeGap - caption->width(), caption->y());
+    vBoxes[n - 1]->resize(nFirst, nEditHeight);
 }

@@ -12,9 +12,10 @@ class QPushButton;
 
 // One captioned field of a search: a box, an editable list, or a date box
 // whose empty text is "  /  /    " and which stands 3 above its caption's top
-// where the others stand 5 above.
+// where the others stand 5 above. A DateTo box closes a range: it shares the
+// cell of the date box before it, right-aligned, its caption just left of it.
 struct TSearchField {
-    enum Kind { Text, List, Date };
+    enum Kind { Text, List, Date, DateTo };
     const char *sCaption;
     const char *sField;
     Kind tKind = Text;
@@ -42,6 +43,8 @@ public:
     // img<List><List>ListSearchCollapsedActionClick: unfolds the fields when
     // they are hidden, folds them when they are shown.
     void CollapsedActionClick();
+    // Run after each fold or unfold, once the area has its new height.
+    std::function<void()> AfterFold;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,6 +53,7 @@ protected:
 private:
     QString Name(const char *sPrefix, const char *sSuffix) const;
     void LayOut();
+    void PlaceRangeEnd(std::size_t n, int nBoxLeft, int nBoxWidth);
 
     const QString sList;
     QWidget *pnlSearchCollapsed = nullptr;
@@ -61,6 +65,7 @@ private:
     std::vector<QLabel *> vCaptions;
     std::vector<QWidget *> vBoxes;
     std::vector<int> vBoxRises;
+    std::vector<bool> vClosesRange;
     std::vector<QLineEdit *> vFields;
     QPushButton *cmdSearchExec = nullptr;
     QPushButton *cmdClearExec = nullptr;

@@ -13,6 +13,7 @@
 #include "crm/tickets/TicketsModuleRecord.h"
 #include "crm/tickets/TicketsTabTextRows.h"
 #include "crm/tickets/TicketsWorkspaceHandlers.h"
+#include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
 #include "ui/shell/layout/WindowLayout.h"
@@ -20,6 +21,7 @@
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QTabBar>
@@ -85,15 +87,21 @@ TicketsWorkspace::TicketsWorkspace(QWidget &tabTicketsOld) : QWidget(&tabTickets
                                          ContactsActionImages(), 0, QString(), 0, -1);
     list->addWidget(pnlTicketsTicketsListActions);
 
+    // The title at 17 and the counter block at the right, as the other lists' headers.
     pnlTicketsTicketsListMainInfo = Panel(tabTicketsTicketsList, QStringLiteral("pnlTicketsTicketsListMainInfo"), Qt::white);
-    pnlTicketsTicketsListMainInfo->setFixedHeight(nMainInfoHeight);
     lblTicketsTicketsListTitle = Label(pnlTicketsTicketsListMainInfo, QStringLiteral("lblTicketsTicketsListTitle"),
                                        QString(), 17, 17, 16, false, QColor(0x7A, 0x7A, 0x7A));
-    Label(pnlTicketsTicketsListMainInfo, QStringLiteral("lblTicketsTicketsListInfoTotalDesc"), QString(), 0, 14, 8, false,
-          QColor(0x7A, 0x7A, 0x7A));
-    lblTicketsTicketsListInfoTotalValue = Label(pnlTicketsTicketsListMainInfo,
-                                                QStringLiteral("lblTicketsTicketsListInfoTotalValue"),
-                                                QStringLiteral("000"), 0, 30, 16, false, QColor(0x7A, 0x7A, 0x7A));
+    auto *counters = new CounterBlocks(pnlTicketsTicketsListMainInfo);
+    const CounterBlocks::TBlock &total = counters->Add();
+    total.image->setObjectName(QStringLiteral("imgTicketsTicketsListInfoTotal"));
+    total.description->setObjectName(QStringLiteral("lblTicketsTicketsListInfoTotalDesc"));
+    total.value->setObjectName(QStringLiteral("lblTicketsTicketsListInfoTotalValue"));
+    total.value->setText(QStringLiteral("000"));
+    auto *header = new QHBoxLayout(pnlTicketsTicketsListMainInfo);
+    header->setContentsMargins(17, 0, 7, 0);
+    header->addWidget(lblTicketsTicketsListTitle, 1);
+    header->addWidget(counters);
+    pnlTicketsTicketsListMainInfo->setFixedHeight(counters->height());
     list->addWidget(pnlTicketsTicketsListMainInfo);
     // There is no ticket list: the space under the counters stays empty, and
     // the page bar and busy bar, which a read would show, stay hidden.
@@ -131,10 +139,6 @@ void TicketsWorkspace::LayOut()
 {
     const int nWidth = pnlTicketsTicketsListActions->width();
     imgTicketsTicketsListRefresh->move(nWidth - imgTicketsTicketsListRefresh->width() - 7, -1);
-    if (auto *total = pnlTicketsTicketsListMainInfo->findChild<QLabel *>(QStringLiteral("lblTicketsTicketsListInfoTotalDesc"))) {
-        total->move(pnlTicketsTicketsListMainInfo->width() - total->width() - 34, total->y());
-        lblTicketsTicketsListInfoTotalValue->move(total->x(), lblTicketsTicketsListInfoTotalValue->y());
-    }
     if (ValidateCRM) {
         const TTicketsTabControlDynamic &strip = MyTickets.MyTicketsTabControlDynamic;
         for (const auto &image : strip.imgTicketsTicketsTabControl)
@@ -150,8 +154,6 @@ void TicketsWorkspace::SetWindowLanguage()
 {
     WindowTextApplier::Apply(*this, TicketsTabTextRows(), nLanguage);
     lblTicketsTicketsListTitle->setText(TicketsTabListTitle());
-    for (QLabel *label : pnlTicketsTicketsListMainInfo->findChildren<QLabel *>())
-        label->adjustSize();
     LayOut();
 }
 

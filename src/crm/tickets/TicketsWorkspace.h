@@ -42,7 +42,6 @@ protected:
 
 private:
     QLabel *lblTicketsTicketsListTitle = nullptr;
-    QLabel *lblTicketsTicketsListInfoTotalValue = nullptr;
 };
 
 // The workspace the controller paints; null before start-up built it.

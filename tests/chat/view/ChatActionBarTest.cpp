@@ -100,6 +100,35 @@ TEST_F(ChatActionBarTest, ATabClickClosesTheTransferPanelSoItCannotHandAwayTheCh
     EXPECT_EQ(Position().tChatState, CHAT_STATE_INCHAT);
 }
 
+// The transfer panel drops down as the window's other panels do: its two rows
+// 60 apart from 20, each list 20 under its grey label, the button at 140 under
+// the last list, the panel 40 below it.
+TEST_F(ChatActionBarTest, TheTransferPanelStacksItsRowsAsTheOtherDropDownPanels)
+{
+    Position().tChatState = CHAT_STATE_INCHAT;
+    Position().nCtrlID = Position().nHistID = 91000;
+    IndexedImage *transfer = View().imgChatViewTransfer;
+    transfer->setEnabled(true);
+    QTest::mouseClick(transfer, Qt::LeftButton);
+    ChatTransferPanel *panel = chat->TransferPanel();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->size(), QSize(230, 180));
+    EXPECT_EQ(panel->lblChatTransferQueue->pos(), QPoint(15, 20));
+    EXPECT_EQ(panel->cboChatTransferQueue->pos(), QPoint(15, 40));
+    EXPECT_EQ(panel->lblChatTransferExten->pos(), QPoint(15, 80));
+    EXPECT_EQ(panel->cboChatTransferExten->pos(), QPoint(15, 100));
+    EXPECT_EQ(panel->cmdChatTransfer->pos(), QPoint(140, 140));
+    for (QLabel *label : {panel->lblChatTransferQueue, panel->lblChatTransferExten}) {
+        // The text's darkest pixel is the label's colour.
+        const QImage shot = label->grab().toImage();
+        int nDarkest = 255;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                nDarkest = std::min(nDarkest, qGray(shot.pixel(x, y)));
+        EXPECT_NEAR(nDarkest, 0x7A, 8) << label->objectName().toStdString();
+    }
+}
+
 // A message for a position while no view is shown and another position
 // holds a chat flags the position's tab instead of bringing it forward.
 TEST_F(ChatActionBarTest, AMessageWhileNoViewIsShownAlertsItsTabWhenTheFirstPositionIsInUse)

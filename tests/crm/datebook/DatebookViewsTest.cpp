@@ -457,6 +457,60 @@ TEST_F(DatebookTabTest, TheSearchHeaderFoldsOncePerClickOnEachOfItsParts)
     }
 }
 
+// The search box is the lists' collapsible search: its header and 2-pixel
+// line, its rows 37 apart from 17, the date range in one cell with blank
+// dates, the tab order and the buttons under the last row.
+TEST_F(DatebookTabTest, TheSearchBoxStandsAsTheOtherListsSearch)
+{
+    QWidget *search = tab->pnlDatebookDatebookListSearch;
+    QWidget *header = tab->pnlDatebookDatebookListSearchCollapsed;
+    QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(header->width() / 2, 1));
+    ASSERT_TRUE(tab->pnlDatebookDatebookListSearchFields->isVisible());
+    const auto in = [search](const char *sName) { return search->findChild<QWidget *>(QString::fromLatin1(sName)); };
+    EXPECT_EQ(header->geometry(), QRect(17, 0, search->width() - 34, header->height()));
+    auto *caption = qobject_cast<QLabel *>(in("lblDatebookDatebookListSearchCollapsedDesc"));
+    EXPECT_EQ(caption->font().pointSize(), 14);
+    EXPECT_EQ(in("imgDatebookDatebookListSearchCollapsedInfo")->pos(), QPoint(1, 2));
+    const QWidget *fold = tab->imgDatebookDatebookListSearchCollapsedAction;
+    EXPECT_EQ(fold->pos(), QPoint(header->width() - fold->width() - 10, 4));
+    const QWidget *line = in("pnlDatebookDatebookListSearchLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->geometry(), QRect(17, header->height(), header->width(), 2));
+
+    QLineEdit *from = tab->txtDatebookDatebookListSearchFieldsDateFromValue;
+    QLineEdit *to = tab->txtDatebookDatebookListSearchFieldsDateToValue;
+    for (QLineEdit *date : {from, to})
+        EXPECT_EQ(date->displayText(), QStringLiteral("  /  /    "));
+    const QWidget *slash = in("lblDatebookDatebookListSearchFieldsDateToDesc");
+    EXPECT_EQ(slash->y(), in("lblDatebookDatebookListSearchFieldsDateFromDesc")->y());
+    EXPECT_EQ(slash->x() + slash->width() + 6, to->x());
+    EXPECT_LT(from->x() + from->width(), slash->x());
+    EXPECT_EQ(to->width(), from->width() + 3);
+    EXPECT_EQ(to->y(), from->y());
+    EXPECT_EQ(in("lblDatebookDatebookListSearchFieldsSubjectDesc")->y(), 17);
+    EXPECT_EQ(in("lblDatebookDatebookListSearchFieldsNotesDesc")->y(), 17 + 37);
+    EXPECT_EQ(from->y(), 17 - 3);
+    EXPECT_EQ(tab->txtSearch[0]->y(), 17 - 5);
+
+    const QWidget *exec = in("cmdDatebookDatebookListSearchExec");
+    const QWidget *clear = in("cmdDatebookDatebookListClearExec");
+    EXPECT_EQ(exec->x(), tab->pnlDatebookDatebookListSearchFields->width() - exec->width() - 17);
+    EXPECT_EQ(exec->y(), tab->txtSearch[4]->y() + 37);
+    EXPECT_EQ(clear->geometry().right() + 1 + 17, exec->x());
+    EXPECT_EQ(clear->y(), exec->y());
+    EXPECT_EQ(clear->focusPolicy(), Qt::NoFocus);
+    const QWidget *vOrder[] = {tab->txtSearch[0], tab->txtSearch[1], from, to,
+                               tab->txtSearch[2], tab->txtSearch[3], tab->txtSearch[4], exec};
+    const auto nextTabStop = [](const QWidget *widget) {
+        QWidget *next = widget->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    for (std::size_t n = 0; n + 1 < std::size(vOrder); ++n)
+        EXPECT_EQ(nextTabStop(vOrder[n]), vOrder[n + 1]) << n;
+}
+
 TEST_F(DatebookTabTest, SharedAgendaRowsFollowTheirRights)
 {
     DatebookShares::Build(*tab);

@@ -444,12 +444,18 @@ TEST_F(LeadViewPageTest, TheAccentLinesTakeTheThemesButtonColour)
     QCoreApplication::processEvents();
     const QColor themed = ThemeColour(MyThemeColors.nButtonNormal);
     for (const char *sName : {"pnlLeadsLeadsViewMainInfoCodTop", "pnlLeadsLeadsViewMainInfoMainLineMain",
-                              "pnlLeadsLeadsViewMainInfoMailingTitle"}) {
+                              "pnlLeadsLeadsViewMainInfoMailingTitle", "pnlLeadsLeadsViewMainInfoCustomTitle"}) {
         auto *line = View().findChild<QWidget *>(QString::fromLatin1(sName));
         ASSERT_NE(line, nullptr) << sName;
         EXPECT_TRUE(line->autoFillBackground()) << sName;
         EXPECT_EQ(line->palette().color(line->backgroundRole()), themed) << sName;
     }
+    // The additional data's title has the 2-pixel bar of every form title, 1 under it.
+    const auto *title = View().findChild<QWidget *>(QStringLiteral("lblLeadsLeadsViewMainInfoCustomTitle"));
+    const auto *bar = View().findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsViewMainInfoCustomTitle"));
+    EXPECT_EQ(bar->y(), title->geometry().bottom() + 2);
+    EXPECT_EQ(bar->x(), title->x());
+    EXPECT_EQ(bar->height(), 2);
 }
 
 TEST_F(LeadViewPageTest, TheCardsAndTheTabBarStandInTheirPlaces)

@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "crm/CRMLook.h"
 #include "crm/ValidateCRM.h"
+#include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/list/ContactsListTable.h"
 #include "crm/leads/list/LeadsCharts.h"
 #include "crm/leads/list/LeadsListEntryPanel.h"
@@ -446,6 +447,46 @@ TEST_F(LeadsTabTest, SearchAreaFoldsByItsHeaderApartFromTheFilterPanel)
 
 // The auto-open countdown stopped from outside the timer hides its ring and
 // puts the title back where the timer's own stop does.
+// Both lists' action bars: the icons in one row at top -1 from the go-back
+// button's width, one icon apart, a divider taking its own 11 pixels; the
+// refresh (and the leads' filter) at the bar's right end less 7.
+TEST_F(LeadsTabTest, TheListsActionIconsStandInOneRowFromTheGoBackButton)
+{
+    QWidget contactsTab;
+    contactsTab.resize(1024, 708);
+    auto *contacts = new ContactsListPage(&contactsTab);
+    contacts->resize(contactsTab.size());
+    contactsTab.show();
+    QCoreApplication::processEvents();
+    const struct {
+        const QWidget *bar;
+        std::vector<std::pair<const char *, int>> icons;
+        std::vector<std::pair<const char *, int>> fromRight;
+    } bars[] = {
+        {contacts->findChild<QWidget *>(QStringLiteral("pnlContactsContactsListActions")),
+         {{"imgContactsContactsListAddContact", 37}, {"imgContactsContactsListViewHotLead", 92},
+          {"imgContactsContactsListViewVisualized", 136}, {"imgContactsContactsListViewContacted", 180},
+          {"imgContactsContactsListViewIndication", 224}},
+         {{"imgContactsContactsListRefresh", 44 + 7}}},
+        {tab->findChild<QWidget *>(QStringLiteral("pnlLeadsLeadsListActions")),
+         {{"imgLeadsLeadsListList", 37}, {"imgLeadsLeadsListFunnel", 81}, {"imgLeadsLeadsListContacted", 125},
+          {"imgLeadsLeadsListViewHotLead", 180}, {"imgLeadsLeadsListViewVisualized", 224},
+          {"imgLeadsLeadsListViewContacted", 268}, {"imgLeadsLeadsListViewIndication", 312}},
+         {{"imgLeadsLeadsListFilterLead", 2 * 44 + 7}, {"imgLeadsLeadsListRefresh", 44 + 7}}},
+    };
+    for (const auto &b : bars) {
+        ASSERT_NE(b.bar, nullptr);
+        const auto place = [&b](const char *sName) {
+            const auto *icon = b.bar->findChild<QWidget *>(QString::fromLatin1(sName));
+            return icon ? icon->pos() : QPoint(-1000, -1000);
+        };
+        for (const auto &[sName, nLeft] : b.icons)
+            EXPECT_EQ(place(sName), QPoint(nLeft, -1)) << sName;
+        for (const auto &[sName, nFromRight] : b.fromRight)
+            EXPECT_EQ(place(sName), QPoint(b.bar->width() - nFromRight, -1)) << sName;
+    }
+}
+
 TEST_F(LeadsTabTest, StoppingTheAutoOpenPutsTheTitleBackAt17)
 {
     MyLoginConf.bAgendaLeadAutoOpenAct = true;

@@ -71,9 +71,7 @@ ContactsListPage::ContactsListPage(QWidget *parent)
     policy.setRetainSizeWhenHidden(true);
     entries->setSizePolicy(policy);
     layout->addWidget(entries, 1);
-    QWidget *pageBar = BuildPageBar();
-    pageBar->setFixedHeight(41);
-    layout->addWidget(pageBar);
+    layout->addWidget(BuildPageBar());
     BuildBusyBar(*pnlContactsContactsListActions);
 }
 
@@ -89,7 +87,7 @@ void ContactsListPage::BuildActionBar()
         img->setObjectName(QString::fromLatin1(name));
         img->SetImages(pictures);
         img->SetImageIndex(nIndex);
-        img->setGeometry(nLeft, 0, 44, 47);
+        img->setGeometry(nLeft, -1, 44, 47);
         img->installEventFilter(this);
         return img;
     };
@@ -119,7 +117,7 @@ void ContactsListPage::BuildSearch()
 void ContactsListPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    imgContactsContactsListRefresh->move(pnlContactsContactsListActions->width() - 44 - 7, 0);
+    imgContactsContactsListRefresh->move(pnlContactsContactsListActions->width() - 44 - 7, -1);
     LayOutEntries();
     LayOutPageBar();
     if (ValidateCRM)

@@ -3,7 +3,6 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "crm/CRMWidgets.h"
-#include "crm/contact_view/ContactViewPointer.h"
 #include "crm/datebook/tab/DatebookCalendar.h"
 #include "crm/datebook/views/DatebookEdit.h"
 #include "crm/datebook/tab/DatebookHovers.h"
@@ -13,18 +12,17 @@
 #include "crm/datebook/tab/DatebookTabTextRows.h"
 #include "crm/datebook/views/DatebookViews.h"
 #include "crm/datebook/tab/DatebookWidgets.h"
+#include "crm/list/ListSearchArea.h"
 #include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QCalendarWidget>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -67,16 +65,6 @@ bool TagOn(const IndexedImage *image)
     return TUtil::StrToBoolEx(QString::number(image->property("Tag").toInt()));
 }
 
-const char *const searchLabels[] = {
-    "lblDatebookDatebookListSearchFieldsSubjectDesc",          "lblDatebookDatebookListSearchFieldsPhoneDesc",
-    "lblDatebookDatebookListSearchFieldsNotesDesc",            "lblDatebookDatebookListSearchFieldsContactLeadNameDesc",
-    "lblDatebookDatebookListSearchFieldsContactLeadMailDesc",
-};
-const char *const searchNames[] = {
-    "txtDatebookDatebookListSearchFieldsSubjectValue",          "txtDatebookDatebookListSearchFieldsPhoneValue",
-    "txtDatebookDatebookListSearchFieldsNotesValue",            "txtDatebookDatebookListSearchFieldsContactLeadNameValue",
-    "txtDatebookDatebookListSearchFieldsContactLeadMailValue",
-};
 
 } // namespace DatebookTabParts
 
@@ -199,83 +187,33 @@ QWidget *DatebookTab::BuildInfo(QWidget *list)
 
 QWidget *DatebookTab::BuildSearch(QWidget *list)
 {
-    pnlDatebookDatebookListSearch = Panel(list, QStringLiteral("pnlDatebookDatebookListSearch"), 0xFFFFFF);
-    auto *layout = new QVBoxLayout(pnlDatebookDatebookListSearch);
-    layout->setContentsMargins(17, 0, 17, 0);
-    layout->setSpacing(0);
-
-    pnlDatebookDatebookListSearchCollapsed = new QWidget(pnlDatebookDatebookListSearch);
-    pnlDatebookDatebookListSearchCollapsed->setObjectName(QStringLiteral("pnlDatebookDatebookListSearchCollapsed"));
-    auto *header = new QHBoxLayout(pnlDatebookDatebookListSearchCollapsed);
-    header->setContentsMargins(0, 4, 0, 4);
-    imgDatebookDatebookListSearchCollapsedAction = new IndexedImage(pnlDatebookDatebookListSearchCollapsed);
-    imgDatebookDatebookListSearchCollapsedAction->setObjectName(QStringLiteral("imgDatebookDatebookListSearchCollapsedAction"));
-    imgDatebookDatebookListSearchCollapsedAction->SetImages({{0, DatebookActionImages().value(57).scaled(18, 19)},
-                                                              {1, DatebookActionImages().value(55).scaled(18, 19)}});
-    imgDatebookDatebookListSearchCollapsedAction->SetImageIndex(1);
-    connect(imgDatebookDatebookListSearchCollapsedAction, &IndexedImage::clicked, this,
-            [] { DatebookTabHandlers::imgDatebookDatebookListSearchCollapsedActionClick(); });
-    header->addWidget(imgDatebookDatebookListSearchCollapsedAction);
-    QLabel *searchCaption = Label(pnlDatebookDatebookListSearchCollapsed, QStringLiteral("lblDatebookDatebookListSearchCollapsedDesc"), 10, true);
-    header->addWidget(searchCaption, 1);
-    // The caption and the bare bar fold and unfold the fields as the arrow does;
-    // the bar takes only clicks where none of its parts lies, so each click folds once.
-    const auto fold = [] { DatebookTabHandlers::imgDatebookDatebookListSearchCollapsedActionClick(); };
-    ContactViewPointer::OnClick(searchCaption, fold);
-    ContactViewPointer::OnBareClick(pnlDatebookDatebookListSearchCollapsed, fold);
-    for (QWidget *part : {static_cast<QWidget *>(pnlDatebookDatebookListSearchCollapsed), static_cast<QWidget *>(searchCaption),
-                          static_cast<QWidget *>(imgDatebookDatebookListSearchCollapsedAction)})
-        part->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(pnlDatebookDatebookListSearchCollapsed);
-
-    pnlDatebookDatebookListSearchFields = new QWidget(pnlDatebookDatebookListSearch);
-    pnlDatebookDatebookListSearchFields->setObjectName(QStringLiteral("pnlDatebookDatebookListSearchFields"));
-    auto *grid = new QGridLayout(pnlDatebookDatebookListSearchFields);
-    grid->setContentsMargins(0, 0, 0, 8);
-    const auto search = [] { DatebookTabHandlers::cmdDatebookDatebookListSearchExecClick(); };
-    for (int n = 0; n < 5; ++n) {
-        auto *edit = new QLineEdit(pnlDatebookDatebookListSearchFields);
-        edit->setObjectName(QString::fromLatin1(searchNames[n]));
-        connect(edit, &QLineEdit::returnPressed, this, search);
-        const int nCell = n < 2 ? n : n + 1;
-        grid->addWidget(Label(pnlDatebookDatebookListSearchFields, QString::fromLatin1(searchLabels[n])), nCell / 3, (nCell % 3) * 2);
-        grid->addWidget(edit, nCell / 3, (nCell % 3) * 2 + 1);
-        txtSearch[static_cast<std::size_t>(n)] = edit;
-    }
-    auto *dates = new QHBoxLayout;
-    const auto dateEdit = [&](const char *name) {
-        auto *edit = new QLineEdit(pnlDatebookDatebookListSearchFields);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setInputMask(QStringLiteral("99/99/9999;_"));
-        edit->setText(QString());
-        connect(edit, &QLineEdit::returnPressed, this, search);
-        return edit;
+    // The lists' search box: subject, phone and the date range; notes, the
+    // contact's or lead's name and e-mail.
+    const std::vector<TSearchField> vFields = {
+        {"lblDatebookDatebookListSearchFieldsSubjectDesc", "txtDatebookDatebookListSearchFieldsSubjectValue"},
+        {"lblDatebookDatebookListSearchFieldsPhoneDesc", "txtDatebookDatebookListSearchFieldsPhoneValue"},
+        {"lblDatebookDatebookListSearchFieldsDateFromDesc", "txtDatebookDatebookListSearchFieldsDateFromValue",
+         TSearchField::Date},
+        {"lblDatebookDatebookListSearchFieldsDateToDesc", "txtDatebookDatebookListSearchFieldsDateToValue",
+         TSearchField::DateTo},
+        {"lblDatebookDatebookListSearchFieldsNotesDesc", "txtDatebookDatebookListSearchFieldsNotesValue"},
+        {"lblDatebookDatebookListSearchFieldsContactLeadNameDesc", "txtDatebookDatebookListSearchFieldsContactLeadNameValue"},
+        {"lblDatebookDatebookListSearchFieldsContactLeadMailDesc", "txtDatebookDatebookListSearchFieldsContactLeadMailValue"},
     };
-    txtDatebookDatebookListSearchFieldsDateFromValue = dateEdit("txtDatebookDatebookListSearchFieldsDateFromValue");
-    txtDatebookDatebookListSearchFieldsDateToValue = dateEdit("txtDatebookDatebookListSearchFieldsDateToValue");
-    dates->addWidget(txtDatebookDatebookListSearchFieldsDateFromValue);
-    dates->addWidget(Label(pnlDatebookDatebookListSearchFields, QStringLiteral("lblDatebookDatebookListSearchFieldsDateToDesc")));
-    dates->addWidget(txtDatebookDatebookListSearchFieldsDateToValue);
-    grid->addWidget(Label(pnlDatebookDatebookListSearchFields, QStringLiteral("lblDatebookDatebookListSearchFieldsDateFromDesc")), 0, 4);
-    grid->addLayout(dates, 0, 5);
-    auto *searchButton = new QPushButton(pnlDatebookDatebookListSearchFields);
-    searchButton->setObjectName(QStringLiteral("cmdDatebookDatebookListSearchExec"));
-    connect(searchButton, &QPushButton::clicked, this, search);
-    auto *clearButton = new QPushButton(pnlDatebookDatebookListSearchFields);
-    clearButton->setObjectName(QStringLiteral("cmdDatebookDatebookListClearExec"));
-    connect(clearButton, &QPushButton::clicked, this, [] { DatebookTabHandlers::cmdDatebookDatebookListClearExecClick(); });
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(clearButton);
-    buttons->addWidget(searchButton);
-    grid->addLayout(buttons, 2, 0, 1, 6);
-    layout->addWidget(pnlDatebookDatebookListSearchFields);
-    pnlDatebookDatebookListSearchFields->hide();
-
-    auto *line = Panel(pnlDatebookDatebookListSearch, QStringLiteral("pnlDatebookDatebookListSearchLine"), 0x0074D9);
-    line->setFixedHeight(1);
-    layout->addWidget(line);
-    return pnlDatebookDatebookListSearch;
+    auto *area = new ListSearchArea(list, QStringLiteral("Datebook"), vFields,
+                                    [] { DatebookTabHandlers::cmdDatebookDatebookListSearchExecClick(); },
+                                    [] { DatebookTabHandlers::cmdDatebookDatebookListClearExecClick(); });
+    area->AfterFold = [] { DatebookTabHandlers::SearchFolded(); };
+    pnlDatebookDatebookListSearch = area;
+    pnlDatebookDatebookListSearchCollapsed = area->findChild<QWidget *>(QStringLiteral("pnlDatebookDatebookListSearchCollapsed"));
+    imgDatebookDatebookListSearchCollapsedAction =
+        area->findChild<IndexedImage *>(QStringLiteral("imgDatebookDatebookListSearchCollapsedAction"));
+    pnlDatebookDatebookListSearchFields = area->findChild<QWidget *>(QStringLiteral("pnlDatebookDatebookListSearchFields"));
+    const std::vector<QLineEdit *> &vBoxes = area->Fields();
+    txtSearch = {vBoxes[0], vBoxes[1], vBoxes[4], vBoxes[5], vBoxes[6]};
+    txtDatebookDatebookListSearchFieldsDateFromValue = vBoxes[2];
+    txtDatebookDatebookListSearchFieldsDateToValue = vBoxes[3];
+    return area;
 }
 
 QWidget *DatebookTab::BuildCalendar(QWidget *list)

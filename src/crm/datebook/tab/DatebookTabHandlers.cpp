@@ -223,15 +223,12 @@ void cmdDatebookDatebookListClearExecClick()
     });
 }
 
-void imgDatebookDatebookListSearchCollapsedActionClick()
+void SearchFolded()
 {
-    Handler("imgDatebookDatebookListSearchCollapsedActionClick", [] {
+    Handler("SearchFolded", [] {
         DatebookTab *tab = CurrentDatebookTab();
         if (!tab)
             return;
-        const bool bOpen = tab->pnlDatebookDatebookListSearchFields->isHidden();
-        tab->imgDatebookDatebookListSearchCollapsedAction->SetImageIndex(bOpen ? 0 : 1);
-        tab->pnlDatebookDatebookListSearchFields->setVisible(bOpen);
         MyWindowComponentInfo.MyMainPageControlResizeInfo.bDatebookResized = false;
         // The month cells are placed in pixels from the list's height, which
         // the fold has just changed: the layouts settle it before the window's

@@ -27,7 +27,8 @@ void FilterClick(int n);
 void imgDatebookDatebookListRefreshClick();
 void cmdDatebookDatebookListSearchExecClick();
 void cmdDatebookDatebookListClearExecClick();
-void imgDatebookDatebookListSearchCollapsedActionClick();
+// After the search box folded or unfolded: the list page is laid out again.
+void SearchFolded();
 void cldDatebookDatebookCalendarClick();
 void imgDatebookDatebookListCancelAllAppointmentsClick();
 // Old appointments of the agent closed as cancelled, those open in views spared.

@@ -91,7 +91,7 @@ void LeadsListPage::BuildActionBar()
         img->setObjectName(QString::fromLatin1(name));
         img->SetImages(pictures);
         img->SetImageIndex(nIndex);
-        img->setGeometry(nLeft, 0, nIconSpan, 47);
+        img->setGeometry(nLeft, -1, nIconSpan, 47);
         img->setProperty("Tag", 0);
         img->installEventFilter(this);
         return img;
@@ -215,8 +215,8 @@ void LeadsListPage::resizeEvent(QResizeEvent *event)
 void LeadsListPage::LayOut()
 {
     const int nWidth = pnlLeadsLeadsListActions->width();
-    imgLeadsLeadsListRefresh->move(nWidth - nIconSpan - 7, 0);
-    imgLeadsLeadsListFilterLead->move(nWidth - 2 * nIconSpan - 7, 0);
+    imgLeadsLeadsListRefresh->move(nWidth - nIconSpan - 7, -1);
+    imgLeadsLeadsListFilterLead->move(nWidth - 2 * nIconSpan - 7, -1);
     // Under its image, kept inside the page.
     const QSize filters = pnlLeadsLeadsListFilterLead->sizeHint().expandedTo(QSize(230, 115));
     pnlLeadsLeadsListFilterLead->setGeometry(std::min(imgLeadsLeadsListFilterLead->x(), nWidth - filters.width()),

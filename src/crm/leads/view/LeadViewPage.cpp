@@ -320,7 +320,7 @@ void LeadViewPage::BuildCustomFields(QWidget *page)
     lblLeadsLeadsViewMainInfoCustomTitle->setFont(OpenSans(10, true));
     lblLeadsLeadsViewMainInfoCustomTitle->setGeometry(nFieldLeft, 17, 300, 22);
     pnlLeadsLeadsViewMainInfoCustomTitle =
-        Panel(pnlCustomContent, "pnlLeadsLeadsViewMainInfoCustomTitle", QColor(0xE0, 0xE0, 0xE0));
+        Panel(pnlCustomContent, "pnlLeadsLeadsViewMainInfoCustomTitle", ButtonColour());
 }
 
 void LeadViewPage::BuildGridPages()

@@ -254,7 +254,7 @@ void LeadViewPage::ResizeLeadsCustomInfo()
     lblLeadsLeadsViewMainInfoCustomTitle->setVisible(bCustom);
     pnlLeadsLeadsViewMainInfoCustomTitle->setVisible(bCustom);
     pnlLeadsLeadsViewMainInfoCustomTitle->setGeometry(nFieldLeft, RowBottom(lblLeadsLeadsViewMainInfoCustomTitle) + 1,
-                                                      nCustomWidth + nCustomEditLeft - nFieldLeft, 1);
+                                                      nCustomWidth + nCustomEditLeft - nFieldLeft, 2);
     FitContent(pnlLeadsLeadsViewMainCustom, nCustomBottom);
     PlaceNotes();
 }

@@ -465,6 +465,34 @@ TEST_F(TicketWorkspaceTest, TheListsBusyBarFollowsTheActionBarAndThePageBarStays
     }
 }
 
+// The list page's header holds its title at 17 and the "Total de Tickets"
+// counter block of the other lists: the picture at (10, 15) in its block, the
+// caption 10 right of the picture's left and 3 above its top, the value "000"
+// under it at the same left; the header as high as the block and its margins.
+TEST_F(TicketWorkspaceTest, TheListHeaderHoldsItsTitleAndTheTotalCounterBlock)
+{
+    page->resize(1024, 620);
+    QApplication::processEvents();
+    const QWidget *header = workspace->pnlTicketsTicketsListMainInfo;
+    const auto named = [header](const char *sName) { return header->findChild<QWidget *>(QString::fromLatin1(sName)); };
+    const QWidget *picture = named("imgTicketsTicketsListInfoTotal");
+    const auto *caption = qobject_cast<const QLabel *>(named("lblTicketsTicketsListInfoTotalDesc"));
+    const auto *value = qobject_cast<const QLabel *>(named("lblTicketsTicketsListInfoTotalValue"));
+    ASSERT_TRUE(picture && caption && value);
+    EXPECT_EQ(caption->text(), QStringLiteral("Total de Tickets"));
+    EXPECT_EQ(value->text(), QStringLiteral("000"));
+    const QWidget *block = picture->parentWidget();
+    EXPECT_EQ(picture->pos(), QPoint(10, 15));
+    EXPECT_EQ(caption->parentWidget(), block);
+    EXPECT_EQ(caption->pos(), QPoint(20, 12));
+    EXPECT_EQ(value->x(), caption->x());
+    EXPECT_EQ(value->y() + value->height(), picture->y() + picture->height() + 3);
+    EXPECT_EQ(header->height(), 15 + picture->height() + 15);
+    EXPECT_EQ(named("lblTicketsTicketsListTitle")->x(), 17);
+    // The block ends 7 short of the header's right edge, as in the other lists.
+    EXPECT_EQ(block->mapTo(header, QPoint(block->width(), 0)).x(), header->width() - 7);
+}
+
 // The search and the form as the agent sees them, in each language.
 TEST_F(TicketWorkspaceTest, TheSearchAndTheFormFollowTheLanguage)
 {
