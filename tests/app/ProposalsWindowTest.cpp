@@ -24,6 +24,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,38 @@ TEST_F(ProposalsWindowTest, TheMenuItemOpensTheListAndReadsItOnce)
         EXPECT_FALSE(state.bUpdatingList);
         SaveShot(nLang);
     }
+}
+
+// While the list reads again, the page's title, search and column titles keep
+// their places: the hidden entries keep their room.
+TEST_F(ProposalsWindowTest, TheHeaderOfTheListKeepsItsPlaceWhileTheListReads)
+{
+    ASSERT_TRUE(Login(LANGUAGE_BR));
+    TCRMListReadState &state = MyAppControl.MyCRMInfo.MyProposals;
+    window->moduleButtons->MenuItem("mniProposals")->trigger();
+    QElapsedTimer timer;
+    timer.start();
+    while (state.bUpdatingList && !state.bReadyToGetList && timer.elapsed() < 30000)
+        QTest::qWait(5);
+    state.bReadyToGetList = false;
+    ASSERT_TRUE(PresentProposals());
+    QApplication::processEvents();
+    const char *const headers[] = {"lblProposalsProposalsListTitle", "pnlProposalsProposalsListSearch",
+                                   "pnlProposalsProposalsListTitle"};
+    const auto places = [this, &headers] {
+        std::vector<int> vTops;
+        for (const char *sName : headers)
+            vTops.push_back(window->findChild<QWidget *>(QString::fromLatin1(sName))->mapTo(window.get(), QPoint()).y());
+        return vTops;
+    };
+    const std::vector<int> vListed = places();
+
+    auto *refresh = window->findChild<QWidget *>(QStringLiteral("imgProposalsProposalsListRefresh"));
+    ASSERT_TRUE(refresh && refresh->isVisible());
+    QTest::mouseClick(refresh, Qt::LeftButton, {}, refresh->rect().center());
+    ASSERT_TRUE(state.bUpdatingList);
+    QApplication::processEvents();
+    EXPECT_EQ(places(), vListed);
 }
 
 // A contact's new proposal opens the view on the first campaign; the agent

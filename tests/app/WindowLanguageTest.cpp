@@ -28,6 +28,7 @@
 #include "telephony/tab/TelephonyTabTextRows.h"
 #include "ui/shell/layout/ShellTextRows.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
+#include "ui/shell/reads/BusyBars.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -44,8 +45,11 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -509,6 +513,66 @@ TEST_F(WindowLanguageTest, EveryBusyBarIsThreePixelsHighInTheThemesColours)
         EXPECT_EQ(back->grab().toImage().pixelColor(back->width() / 2, 1), track) << sBar;
         front->resize(20, front->height());
         EXPECT_EQ(front->grab().toImage().pixelColor(10, 1), bar) << sBar;
+    }
+}
+
+// While the lists and histories read, each busy bar walks its track where
+// the agent sees it: from the moment it has grown until it leaves at the
+// right end, the bar stands on its 3-pixel track and inside its page.
+TEST_F(WindowLanguageTest, EveryBusyBarWalksOnItsTrackInsideThePageItIsSeenOn)
+{
+    bEveryModule = true;
+    AddPanelsOfOtherParts();
+    ASSERT_TRUE(Login(LANGUAGE_BR));
+    for (const TMainModuleType_OPT tModule : {MODULE_CHAT, MODULE_DATEBOOK, MODULE_CRM_CONTACTS, MODULE_CRM_LEADS,
+                                              MODULE_CRM_PROPOSALS})
+        window->navigation->OpenModule(tModule);
+    PlaceChatBusyBar(*window);
+    window->resize(1366, 740);
+    QApplication::processEvents();
+
+    TAppControl &app = MyAppControl;
+    app.MyTelephonyInfo.MyGenericCustomerHistory.MyCallCustomerHistory.bUpdating = true;
+    app.MyChatInfo.MyChatControl[0].MyChatHistoryConversation.bUpdating = true;
+    app.MyCRMInfo.MyContacts.bUpdatingList = true;
+    app.MyCRMInfo.MyLeads.bUpdatingList = true;
+    app.MyCRMInfo.MyProposals.bUpdatingList = true;
+    app.MyCRMInfo.MyDatebook.bUpdatingList = true;
+    const std::pair<const char *, SharedField<int> *> bars[] = {
+        {"pnlTelephonyCustomerInfoHistoryProgress", &app.MyTelephonyInfo.MyGenericCustomerHistory.nProgressBarStep},
+        {"pnlChatHistoryConversationProgress", &app.MyChatInfo.nProgressBarStep},
+        {"pnlContactsListProgress", &app.MyCRMInfo.MyContacts.nProgressBarStep},
+        {"pnlLeadsListProgress", &app.MyCRMInfo.MyLeads.nProgressBarStep},
+        {"pnlProposalsListProgress", &app.MyCRMInfo.MyProposals.nProgressBarStep},
+        {"pnlDatebookListProgress", &app.MyCRMInfo.MyDatebook.nProgressBarStep},
+    };
+    for (const auto &[sBar, nStep] : bars)
+        *nStep = 0;
+    // The window's own panels, moved as its busy-bar timer moves them.
+    auto *timer = window->findChild<QTimer *>(QStringLiteral("tmrProgressBar"));
+    ASSERT_TRUE(timer);
+    BusyBars busyBars(*window, *timer);
+    std::map<std::string, int> walked;
+    std::map<std::string, int> lost;
+    for (int nTick = 0; nTick < 2000; ++nTick) {
+        busyBars.tmrProgressBarTimer();
+        for (const auto &[sBar, nStep] : bars) {
+            const int nNow = *nStep;
+            if (nNow < 2 || nNow > 4)
+                continue;
+            auto *back = window->findChild<QWidget *>(QString::fromLatin1(sBar) + QStringLiteral("Back"));
+            auto *front = window->findChild<QWidget *>(QString::fromLatin1(sBar) + QStringLiteral("Bar"));
+            ASSERT_TRUE(back && front) << sBar;
+            const QWidget *page = back->parentWidget();
+            const QRect onPage(back->mapToParent(front->pos()), front->size());
+            ++walked[sBar];
+            if ((onPage & back->geometry() & page->rect()).isEmpty())
+                ++lost[sBar];
+        }
+    }
+    for (const auto &[sBar, nStep] : bars) {
+        EXPECT_GT(walked[sBar], 0) << sBar;
+        EXPECT_EQ(lost[sBar], 0) << sBar << " out of sight in " << lost[sBar] << " of " << walked[sBar] << " ticks";
     }
 }
 

@@ -39,6 +39,11 @@ QScrollArea *ListPage::BuildEntries(QWidget *parent, const char *sBackground)
     pnlEntries->setStyleSheet(QLatin1Char('#') + pnlEntries->objectName() + QLatin1String(" { background: ") +
                               QLatin1String(sBackground) + QLatin1String("; }"));
     pnlList->setWidget(pnlEntries);
+    // The entries keep their room while hidden (before the first read and
+    // while a list reads), so that the page's header keeps its place.
+    QSizePolicy policy = pnlList->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    pnlList->setSizePolicy(policy);
     pnlList->hide();
     return pnlList;
 }

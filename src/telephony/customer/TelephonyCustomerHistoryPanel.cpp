@@ -96,15 +96,6 @@ TelephonyCustomerHistoryPanel::TelephonyCustomerHistoryPanel(QWidget *parent) : 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(17, 10, 17, 10);
     column->addWidget(BuildHeader());
-    // The busy bar runs along this track while the lists are read; the
-    // window's dressing gives both the theme's colours.
-    auto *track = new QWidget(this);
-    track->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryProgressBack"));
-    track->setFixedHeight(3);
-    auto *bar = new QWidget(track);
-    bar->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryProgressBar"));
-    bar->hide();
-    column->addWidget(track);
     scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistoryScroll"));
     scroll->setWidgetResizable(true);

@@ -14,6 +14,7 @@
 #include "telephony/customer/TelephonyCustomerArea.h"
 #include "telephony/tab/TelephonyImages.h"
 #include "telephony/tab/TelephonyStatusPanel.h"
+#include "ui/shell/reads/BusyBarTrack.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QCheckBox>
@@ -64,6 +65,8 @@ TelephonyTab::TelephonyTab(QWidget &tabTelephony, IndexedImage *cmdTelephonyImag
     layout->addWidget(InstallTelephonyCustomerArea(*callInfoPages), 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
+    // The customer history's busy bar runs across the whole tab, under the action bar.
+    BuildBusyBarTrack(*pnlTelephonyActions, QStringLiteral("pnlTelephonyCustomerInfoHistory"));
 
     callPanels = new TelephonyCallPanels(*this, *pnlTelephonyActions, *pnlTelephonyCallRinging, *pnlTelephonyCallInfo);
     new TelephonyButtonHover(*this);

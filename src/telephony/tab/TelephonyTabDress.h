@@ -21,8 +21,6 @@ void LayOutClassificationPanel(QWidget &tab, const TLoginConf &conf);
 // The lead phones of the classification's slide bar, ten rows.
 void BuildLeadPhoneRows(QWidget &tab);
 
-// The 360 view's busy bar along the action bar's bottom edge, in the theme's colours, hidden.
-void PlaceBusyBar(QWidget &tab);
 // The side images, call-type images and contact, lead and integrator icons of the customer area.
 void LayOutCustomerArea(QWidget &tab);
 // The customer form's grid of sections, labels and boxes.

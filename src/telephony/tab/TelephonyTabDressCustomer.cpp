@@ -233,21 +233,6 @@ void BuildBrowserBlock(QWidget &tab, bool bHasEdgeBrowser)
     browser->Navigate(QStringLiteral("about:blank"));
 }
 
-void PlaceBusyBar(QWidget &tab)
-{
-    auto *back = Find(tab, "pnlTelephonyCustomerInfoHistoryProgressBack");
-    auto *bar = Find(tab, "pnlTelephonyCustomerInfoHistoryProgressBar");
-    if (!back || !bar)
-        return;
-    Fill(*back, MyThemeColors.nProgressBarBackground);
-    Fill(*bar, MyThemeColors.nProgressBarBar);
-    back->setGeometry(0, 44, tab.width(), 3);
-    bar->setGeometry(back->x(), back->y(), 0, 3);
-    back->hide();
-    bar->hide();
-    bar->raise();
-}
-
 void LayOutCustomerArea(QWidget &tab)
 {
     int nTop = 5;

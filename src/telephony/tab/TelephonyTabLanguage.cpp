@@ -18,7 +18,6 @@ void TelephonyTab::SetWindowLanguage()
     ClearSearchLists(*this);
     WindowTextApplier::Apply(*this, TelephonyTabTextRows(), nLanguage);
 
-    PlaceBusyBar(*this);
     const QWidget *goBack = window()->findChild<QWidget *>(QStringLiteral("pnlMainHistoryGoBack"));
     pnlTelephonyActions->SetWindowLanguage(goBack ? goBack->width() : 0, window()->width());
     if (ValidateTelephony)

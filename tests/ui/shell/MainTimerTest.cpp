@@ -451,6 +451,64 @@ TEST_F(MainTimerTest, SilentCustomerGetsTwoNoticesThenTheChatIsHungUp)
               QStringList{QStringLiteral("9018 - A janela de Chat número 3 foi desconectada por inatividade do Cliente.")});
 }
 
+// An English-speaking agent reads each of the timer's notices as a sentence,
+// not a bare code.
+TEST_F(MainTimerTest, EveryNoticeOfTheTimerReadsWholeInEnglish)
+{
+    nLanguage = LANGUAGE_US;
+    ops.CallClassification = [](const TCallClassificationParams &) { return true; };
+    ops.ChatSendMessage = [](int, TChatType_OPT, const QString &) { return true; };
+    ops.ChatHangUp = [](int, TGenericDisconnected_OPT, int) { return true; };
+    ops.ValidateAudioDevices = [](const QString &, const QString &, const QString &) { return false; };
+    ops.DisableSIP = [] { return true; };
+    ops.EnableSIP = [] { return true; };
+    Install();
+    TControlTimer &t = MyMainTimer.MyControlTimer;
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[&t] {
+             t.bLastClassAutoTimeOutEnabled = true;
+             t.nLastClassAutoTimeOut = 1;
+         },
+         QStringLiteral("6022 - Call classified automatically!")},
+        {[&t] {
+             MyAppControl.MyTelephonyInfo.bInCallClassification = true;
+             MyAppControl.MyTelephonyInfo.nSIPStateRegisterErrCount = 1;
+             MyLoginConf.sSipProxyMaster = MyLoginConf.sSipProxyCurrent = QStringLiteral("10.0.0.1");
+             MyLoginConf.sSipProxySlave = QStringLiteral("10.0.0.2");
+             t.bRetryRegisterEnabled = true;
+             t.nRetryRegisterInterval = 1;
+         },
+         QStringLiteral("6076 - Call classified automatically (proxy change)!")},
+        {[&t] {
+             MyLoginConf.bFoneAct = true;
+             t.nInvalidAudioDeviceInterval = 1;
+         },
+         QStringLiteral("6030 - The system detected an invalid audio device. Check your settings or contact the "
+                        "system administrator.")},
+        {[] {
+             MyLoginConf.bChatAct = true;
+             TChatControl &chat = MyAppControl.MyChatInfo.MyChatControl[2];
+             chat.tChatState = CHAT_STATE_INCHAT;
+             chat.tLastMsgType = CHAT_TYPE_AGENT;
+             chat.bChatInactivityTimeOut = true;
+             chat.nChatInactivityTimeOutFirstInterval = chat.nChatInactivityTimeOutSecondInterval = 100;
+             chat.nChatInactivityTimeOutEndInterval = 1;
+         },
+         QStringLiteral("9018 - Chat window number 3 was disconnected because of the customer's inactivity.")},
+    };
+    for (const auto &[arrange, sNotice] : cases) {
+        SCOPED_TRACE(sNotice.toStdString());
+        MyAppControl = TAppControl{};
+        MyAppControl.MyPauseControl.tState = PAUSE_UNPAUSED;
+        MyLoginConf.bFoneAct = MyLoginConf.bChatAct = false;
+        t = TControlTimer{};
+        notifier.trayMessages.clear();
+        arrange();
+        mainTimer->Tick();
+        EXPECT_EQ(TrayTexts(), QStringList{sNotice});
+    }
+}
+
 } // namespace
 
 TEST_F(MainTimerTest, TheDatebookReminderLineEndsWithoutTheDotsTheOtherSubTimersWrite)

@@ -166,6 +166,27 @@ TEST_F(MainWindowTest, AServiceTakenWhileTheCloseQuestionIsOpenRefusesTheClose)
     EXPECT_TRUE(recorded.isEmpty()) << "no logout recorded";
 }
 
+// The server logs the agent out while the agent's own close question is open:
+// the main timer closes the program, and the agent's "Sim" afterwards closes
+// nothing a second time.
+TEST_F(MainWindowTest, AForcedCloseWhileTheCloseQuestionIsOpenRecordsOneLogout)
+{
+    MyLoginAtivo.bDeslogado = false;
+    notifier.whileOpen = [this] {
+        MyLoginAtivo.bDeslogado = true;
+        window->tmrMain->start(1);
+        QElapsedTimer waited;
+        waited.start();
+        while (MyAppInfo.bIsRunning && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+    notifier.scriptedButtons = {Notifier::ButtonYes};
+    AskToClose();
+    EXPECT_FALSE(MyAppInfo.bIsRunning);
+    EXPECT_EQ(recorded, QStringList{QStringLiteral("2::3")});
+    MyLoginAtivo.bDeslogado = false;
+}
+
 TEST_F(MainWindowTest, AnOpenButUnmodifiedViewAsksTheQuestion)
 {
     MyAppControl.MyCRMInfo.MyContactsViewDynamic[0] = {true, false};

@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -64,13 +63,7 @@ ContactsListPage::ContactsListPage(QWidget *parent)
     BuildSearch();
     layout->addWidget(info);
     layout->addWidget(pnlContactsContactsListSearch);
-    // The entries' room stays theirs while the list is hidden, so that the
-    // search header keeps its place at the top.
-    QScrollArea *entries = BuildEntries(this, "#FBFBFB");
-    QSizePolicy policy = entries->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    entries->setSizePolicy(policy);
-    layout->addWidget(entries, 1);
+    layout->addWidget(BuildEntries(this, "#FBFBFB"), 1);
     layout->addWidget(BuildPageBar());
     BuildBusyBar(*pnlContactsContactsListActions);
 }

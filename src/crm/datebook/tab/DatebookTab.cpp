@@ -16,6 +16,7 @@
 #include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
+#include "ui/shell/reads/BusyBarTrack.h"
 #include "ui/texts/WindowTextApplier.h"
 
 #include <QCalendarWidget>
@@ -34,7 +35,6 @@ using namespace DatebookWidgets;
 QPointer<DatebookTab> currentTab;
 
 constexpr int nActionBarHeight = 44;
-constexpr int nBusyBarHeight = 3;
 constexpr int nGoBackWidth = 37; // the main window's go-back button
 
 PageControl *HiddenTabs(QWidget *parent, const char *name)
@@ -111,13 +111,7 @@ DatebookTab::DatebookTab(QWidget &tabDatebook) : QWidget(&tabDatebook)
     listLayout->addLayout(body, 1);
     DatebookHovers::Install(*this);
 
-    // The busy bar runs over the action bar's bottom edge, in the theme's colours.
-    auto *back = Panel(list, QStringLiteral("pnlDatebookListProgressBack"), MyThemeColors.nProgressBarBackground);
-    back->setGeometry(0, nActionBarHeight, 4000, nBusyBarHeight);
-    back->hide();
-    auto *bar = Panel(back, QStringLiteral("pnlDatebookListProgressBar"), MyThemeColors.nProgressBarBar);
-    bar->setGeometry(0, 0, 0, nBusyBarHeight);
-    bar->hide();
+    BuildBusyBarTrack(*pnlDatebookDatebookListActions, QStringLiteral("pnlDatebookList"));
 }
 
 void DatebookTab::BuildActionBar(QWidget *list)

@@ -202,8 +202,6 @@ void LeadsListPage::BuildPages()
     BuildHeader();
     layout->addWidget(pnlLeadsLeadsListTitle);
     layout->addWidget(BuildEntries(tabLeadsLeadsListList, "#FBFBFB"), 1);
-    // Before the first read the entries are hidden: the column titles stay at the top.
-    layout->addStretch();
 }
 
 void LeadsListPage::resizeEvent(QResizeEvent *event)

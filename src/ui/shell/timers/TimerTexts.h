@@ -1,7 +1,6 @@
 #pragma once
 
-// The notices of the main window's timers. Data only; an English text that
-// holds only its code is what the agent sees.
+// The notices of the main window's timers. Data only.
 
 #include "core/records/TextTriple.h"
 
@@ -12,9 +11,11 @@ inline constexpr TTextTriple MSG_6021{{u"6021 - Você tem ", u"6021 - You have "
 inline constexpr TTextTriple MSG_6021_TAIL{{u" segundos para classificar esta ligação!",
                                             u" seconds to classify this call!",
                                             u" segundos para clasificar esta llamada!"}};
-inline constexpr TTextTriple MSG_6022{{u"6022 - Chamada classificada automaticamente!", u"6022 - ",
+inline constexpr TTextTriple MSG_6022{{u"6022 - Chamada classificada automaticamente!",
+                                       u"6022 - Call classified automatically!",
                                        u"6022 - ¡Llamada clasificada automáticamente!"}};
-inline constexpr TTextTriple MSG_6076{{u"6076 - Chamada classificada automaticamente (Troca de Proxy)!", u"6076 - ",
+inline constexpr TTextTriple MSG_6076{{u"6076 - Chamada classificada automaticamente (Troca de Proxy)!",
+                                       u"6076 - Call classified automatically (proxy change)!",
                                        u"6076 - ¡Llamada clasificada automáticamente (Cambio de Proxy)!"}};
 inline constexpr TTextTriple MSG_9009{{u"9009 - Chat classificado automaticamente!",
                                        u"9009 - Chat classified automatically!",
@@ -22,13 +23,14 @@ inline constexpr TTextTriple MSG_9009{{u"9009 - Chat classificado automaticament
 inline constexpr TTextTriple MSG_6030{
     {u"6030 - O sistema detectou um dispositivo de áudio inválido. Verifique suas Configurações ou Contate o "
      u"administrador do sistema.",
-     u"6030 - ",
+     u"6030 - The system detected an invalid audio device. Check your settings or contact the system administrator.",
      u"6030 - El sistema detectó un dispositivo de audio inválido. Verifique su Configuración o Contacte al "
      u"administrador del sistema."}};
 // Head + position + tail.
-inline constexpr TTextTriple MSG_9018{{u"9018 - A janela de Chat número ", u"9018 - ",
+inline constexpr TTextTriple MSG_9018{{u"9018 - A janela de Chat número ", u"9018 - Chat window number ",
                                        u"9018 - La ventana de Chat número "}};
-inline constexpr TTextTriple MSG_9018_TAIL{{u" foi desconectada por inatividade do Cliente.", u"",
+inline constexpr TTextTriple MSG_9018_TAIL{{u" foi desconectada por inatividade do Cliente.",
+                                            u" was disconnected because of the customer's inactivity.",
                                             u" fue desconectada por inactividad del Cliente."}};
 inline constexpr TTextTriple MSG_LOGGED_OUT{{u"Você foi deslogado.", u"You have been logged out.",
                                              u"Usted fue desconectado."}};

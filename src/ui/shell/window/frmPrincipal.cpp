@@ -317,6 +317,9 @@ void TfrmPrincipal::FormCloseQuery(bool &bCanClose)
                         : Tr(untTranslate::CAPTION_CLOSE_QUESTION);
                 if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != Notifier::ButtonYes)
                     return true;
+                // A forced close (exit time, the server's logout) may have closed the program meanwhile.
+                if (bClosingDown)
+                    return true;
                 // The question let the timers and the server run: a call or chat taken meanwhile keeps the program open.
                 if (CloseDownHooks.CheckServicesRunning && CloseDownHooks.CheckServicesRunning(false))
                     return refuse(untTranslate::MSG_1006);
