@@ -76,6 +76,12 @@ VALUES (1, 1, 'Y', 'Y', 'Y', 'Y', 'Y', 3, 'Y', 30, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y',
 -- page (form 12).
 UPDATE tovi_work_equipe_conf SET agenda_act = 'Y', tovi_vcrm_ticket_act = 'Y', tovi_vcrm_ticket_conf_id = 12
 WHERE id = 1;
+-- Its agents hand a call on blind to a queue or a colleague, attended to a
+-- colleague, and swapped to a virtual extension, a colleague or a typed
+-- number, switching between the two lines or talking to both.
+UPDATE tovi_work_equipe_parametros_conf SET painel_agente_pendulo_ramal_virtual = 'Y', painel_agente_pendulo_usuario = 'Y',
+  painel_agente_pendulo_dest_livre = 'Y', painel_agente_pendulo_conferencia3_act = 'Y'
+WHERE tovi_work_equipe_conf_id = 1;
 -- Its agents are reminded of their coming appointments by a notice, and may
 -- switch the datebook's notices and sounds in the settings.
 UPDATE tovi_work_equipe_conf SET datebook_popup_futuros_act = 'Y' WHERE id = 1;

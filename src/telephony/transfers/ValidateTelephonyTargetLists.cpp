@@ -156,6 +156,23 @@ int ResetTransferPanel(const QList<TPanelList> &vLists, TargetCombo *exten, int 
     return nKind;
 }
 
+int ResetAttendedPanel(TelephonyTargetPanels &p, QObject *sender)
+{
+    return ResetTransferPanel(
+        {{p.cboTelephonyAttendedTransferConsultation, ATTENDED_CONSULTATION, Descriptions(MyXferChamadasConsultationConf)},
+         {p.cboTelephonyAttendedTransferVirtual, ATTENDED_VIRTUAL, Descriptions(MyXferChamadasVirtualExtenConf), true}},
+        p.cboTelephonyAttendedTransferExten, ATTENDED_EXTENSION, p.txtTelephonyAttendedTransferDial, ATTENDED_DIAL,
+        p.cmdTelephonyAttendedTransferDial, sender);
+}
+
+int ResetSwappedPanel(TelephonyTargetPanels &p, QObject *sender)
+{
+    return ResetTransferPanel(
+        {{p.cboTelephonySwappedTransferVirtual, SWAPPED_VIRTUAL, Descriptions(MyXferChamadasVirtualExtenConf), true}},
+        p.cboTelephonySwappedTransferExten, SWAPPED_EXTENSION, p.txtTelephonySwappedTransferDial, SWAPPED_DIAL,
+        p.cmdTelephonySwappedTransferDial, sender);
+}
+
 } // namespace
 
 int ExtensionStatusImage(const QString &sStatus)
@@ -200,15 +217,14 @@ bool TValidateTelephony::SetWindowTelephonyAttendedTransfer(QObject *Sender)
         TelephonyTargetPanels *p = CurrentTargetPanels();
         if (!p)
             return true;
-        const int nKind = ResetTransferPanel(
-            {{p->cboTelephonyAttendedTransferConsultation, ATTENDED_CONSULTATION,
-              Descriptions(MyXferChamadasConsultationConf)},
-             {p->cboTelephonyAttendedTransferVirtual, ATTENDED_VIRTUAL, Descriptions(MyXferChamadasVirtualExtenConf), true}},
-            p->cboTelephonyAttendedTransferExten, ATTENDED_EXTENSION, p->txtTelephonyAttendedTransferDial,
-            ATTENDED_DIAL, p->cmdTelephonyAttendedTransferDial, Sender);
-        if (nKind >= 0)
+        const int nKind = ResetAttendedPanel(*p, Sender);
+        if (nKind >= 0) {
             MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tAttendedOrSwappedTransferType =
                 static_cast<TAttendedOrSwappedTransferType_OPT>(nKind);
+            // One kind serves both consultation panels: the swapped panel's
+            // choice is no longer the one its Dial would take.
+            ResetSwappedPanel(*p, nullptr);
+        }
         return true;
     });
 }
@@ -219,13 +235,12 @@ bool TValidateTelephony::SetWindowTelephonySwappedTransfer(QObject *Sender)
         TelephonyTargetPanels *p = CurrentTargetPanels();
         if (!p)
             return true;
-        const int nKind = ResetTransferPanel(
-            {{p->cboTelephonySwappedTransferVirtual, SWAPPED_VIRTUAL, Descriptions(MyXferChamadasVirtualExtenConf), true}},
-            p->cboTelephonySwappedTransferExten, SWAPPED_EXTENSION, p->txtTelephonySwappedTransferDial, SWAPPED_DIAL,
-            p->cmdTelephonySwappedTransferDial, Sender);
-        if (nKind >= 0)
+        const int nKind = ResetSwappedPanel(*p, Sender);
+        if (nKind >= 0) {
             MyAppControl.MyTelephonyInfo.MyTransferCallInfo.tAttendedOrSwappedTransferType =
                 static_cast<TAttendedOrSwappedTransferType_OPT>(nKind);
+            ResetAttendedPanel(*p, nullptr);
+        }
         return true;
     });
 }

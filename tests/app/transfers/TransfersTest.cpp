@@ -17,11 +17,6 @@ protected:
         DevDatabaseFixture::SetUp();
         ASSERT_TRUE(redis.Answers());
         sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
-        // The demo team may also swap between the lines and talk to both.
-        ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_pendulo_usuario = 'Y', "
-                                       "painel_agente_pendulo_conferencia3_act = 'Y' WHERE id = 1"),
-                        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET painel_agente_pendulo_usuario = 'N', "
-                                       "painel_agente_pendulo_conferencia3_act = 'N' WHERE id = 1"));
         // The colleague every transfer goes to: a user of the demo team whose
         // extension the platform's status poll covers, available.
         ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_colaborador_conf (id, active, login, descricao, "
@@ -102,6 +97,9 @@ TEST_F(TransfersTest, CallsHandedOnFromTheTransferPanelsReachTheirPartiesAndAreR
     ASSERT_EQ(vBlind.size(), 1) << story;
     EXPECT_TRUE(vBlind.first().startsWith(QStringLiteral("806*000*2491*24950*"))) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("join-replaces")), QStringList(2, QStringLiteral("1"))) << story;
+    // The demo team as shipped swaps to each kind of target and talks to both lines.
+    EXPECT_EQ(program.Facts(QStringLiteral("swapped-panel")).join(u';').toStdString(), "Virtual Exten Dial | 1 2 Todas")
+        << story;
     EXPECT_EQ(program.Facts(QStringLiteral("customer-held")), QStringList{QStringLiteral("1")}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("lines-after-cancel")), QStringList{QStringLiteral("1")}) << story;
     // While the consultation dials and talks, the held customer can be neither

@@ -352,6 +352,59 @@ TEST_F(TransferTest, ASecondConsultationOfTheCallSwapsBackToTheCallerWhenAsked)
               QStringList({"TEL_XFER_SWAPPED|SWAP_LINE_1", "TEL_XFER_SWAPPED|SWAP_LINE_1"}));
 }
 
+// The attended and swapped panels share one kind of target: a number typed on
+// the swapped panel after a colleague was chosen on the attended one is never
+// dialled from the attended panel's Dial, which consults only what is chosen
+// on its own panel.
+TEST_F(TransferTest, ADialConsultsOnlyWhatItsOwnPanelShowsChosen)
+{
+    QWidget window;
+    TelephonyTargetPanels panels(&window);
+    // The route a typed number is dialled through, chosen on the dial pad.
+    MyCentroCustoConf = TCentroCustoConf{1, {{QStringLiteral("31")}, {QStringLiteral("Local")}, {QStringLiteral("Y")}}};
+    const auto forgetRoutes = qScopeGuard([] { MyCentroCustoConf = {}; });
+    auto *route = new QComboBox(&window);
+    route->setObjectName(QStringLiteral("cboTelephonyRoute"));
+    route->addItem(QStringLiteral("Local"));
+    ShowConnected(window, panels);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto open = [&panels](QWidget *panel) {
+        for (QWidget *other : {panels.pnlTelephonyAttendedTransfer, panels.pnlTelephonySwappedTransfer})
+            other->setVisible(other == panel);
+    };
+    // The agent opens the colleagues' list from the keyboard and clicks one.
+    const auto chooseColleague = [&panels](const QString &sName) {
+        TargetCombo *list = panels.cboTelephonyAttendedTransferExten;
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F4);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }));
+        const QModelIndex item = list->model()->index(list->findText(sName), 0);
+        QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, list->view()->visualRect(item).center());
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); }));
+    };
+
+    open(panels.pnlTelephonyAttendedTransfer);
+    ASSERT_NO_FATAL_FAILURE(chooseColleague(QStringLiteral("  Ana")));
+    ASSERT_TRUE(panels.cmdTelephonyAttendedTransferDial->isEnabled());
+    open(panels.pnlTelephonySwappedTransfer);
+    QTest::mouseClick(panels.txtTelephonySwappedTransferDial, Qt::LeftButton);
+    QTest::keyClicks(panels.txtTelephonySwappedTransferDial, QStringLiteral("4002"));
+    ASSERT_TRUE(panels.cmdTelephonySwappedTransferDial->isEnabled());
+
+    open(panels.pnlTelephonyAttendedTransfer);
+    EXPECT_TRUE(panels.cboTelephonyAttendedTransferExten->currentText().isEmpty());
+    QTest::mouseClick(panels.cmdTelephonyAttendedTransferDial, Qt::LeftButton);
+    EXPECT_TRUE(fake->calls.filter(QStringLiteral("connectCall 1")).isEmpty()) << fake->calls.join(u'\n').toStdString();
+    EXPECT_EQ(Xfer().tTransferState, TRANSFER_NONE);
+
+    ASSERT_NO_FATAL_FAILURE(chooseColleague(QStringLiteral("  Ana")));
+    QTest::mouseClick(panels.cmdTelephonyAttendedTransferDial, Qt::LeftButton);
+    EXPECT_EQ(fake->calls.filter(QStringLiteral("connectCall 1 sip:706*000*1001*20002*")).size(), 1)
+        << fake->calls.join(u'\n').toStdString();
+    EXPECT_EQ(TransferRows().join(u' ').toStdString(), "TEL_XFER_ATTENDED|START");
+}
+
 TEST_F(TransferTest, AStatusRefreshDuringAConsultationKeepsTheKindAndTheChoices)
 {
     QWidget window;

@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -214,6 +215,24 @@ bool Shown(const char *sPanel)
     return panel && panel->isVisible();
 }
 
+// What the open swapped panel offers the agent: the target rows shown, then
+// the line choices: "<rows> | <choices>".
+QString SwappedPanelOffers()
+{
+    QStringList vRows;
+    for (const char *sRow : {"Virtual", "Exten", "Dial"})
+        if (Shown(QStringLiteral("lblTelephonySwappedTransfer%1").arg(QString::fromLatin1(sRow)).toLatin1().constData()))
+            vRows.append(QString::fromLatin1(sRow));
+    QStringList vLines;
+    for (int n = 0; n < 3; ++n) {
+        const auto *option = WorkingAgent::Control<QRadioButton>(
+            QStringLiteral("optTelephonySwappedTransfer%1").arg(n).toLatin1().constData());
+        if (option && option->isVisible())
+            vLines.append(option->text());
+    }
+    return vRows.join(u' ') + QStringLiteral(" | ") + vLines.join(u' ');
+}
+
 bool Consulting()
 {
     return InState(STATE_INCALL) && TransferState() == TRANSFER_INCALL;
@@ -306,7 +325,9 @@ std::vector<Step> Script()
         {"swapped-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
         {"swapped-dial", [] { return InState(STATE_INCALL) && !Classifying(); },
          [] {
-             PickColleague("imgTelephonySwappedTransfer", "cboTelephonySwappedTransferExten");
+             Click("imgTelephonySwappedTransfer");
+             Say(QStringLiteral("FACT swapped-panel ") + SwappedPanelOffers());
+             PickColleague("cboTelephonySwappedTransferExten");
              Click("cmdTelephonySwappedTransferDial");
          }},
         {"swapped-consulting", [] { return Consulting() && Held(true, false); }, [] { ChooseLine(0); }},
