@@ -261,9 +261,11 @@ bool DatabaseCheckConnection(int nNumberOfAttempts)
     return guarded<bool>(QStringLiteral("THelperSQL.") + sRoutine, LOG_TYPE_HELPERSQL,
                          QStringLiteral("Check Database Connection."), false, [&] {
         HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Check Database Connection."));
-        DatabaseConnection conDB;
-        const bool bConnected = dtmDataTalk->CheckConnection(conDB, nNumberOfAttempts, TARGET_DATABASE_MASTER);
-        conDB.Close();
+        // On the user-interface thread the check opens the kept connection (or
+        // takes the one opened ahead), which the statements that follow use.
+        StatementConnection connection;
+        const bool bConnected = dtmDataTalk->CheckConnection(connection.Get(), nNumberOfAttempts, TARGET_DATABASE_MASTER);
+        connection.Done();
         HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Check Database Connection."));
         return bConnected;
     });
