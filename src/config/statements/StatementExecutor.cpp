@@ -1,5 +1,6 @@
 #include "config/statements/StatementExecutor.h"
 
+#include "config/statements/ReadAhead.h"
 #include "config/statements/RowCountWrite.h"
 #include "config/statements/StatementLog.h"
 #include "config/statements/ValueDump.h"
@@ -41,6 +42,15 @@ int BuildAndRun(const StatementRun &run, DatabaseConnection &conDB, DatabaseQuer
     if (sSQL.trimmed().isEmpty()) {
         HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Empty SQL Text Received."));
         return -1;
+    }
+    // A select sent ahead with others has its rows here already.
+    if (nType == SQL_TYPE_SELECT && run.vSecrets.isEmpty()) {
+        qryDB.Attach(conDB);
+        if (ReadAhead::Serve(sSQL, qryDB)) {
+            HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE,
+                         QStringLiteral("Rows read ahead. SQL: \"") + sSQL + QLatin1Char('"'));
+            return 0;
+        }
     }
     if (!Run(run, conDB, qryDB, sSQL, nType, bThreaded, tTarget)) {
         HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
