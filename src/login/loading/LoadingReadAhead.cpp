@@ -48,8 +48,11 @@ QStringList LoginSelectsAhead()
     };
     if (row.bFoneMeetMeAct)
         vSelects << SetSQLConferenciaConf(nTeam);
-    vSelects << SetSQLLojaConf(nCompany) << SetSQLGetTeamsConf() << SetSQLGetUserExtensionsListByTeam(nTeam, nCompany)
-             << SetSQLGetProfilesConf(nCompany) << SetSQLGetCampaignsConf(nCompany) << SetSQLGetMailingsConf(nCompany)
+    vSelects << SetSQLLojaConf(nCompany) << SetSQLGetTeamsConf();
+    // The team's extensions are read from the read replica when there is one.
+    if (row.sSlaveDBAddr.isEmpty())
+        vSelects << SetSQLGetUserExtensionsListByTeam(nTeam, nCompany);
+    vSelects << SetSQLGetProfilesConf(nCompany) << SetSQLGetCampaignsConf(nCompany) << SetSQLGetMailingsConf(nCompany)
              << SetSQLGetChatsConf(nCompany) << SetSQLGetChatMotorSaidaConf(nTeam, nCompany)
              << SetSQLGeneralResponseConf() << SetSQLGetFirstLoginInfo(row.sAgenteCod, sFindPausesAfter);
     if (row.bDatebookAct)
