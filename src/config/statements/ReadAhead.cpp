@@ -44,7 +44,6 @@ namespace ReadAhead {
 
 void Send(const QStringList &vSelects)
 {
-    Drop();
     if (vSelects.isEmpty() || !OnInterfaceThread())
         return;
     StatementConnection connection;

@@ -14,8 +14,8 @@ class DatabaseQuery;
 // dropped before anything it read can have been written.
 namespace ReadAhead {
 
-// Sends the selects together and keeps the rows of each; what the batch could
-// not read is left to the reads themselves. Drops what an earlier batch left.
+// Sends the selects together and keeps the rows of each beside those of an
+// earlier batch; what the batch could not read is left to the reads themselves.
 void Send(const QStringList &vSelects);
 
 // Serves the query the rows read ahead for the text; false when there are none.
