@@ -1,5 +1,6 @@
 #include "config/statements/StatementExecutor.h"
 
+#include "config/statements/ReadAhead.h"
 #include "config/statements/RowCountWrite.h"
 #include "config/statements/StatementLog.h"
 #include "config/statements/ValueDump.h"
@@ -42,6 +43,15 @@ int BuildAndRun(const StatementRun &run, DatabaseConnection &conDB, DatabaseQuer
     if (sSQL.trimmed().isEmpty()) {
         HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Empty SQL Text Received."));
         return -1;
+    }
+    // A select sent ahead with others has its rows here already.
+    if (nType == SQL_TYPE_SELECT && run.vSecrets.isEmpty()) {
+        qryDB.Attach(conDB);
+        if (ReadAhead::Serve(sSQL, qryDB)) {
+            HelperSQLLog(run.sRoutine, LOG_LEVEL_VERBOSE,
+                         QStringLiteral("Rows read ahead. SQL: \"") + sSQL + QLatin1Char('"'));
+            return 0;
+        }
     }
     if (!Run(run, conDB, qryDB, sSQL, nType, bThreaded, tTarget)) {
         HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
@@ -275,9 +285,11 @@ bool DatabaseCheckConnection(int nNumberOfAttempts)
     return guarded<bool>(QStringLiteral("THelperSQL.") + sRoutine, LOG_TYPE_HELPERSQL,
                          QStringLiteral("Check Database Connection."), false, [&] {
         HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Check Database Connection."));
-        DatabaseConnection conDB;
-        const bool bConnected = dtmDataTalk->CheckConnection(conDB, nNumberOfAttempts, TARGET_DATABASE_MASTER);
-        conDB.Close();
+        // On the user-interface thread the check opens the kept connection (or
+        // takes the one opened ahead), which the statements that follow use.
+        StatementConnection connection;
+        const bool bConnected = dtmDataTalk->CheckConnection(connection.Get(), nNumberOfAttempts, TARGET_DATABASE_MASTER);
+        connection.Done();
         HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Check Database Connection."));
         return bConnected;
     });

@@ -1,5 +1,7 @@
 #include "core/db/StatementConnection.h"
 
+#include "core/db/ConnectionAhead.h"
+#include "core/db/DatabaseTarget.h"
 #include "platform/db/DatabaseConnection.h"
 
 #include <QCoreApplication>
@@ -29,6 +31,15 @@ DatabaseConnection *Kept()
         // Closed while the database drivers are still there.
         qAddPostRoutine(DeleteKept);
     }
+    // A connection opened ahead for the master replaces a kept one that
+    // cannot serve it as it is (closed, elsewhere, or hung up by the server).
+    const DatabaseSettings master = DatabaseTarget::Of(TARGET_DATABASE_MASTER);
+    if (std::unique_ptr<DatabaseConnection> ahead = ConnectionAhead::Take(master)) {
+        if (!kept->IsOpen() || !(kept->Settings() == master) || kept->PeerHungUp()) {
+            delete kept;
+            kept = ahead.release();
+        }
+    }
     return kept;
 }
 
@@ -37,8 +48,10 @@ DatabaseConnection *Kept()
 StatementConnection::StatementConnection() : bKept(OnInterfaceThread() && !bKeptInUse)
 {
     if (bKept) {
-        connection = Kept();
+        // In use from here: a statement run while an opening ahead is waited
+        // for takes a connection of its own.
         bKeptInUse = true;
+        connection = Kept();
     } else {
         connection = new DatabaseConnection;
     }

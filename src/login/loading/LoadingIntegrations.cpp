@@ -71,6 +71,17 @@ void LoadWebhook()
 
 namespace Loading {
 
+QStringList IntegrationSelects()
+{
+    QStringList vSelects;
+    for (const Moment &moment : vMoments)
+        if (MyLoginConf.*moment.pbActive)
+            vSelects << THelperSQL::SetSQLIntegradorConf(MyLoginConf.*moment.pnGroup);
+    if (MyLoginConf.bWebhookAct)
+        vSelects << THelperSQL::SetSQLWebhookConf(MyLoginConf.nWebhookCod);
+    return vSelects;
+}
+
 void LoadIntegrationsAndWebhook()
 {
     for (const Moment &moment : vMoments)

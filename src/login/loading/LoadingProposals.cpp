@@ -1,4 +1,5 @@
 #include "config/sales/HelperSQLSales.h"
+#include "config/statements/ReadAhead.h"
 #include "core/records/Variables.h"
 #include "core/util/ListCell.h"
 #include "core/util/Util.h"
@@ -54,6 +55,24 @@ void LoadProposals()
     general.sInSalesID = JoinColumn(general.vProposalsGeneral, nIdColumn, general.nTotalProposalsGeneral);
     const QString sInSalesID = general.sInSalesID;
     const QString sInStatusID = statuses.sInProposalsOrderStatusID;
+    const auto isProductStateMode = [](const QString &sMode) {
+        return sMode == QLatin1StringView("INSERT") || sMode == QLatin1StringView("UPDATE") ||
+            sMode == QLatin1StringView("BOTH");
+    };
+    const bool bProductStates = AnySalesRow(isProductStateMode, nProductStateColumn);
+    const bool bContactForms = AnySalesRow(TUtil::StrToBoolEx, nContactFormColumn);
+
+    // The lists that need only the two just read reach the database together.
+    QStringList vAhead{THelperSQL::SetSQLGetProposalsDeliveryFormConf(sInSalesID),
+                       THelperSQL::SetSQLGetProposalsPaymentFormConf(sInSalesID, nEmpresa),
+                       THelperSQL::SetSQLGetProposalsStatusWorkflowConf(sInSalesID, sInStatusID),
+                       THelperSQL::SetSQLGetProposalsStatusBlacklistConf(sInSalesID, sInStatusID),
+                       THelperSQL::SetSQLGetProposalsProductsCategoriesConf(sInSalesID)};
+    if (bProductStates)
+        vAhead << THelperSQL::SetSQLGetProposalsProductsStateConf(sInSalesID);
+    if (bContactForms)
+        vAhead << THelperSQL::SetSQLGetProposalsContactFormConf(sInSalesID);
+    ReadAhead::Send(vAhead);
 
     SalesRead("GetProposalsDeliveryFormConf", MSG_2085, MSG_2086,
               [&] { return THelperSQL::GetProposalsDeliveryFormConf(sInSalesID); });
@@ -78,14 +97,10 @@ void LoadProposals()
                   [&] { return THelperSQL::GetProposalsProductsConf(categories.sInCategoriesID); });
     }
 
-    const auto isProductStateMode = [](const QString &sMode) {
-        return sMode == QLatin1StringView("INSERT") || sMode == QLatin1StringView("UPDATE") ||
-            sMode == QLatin1StringView("BOTH");
-    };
-    if (AnySalesRow(isProductStateMode, nProductStateColumn))
+    if (bProductStates)
         SalesRead("GetProposalsProductsStateConf", MSG_2108, MSG_2109,
                   [&] { return THelperSQL::GetProposalsProductsStateConf(sInSalesID); });
-    if (AnySalesRow(TUtil::StrToBoolEx, nContactFormColumn))
+    if (bContactForms)
         SalesRead("GetProposalsContactFormConf", MSG_2110, MSG_2111,
                   [&] { return THelperSQL::GetProposalsContactFormConf(sInSalesID); });
 }

@@ -5,6 +5,7 @@
 #include "core/records/Translate.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -49,6 +50,8 @@ QString TeamCode();
 void ClearDerivedLists();
 
 void LoadIntegrationsAndWebhook();
+// The texts of the integration moments' and web hook's reads, for those switched on.
+QStringList IntegrationSelects();
 void LoadRoutesAndPauses();
 void LoadClassificationsAndQueues();
 void LoadCallTargets();

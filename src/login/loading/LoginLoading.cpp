@@ -1,5 +1,6 @@
 #include "login/loading/LoginLoading.h"
 
+#include "config/statements/ReadAhead.h"
 #include "core/log/AppMessage.h"
 #include "core/records/Variables.h"
 #include "login/loading/LoadingStages.h"
@@ -38,6 +39,8 @@ bool LoadConfigurationAndStartWorkingDay(TProxyType_OPT tProxyType)
     Loading::LoadUsersAndChannels();
     Loading::LoadModuleSettings();
     Loading::CheckPauseUses();
+    // The working day's own statements read what it writes.
+    ReadAhead::Drop();
     if (!EndWithCollectedMessages())
         return false;
     return StartWorkingDay(tProxyType);

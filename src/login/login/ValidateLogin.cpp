@@ -1,6 +1,7 @@
 #include "core/validate/Validate.h"
 
 #include "config/statements/ControllerStatementCall.h"
+#include "config/statements/ReadAhead.h"
 #include "config/loginconf/HelperSQLLoginConf.h"
 #include "config/lists/HelperSQLUsers.h"
 #include "core/log/AppMessage.h"
@@ -15,6 +16,7 @@
 #include "login/login/LoginTexts.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 namespace {
 
@@ -111,7 +113,10 @@ bool RunLogin(QString sLoginUser, const QString &sLoginPassword, const QString &
         LoginFlow::CheckWorktime();
         SetAgentLanguage();
         NormaliseLoginConf(tProxyType);
+        // The reads that follow and do not need each other's rows, sent together.
+        ReadAhead::Send(LoginSelectsAhead());
     }
+    const auto dropReadAhead = qScopeGuard(ReadAhead::Drop);
 
     if (!LoginFlow::CheckSingleLogin() || !LoginFlow::CheckVersion())
         return false;

@@ -89,6 +89,10 @@ void TfrmLogin::BuildControls()
     tmrAutoLogin->setObjectName(QStringLiteral("tmrAutoLogin"));
     tmrAutoLogin->setInterval(1000);
     connect(tmrAutoLogin, &QTimer::timeout, this, &TfrmLogin::tmrAutoLoginTimer);
+    connect(cboProxy, &QComboBox::currentIndexChanged, this, [this] {
+        if (isVisible())
+            OpenConnectionAhead();
+    });
 
     frame->DragFrom({rowUserName.caption, rowUserName.left, rowUserName.right, rowPassword.caption,
                      rowPassword.left, rowPassword.right, rowProxy.caption, rowProxy.left, rowProxy.right,

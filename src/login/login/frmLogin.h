@@ -67,6 +67,8 @@ private:
     void LayoutFooter();
     void RotateHosts(const QString &sUser, const QString &sPassword, const QString &sProxy);
     void SetLoginControlsEnabled(bool bEnabled);
+    // Starts opening the connection to the host the login would use.
+    void OpenConnectionAhead();
     void SetHover(QObject *control, bool bHover);
 
     SmallWindowFrame *frame = nullptr;

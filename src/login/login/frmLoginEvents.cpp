@@ -72,6 +72,7 @@ void TfrmLogin::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FormActivate();
+    OpenConnectionAhead();
 }
 
 void TfrmLogin::FormActivate()

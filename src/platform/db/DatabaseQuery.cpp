@@ -63,6 +63,14 @@ bool DatabaseQuery::Run(bool bKeepRows)
     return true;
 }
 
+void DatabaseQuery::Serve(const RowsCopy &rows)
+{
+    Close();
+    lastError = {};
+    query.emplace(rows.Query(connection && connection->IsOpen() ? connection->Handle().driver() : nullptr));
+    nRecordCount = rows.Count();
+}
+
 int DatabaseQuery::RecordCount() const
 {
     return nRecordCount;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/RowsCopy.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -22,6 +23,8 @@ public:
     bool ExecSQL();
     // Runs a select and keeps its rows.
     bool Open();
+    // Keeps rows the select of this text gave earlier, instead of running it.
+    void Serve(const RowsCopy &rows);
     int RecordCount() const;
     QSqlQuery &Rows();
     void Close();

@@ -1,7 +1,12 @@
 #include "ProgramUnderTest.h"
 #include "support/DevDatabaseFixture.h"
+#include "support/TcpForwarder.h"
 
 #include "core/util/Util.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
 
 namespace {
 
@@ -13,17 +18,25 @@ protected:
     void SetUp() override
     {
         DevDatabaseFixture::SetUp();
-        ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
+        ASSERT_TRUE(program.Prepare(ProgramDatabasePort(), 3));
     }
 
-    QString Run(const char *sScenario, const QString &sUser, const QString &sOldPassword,
-                std::initializer_list<const char *> vSteps)
+    // Where the program finds its database.
+    virtual quint16 ProgramDatabasePort() { return DatabasePort(); }
+
+    bool Start(const char *sScenario, const QString &sUser, const QString &sOldPassword)
     {
         program.SetEnvironment(QStringLiteral("KYT_LOGIN_SCENARIO"), QString::fromLatin1(sScenario));
         program.SetEnvironment(QStringLiteral("KYT_LOGIN_USER"), sUser);
         program.SetEnvironment(QStringLiteral("KYT_LOGIN_OLD_PASSWORD"), sOldPassword);
         program.SetEnvironment(QStringLiteral("KYT_LOGIN_NEW_PASSWORD"), sNewPassword);
-        if (!program.Start(QStringLiteral(KYT_LOGIN_WINDOWS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)))
+        return program.Start(QStringLiteral(KYT_LOGIN_WINDOWS_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET));
+    }
+
+    QString Run(const char *sScenario, const QString &sUser, const QString &sOldPassword,
+                std::initializer_list<const char *> vSteps)
+    {
+        if (!Start(sScenario, sUser, sOldPassword))
             return QStringLiteral("the driver did not start");
         return program.RunThrough(vSteps);
     }
@@ -81,6 +94,52 @@ TEST_F(LoginWindowsTest, AWindowManagerCloseDuringTheLoginIsRefused)
     const QString sFailed = Run("close", QStringLiteral("diario"), QStringLiteral("Agente1#2026"),
                                 {"login-window", "closed-while-logging-in", "main-window", "working"});
     EXPECT_TRUE(sFailed.isEmpty()) << sFailed.toStdString() << "\n" << program.Story().toStdString();
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << program.Story().toStdString();
+}
+
+// The program's only way to the database is a forwarder the test controls.
+class LoginConnectionTest : public LoginWindowsTest
+{
+protected:
+    quint16 ProgramDatabasePort() override { return database.Port(); }
+
+    // Until the program logs the line or the time is up.
+    bool WaitForLogLine(const QString &sPart, int nLimitMs)
+    {
+        const QDeadlineTimer deadline(nLimitMs);
+        while (program.LogLinesWith(sPart).isEmpty()) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(100);
+        }
+        return true;
+    }
+
+    TcpForwarder database{DatabasePort()};
+};
+
+// The login window opens the connection while the agent types; the database
+// restarts before the click (the open session dropped): the click opens it
+// again and the agent logs in and works, with no box.
+TEST_F(LoginConnectionTest, AConnectionOpenedAtTheLoginWindowAndDroppedBeforeTheClickIsOpenedAgain)
+{
+    const QString sMark = program.home.filePath(QStringLiteral("restarted"));
+    program.SetEnvironment(QStringLiteral("KYT_LOGIN_MARK"), sMark);
+    ASSERT_TRUE(Start("wait", QStringLiteral("diario"), QStringLiteral("Agente1#2026")));
+    ASSERT_TRUE(program.WaitForStep("login-window", 40000)) << program.Story().toStdString();
+    ASSERT_TRUE(WaitForLogLine(QStringLiteral("The connection is open ahead of the first statement."), 20000))
+        << "no connection opened at the login window\n" << program.Story().toStdString();
+    const int nOpenedAhead = database.Accepted();
+    EXPECT_GE(nOpenedAhead, 1);
+
+    database.DropConnections();
+    QFile mark(sMark);
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+    mark.close();
+
+    const QString sFailed = program.RunThrough({"marked", "main-window", "working"});
+    EXPECT_TRUE(sFailed.isEmpty()) << sFailed.toStdString() << "\n" << program.Story().toStdString();
+    EXPECT_GT(database.Accepted(), nOpenedAhead);
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << program.Story().toStdString();
 }
 

@@ -129,6 +129,30 @@ TEST_F(LoadingTest, NamesStoredWithEntitiesAreHeldAsTheAgentReadsThem)
     TUtil::GetOfflineMessageDefaultResponseParams(1, 2, sChatQueue, QStringLiteral("Saudações & Boas-vindas"),
                                                   QStringLiteral("Bom dia (manhã)"), vFound);
     EXPECT_EQ(vFound, QStringList{QStringLiteral("Bom dia; em que posso ajudar&#63;")});
+// The reads that need only the agent's row reach the database in one batch
+// after the row is checked, and take their rows from it in their turn: the
+// pauses, the queues and the CRM lists among them; the sales lists that need
+// only the general sales list come in a second batch; the reads that need
+// another's rows (the custom forms after the queues) go to the database.
+TEST_F(LoadingTest, TheReadsThatNeedOnlyTheAgentsRowArriveTogether)
+{
+    Login(QStringLiteral("agente1"), sDemoPassword);
+    ASSERT_EQ(MyComposedMessage.nMsgPos, 0) << MyComposedMessage.sMsgs.value(0).toStdString();
+    const QStringList vBatches = LogLinesWith(QStringLiteral("selects read together."));
+    ASSERT_EQ(vBatches.size(), 2);
+    for (const QString &sBatch : vBatches) {
+        const QStringList vCounts = sBatch.section(QStringLiteral("THelperSQL.ReadAhead: "), 1).split(u' ');
+        EXPECT_EQ(vCounts.value(0), vCounts.value(2)) << sBatch.toStdString();
+    }
+    EXPECT_GE(vBatches.first().section(QStringLiteral("THelperSQL.ReadAhead: "), 1).section(u' ', 0, 0).toInt(), 30)
+        << vBatches.first().toStdString();
+
+    const QStringList vServed = LogLinesWith(QStringLiteral("Rows read ahead."));
+    for (const char *sTable : {"tovi_call_operacao_pausa_conf", "tovi_pabx_serv_fila_universal_ctr",
+                               "tovi_vcrm_param_endereco_conf", "tovi_sist_software_versao_conf",
+                               "tovi_vcrm_sales_has_entrega"})
+        EXPECT_FALSE(vServed.filter(QLatin1String(sTable)).isEmpty()) << sTable;
+    EXPECT_TRUE(vServed.filter(QStringLiteral("tovi_form_conf")).isEmpty());
 }
 
 // A working day that began yesterday at 23:59:59 and ends today at 23:59:58:

@@ -5,14 +5,17 @@
 //   novato    the demo agent whose supervisor asked for a new password: the
 //             login's notice, the password window, then the main window;
 //   close     a typed login, and while it runs the window manager closes the
-//             login window (Alt+F4): the login goes on to the main window.
+//             login window (Alt+F4): the login goes on to the main window;
+//   wait      the agent stays at the login window until the file KYT_LOGIN_MARK
+//             exists, then logs in.
 // In the main window the agent leaves the login pause with a click delivered
 // as the window system delivers it, which a window blocked by a modal one
 // ignores. Each step reached is printed as "STEP <name>", each message box as
 // "BOX <text>" (then answered with its first button), a step not reached in
 // time as "STUCK <name>" with the windows then shown.
-// Environment: KYTAGENT_HOME (the program folder), KYT_LOGIN_SCENARIO (recovery
-// or novato), KYT_LOGIN_USER, KYT_LOGIN_OLD_PASSWORD, KYT_LOGIN_NEW_PASSWORD.
+// Environment: KYTAGENT_HOME (the program folder), KYT_LOGIN_SCENARIO (recovery,
+// novato, close or wait), KYT_LOGIN_USER, KYT_LOGIN_OLD_PASSWORD, KYT_LOGIN_NEW_PASSWORD,
+// KYT_LOGIN_MARK.
 
 #include "DriverScript.h"
 #include "DriverTools.h"
@@ -23,6 +26,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -192,11 +196,27 @@ std::vector<Step> CloseWhileLoggingIn()
     return vSteps;
 }
 
+std::vector<Step> WaitAtTheLoginWindow()
+{
+    std::vector<Step> vSteps{
+        {"login-window", [] { return ShownWindow("frmLogin") != nullptr; }, [] {}},
+        {"marked", [] { return QFile::exists(Setting("KYT_LOGIN_MARK")); },
+         [] {
+             DriverTools::LogIn("frmLogin", "pnlLogin", Setting("KYT_LOGIN_USER"), Setting("KYT_LOGIN_OLD_PASSWORD"));
+         },
+         120000},
+    };
+    for (Step &step : MainWindowSteps())
+        vSteps.push_back(std::move(step));
+    return vSteps;
+}
+
 void StartDriving()
 {
     const QString sScenario = Setting("KYT_LOGIN_SCENARIO");
     RunSteps(sScenario == QLatin1String("novato")  ? Novato()
              : sScenario == QLatin1String("close") ? CloseWhileLoggingIn()
+             : sScenario == QLatin1String("wait")  ? WaitAtTheLoginWindow()
                                                    : Recovery(),
              100, DriverTools::SayShownWindowsAndPause);
 }
