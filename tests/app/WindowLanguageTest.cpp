@@ -45,6 +45,7 @@
 #include <QTest>
 #include <QTableWidget>
 
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -616,6 +617,40 @@ TEST_F(WindowLanguageTest, EveryStateOfTheTelephonyTabShowsItsCaptionsWholeInEac
         EXPECT_NEAR(captionLeft(Named<QLabel>("lblTelephonyCustomerInfoCustom"))
                         - (captionLeft(first) + first->fontMetrics().horizontalAdvance(first->text())),
                     34, 1);
+    }
+}
+
+
+// The customer form's right column in each language, at the smallest window
+// and a larger one: its captions start 17 right of the form's half and their
+// values 120 right of it.
+TEST_F(WindowLanguageTest, TheCustomerFormsRightCaptionsStand17RightOfTheHalfAndTheirValues120)
+{
+    bEveryRowShown = true;
+    for (const int nLanguageIndex : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLanguageIndex);
+        ASSERT_TRUE(Login(nLanguageIndex));
+        window->show();
+        for (const QSize size : {QSize(1024, 708), QSize(1366, 768)}) {
+            SCOPED_TRACE(size.width());
+            window->resize(size);
+            QApplication::processEvents();
+            Named<QAbstractButton>("imgTelephonyCustomerInfo")->click();
+            QApplication::processEvents();
+            const QWidget *form = Named("pgcTelephonyCustomerInfo");
+            const int nHalf = static_cast<int>(std::nearbyint(form->width() / 2.0));
+            for (const auto &[sCaption, sValue] : {std::pair{"lblTelephonyCustomerInfoTel", "txtTelephonyCustomerInfoPhoneNumber"},
+                                                  std::pair{"lblTelephonyCustomerInfoMailingInfo", "txtTelephonyCustomerInfoMailingInfo"}}) {
+                const auto *caption = Named<QLabel>(sCaption);
+                const auto *value = Named(sValue);
+                ASSERT_TRUE(caption->isVisible() && value->isVisible()) << sCaption;
+                // Where the caption's text starts: inside its margins and indent.
+                const int nTextLeft = caption->contentsRect().left() + std::max(caption->indent(), 0);
+                EXPECT_EQ(caption->mapTo(form, QPoint(nTextLeft, 0)).x(), nHalf + 17) << sCaption;
+                EXPECT_EQ(value->mapTo(form, QPoint(0, 0)).x(), nHalf + 120) << sValue;
+                EXPECT_LE(caption->sizeHint().width(), caption->width()) << sCaption;
+            }
+        }
     }
 }
 
