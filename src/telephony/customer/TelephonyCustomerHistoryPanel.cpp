@@ -12,6 +12,7 @@
 #include "core/validate/Validate.h"
 #include "telephony/customer/CustomerHistoryTimelinePage.h"
 #include "telephony/customer/CustomerHistorySearch.h"
+#include "telephony/customer/CustomerInfoLayout.h"
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
@@ -44,6 +45,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace T = untTelephonyCustomerTexts;
@@ -67,6 +69,34 @@ QString ViewCaptionSheet()
                           "border-radius: 0; padding: 0 0 3px 0; color: #CCCCCC; font-weight: bold; } "
                           "QPushButton[shown=\"true\"], QPushButton:hover:enabled { color: black; border-bottom-color: %1; }")
         .arg(ThemeColour(MyThemeColors.nButtonNormal).name());
+}
+
+// The search fields in two columns of the panel's width: on the left the
+// captions 17 in and the values 120 in, on the right the captions 17 and the
+// values 120 past the half; the values share the rest equally, so a left
+// value ends 17 before the half.
+void TwoColumns(QGridLayout &grid)
+{
+    grid.setHorizontalSpacing(0);
+    grid.setColumnMinimumWidth(0, CustomerInfoLayout::nLabelColumn);
+    grid.setColumnMinimumWidth(2, CustomerInfoLayout::nColumnGap + CustomerInfoLayout::nLabelColumn);
+    grid.setColumnStretch(1, 1);
+    grid.setColumnStretch(3, 1);
+}
+
+// A caption of the right column keeps its distance from the left value.
+QLabel *RightCaption(QLabel *label)
+{
+    label->setIndent(CustomerInfoLayout::nColumnGap);
+    return label;
+}
+
+// A value takes its column's share whatever its contents ask.
+template <typename Value>
+Value *SharedWidth(Value *value)
+{
+    value->setSizePolicy(QSizePolicy::Ignored, value->sizePolicy().verticalPolicy());
+    return value;
 }
 
 QLabel *NamedHistoryLabel(QLabel *label, const char *sName)
@@ -190,8 +220,13 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     auto *fields = searchFields = new QWidget(search);
     fields->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchFields"));
     auto *grid = new QGridLayout(fields);
+    const QMargins margins = grid->contentsMargins();
+    grid->setContentsMargins(CustomerInfoLayout::nLabelLeft, margins.top(), CustomerInfoLayout::nLabelLeft,
+                             margins.bottom());
+    TwoColumns(*grid);
     const auto caption = [&](const QString &sText, const char *sName, int nRow, int nColumn) {
-        grid->addWidget(NamedHistoryLabel(PlainText::Label(fields, sText), sName), nRow, nColumn);
+        QLabel *label = NamedHistoryLabel(PlainText::Label(fields, sText), sName);
+        grid->addWidget(nColumn == 2 ? RightCaption(label) : label, nRow, nColumn);
     };
     txtTelephonyCustomerInfoHistorySearchDateBeginValue = new QDateEdit(QDate::currentDate(), fields);
     txtTelephonyCustomerInfoHistorySearchDateEndValue = new QDateEdit(QDate::currentDate(), fields);
@@ -203,16 +238,16 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     txtTelephonyCustomerInfoHistorySearchDateBeginValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchDateBeginValue"));
     txtTelephonyCustomerInfoHistorySearchDateEndValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchDateEndValue"));
     caption(QStringLiteral("Data Início"), "lblTelephonyCustomerInfoHistorySearchDateBeginDesc", 0, 0);
-    grid->addWidget(txtTelephonyCustomerInfoHistorySearchDateBeginValue, 0, 1);
+    grid->addWidget(SharedWidth(txtTelephonyCustomerInfoHistorySearchDateBeginValue), 0, 1);
     caption(QStringLiteral("Data Término"), "lblTelephonyCustomerInfoHistorySearchDateEndDesc", 0, 2);
-    grid->addWidget(txtTelephonyCustomerInfoHistorySearchDateEndValue, 0, 3);
+    grid->addWidget(SharedWidth(txtTelephonyCustomerInfoHistorySearchDateEndValue), 0, 3);
 
     cboTelephonyCustomerInfoHistorySearchModuleTypeValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchModuleTypeValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchModuleTypeValue"));
     cboTelephonyCustomerInfoHistorySearchModuleTypeValue->addItems(
         {Tr(T::SELECT), Tr(T::MODULE_TELEPHONY_ITEM), Tr(T::MODULE_CHAT_ITEM), Tr(T::MODULE_OFFLINE_ITEM)});
     caption(QStringLiteral("Módulo"), "lblTelephonyCustomerInfoHistorySearchModuleTypeDesc", 1, 0);
-    grid->addWidget(cboTelephonyCustomerInfoHistorySearchModuleTypeValue, 1, 1);
+    grid->addWidget(SharedWidth(cboTelephonyCustomerInfoHistorySearchModuleTypeValue), 1, 1);
 
     cboTelephonyCustomerInfoHistorySearchClassValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchClassValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchClassValue"));
@@ -221,9 +256,9 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     cboTelephonyCustomerInfoHistorySearchSubClassValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchSubClassValue"));
     cboTelephonyCustomerInfoHistorySearchSubClassValue->addItem(Tr(T::SELECT));
     caption(QStringLiteral("Classificação"), "lblTelephonyCustomerInfoHistorySearchClassDesc", 2, 0);
-    grid->addWidget(cboTelephonyCustomerInfoHistorySearchClassValue, 2, 1);
+    grid->addWidget(SharedWidth(cboTelephonyCustomerInfoHistorySearchClassValue), 2, 1);
     caption(QStringLiteral("Sub Classificação"), "lblTelephonyCustomerInfoHistorySearchSubClassDesc", 2, 2);
-    grid->addWidget(cboTelephonyCustomerInfoHistorySearchSubClassValue, 2, 3);
+    grid->addWidget(SharedWidth(cboTelephonyCustomerInfoHistorySearchSubClassValue), 2, 3);
     for (QComboBox *combo : {cboTelephonyCustomerInfoHistorySearchClassValue, cboTelephonyCustomerInfoHistorySearchModuleTypeValue})
         connect(combo, &QComboBox::currentIndexChanged, this,
                 &TelephonyCustomerHistoryPanel::cboTelephonyCustomerInfoHistorySearchClassValueChange);
@@ -233,13 +268,14 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     searchRows->addWidget(NamedHistoryLabel(PlainText::Label(fields, Tr(T::SEARCH_ROW_FIELD)), "lblTelephonyCustomerInfoHistorySearchFieldDesc"), 0, 0);
     cboTelephonyCustomerInfoHistorySearchFieldValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchFieldValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
-    searchRows->addWidget(cboTelephonyCustomerInfoHistorySearchFieldValue, 0, 1);
-    searchRows->addWidget(NamedHistoryLabel(PlainText::Label(fields, Tr(T::SEARCH_ROW_VALUE)), "lblTelephonyCustomerInfoHistorySearchValueDesc"), 0, 2);
+    searchRows->addWidget(SharedWidth(cboTelephonyCustomerInfoHistorySearchFieldValue), 0, 1);
+    searchRows->addWidget(RightCaption(NamedHistoryLabel(PlainText::Label(fields, Tr(T::SEARCH_ROW_VALUE)),
+                                                         "lblTelephonyCustomerInfoHistorySearchValueDesc")),
+                          0, 2);
     txtTelephonyCustomerInfoHistorySearchValueValue = new QLineEdit(fields);
     txtTelephonyCustomerInfoHistorySearchValueValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
-    searchRows->addWidget(txtTelephonyCustomerInfoHistorySearchValueValue, 0, 3);
-    searchRows->setColumnStretch(1, 1);
-    searchRows->setColumnStretch(3, 1);
+    searchRows->addWidget(SharedWidth(txtTelephonyCustomerInfoHistorySearchValueValue), 0, 3);
+    TwoColumns(*searchRows);
     firstLinkLine = LinkLine();
     searchRows->addLayout(firstLinkLine, 1, 3);
 
@@ -265,8 +301,6 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     buttons->addWidget(clear);
     buttons->addWidget(exec);
     grid->addLayout(buttons, 4, 0, 1, 4);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
     column->addWidget(fields);
     return search;
 }
@@ -432,6 +466,20 @@ bool TelephonyCustomerHistoryPanel::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TelephonyCustomerHistoryPanel::AlignSearchColumns()
+{
+    const QList<QGridLayout *> vGrids{static_cast<QGridLayout *>(searchFields->layout()), searchRows};
+    int nWidth = CustomerInfoLayout::nColumnGap + CustomerInfoLayout::nLabelColumn;
+    for (const QGridLayout *grid : vGrids)
+        for (int nRow = 0; nRow < grid->rowCount(); ++nRow)
+            if (const QLayoutItem *item = grid->itemAtPosition(nRow, 2); item && item->widget()) {
+                item->widget()->ensurePolished();
+                nWidth = std::max(nWidth, item->widget()->sizeHint().width());
+            }
+    for (QGridLayout *grid : vGrids)
+        grid->setColumnMinimumWidth(2, nWidth);
+}
+
 // The views take the scroll box's visible height under their captions, so
 // that scrolled to them a view fills the screen and nothing of it hides below.
 void TelephonyCustomerHistoryPanel::FitViews()
@@ -540,12 +588,12 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAd
         const int n = static_cast<int>(vRows.size());
         TSearchRow row;
         row.lblSearchFieldDesc = PlainText::Label(parent, Tr(T::SEARCH_ROW_FIELD));
-        row.cboSearchFieldValue = new QComboBox(parent);
+        row.cboSearchFieldValue = SharedWidth(new QComboBox(parent));
         for (int i = 0; i < cboTelephonyCustomerInfoHistorySearchFieldValue->count(); ++i)
             row.cboSearchFieldValue->addItem(cboTelephonyCustomerInfoHistorySearchFieldValue->itemText(i));
         row.cboSearchFieldValue->setCurrentIndex(-1);
-        row.lblSearchValueDesc = PlainText::Label(parent, Tr(T::SEARCH_ROW_VALUE));
-        row.txtSearchValueValue = new QLineEdit(parent);
+        row.lblSearchValueDesc = RightCaption(PlainText::Label(parent, Tr(T::SEARCH_ROW_VALUE)));
+        row.txtSearchValueValue = SharedWidth(new QLineEdit(parent));
         auto *remove = new QPushButton(Tr(T::SEARCH_ROW_REMOVE), parent);
         remove->setFlat(true);
         remove->setStyleSheet(sLinkSheet);
@@ -567,6 +615,7 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAd
         searchRows->addLayout(row.linkLine, 2 * n + 3, 3);
         vRows.append(row);
         PlaceAddLink();
+        AlignSearchColumns();
     });
 }
 
