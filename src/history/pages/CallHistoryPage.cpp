@@ -11,6 +11,7 @@
 #include "history/pages/HistoryTexts.h"
 #include "platform/ui/controls/DateSectionClick.h"
 #include "platform/ui/controls/PlainText.h"
+#include "platform/ui/controls/TwoColumnGrid.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,7 +39,6 @@ constexpr TCallColumn callColumns[] = {{100, 1}, {230, 31}, {90, 4},   {60, 3}, 
                                        {80, 34}, {500, 30}, {150, 37}, {100, 38}, {100, 39}, {100, 40}};
 constexpr int nCustomColumns = 20;
 constexpr int nFirstCustom = 10;
-constexpr int nLabelWidth = 110;
 
 QString LinkText(const TTextTriple &text)
 {
@@ -49,7 +49,6 @@ QLabel *Caption(QWidget *parent, const QString &sName)
 {
     auto *label = PlainText::Label(parent);
     label->setObjectName(sName);
-    label->setMinimumWidth(nLabelWidth);
     return label;
 }
 
@@ -120,8 +119,7 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     pnlHistoryCallHistorySearchFields->setObjectName(QStringLiteral("pnlHistoryCallHistorySearchFields"));
     auto *fields = new QGridLayout(pnlHistoryCallHistorySearchFields);
     fields->setContentsMargins(17, 10, 17, 10);
-    fields->setColumnStretch(1, 1);
-    fields->setColumnStretch(3, 1);
+    TwoColumnGrid::SetUp(*fields);
     QWidget *panel = pnlHistoryCallHistorySearchFields;
     dateBegin = DateBox(panel, "txtHistoryCallHistorySearchDateBeginValue");
     dateEnd = DateBox(panel, "txtHistoryCallHistorySearchDateEndValue");
@@ -134,20 +132,23 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     const auto caption = [panel](const char *sPart) {
         return Caption(panel, QStringLiteral("lblHistoryCallHistorySearch") + QLatin1String(sPart) + QStringLiteral("Desc"));
     };
+    using TwoColumnGrid::RightCaption;
+    using TwoColumnGrid::SharedWidth;
     fields->addWidget(caption("DateBegin"), 0, 0);
-    fields->addWidget(dateBegin, 0, 1);
-    fields->addWidget(caption("DateEnd"), 0, 2);
-    fields->addWidget(dateEnd, 0, 3);
+    fields->addWidget(SharedWidth(dateBegin), 0, 1);
+    fields->addWidget(RightCaption(caption("DateEnd")), 0, 2);
+    fields->addWidget(SharedWidth(dateEnd), 0, 3);
+    // The agent list spans to 17 from the right.
     fields->addWidget(caption("Agent"), 1, 0);
-    fields->addWidget(agent, 1, 1);
+    fields->addWidget(SharedWidth(agent), 1, 1, 1, 3);
     fields->addWidget(caption("Class"), 2, 0);
-    fields->addWidget(classes, 2, 1);
-    fields->addWidget(caption("SubClass"), 2, 2);
-    fields->addWidget(subClasses, 2, 3);
+    fields->addWidget(SharedWidth(classes), 2, 1);
+    fields->addWidget(RightCaption(caption("SubClass")), 2, 2);
+    fields->addWidget(SharedWidth(subClasses), 2, 3);
     fields->addWidget(caption("Field"), 3, 0);
-    fields->addWidget(field, 3, 1);
-    fields->addWidget(caption("Value"), 3, 2);
-    fields->addWidget(value, 3, 3);
+    fields->addWidget(SharedWidth(field), 3, 1);
+    fields->addWidget(RightCaption(caption("Value")), 3, 2);
+    fields->addWidget(SharedWidth(value), 3, 3);
     addedRows = new QWidget(panel);
     auto *rowsLayout = new QVBoxLayout(addedRows);
     rowsLayout->setContentsMargins(0, 0, 0, 0);
@@ -157,7 +158,9 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     lnkHistoryCallHistorySearchFieldAdd->setObjectName(QStringLiteral("lnkHistoryCallHistorySearchFieldAdd"));
     connect(lnkHistoryCallHistorySearchFieldAdd, &QLabel::linkActivated, this, [this] { AddSearchRow(); });
     fields->addWidget(lnkHistoryCallHistorySearchFieldAdd, 5, 3, Qt::AlignRight);
+    // Search at the fields' right edge, clear 17 to its left.
     auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(17);
     buttons->addStretch(1);
     searchButton = new QPushButton(panel);
     searchButton->setObjectName(QStringLiteral("cmdHistoryCallHistorySearchExec"));
@@ -206,6 +209,17 @@ void CallHistoryPage::SetWindowLanguage()
     lnkHistoryCallHistorySearchFieldAdd->setText(LinkText(T::CALL_ROW_ADD));
     ResetSearch();
     SetSearchFieldsShown(false);
+    AlignSearchColumns();
+}
+
+// The added rows are grids of their own under the fields' grid: their right
+// captions' column takes one width with it.
+void CallHistoryPage::AlignSearchColumns()
+{
+    QList<QGridLayout *> vGrids{static_cast<QGridLayout *>(pnlHistoryCallHistorySearchFields->layout())};
+    for (const TSearchRow &row : vSearchRows)
+        vGrids.append(static_cast<QGridLayout *>(row.row->layout()));
+    TwoColumnGrid::Align(vGrids);
 }
 
 void CallHistoryPage::ResetSearch()
@@ -266,8 +280,7 @@ bool CallHistoryPage::AddSearchRow()
     added.row = new QWidget(addedRows);
     auto *layout = new QGridLayout(added.row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setColumnStretch(1, 1);
-    layout->setColumnStretch(3, 1);
+    TwoColumnGrid::SetUp(*layout);
     auto *fieldCaption = Caption(added.row, QStringLiteral("lblSearchFieldDesc"));
     fieldCaption->setText(Tr(T::CALL_ROW_FIELD));
     added.cboSearchFieldValue = new QComboBox(added.row);
@@ -283,9 +296,9 @@ bool CallHistoryPage::AddSearchRow()
     remove->setObjectName(QStringLiteral("lnkSearchFieldDel"));
     connect(remove, &QLabel::linkActivated, this, [this, remove] { RemoveSearchRow(remove->property("Tag").toInt()); });
     layout->addWidget(fieldCaption, 0, 0);
-    layout->addWidget(added.cboSearchFieldValue, 0, 1);
-    layout->addWidget(valueCaption, 0, 2);
-    layout->addWidget(added.txtSearchValueValue, 0, 3);
+    layout->addWidget(TwoColumnGrid::SharedWidth(added.cboSearchFieldValue), 0, 1);
+    layout->addWidget(TwoColumnGrid::RightCaption(valueCaption), 0, 2);
+    layout->addWidget(TwoColumnGrid::SharedWidth(added.txtSearchValueValue), 0, 3);
     added.linkLine = new QHBoxLayout;
     added.linkLine->setContentsMargins(0, 0, 0, 0);
     added.linkLine->setSpacing(15);
@@ -296,6 +309,7 @@ bool CallHistoryPage::AddSearchRow()
     vSearchRows.push_back(added);
     Renumber();
     PlaceAddLink();
+    AlignSearchColumns();
     return true;
 }
 

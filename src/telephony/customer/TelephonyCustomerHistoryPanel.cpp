@@ -27,6 +27,7 @@
 #include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/controls/DateSectionClick.h"
 #include "platform/ui/controls/PlainText.h"
+#include "platform/ui/controls/TwoColumnGrid.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -69,34 +70,6 @@ QString ViewCaptionSheet()
                           "border-radius: 0; padding: 0 0 3px 0; color: #CCCCCC; font-weight: bold; } "
                           "QPushButton[shown=\"true\"], QPushButton:hover:enabled { color: black; border-bottom-color: %1; }")
         .arg(ThemeColour(MyThemeColors.nButtonNormal).name());
-}
-
-// The search fields in two columns of the panel's width: on the left the
-// captions 17 in and the values 120 in, on the right the captions 17 and the
-// values 120 past the half; the values share the rest equally, so a left
-// value ends 17 before the half.
-void TwoColumns(QGridLayout &grid)
-{
-    grid.setHorizontalSpacing(0);
-    grid.setColumnMinimumWidth(0, CustomerInfoLayout::nLabelColumn);
-    grid.setColumnMinimumWidth(2, CustomerInfoLayout::nColumnGap + CustomerInfoLayout::nLabelColumn);
-    grid.setColumnStretch(1, 1);
-    grid.setColumnStretch(3, 1);
-}
-
-// A caption of the right column keeps its distance from the left value.
-QLabel *RightCaption(QLabel *label)
-{
-    label->setIndent(CustomerInfoLayout::nColumnGap);
-    return label;
-}
-
-// A value takes its column's share whatever its contents ask.
-template <typename Value>
-Value *SharedWidth(Value *value)
-{
-    value->setSizePolicy(QSizePolicy::Ignored, value->sizePolicy().verticalPolicy());
-    return value;
 }
 
 QLabel *NamedHistoryLabel(QLabel *label, const char *sName)
@@ -223,10 +196,10 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     const QMargins margins = grid->contentsMargins();
     grid->setContentsMargins(CustomerInfoLayout::nLabelLeft, margins.top(), CustomerInfoLayout::nLabelLeft,
                              margins.bottom());
-    TwoColumns(*grid);
+    TwoColumnGrid::SetUp(*grid);
     const auto caption = [&](const QString &sText, const char *sName, int nRow, int nColumn) {
         QLabel *label = NamedHistoryLabel(PlainText::Label(fields, sText), sName);
-        grid->addWidget(nColumn == 2 ? RightCaption(label) : label, nRow, nColumn);
+        grid->addWidget(nColumn == 2 ? TwoColumnGrid::RightCaption(label) : label, nRow, nColumn);
     };
     txtTelephonyCustomerInfoHistorySearchDateBeginValue = new QDateEdit(QDate::currentDate(), fields);
     txtTelephonyCustomerInfoHistorySearchDateEndValue = new QDateEdit(QDate::currentDate(), fields);
@@ -238,16 +211,16 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     txtTelephonyCustomerInfoHistorySearchDateBeginValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchDateBeginValue"));
     txtTelephonyCustomerInfoHistorySearchDateEndValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchDateEndValue"));
     caption(QStringLiteral("Data Início"), "lblTelephonyCustomerInfoHistorySearchDateBeginDesc", 0, 0);
-    grid->addWidget(SharedWidth(txtTelephonyCustomerInfoHistorySearchDateBeginValue), 0, 1);
+    grid->addWidget(TwoColumnGrid::SharedWidth(txtTelephonyCustomerInfoHistorySearchDateBeginValue), 0, 1);
     caption(QStringLiteral("Data Término"), "lblTelephonyCustomerInfoHistorySearchDateEndDesc", 0, 2);
-    grid->addWidget(SharedWidth(txtTelephonyCustomerInfoHistorySearchDateEndValue), 0, 3);
+    grid->addWidget(TwoColumnGrid::SharedWidth(txtTelephonyCustomerInfoHistorySearchDateEndValue), 0, 3);
 
     cboTelephonyCustomerInfoHistorySearchModuleTypeValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchModuleTypeValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchModuleTypeValue"));
     cboTelephonyCustomerInfoHistorySearchModuleTypeValue->addItems(
         {Tr(T::SELECT), Tr(T::MODULE_TELEPHONY_ITEM), Tr(T::MODULE_CHAT_ITEM), Tr(T::MODULE_OFFLINE_ITEM)});
     caption(QStringLiteral("Módulo"), "lblTelephonyCustomerInfoHistorySearchModuleTypeDesc", 1, 0);
-    grid->addWidget(SharedWidth(cboTelephonyCustomerInfoHistorySearchModuleTypeValue), 1, 1);
+    grid->addWidget(TwoColumnGrid::SharedWidth(cboTelephonyCustomerInfoHistorySearchModuleTypeValue), 1, 1);
 
     cboTelephonyCustomerInfoHistorySearchClassValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchClassValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchClassValue"));
@@ -256,9 +229,9 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     cboTelephonyCustomerInfoHistorySearchSubClassValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchSubClassValue"));
     cboTelephonyCustomerInfoHistorySearchSubClassValue->addItem(Tr(T::SELECT));
     caption(QStringLiteral("Classificação"), "lblTelephonyCustomerInfoHistorySearchClassDesc", 2, 0);
-    grid->addWidget(SharedWidth(cboTelephonyCustomerInfoHistorySearchClassValue), 2, 1);
+    grid->addWidget(TwoColumnGrid::SharedWidth(cboTelephonyCustomerInfoHistorySearchClassValue), 2, 1);
     caption(QStringLiteral("Sub Classificação"), "lblTelephonyCustomerInfoHistorySearchSubClassDesc", 2, 2);
-    grid->addWidget(SharedWidth(cboTelephonyCustomerInfoHistorySearchSubClassValue), 2, 3);
+    grid->addWidget(TwoColumnGrid::SharedWidth(cboTelephonyCustomerInfoHistorySearchSubClassValue), 2, 3);
     for (QComboBox *combo : {cboTelephonyCustomerInfoHistorySearchClassValue, cboTelephonyCustomerInfoHistorySearchModuleTypeValue})
         connect(combo, &QComboBox::currentIndexChanged, this,
                 &TelephonyCustomerHistoryPanel::cboTelephonyCustomerInfoHistorySearchClassValueChange);
@@ -268,14 +241,14 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     searchRows->addWidget(NamedHistoryLabel(PlainText::Label(fields, Tr(T::SEARCH_ROW_FIELD)), "lblTelephonyCustomerInfoHistorySearchFieldDesc"), 0, 0);
     cboTelephonyCustomerInfoHistorySearchFieldValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchFieldValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
-    searchRows->addWidget(SharedWidth(cboTelephonyCustomerInfoHistorySearchFieldValue), 0, 1);
-    searchRows->addWidget(RightCaption(NamedHistoryLabel(PlainText::Label(fields, Tr(T::SEARCH_ROW_VALUE)),
+    searchRows->addWidget(TwoColumnGrid::SharedWidth(cboTelephonyCustomerInfoHistorySearchFieldValue), 0, 1);
+    searchRows->addWidget(TwoColumnGrid::RightCaption(NamedHistoryLabel(PlainText::Label(fields, Tr(T::SEARCH_ROW_VALUE)),
                                                          "lblTelephonyCustomerInfoHistorySearchValueDesc")),
                           0, 2);
     txtTelephonyCustomerInfoHistorySearchValueValue = new QLineEdit(fields);
     txtTelephonyCustomerInfoHistorySearchValueValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
-    searchRows->addWidget(SharedWidth(txtTelephonyCustomerInfoHistorySearchValueValue), 0, 3);
-    TwoColumns(*searchRows);
+    searchRows->addWidget(TwoColumnGrid::SharedWidth(txtTelephonyCustomerInfoHistorySearchValueValue), 0, 3);
+    TwoColumnGrid::SetUp(*searchRows);
     firstLinkLine = LinkLine();
     searchRows->addLayout(firstLinkLine, 1, 3);
 
@@ -468,16 +441,7 @@ bool TelephonyCustomerHistoryPanel::eventFilter(QObject *watched, QEvent *event)
 
 void TelephonyCustomerHistoryPanel::AlignSearchColumns()
 {
-    const QList<QGridLayout *> vGrids{static_cast<QGridLayout *>(searchFields->layout()), searchRows};
-    int nWidth = CustomerInfoLayout::nColumnGap + CustomerInfoLayout::nLabelColumn;
-    for (const QGridLayout *grid : vGrids)
-        for (int nRow = 0; nRow < grid->rowCount(); ++nRow)
-            if (const QLayoutItem *item = grid->itemAtPosition(nRow, 2); item && item->widget()) {
-                item->widget()->ensurePolished();
-                nWidth = std::max(nWidth, item->widget()->sizeHint().width());
-            }
-    for (QGridLayout *grid : vGrids)
-        grid->setColumnMinimumWidth(2, nWidth);
+    TwoColumnGrid::Align({static_cast<QGridLayout *>(searchFields->layout()), searchRows});
 }
 
 // The views take the scroll box's visible height under their captions, so
@@ -588,12 +552,12 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAd
         const int n = static_cast<int>(vRows.size());
         TSearchRow row;
         row.lblSearchFieldDesc = PlainText::Label(parent, Tr(T::SEARCH_ROW_FIELD));
-        row.cboSearchFieldValue = SharedWidth(new QComboBox(parent));
+        row.cboSearchFieldValue = TwoColumnGrid::SharedWidth(new QComboBox(parent));
         for (int i = 0; i < cboTelephonyCustomerInfoHistorySearchFieldValue->count(); ++i)
             row.cboSearchFieldValue->addItem(cboTelephonyCustomerInfoHistorySearchFieldValue->itemText(i));
         row.cboSearchFieldValue->setCurrentIndex(-1);
-        row.lblSearchValueDesc = RightCaption(PlainText::Label(parent, Tr(T::SEARCH_ROW_VALUE)));
-        row.txtSearchValueValue = SharedWidth(new QLineEdit(parent));
+        row.lblSearchValueDesc = TwoColumnGrid::RightCaption(PlainText::Label(parent, Tr(T::SEARCH_ROW_VALUE)));
+        row.txtSearchValueValue = TwoColumnGrid::SharedWidth(new QLineEdit(parent));
         auto *remove = new QPushButton(Tr(T::SEARCH_ROW_REMOVE), parent);
         remove->setFlat(true);
         remove->setStyleSheet(sLinkSheet);
