@@ -33,6 +33,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -47,6 +48,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -680,6 +682,114 @@ TEST_F(WindowLanguageTest, EveryStateOfTheTelephonyTabShowsItsCaptionsWholeInEac
         EXPECT_NEAR(captionLeft(Named<QLabel>("lblTelephonyCustomerInfoCustom"))
                         - (captionLeft(first) + first->fontMetrics().horizontalAdvance(first->text())),
                     34, 1);
+    }
+}
+
+
+// The customer form's right column in each language, at the smallest window
+// and a larger one: its captions start 17 right of the form's half and their
+// values 120 right of it.
+TEST_F(WindowLanguageTest, TheCustomerFormsRightCaptionsStand17RightOfTheHalfAndTheirValues120)
+{
+    bEveryRowShown = true;
+    for (const int nLanguageIndex : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLanguageIndex);
+        ASSERT_TRUE(Login(nLanguageIndex));
+        window->show();
+        for (const QSize size : {QSize(1024, 708), QSize(1366, 768)}) {
+            SCOPED_TRACE(size.width());
+            window->resize(size);
+            QApplication::processEvents();
+            Named<QAbstractButton>("imgTelephonyCustomerInfo")->click();
+            QApplication::processEvents();
+            const QWidget *form = Named("pgcTelephonyCustomerInfo");
+            const int nHalf = static_cast<int>(std::nearbyint(form->width() / 2.0));
+            for (const auto &[sCaption, sValue] : {std::pair{"lblTelephonyCustomerInfoTel", "txtTelephonyCustomerInfoPhoneNumber"},
+                                                  std::pair{"lblTelephonyCustomerInfoMailingInfo", "txtTelephonyCustomerInfoMailingInfo"}}) {
+                const auto *caption = Named<QLabel>(sCaption);
+                const auto *value = Named(sValue);
+                ASSERT_TRUE(caption->isVisible() && value->isVisible()) << sCaption;
+                // Where the caption's text starts: inside its margins and indent.
+                const int nTextLeft = caption->contentsRect().left() + std::max(caption->indent(), 0);
+                EXPECT_EQ(caption->mapTo(form, QPoint(nTextLeft, 0)).x(), nHalf + 17) << sCaption;
+                EXPECT_EQ(value->mapTo(form, QPoint(0, 0)).x(), nHalf + 120) << sValue;
+                EXPECT_LE(caption->sizeHint().width(), caption->width()) << sCaption;
+            }
+        }
+    }
+}
+
+// The customer history's search fields in each language at two window sizes,
+// with a row of search added: two columns of the panel's width, the left
+// captions 17 in and their values 120 in up to 17 before the half, the right
+// captions 17 past the half and their values 120 past it. A right caption
+// longer than its room (Spanish "Texto p/ Búsqueda") moves the right column
+// alike on every row, so the rows stay aligned.
+TEST_F(WindowLanguageTest, TheCustomerHistorySearchFieldsStandInTwoColumnsOfThePanel)
+{
+    AddPanelsOfOtherParts();
+    for (const int nLanguageIndex : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLanguageIndex);
+        ASSERT_TRUE(Login(nLanguageIndex));
+        window->show();
+        Named<QAbstractButton>("imgTelephonyCustomerInfoHistory")->click();
+        auto *fields = Named("pnlTelephonyCustomerInfoHistorySearchFields");
+        if (!fields->isVisible())
+            QTest::mouseClick(Named("imgTelephonyCustomerInfoHistorySearchCollapsedAction"), Qt::LeftButton);
+        QTest::mouseClick(Named("lnkTelephonyCustomerInfoHistorySearchFieldAdd"), Qt::LeftButton);
+        for (const QSize size : {QSize(1024, 708), QSize(1366, 768)}) {
+            SCOPED_TRACE(size.width());
+            window->resize(size);
+            QApplication::processEvents();
+            ASSERT_TRUE(fields->isVisible());
+            const int nHalf = static_cast<int>(std::nearbyint(fields->width() / 2.0));
+            const auto textLeft = [fields](const QLabel *caption) {
+                return caption->mapTo(fields, QPoint(caption->contentsRect().left() + std::max(caption->indent(), 0), 0)).x();
+            };
+            const auto left = [fields](const QWidget *value) { return value->mapTo(fields, QPoint(0, 0)).x(); };
+            const std::pair<const char *, const char *> vLeft[] = {
+                {"lblTelephonyCustomerInfoHistorySearchDateBeginDesc", "txtTelephonyCustomerInfoHistorySearchDateBeginValue"},
+                {"lblTelephonyCustomerInfoHistorySearchClassDesc", "cboTelephonyCustomerInfoHistorySearchClassValue"},
+                {"lblTelephonyCustomerInfoHistorySearchFieldDesc", "cboTelephonyCustomerInfoHistorySearchFieldValue"}};
+            const std::pair<const char *, const char *> vRight[] = {
+                {"lblTelephonyCustomerInfoHistorySearchDateEndDesc", "txtTelephonyCustomerInfoHistorySearchDateEndValue"},
+                {"lblTelephonyCustomerInfoHistorySearchSubClassDesc", "cboTelephonyCustomerInfoHistorySearchSubClassValue"},
+                {"lblTelephonyCustomerInfoHistorySearchValueDesc", "txtTelephonyCustomerInfoHistorySearchValueValue"}};
+            bool bCaptionsFit = true;
+            for (const auto &[sCaption, sValue] : vRight)
+                bCaptionsFit = bCaptionsFit && Named<QLabel>(sCaption)->sizeHint().width() <= 137;
+            const auto *firstLeft = Named(vLeft[0].second);
+            const auto *firstRight = Named(vRight[0].second);
+            // The search row is a grid of its own under the others: an odd pixel of
+            // the width may fall to the other column there.
+            for (const auto &[sCaption, sValue] : vLeft) {
+                EXPECT_EQ(textLeft(Named<QLabel>(sCaption)), 17) << sCaption;
+                EXPECT_EQ(left(Named(sValue)), 120) << sValue;
+                EXPECT_NEAR(Named(sValue)->width(), firstLeft->width(), 1) << sValue;
+                if (bCaptionsFit)
+                    EXPECT_NEAR(left(Named(sValue)) + Named(sValue)->width(), nHalf - 17, 1) << sValue;
+            }
+            for (const auto &[sCaption, sValue] : vRight) {
+                EXPECT_NEAR(textLeft(Named<QLabel>(sCaption)), textLeft(Named<QLabel>(vRight[0].first)), 1) << sCaption;
+                EXPECT_NEAR(left(Named(sValue)), left(firstRight), 1) << sValue;
+                EXPECT_LE(Named<QLabel>(sCaption)->sizeHint().width(), Named(sCaption)->width()) << sCaption;
+                if (bCaptionsFit) {
+                    EXPECT_NEAR(textLeft(Named<QLabel>(sCaption)), nHalf + 17, 1) << sCaption;
+                    EXPECT_NEAR(left(Named(sValue)), nHalf + 120, 1) << sValue;
+                }
+            }
+            // Every added row takes the places of the first.
+            const auto *firstText = Named("txtTelephonyCustomerInfoHistorySearchValueValue");
+            int nAddedTexts = 0;
+            for (const QLineEdit *text : fields->findChildren<QLineEdit *>())
+                if (text != firstText && text->isVisible() && !qobject_cast<QAbstractSpinBox *>(text->parentWidget()) &&
+                    !qobject_cast<QComboBox *>(text->parentWidget())) {
+                    ++nAddedTexts;
+                    EXPECT_EQ(left(text), left(firstText));
+                    EXPECT_EQ(text->width(), firstText->width());
+                }
+            EXPECT_GE(nAddedTexts, 1);
+        }
     }
 }
 

@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -363,6 +365,76 @@ TEST_F(CallHistoryPageTest, TheAddLinkStandsBesideTheLastRowsRemoveLink)
         EXPECT_LT(last->mapTo(add->window(), QPoint(last->width(), 0)).x(), add->mapTo(add->window(), QPoint()).x());
         for (int n = 0; n + 1 < nRows; ++n)
             EXPECT_LT(centre(vRemovers[n]).y(), centre(last).y());
+    }
+}
+
+// The search fields in two columns of their panel, in each language, at two
+// sizes, with a row added: the left captions 17 in and their values 120 in up
+// to 17 before the half, the agent list on to 17 from the right, the right
+// captions 17 and their values 120 past the half; the added row in the places
+// of the first, a caption longer than its room moving the right column alike.
+TEST_F(CallHistoryPageTest, TheSearchFieldsStandInTwoColumnsOfTheirPanel)
+{
+    const QWidget *fields = page->findChild<QWidget *>(QStringLiteral("pnlHistoryCallHistorySearchFields"));
+    const auto named = [this](const char *sName) { return page->findChild<QWidget *>(QString::fromLatin1(sName)); };
+    const auto textLeft = [fields](const QWidget *widget) {
+        const auto *caption = qobject_cast<const QLabel *>(widget);
+        return caption->mapTo(fields, QPoint(caption->contentsRect().left() + std::max(caption->indent(), 0), 0)).x();
+    };
+    const auto left = [fields](const QWidget *value) { return value->mapTo(fields, QPoint(0, 0)).x(); };
+    const std::pair<const char *, const char *> vLeft[] = {
+        {"lblHistoryCallHistorySearchDateBeginDesc", "txtHistoryCallHistorySearchDateBeginValue"},
+        {"lblHistoryCallHistorySearchClassDesc", "cboHistoryCallHistorySearchClassValue"},
+        {"lblHistoryCallHistorySearchFieldDesc", "cboHistoryCallHistorySearchFieldValue"}};
+    const std::pair<const char *, const char *> vRight[] = {
+        {"lblHistoryCallHistorySearchDateEndDesc", "txtHistoryCallHistorySearchDateEndValue"},
+        {"lblHistoryCallHistorySearchSubClassDesc", "cboHistoryCallHistorySearchSubClassValue"},
+        {"lblHistoryCallHistorySearchValueDesc", "txtHistoryCallHistorySearchValueValue"}};
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        nLanguage = n;
+        tab->SetWindowLanguage();
+        ShowSearchFields();
+        ASSERT_TRUE(page->AddSearchRow());
+        for (const QSize size : {QSize(1024, 708), QSize(1366, 768)}) {
+            SCOPED_TRACE(size.width());
+            tabHistory.resize(size);
+            QCoreApplication::processEvents();
+            const int nHalf = static_cast<int>(std::nearbyint(fields->width() / 2.0));
+            bool bCaptionsFit = true;
+            for (const auto &[sCaption, sValue] : vRight)
+                bCaptionsFit = bCaptionsFit && named(sCaption)->sizeHint().width() <= 137;
+            for (const auto &[sCaption, sValue] : vLeft) {
+                EXPECT_EQ(textLeft(named(sCaption)), 17) << sCaption;
+                EXPECT_EQ(left(named(sValue)), 120) << sValue;
+                if (bCaptionsFit)
+                    EXPECT_NEAR(left(named(sValue)) + named(sValue)->width(), nHalf - 17, 1) << sValue;
+            }
+            const QWidget *agent = named("cboHistoryCallHistorySearchAgentValue");
+            EXPECT_EQ(left(agent), 120);
+            EXPECT_EQ(left(agent) + agent->width(), fields->width() - 17);
+            for (const auto &[sCaption, sValue] : vRight) {
+                EXPECT_EQ(textLeft(named(sCaption)), textLeft(named(vRight[0].first))) << sCaption;
+                EXPECT_EQ(left(named(sValue)), left(named(vRight[0].second))) << sValue;
+                EXPECT_LE(named(sCaption)->sizeHint().width(), named(sCaption)->width()) << sCaption;
+                if (bCaptionsFit) {
+                    EXPECT_NEAR(textLeft(named(sCaption)), nHalf + 17, 1) << sCaption;
+                    EXPECT_NEAR(left(named(sValue)), nHalf + 120, 1) << sValue;
+                }
+            }
+            // Search at the right edge of the fields, clear 17 to its left.
+            const QWidget *search = named("cmdHistoryCallHistorySearchExec");
+            const QWidget *clear = named("cmdHistoryCallHistoryClearExec");
+            EXPECT_EQ(left(search) + search->width(), fields->width() - 17);
+            EXPECT_EQ(left(clear) + clear->width() + 17, left(search));
+            // The added row is a grid of its own: an odd pixel may fall to the other column there.
+            EXPECT_NEAR(left(AddedField(0)), 120, 1);
+            EXPECT_NEAR(AddedField(0)->width(), named("cboHistoryCallHistorySearchFieldValue")->width(), 1);
+            EXPECT_NEAR(left(AddedValue(0)), left(named("txtHistoryCallHistorySearchValueValue")), 1);
+        }
+        while (page->SearchRowCount() > 0)
+            page->RemoveSearchRow(page->SearchRowCount() - 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

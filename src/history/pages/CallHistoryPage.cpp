@@ -11,6 +11,7 @@
 #include "history/pages/HistoryTexts.h"
 #include "platform/ui/controls/DateSectionClick.h"
 #include "platform/ui/controls/PlainText.h"
+#include "platform/ui/controls/TwoColumnGrid.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -38,10 +39,6 @@ constexpr TCallColumn callColumns[] = {{100, 1}, {230, 31}, {90, 4},   {60, 3}, 
                                        {80, 34}, {500, 30}, {150, 37}, {100, 38}, {100, 39}, {100, 40}};
 constexpr int nCustomColumns = 20;
 constexpr int nFirstCustom = 10;
-// A field's box stands 120 from the fields' left edge: 17 in and 103 for its
-// caption; a right-hand caption keeps 17 from the box before it.
-constexpr int nLabelWidth = 103;
-constexpr int nRightLabelIndent = 17;
 // Rows of fields 37 apart, each box 27 high and 5 above its caption's top.
 constexpr int nBoxHeight = 27;
 constexpr int nLabelHeight = 17;
@@ -54,23 +51,12 @@ QString LinkText(const TTextTriple &text)
     return QStringLiteral("<a href=\"#\">") + Tr(text).toHtmlEscaped() + QStringLiteral("</a>");
 }
 
-QLabel *Caption(QWidget *parent, const QString &sName, bool bRight = false)
+QLabel *Caption(QWidget *parent, const QString &sName)
 {
     auto *label = PlainText::Label(parent);
     label->setObjectName(sName);
-    if (bRight)
-        label->setContentsMargins(nRightLabelIndent, 0, 0, 0);
-    label->setMinimumWidth(nLabelWidth + (bRight ? nRightLabelIndent : 0));
     label->setFixedHeight(nLabelHeight);
     return label;
-}
-
-// Two columns of a caption and its box, no room between a caption and its box.
-void FieldColumns(QGridLayout &grid)
-{
-    grid.setHorizontalSpacing(0);
-    grid.setColumnStretch(1, 1);
-    grid.setColumnStretch(3, 1);
 }
 
 QDateEdit *DateBox(QWidget *parent, const char *sName)
@@ -143,7 +129,7 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     auto *fields = new QGridLayout(pnlHistoryCallHistorySearchFields);
     fields->setContentsMargins(17, nFieldsTop, 17, 17);
     fields->setVerticalSpacing(nRowGap);
-    FieldColumns(*fields);
+    TwoColumnGrid::SetUp(*fields);
     QWidget *panel = pnlHistoryCallHistorySearchFields;
     dateBegin = DateBox(panel, "txtHistoryCallHistorySearchDateBeginValue");
     dateEnd = DateBox(panel, "txtHistoryCallHistorySearchDateEndValue");
@@ -155,24 +141,26 @@ CallHistoryPage::CallHistoryPage(QWidget &tabHistoryCallHistory)
     value->setObjectName(QStringLiteral("txtHistoryCallHistorySearchValueValue"));
     for (QWidget *box : std::initializer_list<QWidget *>{dateBegin, dateEnd, agent, classes, subClasses, field, value})
         box->setFixedHeight(nBoxHeight);
-    const auto caption = [panel](const char *sPart, bool bRight = false) {
-        return Caption(panel, QStringLiteral("lblHistoryCallHistorySearch") + QLatin1String(sPart) + QStringLiteral("Desc"),
-                       bRight);
+    const auto caption = [panel](const char *sPart) {
+        return Caption(panel, QStringLiteral("lblHistoryCallHistorySearch") + QLatin1String(sPart) + QStringLiteral("Desc"));
     };
+    using TwoColumnGrid::RightCaption;
+    using TwoColumnGrid::SharedWidth;
     fields->addWidget(caption("DateBegin"), 0, 0);
-    fields->addWidget(dateBegin, 0, 1);
-    fields->addWidget(caption("DateEnd", true), 0, 2);
-    fields->addWidget(dateEnd, 0, 3);
+    fields->addWidget(SharedWidth(dateBegin), 0, 1);
+    fields->addWidget(RightCaption(caption("DateEnd")), 0, 2);
+    fields->addWidget(SharedWidth(dateEnd), 0, 3);
+    // The agent list spans to 17 from the right.
     fields->addWidget(caption("Agent"), 1, 0);
-    fields->addWidget(agent, 1, 1);
+    fields->addWidget(SharedWidth(agent), 1, 1, 1, 3);
     fields->addWidget(caption("Class"), 2, 0);
-    fields->addWidget(classes, 2, 1);
-    fields->addWidget(caption("SubClass", true), 2, 2);
-    fields->addWidget(subClasses, 2, 3);
+    fields->addWidget(SharedWidth(classes), 2, 1);
+    fields->addWidget(RightCaption(caption("SubClass")), 2, 2);
+    fields->addWidget(SharedWidth(subClasses), 2, 3);
     fields->addWidget(caption("Field"), 3, 0);
-    fields->addWidget(field, 3, 1);
-    fields->addWidget(caption("Value", true), 3, 2);
-    fields->addWidget(value, 3, 3);
+    fields->addWidget(SharedWidth(field), 3, 1);
+    fields->addWidget(RightCaption(caption("Value")), 3, 2);
+    fields->addWidget(SharedWidth(value), 3, 3);
     addedRows = new QWidget(panel);
     auto *rowsLayout = new QVBoxLayout(addedRows);
     rowsLayout->setContentsMargins(0, 0, 0, 0);
@@ -238,6 +226,17 @@ void CallHistoryPage::SetWindowLanguage()
     lnkHistoryCallHistorySearchFieldAdd->setText(LinkText(T::CALL_ROW_ADD));
     ResetSearch();
     SetSearchFieldsShown(false);
+    AlignSearchColumns();
+}
+
+// The added rows are grids of their own under the fields' grid: their right
+// captions' column takes one width with it.
+void CallHistoryPage::AlignSearchColumns()
+{
+    QList<QGridLayout *> vGrids{static_cast<QGridLayout *>(pnlHistoryCallHistorySearchFields->layout())};
+    for (const TSearchRow &row : vSearchRows)
+        vGrids.append(static_cast<QGridLayout *>(row.row->layout()));
+    TwoColumnGrid::Align(vGrids);
 }
 
 void CallHistoryPage::ResetSearch()
@@ -298,14 +297,14 @@ bool CallHistoryPage::AddSearchRow()
     added.row = new QWidget(addedRows);
     auto *layout = new QGridLayout(added.row);
     layout->setContentsMargins(0, 0, 0, 0);
-    FieldColumns(*layout);
+    TwoColumnGrid::SetUp(*layout);
     auto *fieldCaption = Caption(added.row, QStringLiteral("lblSearchFieldDesc"));
     fieldCaption->setText(Tr(T::CALL_ROW_FIELD));
     added.cboSearchFieldValue = new QComboBox(added.row);
     added.cboSearchFieldValue->setObjectName(QStringLiteral("cboSearchFieldValue"));
     FillFieldItems(*added.cboSearchFieldValue);
     added.cboSearchFieldValue->setCurrentIndex(-1);
-    auto *valueCaption = Caption(added.row, QStringLiteral("lblSearchValueDesc"), true);
+    auto *valueCaption = Caption(added.row, QStringLiteral("lblSearchValueDesc"));
     valueCaption->setText(Tr(T::CALL_ROW_VALUE));
     added.txtSearchValueValue = new QLineEdit(added.row);
     added.txtSearchValueValue->setObjectName(QStringLiteral("txtSearchValueValue"));
@@ -314,9 +313,9 @@ bool CallHistoryPage::AddSearchRow()
     remove->setObjectName(QStringLiteral("lnkSearchFieldDel"));
     connect(remove, &QLabel::linkActivated, this, [this, remove] { RemoveSearchRow(remove->property("Tag").toInt()); });
     layout->addWidget(fieldCaption, 0, 0);
-    layout->addWidget(added.cboSearchFieldValue, 0, 1);
-    layout->addWidget(valueCaption, 0, 2);
-    layout->addWidget(added.txtSearchValueValue, 0, 3);
+    layout->addWidget(TwoColumnGrid::SharedWidth(added.cboSearchFieldValue), 0, 1);
+    layout->addWidget(TwoColumnGrid::RightCaption(valueCaption), 0, 2);
+    layout->addWidget(TwoColumnGrid::SharedWidth(added.txtSearchValueValue), 0, 3);
     added.linkLine = new QHBoxLayout;
     added.linkLine->setContentsMargins(0, 0, 0, 0);
     added.linkLine->setSpacing(15);
@@ -327,6 +326,7 @@ bool CallHistoryPage::AddSearchRow()
     vSearchRows.push_back(added);
     Renumber();
     PlaceAddLink();
+    AlignSearchColumns();
     return true;
 }
 

@@ -66,6 +66,8 @@ public:
     QPushButton *clearButton = nullptr;
 
 private:
+    // The right captions' column alike in the fields' grid and every added row.
+    void AlignSearchColumns();
     // The five controls of an added row, created and freed together.
     struct TSearchRow {
         QWidget *row = nullptr;

@@ -12,6 +12,7 @@
 #include "core/validate/Validate.h"
 #include "telephony/customer/CustomerHistoryTimelinePage.h"
 #include "telephony/customer/CustomerHistorySearch.h"
+#include "telephony/customer/CustomerInfoLayout.h"
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/controls/DateSectionClick.h"
 #include "platform/ui/controls/PlainText.h"
+#include "platform/ui/controls/TwoColumnGrid.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -44,6 +46,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace T = untTelephonyCustomerTexts;
@@ -181,8 +184,13 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     auto *fields = searchFields = new QWidget(search);
     fields->setObjectName(QStringLiteral("pnlTelephonyCustomerInfoHistorySearchFields"));
     auto *grid = new QGridLayout(fields);
+    const QMargins margins = grid->contentsMargins();
+    grid->setContentsMargins(CustomerInfoLayout::nLabelLeft, margins.top(), CustomerInfoLayout::nLabelLeft,
+                             margins.bottom());
+    TwoColumnGrid::SetUp(*grid);
     const auto caption = [&](const QString &sText, const char *sName, int nRow, int nColumn) {
-        grid->addWidget(NamedHistoryLabel(PlainText::Label(fields, sText), sName), nRow, nColumn);
+        QLabel *label = NamedHistoryLabel(PlainText::Label(fields, sText), sName);
+        grid->addWidget(nColumn == 2 ? TwoColumnGrid::RightCaption(label) : label, nRow, nColumn);
     };
     txtTelephonyCustomerInfoHistorySearchDateBeginValue = new QDateEdit(QDate::currentDate(), fields);
     txtTelephonyCustomerInfoHistorySearchDateEndValue = new QDateEdit(QDate::currentDate(), fields);
@@ -194,16 +202,16 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     txtTelephonyCustomerInfoHistorySearchDateBeginValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchDateBeginValue"));
     txtTelephonyCustomerInfoHistorySearchDateEndValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchDateEndValue"));
     caption(QStringLiteral("Data Início"), "lblTelephonyCustomerInfoHistorySearchDateBeginDesc", 0, 0);
-    grid->addWidget(txtTelephonyCustomerInfoHistorySearchDateBeginValue, 0, 1);
+    grid->addWidget(TwoColumnGrid::SharedWidth(txtTelephonyCustomerInfoHistorySearchDateBeginValue), 0, 1);
     caption(QStringLiteral("Data Término"), "lblTelephonyCustomerInfoHistorySearchDateEndDesc", 0, 2);
-    grid->addWidget(txtTelephonyCustomerInfoHistorySearchDateEndValue, 0, 3);
+    grid->addWidget(TwoColumnGrid::SharedWidth(txtTelephonyCustomerInfoHistorySearchDateEndValue), 0, 3);
 
     cboTelephonyCustomerInfoHistorySearchModuleTypeValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchModuleTypeValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchModuleTypeValue"));
     cboTelephonyCustomerInfoHistorySearchModuleTypeValue->addItems(
         {Tr(T::SELECT), Tr(T::MODULE_TELEPHONY_ITEM), Tr(T::MODULE_CHAT_ITEM), Tr(T::MODULE_OFFLINE_ITEM)});
     caption(QStringLiteral("Módulo"), "lblTelephonyCustomerInfoHistorySearchModuleTypeDesc", 1, 0);
-    grid->addWidget(cboTelephonyCustomerInfoHistorySearchModuleTypeValue, 1, 1);
+    grid->addWidget(TwoColumnGrid::SharedWidth(cboTelephonyCustomerInfoHistorySearchModuleTypeValue), 1, 1);
 
     cboTelephonyCustomerInfoHistorySearchClassValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchClassValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchClassValue"));
@@ -212,9 +220,9 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     cboTelephonyCustomerInfoHistorySearchSubClassValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchSubClassValue"));
     cboTelephonyCustomerInfoHistorySearchSubClassValue->addItem(Tr(T::SELECT));
     caption(QStringLiteral("Classificação"), "lblTelephonyCustomerInfoHistorySearchClassDesc", 2, 0);
-    grid->addWidget(cboTelephonyCustomerInfoHistorySearchClassValue, 2, 1);
+    grid->addWidget(TwoColumnGrid::SharedWidth(cboTelephonyCustomerInfoHistorySearchClassValue), 2, 1);
     caption(QStringLiteral("Sub Classificação"), "lblTelephonyCustomerInfoHistorySearchSubClassDesc", 2, 2);
-    grid->addWidget(cboTelephonyCustomerInfoHistorySearchSubClassValue, 2, 3);
+    grid->addWidget(TwoColumnGrid::SharedWidth(cboTelephonyCustomerInfoHistorySearchSubClassValue), 2, 3);
     for (QComboBox *combo : {cboTelephonyCustomerInfoHistorySearchClassValue, cboTelephonyCustomerInfoHistorySearchModuleTypeValue})
         connect(combo, &QComboBox::currentIndexChanged, this,
                 &TelephonyCustomerHistoryPanel::cboTelephonyCustomerInfoHistorySearchClassValueChange);
@@ -224,13 +232,14 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     searchRows->addWidget(NamedHistoryLabel(PlainText::Label(fields, Tr(T::SEARCH_ROW_FIELD)), "lblTelephonyCustomerInfoHistorySearchFieldDesc"), 0, 0);
     cboTelephonyCustomerInfoHistorySearchFieldValue = new QComboBox(fields);
     cboTelephonyCustomerInfoHistorySearchFieldValue->setObjectName(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
-    searchRows->addWidget(cboTelephonyCustomerInfoHistorySearchFieldValue, 0, 1);
-    searchRows->addWidget(NamedHistoryLabel(PlainText::Label(fields, Tr(T::SEARCH_ROW_VALUE)), "lblTelephonyCustomerInfoHistorySearchValueDesc"), 0, 2);
+    searchRows->addWidget(TwoColumnGrid::SharedWidth(cboTelephonyCustomerInfoHistorySearchFieldValue), 0, 1);
+    searchRows->addWidget(TwoColumnGrid::RightCaption(NamedHistoryLabel(PlainText::Label(fields, Tr(T::SEARCH_ROW_VALUE)),
+                                                         "lblTelephonyCustomerInfoHistorySearchValueDesc")),
+                          0, 2);
     txtTelephonyCustomerInfoHistorySearchValueValue = new QLineEdit(fields);
     txtTelephonyCustomerInfoHistorySearchValueValue->setObjectName(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
-    searchRows->addWidget(txtTelephonyCustomerInfoHistorySearchValueValue, 0, 3);
-    searchRows->setColumnStretch(1, 1);
-    searchRows->setColumnStretch(3, 1);
+    searchRows->addWidget(TwoColumnGrid::SharedWidth(txtTelephonyCustomerInfoHistorySearchValueValue), 0, 3);
+    TwoColumnGrid::SetUp(*searchRows);
     firstLinkLine = LinkLine();
     searchRows->addLayout(firstLinkLine, 1, 3);
 
@@ -256,8 +265,6 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     buttons->addWidget(clear);
     buttons->addWidget(exec);
     grid->addLayout(buttons, 4, 0, 1, 4);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
     column->addWidget(fields);
     return search;
 }
@@ -423,6 +430,11 @@ bool TelephonyCustomerHistoryPanel::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TelephonyCustomerHistoryPanel::AlignSearchColumns()
+{
+    TwoColumnGrid::Align({static_cast<QGridLayout *>(searchFields->layout()), searchRows});
+}
+
 // The views take the scroll box's visible height under their captions, so
 // that scrolled to them a view fills the screen and nothing of it hides below.
 void TelephonyCustomerHistoryPanel::FitViews()
@@ -531,12 +543,12 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAd
         const int n = static_cast<int>(vRows.size());
         TSearchRow row;
         row.lblSearchFieldDesc = PlainText::Label(parent, Tr(T::SEARCH_ROW_FIELD));
-        row.cboSearchFieldValue = new QComboBox(parent);
+        row.cboSearchFieldValue = TwoColumnGrid::SharedWidth(new QComboBox(parent));
         for (int i = 0; i < cboTelephonyCustomerInfoHistorySearchFieldValue->count(); ++i)
             row.cboSearchFieldValue->addItem(cboTelephonyCustomerInfoHistorySearchFieldValue->itemText(i));
         row.cboSearchFieldValue->setCurrentIndex(-1);
-        row.lblSearchValueDesc = PlainText::Label(parent, Tr(T::SEARCH_ROW_VALUE));
-        row.txtSearchValueValue = new QLineEdit(parent);
+        row.lblSearchValueDesc = TwoColumnGrid::RightCaption(PlainText::Label(parent, Tr(T::SEARCH_ROW_VALUE)));
+        row.txtSearchValueValue = TwoColumnGrid::SharedWidth(new QLineEdit(parent));
         auto *remove = new QPushButton(Tr(T::SEARCH_ROW_REMOVE), parent);
         remove->setFlat(true);
         remove->setStyleSheet(sLinkSheet);
@@ -558,6 +570,7 @@ void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAd
         searchRows->addLayout(row.linkLine, 2 * n + 3, 3);
         vRows.append(row);
         PlaceAddLink();
+        AlignSearchColumns();
     });
 }
 

@@ -51,6 +51,10 @@ public:
     void ShowView(int nView);
     // As each login leaves the view: the search folded, the timeline chosen.
     void ShowFoldedOnTimeline();
+    // The search's right captions in the language shown: their column is as
+    // wide in the fields' grid as in the search rows' grid, so the rows stay
+    // aligned; a caption longer than its room widens both alike.
+    void AlignSearchColumns();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -68,7 +68,8 @@ void LayOutCustomerForm(QWidget &tab)
         return;
     // The form's grid: 17 from the edges, labels in columns 0 and 2 with their
     // boxes 120 right of the label's left, and rows 37 apart; a row whose
-    // controls are hidden takes no room.
+    // controls are hidden takes no room. The right column's labels bring their
+    // own indent from the left values (the customer panel's columns).
     constexpr int nMargin = 17;
     constexpr int nLabelToBox = 120;
     constexpr int nRowStep = 37;
@@ -78,14 +79,6 @@ void LayOutCustomerForm(QWidget &tab)
         grid->setVerticalSpacing(std::max(0, nRowStep - box->sizeHint().height()));
     grid->setColumnMinimumWidth(0, nLabelToBox - nMargin);
     grid->setColumnMinimumWidth(2, nLabelToBox);
-    for (int nRow = 0; nRow < grid->rowCount(); ++nRow) {
-        const QLayoutItem *right = grid->itemAtPosition(nRow, 2);
-        auto *label = right ? qobject_cast<QLabel *>(right->widget()) : nullptr;
-        // A section title spans the row; only a label of the right column stands 17 into its half.
-        if (!label || right == grid->itemAtPosition(nRow, 0))
-            continue;
-        label->setContentsMargins(nMargin, 0, 0, 0);
-    }
 }
 
 namespace {

@@ -40,6 +40,7 @@ void TelephonyTab::SetWindowLanguage()
     if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel()) {
         history->ClearLists(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
         history->ShowFoldedOnTimeline();
+        history->AlignSearchColumns();
     }
     if (ValidateTelephony)
         ValidateTelephony->ClearCustomerHistoryCall();
