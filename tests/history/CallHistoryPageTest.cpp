@@ -422,10 +422,10 @@ TEST_F(CallHistoryPageTest, TheSearchFieldsStandInTwoColumnsOfTheirPanel)
                     EXPECT_NEAR(left(named(sValue)), nHalf + 120, 1) << sValue;
                 }
             }
-            // Search at the right edge of the fields, clear 17 to its left.
+            // Search 37 short of the fields' right edge, clear 17 to its left.
             const QWidget *search = named("cmdHistoryCallHistorySearchExec");
             const QWidget *clear = named("cmdHistoryCallHistoryClearExec");
-            EXPECT_EQ(left(search) + search->width(), fields->width() - 17);
+            EXPECT_EQ(left(search) + search->width(), fields->width() - 17 - 20);
             EXPECT_EQ(left(clear) + clear->width() + 17, left(search));
             // The added row is a grid of its own: an odd pixel may fall to the other column there.
             EXPECT_NEAR(left(AddedField(0)), 120, 1);
