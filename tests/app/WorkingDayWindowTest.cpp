@@ -27,10 +27,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTest>
 
 #include <utime.h>
 
@@ -141,6 +144,15 @@ TEST(WorkingDayWindowTest, ASecondLoginShowsNothingOfThePreviousAgentsHistory)
         auto *historyItem = window.findChild<QAction *>(QStringLiteral("mniHistory"));
         ASSERT_TRUE(selfManagement && rnaEntry && historyItem);
         ASSERT_EQ(selfManagement->ImageIndex(), 18);
+        // A search row Ana added to the call's 360 search, with its text.
+        auto *addRow = window.findChild<QPushButton *>(QStringLiteral("lnkTelephonyCustomerInfoHistorySearchFieldAdd"));
+        ASSERT_NE(addRow, nullptr);
+        QWidget &searchFields = *addRow->parentWidget();
+        const auto searchBoxes = [&searchFields] { return searchFields.findChildren<QLineEdit *>().size(); };
+        const qsizetype nBoxes = searchBoxes();
+        QTest::mouseClick(addRow, Qt::LeftButton);
+        ASSERT_EQ(searchBoxes(), nBoxes + 1);
+        searchFields.findChildren<QLineEdit *>().last()->setText(QStringLiteral("Ana"));
 
         MyLoginConf.sAgenteCod = QStringLiteral("3");
         MyLoginConf.sAgenteDesc = QStringLiteral("Bruno");
@@ -166,6 +178,9 @@ TEST(WorkingDayWindowTest, ASecondLoginShowsNothingOfThePreviousAgentsHistory)
         EXPECT_EQ(rnaEntry->ImageIndex(), 32);
         EXPECT_EQ(rnaEntry->property("Tag").toInt(), 0);
         EXPECT_TRUE(historyItem->icon().isNull());
+        // Nor Ana's added search row.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(searchBoxes(), nBoxes);
         SetWorkingDayParts(nullptr);
         frmPrincipal = nullptr;
         window.hide();

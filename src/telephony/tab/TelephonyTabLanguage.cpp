@@ -36,9 +36,11 @@ void TelephonyTab::SetWindowLanguage()
                            "lblTelephonyCustomerInfoHistoryViewChat", "lblTelephonyCustomerInfoHistoryViewOfflineMessage"});
     ResetCustomerForm(*this, MyLoginConf);
     Reset360View(*this);
-    // The last call's grids, timeline and data go with the last agent.
+    // The last call's grids, timeline and data go with the last agent, and so
+    // do the search rows that agent added.
     if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel()) {
         history->ClearLists(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
+        history->cmdTelephonyCustomerInfoHistoryClearExecClick();
         history->ShowFoldedOnTimeline();
         history->AlignSearchColumns();
     }
