@@ -10,6 +10,7 @@
 #include "history/reads/SummaryStatements.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
+#include "support/TcpForwarder.h"
 #include "telephony/customer/CustomerHistoryRead.h"
 #include "telephony/customer/CustomerHistoryRows.h"
 #include "telephony/customer/CustomerInfoStatements.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -48,6 +50,21 @@ protected:
     {
         SetServiceListStatementHooks({});
         HistoryReadsFixture::TearDown();
+    }
+
+    // As the one-second timer builds the counters and the services once their six reads have ended.
+    static void BuildAsTheTimerDoes()
+    {
+        THistoryInfo &history = MyAppControl.MyHistoryInfo;
+        for (TReadFlags *read : std::initializer_list<TReadFlags *>{
+                 &history.MySummaryCallHistory, &history.MySummaryChatHistory, &history.MySummaryOfflineMessageHistory,
+                 &history.MySummaryServicesCallHistory, &history.MySummaryServicesChatHistory,
+                 &history.MySummaryServicesOfflineMessageHistory}) {
+            ASSERT_TRUE(read->bUpdating && read->bReadyToRead);
+            read->bUpdating = false;
+        }
+        ASSERT_TRUE(ValidateHistory->CreateSummaryHistory());
+        ASSERT_TRUE(ValidateHistory->CreateSummaryServicesHistory());
     }
 
     static QDateTime At(const char *sTime)
@@ -249,7 +266,6 @@ TEST_F(SummaryReadsTest, DemoDaySummaryThroughItsSearchButton)
                 QStringLiteral("history-summary-%1-%2.png").arg(QLatin1String(sPage), QLatin1String(sLanguages[nShown]))));
     };
     int nReads = 0;
-    THistoryInfo &history = MyAppControl.MyHistoryInfo;
     for (int nShown = 0; nShown < 3; ++nShown) {
         nLanguage = nShown;
         tab->SetWindowLanguage();
@@ -261,15 +277,7 @@ TEST_F(SummaryReadsTest, DemoDaySummaryThroughItsSearchButton)
         SummaryHistoryPage &page = *tab->summaryPage;
         EXPECT_FALSE(page.grdHistorySummaryHistoryCall->isEnabled());
         ASSERT_TRUE(WaitForThreads(nReads += 6));
-        for (TReadFlags *counters : std::initializer_list<TReadFlags *>{
-                 &history.MySummaryCallHistory, &history.MySummaryChatHistory, &history.MySummaryOfflineMessageHistory,
-                 &history.MySummaryServicesCallHistory, &history.MySummaryServicesChatHistory,
-                 &history.MySummaryServicesOfflineMessageHistory}) {
-            ASSERT_TRUE(counters->bUpdating && counters->bReadyToRead);
-            counters->bUpdating = false;
-        }
-        ASSERT_TRUE(ValidateHistory->CreateSummaryHistory());
-        ASSERT_TRUE(ValidateHistory->CreateSummaryServicesHistory());
+        ASSERT_NO_FATAL_FAILURE(BuildAsTheTimerDoes());
         EXPECT_EQ(page.Controls().lblIndicatorTotalValue->text(), QStringLiteral("10"));
         EXPECT_EQ(page.Controls().lblIndicatorCallValue->text(), QStringLiteral("7"));
         EXPECT_EQ(page.grdHistorySummaryHistoryCall->item(2, 1)->text(), QStringLiteral("5"));
@@ -283,4 +291,61 @@ TEST_F(SummaryReadsTest, DemoDaySummaryThroughItsSearchButton)
         save("messages", nShown);
     }
     nLanguage = 0;
+}
+
+// The database goes away between two searches of the summary: the second
+// day shows none of the first day's figures or services, and the agent is
+// told the read failed rather than shown an ordinary empty day.
+TEST_F(SummaryReadsTest, ASearchWithTheDatabaseAwayShowsNoOtherDaysFiguresAndSaysSo)
+{
+    TcpForwarder database(DatabasePort());
+    MyConfigInfo.nDatabasePort = database.Port();
+    QWidget tabHistory;
+    tabHistory.resize(1024, 708 - 44);
+    auto *tab = new HistoryTab(tabHistory);
+    SetCurrentHistoryTab(tab);
+    tabHistory.show();
+    tab->SetWindowLanguage();
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    SummaryHistoryPage &page = *tab->summaryPage;
+    const auto search = [&](const QDate &day) {
+        tab->SearchClick();
+        tab->summarySearch.date->setDate(day);
+        QTest::mouseClick(tab->summarySearch.button, Qt::LeftButton);
+    };
+    search(yesterday);
+    ASSERT_TRUE(WaitForThreads(6));
+    ASSERT_NO_FATAL_FAILURE(BuildAsTheTimerDoes());
+    ASSERT_EQ(page.Controls().lblIndicatorTotalValue->text(), QStringLiteral("10"));
+    ASSERT_EQ(page.grdHistorySummaryHistoryCall->item(2, 1)->text(), QStringLiteral("5"));
+    ASSERT_TRUE(notifier->trayMessages.isEmpty());
+
+    database.StopListening();
+    database.DropConnections();
+    search(QDate::currentDate());
+    QElapsedTimer waited;
+    waited.start();
+    while (LogLinesWith(QStringLiteral("Error during Query Execution Process.")).size() < 6 && waited.elapsed() < 90000)
+        QTest::qWait(20);
+    ASSERT_TRUE(WaitForThreads(12));
+    ASSERT_NO_FATAL_FAILURE(BuildAsTheTimerDoes());
+    EXPECT_EQ(page.Controls().lblIndicatorTotalValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(page.Controls().lblIndicatorCallValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(page.grdHistorySummaryHistoryCall->item(2, 1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(history.MySummaryCallHistory.tTotalLastCallDate.date(), QDate::currentDate());
+    EXPECT_EQ(history.MySummaryServicesCallHistory.nTotal, 0);
+    EXPECT_TRUE(history.MySummaryServicesChatHistory.vServices.isEmpty());
+
+    // Six reads fail at once: each logs its own message, and one notice tells the agent.
+    for (const char *sMessage : {"3158 - Erro ao recuperar as informações do Resumo do Histórico de Chamadas.",
+                                 "3189 - Erro ao recuperar as informações do Resumo do Histórico de Chats.",
+                                 "3193 - Erro ao recuperar as informações do Histórico de Mensageria."})
+        EXPECT_EQ(LogLinesWith(QString::fromUtf8(sMessage) +
+                               QStringLiteral("\rContate o administrador do sistema.\rErrCod.: -2")).size(), 1)
+            << sMessage;
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_EQ(notifier->trayMessages[0].sKind, QStringLiteral("error"));
+    EXPECT_TRUE(notifier->trayMessages[0].sText.startsWith(QStringLiteral("31")));
+    EXPECT_TRUE(notifier->trayMessages[0].sText.endsWith(QStringLiteral("ErrCod.: -2")));
+    MyConfigInfo.nDatabasePort = DatabasePort();
 }
