@@ -4,6 +4,7 @@
 #include "config/statements/StatementTargets.h"
 #include "core/records/Variables.h"
 #include "core/util/sql/LatestRead.h"
+#include "ui/shell/reads/ServiceListRead.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QCoreApplication>
@@ -179,13 +180,12 @@ QString TSummaryServicesThread::DumpTarget() const
 
 void TSummaryServicesThread::SetReady()
 {
-    HandOver([tChannel = tChannel, nRead = nRead, vRows = vRows]() mutable {
+    HandOver([tChannel = tChannel, nRead = nRead, vRows = vRows, sName = objectName()]() mutable {
         ServiceReads(tChannel).Deliver(nRead, [&] {
             TGeneric360ViewHistoryServices &list = List(tChannel);
             const TServiceListStatement *statement = StatementOf(tChannel);
             if (statement && statement->Row)
-                for (QStringList &vRow : vRows)
-                    vRow = statement->Row(vRow);
+                vRows = ServiceListRead::LayOut(vRows, statement->Row, sName);
             list.nTotal = static_cast<int>(vRows.size());
             list.vServices = std::move(vRows);
             list.bReadyToRead = true;

@@ -52,6 +52,27 @@ protected:
         HistoryReadsFixture::TearDown();
     }
 
+    QWidget tabHistory;
+
+    // The history tab on a stand-in tabHistory of the main window's size, shown, in the agent's language.
+    HistoryTab &ShowTab()
+    {
+        tabHistory.resize(1024, 708 - 44);
+        auto *tab = new HistoryTab(tabHistory);
+        SetCurrentHistoryTab(tab);
+        tabHistory.show();
+        tab->SetWindowLanguage();
+        return *tab;
+    }
+
+    // The day chosen in the summary's search panel and its search button clicked.
+    static void Search(HistoryTab &tab, const QDate &day)
+    {
+        tab.SearchClick();
+        tab.summarySearch.date->setDate(day);
+        QTest::mouseClick(tab.summarySearch.button, Qt::LeftButton);
+    }
+
     // As the one-second timer builds the counters and the services once their six reads have ended.
     static void BuildAsTheTimerDoes()
     {
@@ -252,11 +273,7 @@ TEST_F(SummaryReadsTest, CounterStatementsPassAStrictServer)
 // set its timeline and call pages are saved there for a person to look at.
 TEST_F(SummaryReadsTest, DemoDaySummaryThroughItsSearchButton)
 {
-    QWidget tabHistory;
-    tabHistory.resize(1024, 708 - 44);
-    auto *tab = new HistoryTab(tabHistory);
-    SetCurrentHistoryTab(tab);
-    tabHistory.show();
+    HistoryTab *tab = &ShowTab();
     const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
     const char *const sLanguages[] = {"br", "us", "es"};
     const auto save = [&](const char *sPage, int nShown) {
@@ -300,20 +317,10 @@ TEST_F(SummaryReadsTest, ASearchWithTheDatabaseAwayShowsNoOtherDaysFiguresAndSay
 {
     TcpForwarder database(DatabasePort());
     MyConfigInfo.nDatabasePort = database.Port();
-    QWidget tabHistory;
-    tabHistory.resize(1024, 708 - 44);
-    auto *tab = new HistoryTab(tabHistory);
-    SetCurrentHistoryTab(tab);
-    tabHistory.show();
-    tab->SetWindowLanguage();
+    HistoryTab &tab = ShowTab();
     THistoryInfo &history = MyAppControl.MyHistoryInfo;
-    SummaryHistoryPage &page = *tab->summaryPage;
-    const auto search = [&](const QDate &day) {
-        tab->SearchClick();
-        tab->summarySearch.date->setDate(day);
-        QTest::mouseClick(tab->summarySearch.button, Qt::LeftButton);
-    };
-    search(yesterday);
+    SummaryHistoryPage &page = *tab.summaryPage;
+    Search(tab, yesterday);
     ASSERT_TRUE(WaitForThreads(6));
     ASSERT_NO_FATAL_FAILURE(BuildAsTheTimerDoes());
     ASSERT_EQ(page.Controls().lblIndicatorTotalValue->text(), QStringLiteral("10"));
@@ -322,11 +329,7 @@ TEST_F(SummaryReadsTest, ASearchWithTheDatabaseAwayShowsNoOtherDaysFiguresAndSay
 
     database.StopListening();
     database.DropConnections();
-    search(QDate::currentDate());
-    QElapsedTimer waited;
-    waited.start();
-    while (LogLinesWith(QStringLiteral("Error during Query Execution Process.")).size() < 6 && waited.elapsed() < 90000)
-        QTest::qWait(20);
+    Search(tab, QDate::currentDate());
     ASSERT_TRUE(WaitForThreads(12));
     ASSERT_NO_FATAL_FAILURE(BuildAsTheTimerDoes());
     EXPECT_EQ(page.Controls().lblIndicatorTotalValue->text(), QStringLiteral("0"));
@@ -348,4 +351,28 @@ TEST_F(SummaryReadsTest, ASearchWithTheDatabaseAwayShowsNoOtherDaysFiguresAndSay
     EXPECT_TRUE(notifier->trayMessages[0].sText.startsWith(QStringLiteral("31")));
     EXPECT_TRUE(notifier->trayMessages[0].sText.endsWith(QStringLiteral("ErrCod.: -2")));
     MyConfigInfo.nDatabasePort = DatabasePort();
+}
+
+// A chat of the day stored with a name that is not Base64 is left out of the
+// day's services, logged once; the day's other chats still reach the page.
+TEST_F(SummaryReadsTest, AChatWhoseNameIsNotBase64LeavesTheDaysOtherServicesShowing)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, data, canal, nome, "
+                                   "tovi_vcrm_cliente_conf_id, tovi_call_empresa_conf_id) VALUES "
+                                   "(939601, NOW() - INTERVAL 1 DAY, CURDATE() - INTERVAL 1 DAY, 3, 'Nome sem codificar!', 7, 1)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = 939601"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_hist (id, tovi_core_contatos_chat_ctrl_id, data, "
+                                   "tipo, tovi_work_colaborador_conf_id) VALUES (939601, 939601, CURDATE() - INTERVAL 1 DAY, '2', 2)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_hist WHERE id = 939601"));
+    HistoryTab &tab = ShowTab();
+    Search(tab, yesterday);
+    ASSERT_TRUE(WaitForThreads(6));
+    ASSERT_NO_FATAL_FAILURE(BuildAsTheTimerDoes());
+    const TGeneric360ViewHistoryServices &chats = MyAppControl.MyHistoryInfo.MySummaryServicesChatHistory;
+    EXPECT_EQ(chats.nTotal, 3);
+    ASSERT_EQ(chats.vServices.size(), 3);
+    for (const QStringList &vChat : chats.vServices)
+        EXPECT_NE(vChat.value(0), QStringLiteral("0000939601"));
+    EXPECT_EQ(tab.summaryPage->Controls().lblIndicatorChatValue->text(), QStringLiteral("3"));
+    EXPECT_EQ(LogLinesWith(QStringLiteral("during Row Layout Process.")).size(), 1);
 }
