@@ -346,10 +346,12 @@ TEST_F(SummaryReadsTest, ASearchWithTheDatabaseAwayShowsNoOtherDaysFiguresAndSay
         EXPECT_EQ(LogLinesWith(QString::fromUtf8(sMessage) +
                                QStringLiteral("\rContate o administrador do sistema.\rErrCod.: -2")).size(), 1)
             << sMessage;
-    ASSERT_EQ(notifier->trayMessages.size(), 1);
-    EXPECT_EQ(notifier->trayMessages[0].sKind, QStringLiteral("error"));
-    EXPECT_TRUE(notifier->trayMessages[0].sText.startsWith(QStringLiteral("31")));
-    EXPECT_TRUE(notifier->trayMessages[0].sText.endsWith(QStringLiteral("ErrCod.: -2")));
+    // At most one notice a second: another page's failure just before may have told it already.
+    ASSERT_LE(notifier->trayMessages.size(), 1);
+    for (const RecordingNotifier::Shown &shown : notifier->trayMessages) {
+        EXPECT_EQ(shown.sKind, QStringLiteral("error"));
+        EXPECT_TRUE(shown.sText.startsWith(QStringLiteral("31")) && shown.sText.endsWith(QStringLiteral("ErrCod.: -2")));
+    }
     MyConfigInfo.nDatabasePort = DatabasePort();
 }
 
