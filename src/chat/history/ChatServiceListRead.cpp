@@ -7,6 +7,7 @@
 #include "core/records/ModuleRecords.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/util/sql/LatestRead.h"
+#include "ui/shell/reads/ServiceListRead.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -39,13 +40,12 @@ int StartChatServiceListRead(const TServiceListTarget &list, LatestRead &latest,
                  QStringLiteral("Finishing ") + sThread + QStringLiteral(" Process, this thread will be destroyed."));
         QMetaObject::invokeMethod(
             qApp,
-            [list, &latest, nRead, nCode, nCount, vRows, layout] {
+            [list, &latest, nRead, nCode, sRoutine, vRows, layout] {
                 latest.Deliver(nRead, [&] {
                     if (nCode == 0 || nCode == -3) {
-                        list.vRows.clear();
-                        for (const QStringList &vRow : vRows)
-                            list.vRows.append(layout ? layout(vRow) : vRow);
-                        list.nTotal = nCode == 0 ? nCount : 0;
+                        list.vRows = layout ? ServiceListRead::LayOut(vRows, layout, QStringLiteral("THelperSQL.") + sRoutine)
+                                            : vRows;
+                        list.nTotal = nCode == 0 ? static_cast<int>(list.vRows.size()) : 0;
                     }
                     list.flags.bReadyToRead = true;
                 });

@@ -15,6 +15,12 @@ TRunQuerySQLReadThread::TRunQuerySQLReadThread(const QString &sName)
     setObjectName(sName);
 }
 
+void TRunQuerySQLReadThread::EmptyOnFailure()
+{
+    bEmptyOnFailure = true;
+    failureNotice = BackgroundWriteNoticeScope::Current();
+}
+
 void TRunQuerySQLReadThread::Log(int nLevel, const QString &sText)
 {
     sThreadMsgLog = sText;
@@ -40,6 +46,11 @@ void TRunQuerySQLReadThread::run()
         TdtmDataTalk dataTalk;
         if (!dataTalk.Execute(conDB, qryDB, nSQLType, false, tSQLTargetDB, false)) {
             Log(LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
+            if (bEmptyOnFailure) {
+                ResetTarget();
+                if (failureNotice)
+                    ReportBackgroundWriteFailure(*failureNotice, -2);
+            }
             SetReady();
             return false;
         }

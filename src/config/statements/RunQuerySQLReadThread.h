@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/BackgroundWriteNotice.h"
 #include "core/records/Enumerations.h"
 
 #include <QSqlQuery>
@@ -32,6 +33,11 @@ protected:
     // The dump entries of the record.
     virtual QString DumpTarget() const = 0;
     virtual void SetReady() = 0;
+    // From now on a statement that fails empties the record, as a read without
+    // rows does, and reaches the agent with the notice its controller opened
+    // around the executor (the code -2 appended): a failed read never shows the
+    // last read's rows as this one's. Called by a read's constructor.
+    void EmptyOnFailure();
     // A line under the class's Execute, on the thread's channel.
     void Log(int nLevel, const QString &sText);
     // The channel of the thread's lines and the name its opening and closing
@@ -45,6 +51,8 @@ private:
     QString sClassName;
     int nLogType;
     QString sLineName;
+    std::optional<BackgroundWriteNotice> failureNotice;
+    bool bEmptyOnFailure = false;
 };
 
 // The thread-starting executor: builds the text and starts the thread made by

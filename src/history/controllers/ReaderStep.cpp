@@ -1,5 +1,6 @@
 #include "history/controllers/ReaderStep.h"
 
+#include "core/db/BackgroundWriteNotice.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 
@@ -12,7 +13,12 @@ bool ReaderStep(const char *sReader, const char *sExecutor, const TTextTriple &f
     const QString sName = QString::fromLatin1(sExecutor);
     WriteLog(sLogSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling ") + sName + QStringLiteral(" process."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int nCode = execute();
+    int nCode = 0;
+    {
+        // A statement that fails on its thread later tells the agent with this message.
+        const BackgroundWriteNoticeScope notice({sLogSender, Tr(failure)});
+        nCode = execute();
+    }
     QApplication::restoreOverrideCursor();
     WriteLog(sLogSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
              QStringLiteral("After calling ") + sName + QStringLiteral(" process. (Returned: ") + QString::number(nCode) +

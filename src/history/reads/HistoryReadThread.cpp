@@ -73,6 +73,7 @@ THistoryReadThread::THistoryReadThread(THistoryList tReadList)
                              QStringLiteral("_Thread")),
       tList(tReadList), nRead(Reads(tReadList).Begin())
 {
+    EmptyOnFailure();
 }
 
 TCallHistoryGeneric &THistoryReadThread::Record(THistoryList tList)
@@ -142,7 +143,7 @@ QStringList THistoryReadThread::Columns(THistoryList tList)
 
 void THistoryReadThread::ResetTarget()
 {
-    tOutcome = TOutcome::Empty;
+    vRows.clear();
 }
 
 void THistoryReadThread::CopyRows(QSqlQuery &rows, int nRows)
@@ -160,7 +161,6 @@ void THistoryReadThread::CopyRows(QSqlQuery &rows, int nRows)
             vRow[0] = TenDigits(vRow[0]);
         vRows.append(vRow);
     }
-    tOutcome = TOutcome::Rows;
 }
 
 QString THistoryReadThread::DumpTarget() const
@@ -182,14 +182,12 @@ void THistoryReadThread::SetReady()
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
-    QMetaObject::invokeMethod(app, [tList = tList, nRead = nRead, tOutcome = tOutcome, vRows = vRows]() mutable {
+    QMetaObject::invokeMethod(app, [tList = tList, nRead = nRead, vRows = vRows]() mutable {
         Reads(tList).Deliver(nRead, [&] {
             TCallHistoryGeneric &record = Record(tList);
-            if (tOutcome != TOutcome::Failed) {
-                LookUpNames(tList, vRows);
-                record.nTotal = static_cast<int>(vRows.size());
-                record.vCalls = std::move(vRows);
-            }
+            LookUpNames(tList, vRows);
+            record.nTotal = static_cast<int>(vRows.size());
+            record.vCalls = std::move(vRows);
             Flags(tList).bReadyToRead = true;
         });
     }, Qt::QueuedConnection);

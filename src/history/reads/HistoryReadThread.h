@@ -37,10 +37,7 @@ protected:
     void SetReady() override;
 
 private:
-    enum class TOutcome { Failed, Empty, Rows };
-
     THistoryList tList;
     quint64 nRead = 0;
-    TOutcome tOutcome = TOutcome::Failed;
     QList<QStringList> vRows;
 };

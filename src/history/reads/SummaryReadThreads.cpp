@@ -4,6 +4,7 @@
 #include "config/statements/StatementTargets.h"
 #include "core/records/Variables.h"
 #include "core/util/sql/LatestRead.h"
+#include "ui/shell/reads/ServiceListRead.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,7 @@ TSummaryCounterThread::TSummaryCounterThread(TChannel tReadChannel)
                              QStringLiteral("_Thread")),
       tChannel(tReadChannel), nRead(CounterReads(tReadChannel).Begin())
 {
+    EmptyOnFailure();
 }
 
 void TSummaryCounterThread::ResetTarget()
@@ -121,10 +123,8 @@ void TSummaryCounterThread::SetReady()
 {
     HandOver([tChannel = tChannel, nRead = nRead, tOutcome = tOutcome, figures = figures] {
         CounterReads(tChannel).Deliver(nRead, [&] {
-            if (tOutcome == TOutcome::Row)
-                ApplyFigures(tChannel, figures);
-            else if (tOutcome == TOutcome::Empty)
-                ApplyFigures(tChannel, SummaryFigures::Empty(QDateTime::currentDateTime()));
+            ApplyFigures(tChannel, tOutcome == TOutcome::Row ? figures
+                                                             : SummaryFigures::Empty(QDateTime::currentDateTime()));
             CounterRecord(tChannel).bReadyToRead = true;
         });
     });
@@ -135,6 +135,7 @@ TSummaryServicesThread::TSummaryServicesThread(TChannel tReadChannel, const QStr
                              QStringLiteral("_Thread")),
       tChannel(tReadChannel), vColumns(vReadColumns), nRead(ServiceReads(tReadChannel).Begin())
 {
+    EmptyOnFailure();
 }
 
 TGeneric360ViewHistoryServices &TSummaryServicesThread::List(TChannel tChannel)
@@ -150,7 +151,7 @@ TGeneric360ViewHistoryServices &TSummaryServicesThread::List(TChannel tChannel)
 
 void TSummaryServicesThread::ResetTarget()
 {
-    tOutcome = TOutcome::Empty;
+    vRows.clear();
 }
 
 void TSummaryServicesThread::CopyRows(QSqlQuery &rows, int nRows)
@@ -163,7 +164,6 @@ void TSummaryServicesThread::CopyRows(QSqlQuery &rows, int nRows)
             vRow.append(DatabaseText(rows.value(ResultColumn(rows, sColumn))));
         vRows.append(vRow);
     }
-    tOutcome = TOutcome::Rows;
 }
 
 QString TSummaryServicesThread::DumpTarget() const
@@ -180,18 +180,14 @@ QString TSummaryServicesThread::DumpTarget() const
 
 void TSummaryServicesThread::SetReady()
 {
-    HandOver([tChannel = tChannel, nRead = nRead, tOutcome = tOutcome, vRows = vRows]() mutable {
+    HandOver([tChannel = tChannel, nRead = nRead, vRows = vRows, sName = objectName()]() mutable {
         ServiceReads(tChannel).Deliver(nRead, [&] {
             TGeneric360ViewHistoryServices &list = List(tChannel);
-            // A failed statement leaves the rows of the last read; the count the search cleared stays 0.
-            if (tOutcome != TOutcome::Failed) {
-                const TServiceListStatement *statement = StatementOf(tChannel);
-                if (statement && statement->Row)
-                    for (QStringList &vRow : vRows)
-                        vRow = statement->Row(vRow);
-                list.nTotal = static_cast<int>(vRows.size());
-                list.vServices = std::move(vRows);
-            }
+            const TServiceListStatement *statement = StatementOf(tChannel);
+            if (statement && statement->Row)
+                vRows = ServiceListRead::LayOut(vRows, statement->Row, sName);
+            list.nTotal = static_cast<int>(vRows.size());
+            list.vServices = std::move(vRows);
             list.bReadyToRead = true;
         });
     });

@@ -23,11 +23,11 @@ protected:
     void SetReady() override;
 
 private:
-    enum class TOutcome { Failed, Empty, Row };
+    enum class TOutcome { Empty, Row };
 
     SummaryFigures::TChannel tChannel;
     quint64 nRead = 0;
-    TOutcome tOutcome = TOutcome::Failed;
+    TOutcome tOutcome = TOutcome::Empty;
     SummaryFigures::TFigures figures;
 };
 
@@ -48,11 +48,8 @@ protected:
     void SetReady() override;
 
 private:
-    enum class TOutcome { Failed, Empty, Rows };
-
     SummaryFigures::TChannel tChannel;
     QStringList vColumns;
     quint64 nRead = 0;
-    TOutcome tOutcome = TOutcome::Failed;
     QList<QStringList> vRows;
 };

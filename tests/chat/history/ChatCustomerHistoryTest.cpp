@@ -189,6 +189,26 @@ TEST_F(ChatCustomerHistoryTest, TheHistoryListsTheCustomersOwnChatsByEMailOrElse
         EXPECT_FALSE(LogLinesWith(QString::fromUtf8(sLine)).isEmpty()) << sLine;
 }
 
+// An earlier chat stored with a name that is not Base64 is left out of the
+// customer's history, logged once; her other chats still show.
+TEST_F(ChatCustomerHistoryTest, AnEarlierChatWhoseNameIsNotBase64IsLeftOutAndTheRestShows)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, data, canal, telefone, nome, "
+                                   "email, tovi_call_empresa_conf_id) VALUES (880106, NOW() - INTERVAL 6 DAY, "
+                                   "CURDATE() - INTERVAL 6 DAY, 3, TO_BASE64('5511900008801'), 'Nome sem codificar!', "
+                                   "TO_BASE64('helena@88.example'), %1)")
+                        .arg(MyLoginConf.nEmpresaCod),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = 880106"));
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    QStringList vCodes = ChatCodes();
+    vCodes.sort();
+    EXPECT_EQ(vCodes, QStringList({"0000880101", "0000880102"}));
+    EXPECT_EQ(History().MyChatCustomerHistory.nTotal, 2);
+    EXPECT_EQ(Page().Controls().lblIndicatorChatValue->text(), QStringLiteral("2"));
+    EXPECT_EQ(LogLinesWith(QStringLiteral("THelperSQL.GetChatCustomerHistory")).filter(QStringLiteral("Row Layout")).size(), 1);
+}
+
 TEST_F(ChatCustomerHistoryTest, ACustomerWithNeitherEMailNorPhoneIsNotLookedUp)
 {
     Position().sEMail.clear();

@@ -105,6 +105,30 @@ TEST_F(ContactHistoryServicesDatabaseTest, TheContactsServicesOfTheLastThreeMont
     EXPECT_FALSE(LogLinesWith(QStringLiteral("After calling GetContactHistoryOfflineMessage process. (Returned: 0)")).isEmpty());
 }
 
+// A chat stored with a name that is not Base64 is left out, logged once; the
+// contact's other services still reach the view, and its steps end.
+TEST_F(ContactHistoryServicesDatabaseTest, AChatWhoseNameIsNotBase64IsLeftOutAndTheRestIsShown)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, data, canal, nome, "
+                                   "tovi_vcrm_cliente_conf_id, tovi_call_empresa_conf_id) VALUES "
+                                   "(939502, NOW() - INTERVAL 1 DAY, CURDATE() - INTERVAL 1 DAY, 3, 'Nome sem codificar!', 93995, 1)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = 939502"));
+    const TReadScope scope = Scope(QStringLiteral("93995"));
+    const TServicesRead reads = Read(scope);
+    ASSERT_EQ(reads[CHANNEL_CHAT].vRows.size(), 2);
+
+    ServiceRows rows(scope.statements);
+    while (!rows.Step(reads))
+        ;
+    const TGeneric360ViewHistoryServices &chats = rows.Channel(CHANNEL_CHAT);
+    ASSERT_EQ(chats.nTotal, 1);
+    ASSERT_EQ(chats.vWhen.size(), 1);
+    EXPECT_EQ(chats.vServices[0][4], QStringLiteral("Zé"));
+    EXPECT_EQ(rows.Channel(CHANNEL_CALL).nTotal, 2);
+    EXPECT_EQ(rows.Channel(CHANNEL_OFFLINEMESSAGE).nTotal, 1);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("THelperSQL.GetContactHistoryChat")).filter(QStringLiteral("Row Layout")).size(), 1);
+}
+
 TEST_F(ContactHistoryServicesDatabaseTest, AReadKeepsTheAgentsHistorySizeButNeverMoreThanAThousandRows)
 {
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_ctrl (id, datahora, data, class, canal, "

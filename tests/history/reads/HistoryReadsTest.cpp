@@ -12,6 +12,7 @@
 #include "history/reads/HistoryStatements.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
+#include "support/TcpForwarder.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -293,4 +295,64 @@ TEST_F(HistoryReadsTest, DemoDayPagesThroughTheirSearchButtons)
             tabHistory.grab().save(QDir(sFolder).filePath(QStringLiteral("history-nps-%1.png").arg(QLatin1String(sLanguages[nShown]))));
     }
     nLanguage = 0;
+}
+
+// The database goes away between two searches of a list page: the second
+// day's grid shows none of the first day's rows, and the agent is told the
+// read failed, in the page's own words.
+TEST_F(HistoryReadsTest, ASearchWithTheDatabaseAwayShowsNoRowOfTheDayBeforeAndSaysSo)
+{
+    TcpForwarder database(DatabasePort());
+    MyConfigInfo.nDatabasePort = database.Port();
+    QWidget tabHistory;
+    tabHistory.resize(1024, 708 - 44);
+    auto *tab = new HistoryTab(tabHistory);
+    SetCurrentHistoryTab(tab);
+    tabHistory.show();
+    tab->SetWindowLanguage();
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    struct Page {
+        THistoryPage tPage;
+        HistoryPageParts::TSearchPanel &search;
+        TCallHistoryGeneric &record;
+        bool (TValidateHistory::*create)();
+        QTableWidget *grid;
+        int nDemoRows;
+        const char *sFailure;
+    };
+    const Page pages[] = {
+        {THistoryPage::RNA, tab->rnaSearch, history.MyRNAHistory, &TValidateHistory::CreateRNAHistory, tab->rnaPage->grid, 4,
+         "3082 - Erro ao recuperar as informações de RNA de Chamadas."},
+        {THistoryPage::NPS, tab->npsSearch, history.MyNPSHistory, &TValidateHistory::CreateNPSHistory, tab->npsPage->grid, 3,
+         "3163 - Erro ao recuperar as informações de NPS."},
+    };
+    const auto searchAndBuild = [&](const Page &page, const QDate &day) {
+        tab->SideBarClick(page.tPage);
+        tab->SearchClick();
+        page.search.date->setDate(day);
+        QTest::mouseClick(page.search.button, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.record.bReadyToRead; }, 20000));
+        page.record.bUpdating = false;
+        ASSERT_TRUE((ValidateHistory->*page.create)());
+    };
+    for (const Page &page : pages)
+        ASSERT_NO_FATAL_FAILURE(searchAndBuild(page, QDate::currentDate().addDays(-1)));
+    for (const Page &page : pages)
+        ASSERT_EQ(page.grid->rowCount(), page.nDemoRows) << page.sFailure;
+
+    database.StopListening();
+    database.DropConnections();
+    for (const Page &page : pages) {
+        SCOPED_TRACE(page.sFailure);
+        ASSERT_NO_FATAL_FAILURE(searchAndBuild(page, QDate::currentDate()));
+        EXPECT_EQ(page.record.nTotal, 0);
+        EXPECT_EQ(page.grid->rowCount(), 1);
+        EXPECT_TRUE(!page.grid->item(0, 0) || page.grid->item(0, 0)->text().isEmpty());
+        EXPECT_EQ(LogLinesWith(QString::fromUtf8(page.sFailure) +
+                               QStringLiteral("\rContate o administrador do sistema.\rErrCod.: -2")).size(), 1);
+    }
+    ASSERT_FALSE(notifier->trayMessages.isEmpty());
+    EXPECT_EQ(notifier->trayMessages[0].sKind, QStringLiteral("error"));
+    EXPECT_TRUE(notifier->trayMessages[0].sText.startsWith(QStringLiteral("3082 - ")));
+    MyConfigInfo.nDatabasePort = DatabasePort();
 }

@@ -10,6 +10,7 @@
 #include "history/reads/SummaryStatements.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
+#include "support/TcpForwarder.h"
 #include "telephony/customer/CustomerHistoryRead.h"
 #include "telephony/customer/CustomerHistoryRows.h"
 #include "telephony/customer/CustomerInfoStatements.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -48,6 +50,42 @@ protected:
     {
         SetServiceListStatementHooks({});
         HistoryReadsFixture::TearDown();
+    }
+
+    QWidget tabHistory;
+
+    // The history tab on a stand-in tabHistory of the main window's size, shown, in the agent's language.
+    HistoryTab &ShowTab()
+    {
+        tabHistory.resize(1024, 708 - 44);
+        auto *tab = new HistoryTab(tabHistory);
+        SetCurrentHistoryTab(tab);
+        tabHistory.show();
+        tab->SetWindowLanguage();
+        return *tab;
+    }
+
+    // The day chosen in the summary's search panel and its search button clicked.
+    static void Search(HistoryTab &tab, const QDate &day)
+    {
+        tab.SearchClick();
+        tab.summarySearch.date->setDate(day);
+        QTest::mouseClick(tab.summarySearch.button, Qt::LeftButton);
+    }
+
+    // As the one-second timer builds the counters and the services once their six reads have ended.
+    static void BuildAsTheTimerDoes()
+    {
+        THistoryInfo &history = MyAppControl.MyHistoryInfo;
+        for (TReadFlags *read : std::initializer_list<TReadFlags *>{
+                 &history.MySummaryCallHistory, &history.MySummaryChatHistory, &history.MySummaryOfflineMessageHistory,
+                 &history.MySummaryServicesCallHistory, &history.MySummaryServicesChatHistory,
+                 &history.MySummaryServicesOfflineMessageHistory}) {
+            ASSERT_TRUE(read->bUpdating && read->bReadyToRead);
+            read->bUpdating = false;
+        }
+        ASSERT_TRUE(ValidateHistory->CreateSummaryHistory());
+        ASSERT_TRUE(ValidateHistory->CreateSummaryServicesHistory());
     }
 
     static QDateTime At(const char *sTime)
@@ -235,11 +273,7 @@ TEST_F(SummaryReadsTest, CounterStatementsPassAStrictServer)
 // set its timeline and call pages are saved there for a person to look at.
 TEST_F(SummaryReadsTest, DemoDaySummaryThroughItsSearchButton)
 {
-    QWidget tabHistory;
-    tabHistory.resize(1024, 708 - 44);
-    auto *tab = new HistoryTab(tabHistory);
-    SetCurrentHistoryTab(tab);
-    tabHistory.show();
+    HistoryTab *tab = &ShowTab();
     const QString sFolder = qEnvironmentVariable("KYT_SCREENSHOT_DIR");
     const char *const sLanguages[] = {"br", "us", "es"};
     const auto save = [&](const char *sPage, int nShown) {
@@ -249,7 +283,6 @@ TEST_F(SummaryReadsTest, DemoDaySummaryThroughItsSearchButton)
                 QStringLiteral("history-summary-%1-%2.png").arg(QLatin1String(sPage), QLatin1String(sLanguages[nShown]))));
     };
     int nReads = 0;
-    THistoryInfo &history = MyAppControl.MyHistoryInfo;
     for (int nShown = 0; nShown < 3; ++nShown) {
         nLanguage = nShown;
         tab->SetWindowLanguage();
@@ -261,15 +294,7 @@ TEST_F(SummaryReadsTest, DemoDaySummaryThroughItsSearchButton)
         SummaryHistoryPage &page = *tab->summaryPage;
         EXPECT_FALSE(page.grdHistorySummaryHistoryCall->isEnabled());
         ASSERT_TRUE(WaitForThreads(nReads += 6));
-        for (TReadFlags *counters : std::initializer_list<TReadFlags *>{
-                 &history.MySummaryCallHistory, &history.MySummaryChatHistory, &history.MySummaryOfflineMessageHistory,
-                 &history.MySummaryServicesCallHistory, &history.MySummaryServicesChatHistory,
-                 &history.MySummaryServicesOfflineMessageHistory}) {
-            ASSERT_TRUE(counters->bUpdating && counters->bReadyToRead);
-            counters->bUpdating = false;
-        }
-        ASSERT_TRUE(ValidateHistory->CreateSummaryHistory());
-        ASSERT_TRUE(ValidateHistory->CreateSummaryServicesHistory());
+        ASSERT_NO_FATAL_FAILURE(BuildAsTheTimerDoes());
         EXPECT_EQ(page.Controls().lblIndicatorTotalValue->text(), QStringLiteral("10"));
         EXPECT_EQ(page.Controls().lblIndicatorCallValue->text(), QStringLiteral("7"));
         EXPECT_EQ(page.grdHistorySummaryHistoryCall->item(2, 1)->text(), QStringLiteral("5"));
@@ -283,4 +308,73 @@ TEST_F(SummaryReadsTest, DemoDaySummaryThroughItsSearchButton)
         save("messages", nShown);
     }
     nLanguage = 0;
+}
+
+// The database goes away between two searches of the summary: the second
+// day shows none of the first day's figures or services, and the agent is
+// told the read failed rather than shown an ordinary empty day.
+TEST_F(SummaryReadsTest, ASearchWithTheDatabaseAwayShowsNoOtherDaysFiguresAndSaysSo)
+{
+    TcpForwarder database(DatabasePort());
+    MyConfigInfo.nDatabasePort = database.Port();
+    HistoryTab &tab = ShowTab();
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    SummaryHistoryPage &page = *tab.summaryPage;
+    Search(tab, yesterday);
+    ASSERT_TRUE(WaitForThreads(6));
+    ASSERT_NO_FATAL_FAILURE(BuildAsTheTimerDoes());
+    ASSERT_EQ(page.Controls().lblIndicatorTotalValue->text(), QStringLiteral("10"));
+    ASSERT_EQ(page.grdHistorySummaryHistoryCall->item(2, 1)->text(), QStringLiteral("5"));
+    ASSERT_TRUE(notifier->trayMessages.isEmpty());
+
+    database.StopListening();
+    database.DropConnections();
+    Search(tab, QDate::currentDate());
+    ASSERT_TRUE(WaitForThreads(12));
+    ASSERT_NO_FATAL_FAILURE(BuildAsTheTimerDoes());
+    EXPECT_EQ(page.Controls().lblIndicatorTotalValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(page.Controls().lblIndicatorCallValue->text(), QStringLiteral("0"));
+    EXPECT_EQ(page.grdHistorySummaryHistoryCall->item(2, 1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(history.MySummaryCallHistory.tTotalLastCallDate.date(), QDate::currentDate());
+    EXPECT_EQ(history.MySummaryServicesCallHistory.nTotal, 0);
+    EXPECT_TRUE(history.MySummaryServicesChatHistory.vServices.isEmpty());
+
+    // Six reads fail at once: each logs its own message, and one notice tells the agent.
+    for (const char *sMessage : {"3158 - Erro ao recuperar as informações do Resumo do Histórico de Chamadas.",
+                                 "3189 - Erro ao recuperar as informações do Resumo do Histórico de Chats.",
+                                 "3193 - Erro ao recuperar as informações do Histórico de Mensageria."})
+        EXPECT_EQ(LogLinesWith(QString::fromUtf8(sMessage) +
+                               QStringLiteral("\rContate o administrador do sistema.\rErrCod.: -2")).size(), 1)
+            << sMessage;
+    // At most one notice a second: another page's failure just before may have told it already.
+    ASSERT_LE(notifier->trayMessages.size(), 1);
+    for (const RecordingNotifier::Shown &shown : notifier->trayMessages) {
+        EXPECT_EQ(shown.sKind, QStringLiteral("error"));
+        EXPECT_TRUE(shown.sText.startsWith(QStringLiteral("31")) && shown.sText.endsWith(QStringLiteral("ErrCod.: -2")));
+    }
+    MyConfigInfo.nDatabasePort = DatabasePort();
+}
+
+// A chat of the day stored with a name that is not Base64 is left out of the
+// day's services, logged once; the day's other chats still reach the page.
+TEST_F(SummaryReadsTest, AChatWhoseNameIsNotBase64LeavesTheDaysOtherServicesShowing)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, data, canal, nome, "
+                                   "tovi_vcrm_cliente_conf_id, tovi_call_empresa_conf_id) VALUES "
+                                   "(939601, NOW() - INTERVAL 1 DAY, CURDATE() - INTERVAL 1 DAY, 3, 'Nome sem codificar!', 7, 1)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = 939601"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_hist (id, tovi_core_contatos_chat_ctrl_id, data, "
+                                   "tipo, tovi_work_colaborador_conf_id) VALUES (939601, 939601, CURDATE() - INTERVAL 1 DAY, '2', 2)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_hist WHERE id = 939601"));
+    HistoryTab &tab = ShowTab();
+    Search(tab, yesterday);
+    ASSERT_TRUE(WaitForThreads(6));
+    ASSERT_NO_FATAL_FAILURE(BuildAsTheTimerDoes());
+    const TGeneric360ViewHistoryServices &chats = MyAppControl.MyHistoryInfo.MySummaryServicesChatHistory;
+    EXPECT_EQ(chats.nTotal, 3);
+    ASSERT_EQ(chats.vServices.size(), 3);
+    for (const QStringList &vChat : chats.vServices)
+        EXPECT_NE(vChat.value(0), QStringLiteral("0000939601"));
+    EXPECT_EQ(tab.summaryPage->Controls().lblIndicatorChatValue->text(), QStringLiteral("3"));
+    EXPECT_EQ(LogLinesWith(QStringLiteral("during Row Layout Process.")).size(), 1);
 }

@@ -221,6 +221,31 @@ TEST_F(CustomerReads, ACallersHistoryComesByContactWithItsChatsAndOfflineMessage
     history->grab().save(sShots + QStringLiteral("/customer_history_offline.png"));
 }
 
+// A chat stored with a name that is not Base64 (written by hand or by another
+// tool) cannot be laid out: it is left out, logged once, and the caller's
+// history still arrives with the rest of its services.
+TEST_F(CustomerReads, AChatWhoseNameIsNotBase64LeavesTheRestOfTheHistoryShowing)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, data, canal, nome, "
+                                   "tovi_vcrm_cliente_conf_id, tovi_call_empresa_conf_id) "
+                                   "VALUES (520095, NOW(), CURDATE(), 3, 'Nome sem codificar!', 7, 1)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = 520095"));
+    PopIncomingCall(QStringLiteral("520001"));
+    TGenericCustomerHistory &h = Tel().MyGenericCustomerHistory;
+    ASSERT_TRUE(WaitFor([&] {
+        return h.MyCallCustomerHistory.bReadyToRead && h.MyChatCustomerHistory.bReadyToRead &&
+               h.MyOfflineMessageCustomerHistory.bReadyToRead;
+    }));
+    ASSERT_TRUE(ScreenPop::ShowCustomerHistory());
+    EXPECT_EQ(Control<QLabel>("lblTelephonyCustomerInfoHistoryCall")->text(), u"4");
+    EXPECT_EQ(Control<QLabel>("lblTelephonyCustomerInfoHistoryChat")->text(), u"1");
+    EXPECT_EQ(h.MyChatCustomerHistory.nTotal, 1);
+    auto *chats = Control<QTableWidget>("grdTelephonyCustomerInfoHistoryChat");
+    ASSERT_EQ(chats->rowCount(), 1);
+    EXPECT_NE(chats->item(0, 0)->text(), u"0000520095");
+    EXPECT_EQ(LogLinesWith(QStringLiteral("during Row Layout Process.")).size(), 1);
+}
+
 // Codes become the names of the agent's lists, or " - " when a list does not
 // hold them; a call without service row, contact or lead reads zero ids.
 TEST_F(CustomerReads, ThePoppedCustomerNamesItsListsOrADashAndOneWithoutNumberHasNoHistory)

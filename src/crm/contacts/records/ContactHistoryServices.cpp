@@ -8,6 +8,7 @@
 #include "core/util/time/ServiceDateText.h"
 #include "crm/contacts/records/ContactLinkRecords.h"
 #include "crm/contacts/ContactsTexts.h"
+#include "ui/shell/reads/ServiceListRead.h"
 
 #include <algorithm>
 #include <utility>
@@ -93,7 +94,11 @@ bool ServiceRows::Step(const TServicesRead &reads, int nRows)
         const qsizetype nReadRows = read.nCode == 0 && statement.Row ? read.vRows.size() : 0;
         for (; nRow < nReadRows && nRows > 0; ++nRow, --nRows) {
             const QStringList &vRead = read.vRows[nRow];
-            QStringList vRow = statement.Row(vRead);
+            std::optional<QStringList> vLaidOut = ServiceListRead::LaidOut(
+                vRead, statement.Row, QStringLiteral("THelperSQL.") + QString::fromLatin1(vChannelNames[nChannel].sExecutor));
+            if (!vLaidOut)
+                continue;
+            QStringList vRow = std::move(*vLaidOut);
             // The reading thread has read the date already, unless the layout rewrote it.
             const QString sDate = vRow.value(1);
             record.vWhen.append(sDate == vRead.value(1) && nRow < read.vWhen.size() ? read.vWhen[nRow]

@@ -2,10 +2,29 @@
 
 #include "config/statements/StatementExecutor.h"
 #include "core/util/BackgroundThreads.h"
+#include "core/util/Guard.h"
 #include "core/util/sql/LatestRead.h"
 
 #include <QCoreApplication>
 #include <QThread>
+
+std::optional<QStringList> ServiceListRead::LaidOut(const QStringList &vRead, const TRowLayout &layout,
+                                                   const QString &sReader)
+{
+    return guarded<std::optional<QStringList>>(sReader, LOG_TYPE_HELPERSQL, QStringLiteral("Row Layout Process."),
+                                               std::nullopt, [&] { return std::optional(layout(vRead)); });
+}
+
+QList<QStringList> ServiceListRead::LayOut(const QList<QStringList> &vRead, const TRowLayout &layout,
+                                           const QString &sReader)
+{
+    QList<QStringList> vRows;
+    vRows.reserve(vRead.size());
+    for (const QStringList &vRow : vRead)
+        if (std::optional<QStringList> vLaidOut = LaidOut(vRow, layout, sReader))
+            vRows.append(std::move(*vLaidOut));
+    return vRows;
+}
 
 int ServiceListRead::Start(TGeneric360ViewHistoryServices &list, LatestRead &latest, const QString &sRoutine,
                            const QString &sText, const QStringList &vColumns, TRowLayout layout)
@@ -28,13 +47,11 @@ int ServiceListRead::Start(TGeneric360ViewHistoryServices &list, LatestRead &lat
         // reads the list: both only on the user-interface thread.
         QMetaObject::invokeMethod(
             qApp,
-            [&list, &latest, nRead, nCode, nCount, vRows, layout] {
+            [&list, &latest, sRoutine, nRead, nCode, vRows, layout] {
                 latest.Deliver(nRead, [&] {
-                    list.vServices.clear();
-                    if (nCode == 0)
-                        for (const QStringList &vRow : vRows)
-                            list.vServices.append(layout(vRow));
-                    list.nTotal = nCode == 0 ? nCount : 0;
+                    list.vServices = nCode == 0 ? LayOut(vRows, layout, QStringLiteral("THelperSQL.") + sRoutine)
+                                                : QList<QStringList>{};
+                    list.nTotal = static_cast<int>(list.vServices.size());
                     list.bReadyToRead = true;
                 });
             },

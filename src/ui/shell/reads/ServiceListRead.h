@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class LatestRead;
 
@@ -21,5 +22,12 @@ using TRowLayout = std::function<QStringList(const QStringList &vRead)>;
 // failed read hands over no rows and still marks the list read.
 int Start(TGeneric360ViewHistoryServices &list, LatestRead &latest, const QString &sRoutine, const QString &sText,
           const QStringList &vColumns, TRowLayout layout);
+
+// A row read laid out for its list, on the user-interface thread; none when
+// the layout cannot lay it out (a customer text that is not Base64), which is
+// logged once under sReader so the list goes on without it.
+std::optional<QStringList> LaidOut(const QStringList &vRead, const TRowLayout &layout, const QString &sReader);
+// The rows read laid out for their list, each by LaidOut: the others show.
+QList<QStringList> LayOut(const QList<QStringList> &vRead, const TRowLayout &layout, const QString &sReader);
 
 } // namespace ServiceListRead
