@@ -129,6 +129,8 @@ TEST_F(LoadingTest, NamesStoredWithEntitiesAreHeldAsTheAgentReadsThem)
     TUtil::GetOfflineMessageDefaultResponseParams(1, 2, sChatQueue, QStringLiteral("Saudações & Boas-vindas"),
                                                   QStringLiteral("Bom dia (manhã)"), vFound);
     EXPECT_EQ(vFound, QStringList{QStringLiteral("Bom dia; em que posso ajudar&#63;")});
+}
+
 // The reads that need only the agent's row reach the database in one batch
 // after the row is checked, and take their rows from it in their turn: the
 // pauses, the queues and the CRM lists among them; the sales lists that need
