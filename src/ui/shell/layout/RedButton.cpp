@@ -42,9 +42,9 @@ void RedButton::pnlAppRedButtonClick()
                     return false;
                 const bool bInRedButton = MyAppControl.bInRedButton;
                 setEnabled(false);
-                // The write runs on a thread of its own, so a database that
-                // does not answer keeps the window waiting for nothing.
-                RunInBackground([act = RedButtonAct, bInRedButton, button = QPointer<RedButton>(this)] {
+                // The write runs on a thread of its own: the window goes on
+                // answering while the database is slow or away.
+                const auto write = [act = RedButtonAct, bInRedButton, button = QPointer<RedButton>(this)] {
                     const bool bWritten = act(bInRedButton);
                     QMetaObject::invokeMethod(
                         QCoreApplication::instance(),
@@ -53,7 +53,12 @@ void RedButton::pnlAppRedButtonClick()
                                 button->WriteFinished(bInRedButton, bWritten);
                         },
                         Qt::QueuedConnection);
-                });
+                };
+                // A thread the system refused leaves the button ready for the next press.
+                if (!BackgroundThreads::Start(QThread::create(write))) {
+                    setEnabled(true);
+                    return false;
+                }
                 return true;
             });
 }
