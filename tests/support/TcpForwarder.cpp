@@ -138,3 +138,8 @@ void TcpForwarder::Hold()
 {
     bHolding = true;
 }
+
+void TcpForwarder::Release()
+{
+    bHolding = false;
+}

@@ -32,6 +32,9 @@ public:
     // server that hangs; open ones keep working, and DropConnections leaves
     // the held ones to their clients' own time-outs.
     void Hold();
+    // New connections are forwarded again, as by a server that answers once
+    // more; the held ones stay held until their clients give them up.
+    void Release();
 
 private:
     QThread thread;

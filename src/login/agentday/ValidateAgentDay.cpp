@@ -5,6 +5,7 @@
 #include "core/validate/Validate.h"
 
 #include "config/statements/ControllerStatementCall.h"
+#include "core/db/UnjournaledWrites.h"
 #include "core/records/Variables.h"
 #include "login/agentday/AgentDayMessages.h"
 #include "login/agentday/AgentStateWrites.h"
@@ -102,6 +103,9 @@ bool TValidate::InsertDNDHist(const QString &sDateTime, const QString &sDate, co
 
 bool TValidate::RedButtonAct(bool bInRedButton)
 {
+    // A press the database did not take leaves the button as it was: a replay
+    // of the journal must not raise or withdraw the request behind the agent.
+    const UnjournaledWrites unjournaled;
     return Write("RedButtonAct", untTranslate::MSG_3165,
                  [&] { return THelperSQL::RedButtonAct(bInRedButton, MyLoginConf.sAgenteCod); });
 }

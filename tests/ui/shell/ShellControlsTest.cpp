@@ -100,25 +100,30 @@ TEST_F(ShellControlsTest, RedButtonChangesOnlyWhenTheDatabaseTookThePress)
         return bSucceeds;
     };
     EXPECT_EQ(button->text(), QStringLiteral("Off"));
+    // The write runs on a thread of its own: a press ends when the button takes presses again.
+    const auto press = [button] {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return QTest::qWaitFor([button] { return button->isEnabled(); }, 5000);
+    };
 
-    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(press());
     EXPECT_FALSE(MyAppControl.bInRedButton);
     EXPECT_EQ(button->text(), QStringLiteral("Off"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Solicitar ajuda do supervisor"));
 
     bSucceeds = true;
-    button->pnlAppRedButtonClick();
+    ASSERT_TRUE(press());
     EXPECT_TRUE(MyAppControl.bInRedButton);
     EXPECT_EQ(button->text(), QStringLiteral("On"));
     EXPECT_EQ(button->toolTip(), QStringLiteral("Cancelar ajuda do supervisor"));
     EXPECT_TRUE(button->styleSheet().contains(QStringLiteral("#8aff0c")));
 
     bSucceeds = false;
-    button->pnlAppRedButtonClick();
+    ASSERT_TRUE(press());
     EXPECT_TRUE(MyAppControl.bInRedButton);
     EXPECT_EQ(button->text(), QStringLiteral("On"));
     bSucceeds = true;
-    button->pnlAppRedButtonClick();
+    ASSERT_TRUE(press());
     EXPECT_FALSE(MyAppControl.bInRedButton);
     EXPECT_TRUE(button->styleSheet().contains(QStringLiteral("#d4d4d4")));
     // Raise (false) twice, then withdraw (true) twice.

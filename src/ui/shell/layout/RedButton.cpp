@@ -2,11 +2,14 @@
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "ui/shell/navigation/NavigationTexts.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 
 RedButton::RedButton(QWidget *parent) : QLabel(parent)
 {
@@ -33,13 +36,42 @@ void RedButton::pnlAppRedButtonClick()
 {
     guarded(QStringLiteral("TfrmPrincipal.pnlAppRedButtonClick"), LOG_TYPE_APP,
             duringProcess(QStringLiteral("pnlAppRedButtonClick")), false, [this] {
-                const bool bInRedButton = MyAppControl.bInRedButton;
-                if (!RedButtonAct(bInRedButton))
+                // One press at a time: the button takes no other until the
+                // database has answered this one.
+                if (!isEnabled())
                     return false;
-                MyAppControl.bInRedButton = !bInRedButton;
-                ShowState(MyAppControl.bInRedButton);
+                const bool bInRedButton = MyAppControl.bInRedButton;
+                setEnabled(false);
+                // The write runs on a thread of its own: the window goes on
+                // answering while the database is slow or away.
+                const auto write = [act = RedButtonAct, bInRedButton, button = QPointer<RedButton>(this)] {
+                    const bool bWritten = act(bInRedButton);
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(),
+                        [button, bInRedButton, bWritten] {
+                            if (button)
+                                button->WriteFinished(bInRedButton, bWritten);
+                        },
+                        Qt::QueuedConnection);
+                };
+                // A thread the system refused leaves the button ready for the next press.
+                if (!BackgroundThreads::Start(QThread::create(write))) {
+                    setEnabled(true);
+                    return false;
+                }
                 return true;
             });
+}
+
+void RedButton::WriteFinished(bool bInRedButton, bool bWritten)
+{
+    setEnabled(true);
+    // The state may have been set again meanwhile (a new working day starts
+    // with the request off): the press then no longer applies to it.
+    if (!bWritten || MyAppControl.bInRedButton != bInRedButton)
+        return;
+    MyAppControl.bInRedButton = !bInRedButton;
+    ShowState(MyAppControl.bInRedButton);
 }
 
 void RedButton::mouseReleaseEvent(QMouseEvent *event)

@@ -5,15 +5,17 @@
 #include <functional>
 
 // The red button at the left of the status strip: asks a supervisor for help
-// and withdraws the request. Each press is written to the database first;
-// the look and MyAppControl.bInRedButton change only when that write succeeded.
+// and withdraws the request. Each press is written to the database first, on a
+// thread of its own while the button takes no other press; the look and
+// MyAppControl.bInRedButton change only when that write succeeded.
 class RedButton : public QLabel
 {
     Q_OBJECT
 public:
     explicit RedButton(QWidget *parent);
 
-    // The database write: true withdraws the request, false raises it; true when it succeeded.
+    // The database write: true withdraws the request, false raises it; true
+    // when it succeeded. It runs on a thread of its own.
     std::function<bool(bool bInRedButton)> RedButtonAct;
 
     void pnlAppRedButtonClick();
@@ -22,4 +24,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void WriteFinished(bool bInRedButton, bool bWritten);
 };

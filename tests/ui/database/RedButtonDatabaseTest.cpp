@@ -1,0 +1,103 @@
+// The red button against the real database: the press is written while the
+// window keeps answering, and the button changes only with the stored flag.
+#include "core/records/Variables.h"
+#include "support/DevDatabaseFixture.h"
+#include "support/TcpForwarder.h"
+#include "ui/shell/layout/RedButton.h"
+
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+const QString sAgent = QStringLiteral("990921");
+
+class RedButtonDatabaseTest : public DevDatabaseFixture
+{
+protected:
+    void SetUp() override
+    {
+        DevDatabaseFixture::SetUp();
+        MyAppControl = TAppControl{};
+        nLanguage = LANGUAGE_BR;
+        MyLoginConf.sAgenteCod = sAgent;
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_dash_pabx_serv_fila_de_atendimento "
+                                       "(id, tovi_work_colaborador_conf_id, panic_button_act) VALUES (%1, %1, 'N')")
+                            .arg(sAgent),
+                        QStringLiteral("DELETE FROM tovi_dash_pabx_serv_fila_de_atendimento WHERE id = ") + sAgent);
+        strip = std::make_unique<QWidget>();
+        button = new RedButton(strip.get());
+        strip->show();
+    }
+
+    static QString Flag()
+    {
+        return QueryValue(QStringLiteral("SELECT panic_button_act FROM tovi_dash_pabx_serv_fila_de_atendimento "
+                                         "WHERE id = ") +
+                          sAgent);
+    }
+
+    // Clicks the button and waits until the database has answered the press.
+    bool Press()
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return QTest::qWaitFor([this] { return button->isEnabled(); }, 30000);
+    }
+
+    std::unique_ptr<QWidget> strip;
+    RedButton *button = nullptr;
+};
+
+TEST_F(RedButtonDatabaseTest, APressWhileTheDatabaseHangsKeepsTheWindowAnsweringAndLandsWhenItIsBack)
+{
+    TcpForwarder hanging(DatabasePort());
+    hanging.Hold();
+    MyConfigInfo.nDatabasePort = hanging.Port();
+    int nTicks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&nTicks] { ++nTicks; });
+    tick.start(50);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hanging.Accepted() >= 1; }, 10000));
+    // The press waits on the database, the window's thread goes on.
+    EXPECT_FALSE(button->isEnabled());
+    const int nTicksAtClick = nTicks;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nTicks >= nTicksAtClick + 5; }, 10000));
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->text(), QStringLiteral("Off"));
+    EXPECT_FALSE(MyAppControl.bInRedButton);
+    // A second press meanwhile is not a second request.
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    hanging.Release();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return button->isEnabled(); }, 30000));
+    EXPECT_TRUE(MyAppControl.bInRedButton);
+    EXPECT_EQ(button->text(), QStringLiteral("On"));
+    EXPECT_EQ(Flag(), QStringLiteral("Y"));
+}
+
+TEST_F(RedButtonDatabaseTest, APressTheDatabaseNeverTookLeavesTheButtonAndTheJournalAsTheyWere)
+{
+    MyConfigInfo.nDatabasePort = ClosedPort();
+    ASSERT_TRUE(Press());
+    EXPECT_FALSE(MyAppControl.bInRedButton);
+    EXPECT_EQ(button->text(), QStringLiteral("Off"));
+    EXPECT_EQ(LogLinesWith(QStringLiteral("TValidate.RedButtonAct: 3165 - ")).size(), 1);
+
+    // Back: the agent presses again, on and off.
+    MyConfigInfo.nDatabasePort = DatabasePort();
+    ASSERT_TRUE(Press());
+    EXPECT_EQ(button->text(), QStringLiteral("On"));
+    EXPECT_EQ(Flag(), QStringLiteral("Y"));
+    ASSERT_TRUE(Press());
+    EXPECT_EQ(button->text(), QStringLiteral("Off"));
+    EXPECT_EQ(Flag(), QStringLiteral("N"));
+    // A replay of the journal raises no request behind the agent's back.
+    EXPECT_TRUE(JournalLines().filter(QStringLiteral("panic_button_act")).isEmpty());
+}
+
+} // namespace
