@@ -2,6 +2,7 @@
 
 #include "chat/positions/ValidateChat.h"
 #include "core/log/Logger.h"
+#include "core/records/Variables.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
@@ -32,6 +33,10 @@ void WireCloseDown(TfrmPrincipal &window)
     TfrmPrincipal::TCloseDownHooks &hooks = window.CloseDownHooks;
     // The services check and the state machine come with the module hooks (InstallModuleHooks).
     hooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
+    hooks.WithdrawHelpRequest = [] {
+        if (MyAppControl.bInRedButton && TValidate::RedButtonAct(true))
+            MyAppControl.bInRedButton = false;
+    };
     // Each reference is cleared before its controller goes, so nothing reaches a freed one.
     hooks.FreeModuleControllers = [] {
         // A running integration request ends with the program, not after it.

@@ -18,7 +18,8 @@ protected:
         DevDatabaseFixture::SetUp();
         // A run that stopped half-way may have left the restrictive pause flagged.
         ASSERT_TRUE(Exec(QStringLiteral(
-            "UPDATE tovi_dash_pabx_serv_fila_de_atendimento SET pausa_restritiva = 'N' WHERE id = 4901")));
+            "UPDATE tovi_dash_pabx_serv_fila_de_atendimento SET pausa_restritiva = 'N', panic_button_act = 'N' "
+            "WHERE id = 4901")));
         sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
         sFirstRelease = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_rept_call_agente_unlock_hist"));
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
@@ -66,8 +67,11 @@ TEST_F(WorkingDayTest, TheAgentsDayFromLoginToTheEndSignalIsRecordedInOrder)
 {
     Start();
     for (const char *step : {"login-window", "main-window", "working", "paused", "unpaused", "locked", "expired",
-                             "released"})
+                             "released", "help-requested"})
         ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    const QString sHelpRequest =
+        QStringLiteral("SELECT panic_button_act FROM tovi_dash_pabx_serv_fila_de_atendimento WHERE id = 4901");
+    ASSERT_EQ(QueryValue(sHelpRequest), QStringLiteral("Y"));
 
     QElapsedTimer ending;
     ending.start();
@@ -92,6 +96,8 @@ TEST_F(WorkingDayTest, TheAgentsDayFromLoginToTheEndSignalIsRecordedInOrder)
                                         "FROM tovi_rept_call_agente_unlock_hist WHERE id > ") +
                          sFirstRelease),
               QStringLiteral("4901|1|2"));
+    // The call for help the agent left raised is withdrawn as the program ends.
+    EXPECT_EQ(QueryValue(sHelpRequest), QStringLiteral("N"));
     EXPECT_EQ(QueryValue(QStringLiteral(
                   "SELECT pausa_restritiva FROM tovi_dash_pabx_serv_fila_de_atendimento WHERE id = 4901")),
               QStringLiteral("N"));

@@ -369,6 +369,8 @@ void TfrmPrincipal::CloseApplication()
             });
             WaitProcessingEvents(20);
         }
+        // The supervisor is not left with a call for help from an agent who has gone.
+        step("WithdrawHelpRequest", CloseDownHooks.WithdrawHelpRequest);
         step("Logout", [this] {
             CloseDownHooks.UpdateAgentStateMachine(AGENT_ACTION_LOGOUT, QString(), QString(),
                                                    QString::number(MyAppInfo.tLogoutType));

@@ -39,6 +39,8 @@ public:
         std::function<void(TAgentStateMachine_OPT tAction, const QString &sId1, const QString &sId2,
                            const QString &sParam)>
             UpdateAgentStateMachine;
+        // Withdraws the agent's call for help when it is still raised.
+        std::function<void()> WithdrawHelpRequest;
         // Cancels the click-to-call lead chooser as if the agent had.
         std::function<void()> CancelSelectLead;
         // Frees the telephony, chat and offline-message controllers, in this order.

@@ -76,7 +76,9 @@ std::vector<Step> Script()
              LogIn("frmPauseExpired", "pnlLogin", QStringLiteral("supervisor"), QStringLiteral("Super#2026"));
          }},
         {"released",
-         [] { return InPause("2") && ShownWindow("frmPrincipal") && !ShownWindow("frmPauseExpired"); }, [] {}},
+         [] { return InPause("2") && ShownWindow("frmPrincipal") && !ShownWindow("frmPauseExpired"); },
+         [] { Click("frmPrincipal", "pnlAppRedButton"); }},
+        {"help-requested", [] { return MyAppControl.bInRedButton; }, [] {}},
     };
 }
 
