@@ -78,6 +78,15 @@ TServiceListStatementHooks ServiceListStatements()
              CustomerHistoryRows::OfflineMessageRow}};
 }
 
+void Supersede(TGenericCustomerHistory &history)
+{
+    for (LatestRead *latest : {&callRead, &chatRead, &offlineMessageRead})
+        latest->Begin();
+    for (TGeneric360ViewHistoryServices *list : {&history.MyCallCustomerHistory, &history.MyChatCustomerHistory,
+                                                 &history.MyOfflineMessageCustomerHistory})
+        list->bUpdating = false;
+}
+
 } // namespace CustomerHistoryRead
 
 bool TValidate::GetTelephonyCustomerHistory(const TCustomerHistoryRequest &request)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/ModuleRecords.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QStringList>
@@ -14,5 +15,9 @@ QStringList OfflineMessageColumns();
 // The three customer-history statements with their columns and row layouts,
 // as the other modules' reads take them.
 TServiceListStatementHooks ServiceListStatements();
+
+// The call's customer left the page: what the three reads still running
+// bring is dropped, and the lists stop waiting for them.
+void Supersede(TGenericCustomerHistory &history);
 
 } // namespace CustomerHistoryRead

@@ -11,6 +11,7 @@
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "telephony/customer/CustomerFields.h"
+#include "telephony/customer/CustomerHistoryRead.h"
 #include "telephony/customer/CustomerInfoRead.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
@@ -359,6 +360,8 @@ void ClearCustomerPages(const std::function<void(const QString &)> &step)
     if (TelephonyCustomerInfoPanel *info = CurrentCustomerInfoPanel())
         info->Clear();
     step(QStringLiteral("26 - Customer information cleared"));
+    // A search still running for the ended call's customer brings nothing back.
+    CustomerHistoryRead::Supersede(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
     if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel()) {
         history->ClearLists(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
         // The next caller's search starts from no criteria of this one.

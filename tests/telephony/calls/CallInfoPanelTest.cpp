@@ -7,6 +7,9 @@
 #include "config/lists/HelperSQLQueues.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsTelephony.h"
+#include "core/records/CustomerHistoryRecords.h"
+#include "core/util/BackgroundThreads.h"
+#include "core/validate/Validate.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "core/util/time/DayCountDateTime.h"
 #include "platform/os/Clock.h"
@@ -26,6 +29,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
 
@@ -305,6 +310,51 @@ TEST_F(CallInfoPanelTest, TheNextCallsHistorySearchHoldsNothingOfTheLastCaller)
     EXPECT_TRUE(value->text().isEmpty());
     EXPECT_EQ(field->currentText(), sPhone);
     EXPECT_EQ(boxes(), nBoxes);
+}
+
+// The customer's history read for a call and held up by the database ends
+// after the call did: the freed line's lists stay empty and stop waiting,
+// instead of showing the last caller's history.
+TEST_F(CallInfoPanelTest, AHistoryReadThatEndsAfterItsCallBringsNothingBack)
+{
+    // The demo company, whose customer has calls on the number.
+    const int nCompany = MyLoginConf.nEmpresaCod;
+    const int nLimit = MyLoginConf.nFoneAgenteHistoricoQtd;
+    const auto restore = qScopeGuard([&] {
+        MyLoginConf.nEmpresaCod = nCompany;
+        MyLoginConf.nFoneAgenteHistoricoQtd = nLimit;
+    });
+    MyLoginConf.nEmpresaCod = 1;
+    MyLoginConf.nFoneAgenteHistoricoQtd = 50;
+    TGeneric360ViewHistoryServices &calls = Tel().MyGenericCustomerHistory.MyCallCustomerHistory;
+    calls.vServices.clear();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("history-hold"));
+        db.setHostName(QStringLiteral("127.0.0.1"));
+        db.setPort(DatabasePort());
+        db.setDatabaseName(DatabaseName());
+        db.setUserName(QStringLiteral("vnKytAgent"));
+        db.setPassword(qEnvironmentVariable("KYT_DB_PASS", QStringLiteral("c3e9d1b07f54a8e2d6b1f09c4a7e3d58")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery lock(db);
+        ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLES tovi_core_contatos_ctrl WRITE")));
+        CallFromQueue(QStringLiteral("1"));
+        TCustomerHistoryRequest request;
+        request.tModule = MODULE_TELEPHONY;
+        request.sPhoneNumber = QStringLiteral("11987654321");
+        ASSERT_TRUE(TValidate::GetTelephonyCustomerHistory(request));
+        QTest::qWait(300);
+        LineFreed();
+        ASSERT_TRUE(lock.exec(QStringLiteral("UNLOCK TABLES")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("history-hold"));
+    ASSERT_TRUE(BackgroundThreads::WaitForAll(10000));
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(calls.vServices.isEmpty());
+    EXPECT_EQ(calls.nTotal, 0);
+    EXPECT_FALSE(calls.bUpdating);
 }
 
 // The tab dressed for the agent's language at login shows neither the custom
