@@ -102,8 +102,9 @@ TEST_F(WorkingDayTest, TheAgentsDayFromLoginToTheEndSignalIsRecordedInOrder)
                   "SELECT pausa_restritiva FROM tovi_dash_pabx_serv_fila_de_atendimento WHERE id = 4901")),
               QStringLiteral("N"));
 
-    // The logs on disk end with the supervisor's release and the signal; of
-    // the close-down itself only the telephony controller's farewell is kept.
+    // The logs on disk end with the supervisor's release, the call for help
+    // and the signal; of the close-down itself only the telephony
+    // controller's farewell is kept.
     const QString sFarewell = QStringLiteral("TValidateTelephony.Destroy: Destroying TValidateTelephony.");
     EXPECT_TRUE(LastLogLines("APP", 1).value(0).endsWith(
         QStringLiteral("SessionEnd.Watch: Signal 15 received: ending the session.")))
@@ -112,8 +113,8 @@ TEST_F(WorkingDayTest, TheAgentsDayFromLoginToTheEndSignalIsRecordedInOrder)
     EXPECT_TRUE(vGeneral.value(0).endsWith(QStringLiteral("SessionEnd.Watch: Signal 15 received: ending the session.")))
         << vGeneral.join('\n').toStdString();
     EXPECT_TRUE(vGeneral.value(1).endsWith(sFarewell)) << vGeneral.join('\n').toStdString();
-    const QStringList vValidate = LastLogLines("VALIDATE", 6);
-    EXPECT_TRUE(vValidate.value(5).endsWith(sFarewell)) << vValidate.join('\n').toStdString();
+    const QStringList vValidate = LastLogLines("VALIDATE", 9);
+    EXPECT_TRUE(vValidate.value(8).endsWith(sFarewell)) << vValidate.join('\n').toStdString();
     EXPECT_FALSE(vValidate
                      .filter(QStringLiteral("TValidate.LoginSupervisor: After calling InsertLoginSup process. "
                                             "(Returned: 0)"))
