@@ -511,6 +511,33 @@ TEST_F(DatebookTabTest, TheSearchBoxStandsAsTheOtherListsSearch)
         EXPECT_EQ(nextTabStop(vOrder[n]), vOrder[n + 1]) << n;
 }
 
+// In every language each search caption ends before its box; one cut to its
+// room keeps its whole text as its hint.
+TEST_F(DatebookTabTest, EverySearchCaptionEndsBeforeItsBoxInEachLanguage)
+{
+    QWidget *search = tab->pnlDatebookDatebookListSearch;
+    QWidget *header = tab->pnlDatebookDatebookListSearchCollapsed;
+    QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(header->width() / 2, 1));
+    ASSERT_TRUE(tab->pnlDatebookDatebookListSearchFields->isVisible());
+    for (const int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        SCOPED_TRACE(nLang);
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        page->resize(1366, 768);
+        page->resize(1024, 708);
+        QCoreApplication::processEvents();
+        for (const char *sField : {"Subject", "Phone", "Notes", "ContactLeadName", "ContactLeadMail"}) {
+            const QString sName = QStringLiteral("DatebookDatebookListSearchFields") + QLatin1String(sField);
+            auto *caption = search->findChild<QLabel *>(QStringLiteral("lbl") + sName + QStringLiteral("Desc"));
+            const QWidget *box = search->findChild<QWidget *>(QStringLiteral("txt") + sName + QStringLiteral("Value"));
+            ASSERT_TRUE(caption && box) << sField;
+            EXPECT_LE(caption->x() + caption->fontMetrics().horizontalAdvance(caption->text()), box->x()) << sField;
+            if (caption->text().endsWith(QChar(0x2026)))
+                EXPECT_FALSE(caption->toolTip().isEmpty()) << sField;
+        }
+    }
+}
+
 TEST_F(DatebookTabTest, SharedAgendaRowsFollowTheirRights)
 {
     DatebookShares::Build(*tab);

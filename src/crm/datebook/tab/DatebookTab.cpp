@@ -313,10 +313,28 @@ TCRM_Datebook_List_OPT DatebookTab::ActiveListType() const
 void DatebookTab::SetWindowLanguage()
 {
     WindowTextApplier::Apply(*this, DatebookTabTextRows(), nLanguage);
+    FitSearchCaptions();
     cldDatebookDatebookCalendar->setLocale(AgentLocale());
     // Weeks start on Sunday in every language, as in the month grid.
     cldDatebookDatebookCalendar->setFirstDayOfWeek(Qt::Sunday);
     DatebookViews::SetLanguage(*this);
+}
+
+// A search caption longer than the 110 pixels before its box, as some are in
+// Spanish, is cut to them and keeps its whole text as its hint.
+void DatebookTab::FitSearchCaptions()
+{
+    constexpr int nCaptionRoom = 110;
+    for (QLabel *caption : pnlDatebookDatebookListSearchFields->findChildren<QLabel *>()) {
+        if (!caption->objectName().endsWith(QLatin1StringView("Desc")))
+            continue;
+        caption->ensurePolished();
+        const QString sText = caption->text();
+        const bool bLong = caption->fontMetrics().horizontalAdvance(sText) > nCaptionRoom;
+        caption->setText(bLong ? caption->fontMetrics().elidedText(sText, Qt::ElideRight, nCaptionRoom) : sText);
+        caption->setToolTip(bLong ? sText : QString());
+        caption->adjustSize();
+    }
 }
 
 void DatebookTab::ResetForLogin()

@@ -139,6 +139,7 @@ private:
     QWidget *BuildSearch(QWidget *list);
     QWidget *BuildCalendar(QWidget *list);
     QWidget *BuildViews(QWidget *list);
+    void FitSearchCaptions();
 };
 
 // The tab the datebook paints; null before start-up built it and in tests
