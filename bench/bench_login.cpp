@@ -1,17 +1,21 @@
 // The agent's login as the program does it, from the click on the login button
-// to the end of the login (the main window shown with its data read and every
-// module started), on loopback and through a forwarder that delays each
-// direction by 5 ms. Each run is the program's own start-up in a process of
-// its own with a scripted agent and a copy of the built program folder pointed
-// at the development database (KYT_DB_PORT, default 53306) or at the
-// forwarder: the agent waits at the login window for 1.5 s, as while typing,
-// types the demo agent's name and password and clicks. Whatever the click has
-// to open (the database connection included) is inside the time. For each
-// path it prints the statements the server received between the click and the
-// end of the login (the program's background work included), the median login
-// with its spread, the median bare round trip of a statement on an open
-// connection over the same path, and the ratio of the login to statements x
-// round trip; the target is at most 1.2 x on the 5-ms path.
+// to the end of the login's work (the main window shown with its data read and
+// every module started, the progress line "Finalizando processo de Login"
+// written), on loopback and through a forwarder that delays each direction by
+// 5 ms. The login then holds that line for a fixed second before the click
+// returns; that second is printed apart and kept out of the ratio. Each run is
+// the program's own start-up in a process of its own with a scripted agent and
+// a copy of the built program folder pointed at the development database
+// (KYT_DB_PORT, default 53306) or at the forwarder: the agent waits at the
+// login window for 1.5 s, as while typing, types the demo agent's name and
+// password and clicks. Whatever the click has to open (the database connection
+// included) is inside the time. For each path it prints the statements the
+// server received between the click and the end of the login's work (the
+// program's background work included), the median login with its spread, the
+// median time until the click returns, the median bare round trip of a
+// statement on an open connection over the same path, and the ratio of the
+// login to statements x round trip; the target is at most 1.2 x on the 5-ms
+// path.
 //   bench_login [RUNS]     (runs per path, 5 when not given)
 
 #include "BareConnection.h"
@@ -22,14 +26,17 @@
 #include "DriverTools.h"
 
 #include "core/records/Variables.h"
+#include "login/workingday/WorkingDayTexts.h"
 #include "support/TcpForwarder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextBlock>
 
 #include <algorithm>
 #include <chrono>
@@ -53,8 +60,14 @@ qint64 ServerQuestions(const QSqlDatabase &db)
 
 QElapsedTimer shown;
 
+// The last line of the login's progress, written once every module has started.
+bool LoginWorkDone(const QPlainTextEdit &memo)
+{
+    return memo.document()->lastBlock().text() == TextIn(untTranslateWorkingDay::PROGRESS_FINISH, nLanguage);
+}
+
 // The scripted agent of one run: waits at the login window, then logs in and
-// prints "FIGURE <login ms> <statements>".
+// prints "FIGURE <login's work ns> <statements> <click ns>".
 std::vector<Step> TimedLogin()
 {
     return {{"login-window",
@@ -79,16 +92,28 @@ std::vector<Step> TimedLogin()
                      DriverTools::Say(QStringLiteral("NOT COUNTED"));
                      return;
                  }
+                 auto *memo = DriverTools::Child<QPlainTextEdit>("frmLogin", "memLoginProcess");
                  const qint64 nBefore = ServerQuestions(counter);
                  QElapsedTimer login;
+                 qint64 nWorkNanoseconds = -1;
+                 qint64 nStatements = -1;
+                 // The progress line is written inside the click, before its closing wait.
+                 QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [&] {
+                     if (nWorkNanoseconds >= 0 || !LoginWorkDone(*memo))
+                         return;
+                     nWorkNanoseconds = login.nsecsElapsed();
+                     // The second count includes itself.
+                     nStatements = ServerQuestions(counter) - nBefore - 1;
+                 });
                  login.start();
-                 // The click runs the whole login before it returns.
                  DriverTools::Click("frmLogin", "pnlLogin");
-                 const qint64 nNanoseconds = login.nsecsElapsed();
-                 const bool bLoggedIn = DriverTools::ShownWindow("frmPrincipal") && !DriverTools::ShownWindow("frmLogin");
-                 // The second count includes itself.
-                 const qint64 nStatements = ServerQuestions(counter) - nBefore - 1;
-                 DriverTools::Say(bLoggedIn ? QStringLiteral("FIGURE %1 %2").arg(nNanoseconds).arg(nStatements)
+                 const qint64 nClickNanoseconds = login.nsecsElapsed();
+                 const bool bLoggedIn = nWorkNanoseconds >= 0 && DriverTools::ShownWindow("frmPrincipal") &&
+                                        !DriverTools::ShownWindow("frmLogin");
+                 DriverTools::Say(bLoggedIn ? QStringLiteral("FIGURE %1 %2 %3")
+                                                  .arg(nWorkNanoseconds)
+                                                  .arg(nStatements)
+                                                  .arg(nClickNanoseconds)
                                             : QStringLiteral("NOT LOGGED IN"));
              }}};
 }
@@ -102,6 +127,7 @@ void StartMeasuring()
 struct RunFigure {
     qint64 nLoginNs = 0;
     int nStatements = 0;
+    qint64 nClickNs = 0;
 };
 
 // One run of the program against the database on nPort; empty when it did not log in.
@@ -133,8 +159,8 @@ std::optional<RunFigure> MeasureOneRun(int nPort)
         while (run.canReadLine()) {
             const QString sLine = QString::fromUtf8(run.readLine()).trimmed();
             const QStringList vWords = sLine.split(u' ');
-            if (vWords.value(0) == QLatin1String("FIGURE") && vWords.size() == 3) {
-                figure = RunFigure{vWords[1].toLongLong(), vWords[2].toInt()};
+            if (vWords.value(0) == QLatin1String("FIGURE") && vWords.size() == 4) {
+                figure = RunFigure{vWords[1].toLongLong(), vWords[2].toInt(), vWords[3].toLongLong()};
                 bEnded = true;
             } else if (sLine.startsWith(QLatin1String("STUCK")) || sLine.startsWith(QLatin1String("SHOWN")) ||
                        sLine.startsWith(QLatin1String("NOT")) || sLine.startsWith(QLatin1String("ENDED"))) {
@@ -189,8 +215,8 @@ int main(int argc, char **argv)
     const int nRuns = std::max(1, argc > 1 ? QByteArray(argv[1]).toInt() : 5);
 
     std::printf("login from the click to the main window with its data (program start-ups, %d per path)\n", nRuns);
-    std::printf("%-20s %10s %10s %16s %14s %8s %10s\n", "path", "statements", "login ms", "spread ms",
-                "round trip ms", "ratio", "1.2x ms");
+    std::printf("%-20s %10s %10s %16s %10s %14s %8s %10s\n", "path", "statements", "login ms", "spread ms",
+                "click ms", "round trip ms", "ratio", "1.2x ms");
     bool bWithinTarget = true;
     for (const auto &[sPath, delay] : {std::tuple{"loopback", 0ms}, std::tuple{"5 ms each direction", 5ms}}) {
         std::unique_ptr<TcpForwarder> forwarder;
@@ -200,6 +226,7 @@ int main(int argc, char **argv)
             nPort = forwarder->Port();
         }
         std::vector<qint64> vLogins;
+        std::vector<qint64> vClicks;
         std::vector<int> vStatements;
         for (int nRun = 0; nRun < nRuns; ++nRun) {
             const std::optional<RunFigure> figure = MeasureOneRun(nPort);
@@ -208,9 +235,11 @@ int main(int argc, char **argv)
                 return 1;
             }
             vLogins.push_back(figure->nLoginNs);
+            vClicks.push_back(figure->nClickNs);
             vStatements.push_back(figure->nStatements);
         }
         std::sort(vLogins.begin(), vLogins.end());
+        std::sort(vClicks.begin(), vClicks.end());
         std::sort(vStatements.begin(), vStatements.end());
         const double dLoginMs = static_cast<double>(vLogins[vLogins.size() / 2]) / 1e6;
         const int nStatements = vStatements[vStatements.size() / 2];
@@ -221,9 +250,11 @@ int main(int argc, char **argv)
                                     .arg(static_cast<double>(vLogins.back()) / 1e6, 0, 'f', 1);
         if (delay.count() > 0)
             bWithinTarget = dLoginMs <= 1.2 * dBase;
-        std::printf("%-20s %10d %10.1f %16s %14.3f %8.2f %10.1f\n", sPath, nStatements, dLoginMs, qPrintable(sSpread),
-                    dRoundTripMs, dBase > 0 ? dLoginMs / dBase : 0.0, 1.2 * dBase);
+        std::printf("%-20s %10d %10.1f %16s %10.1f %14.3f %8.2f %10.1f\n", sPath, nStatements, dLoginMs,
+                    qPrintable(sSpread), static_cast<double>(vClicks[vClicks.size() / 2]) / 1e6, dRoundTripMs,
+                    dBase > 0 ? dLoginMs / dBase : 0.0, 1.2 * dBase);
     }
-    std::printf("statements: the median count the server received between the click and the end of the login\n");
+    std::printf("statements: the median count the server received between the click and the end of the login's work\n");
+    std::printf("click ms: until the click returns, after the login's closing wait of one second\n");
     return bWithinTarget ? 0 : 1;
 }
