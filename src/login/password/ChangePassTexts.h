@@ -76,24 +76,26 @@ inline constexpr TTextTriple MSG_1077{{
     u"1077 - Não é possível recuperar a senha quando utilizado o método de autenticação: ", u"1077 - The password cannot be recovered with the authentication method: ",
     u"1077 - No es posible recuperar la contraseña cuando se usa el método de autenticación: "}};
 inline constexpr TTextTriple ANSWER_CORRECT{{
-    u"Resposta correta para a recuperação de senha, entre com a nova senha no campo correspondente.", u"",
+    u"Resposta correta para a recuperação de senha, entre com a nova senha no campo correspondente.",
+    u"Correct answer for the password recovery, type the new password in the corresponding field.",
     u"Respuesta correcta para recuperación de contraseña, ingrese la nueva contraseña en el campo correspondiente."}};
 
 // The operations' messages; the code that failed is appended.
 inline constexpr TTextTriple MSG_3010{{
     u"3010 - Erro ao recuperar as informações de Senha do Usuário.\rContate o administrador do sistema.\rErrCod.: ",
-    u"3010 - ",
+    u"3010 - Error retrieving the User's Password information.\rContact the system administrator.\rErrCod.: ",
     u"3010 - Error al recuperar las informaciones de Contraseña de Usuario.\rPóngase en contacto con el "
     u"administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3011{{
     u"3011 - Erro ao atualizar as informações de Senha do Usuário.\rContate o administrador do sistema.\rErrCod.: ",
-    u"3011 - ",
+    u"3011 - Error updating the User's Password information.\rContact the system administrator.\rErrCod.: ",
     u"3011 - Error al actualizar las informaciones de Contraseña del Usuario.\rPóngase en contacto con el "
     u"administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3198{{
     u"3198 - Erro ao recuperar as informações de Recuperação de Senha do Usuário.\rContate o administrador do "
     u"sistema.\rErrCod.: ",
-    u"3198 - ",
+    u"3198 - Error retrieving the User's Password Recovery information.\rContact the system "
+    u"administrator.\rErrCod.: ",
     u"3198 - Error al recuperar la información de recuperación de contraseña de usuario.\rPóngase en contacto con el "
     u"administrador del sistema.\rErrCod.: "}};
 

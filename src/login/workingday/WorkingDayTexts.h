@@ -31,7 +31,8 @@ inline constexpr TTextTriple PROGRESS_FINISH{
     {u"Finalizando processo de Login", u"...", u"Finalizando proceso de Login"}};
 
 inline constexpr TTextTriple MSG_0028{
-    {u"0028 - Arquivo custom de configuração não encontrado.\rContate o administrador do sistema.", u"0028 - .",
+    {u"0028 - Arquivo custom de configuração não encontrado.\rContate o administrador do sistema.",
+     u"0028 - Custom configuration file not found.\rContact the system administrator.",
      u"0028 - Archivo custom de configuración no encontrado.\rPóngase en contacto con el administrador del "
      u"sistema."}};
 inline constexpr TTextTriple MSG_0029{

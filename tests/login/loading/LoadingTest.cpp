@@ -438,6 +438,34 @@ TEST_F(LoadingTest, MissingIntegrationGroupsAndWebhookRowsSwitchTheServiceOffAnd
     EXPECT_EQ(vCollected.size(), 5) << vCollected.join('|').toStdString();
 }
 
+// An agent who reads English meets the same gaps: the box says what each one
+// is, a named queue followed by whom to ask, never a bare code.
+TEST_F(LoadingTest, EnglishAgentsBoxSaysWhatEachGapOfTheConfigurationIs)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 2 WHERE id = 2"),
+                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 1 WHERE id = 2"));
+    ExecWithCleanup(
+        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET tovi_kytagent_integrador_conf_id = 959, "
+                       "tovi_kytagent_webhook_conf_id = 959 WHERE id = 1"),
+        QStringLiteral("UPDATE tovi_work_equipe_parametros_conf SET tovi_kytagent_integrador_conf_id = 1, "
+                       "tovi_kytagent_webhook_conf_id = 1 WHERE id = 1"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_has_classificacao SET disp_telefone = 'N' "
+                                   "WHERE id IN (1, 51)"),
+                    QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_has_classificacao SET disp_telefone = 'Y' "
+                                   "WHERE id IN (1, 51)"));
+
+    EXPECT_FALSE(Login(QStringLiteral("agente1"), sDemoPassword));
+    EXPECT_EQ(nProgramEndRequests, 1);
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes().value(0).toStdString(),
+              QStringLiteral("The following errors were found: \r\n\r\n"
+                             "2028 - No Integrator configuration was found (Call Start).\rContact your supervisor.\r\n"
+                             "2080 - No Webhook configuration was found.\rContact your supervisor.\r\n"
+                             "2042 - No telephony classifications were found for the queue: Fila Vendas\rContact "
+                             "your supervisor.\r\n")
+                  .toStdString());
+}
+
 TEST_F(LoadingTest, WebhookWithABlankAddressIsSwitchedOffWithoutEndingTheProgram)
 {
     ExecWithCleanup(QStringLiteral("UPDATE tovi_kytagent_webhook_conf SET webhook = '   ' WHERE id = 1"),
