@@ -116,6 +116,21 @@ TEST_F(UpdateTest, OptionalUpdateIsAskedAndAFailedDownloadLetsTheLoginGoOn)
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
 }
 
+// An agent who reads English is asked in words which version is installed
+// and which is offered, as the Portuguese question asks.
+TEST_F(UpdateTest, EnglishAgentIsAskedWhichVersionIsInstalledAndWhichIsOffered)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 2 WHERE id = 908"),
+                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 1 WHERE id = 908"));
+    Publish(1, "Y");
+    notifier->scriptedButtons = {7};
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sDemoPassword));
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes().value(0).toStdString(),
+              "2056 - The version of this application is not the official production version.\r\rInstalled "
+              "version: 1.0.0\r\rAvailable version: 9.9.9\r\rDo you want to update now?");
+}
+
 TEST_F(UpdateTest, DifferentVersionWithoutNoticeOrObligationIsLeftAlone)
 {
     Publish(1, "N");
