@@ -1,8 +1,7 @@
 #pragma once
 
 // Every text the agent sees, in Portuguese of Brazil, English and Spanish. Data
-// only: numbered messages begin with their code and " - "; an English text that
-// holds only its code is what the agent sees in English.
+// only: numbered messages begin with their code and " - ".
 
 #include "core/records/TextTriple.h"
 #include "core/records/Variables.h"
@@ -26,37 +25,37 @@ inline constexpr TTextTriple SINGLE_INSTANCE_LOCK_ERROR{{
     u"Error al preparar el control de ejecución única del programa.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_0016{{
     u"0016 - Erro na inicialização do sistema de Logs.\rContate o administrador do sistema.",
-    u"0016 - ",
+    u"0016 - Error initializing the Log system.\rContact the system administrator.",
     u"0016 - Error en la inicialización del sistema de Logs.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_0020{{
     u"0020 - Erro ao inicializar a Classe de Telefonia.\rContate o administrador do sistema.",
-    u"0020 - .",
+    u"0020 - Error initializing the Telephony Class.\rContact the system administrator.",
     u"0020 - Error al inicializar la Clase de Telefonía.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_0021{{
     u"0021 - Erro ao inicializar a Classe de Histórico.\rContate o administrador do sistema.",
-    u"0021 - .",
+    u"0021 - Error initializing the History Class.\rContact the system administrator.",
     u"0021 - Error al inicializar la Clase de Histórico.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_0022{{
     u"0022 - Erro ao inicializar a Classe de CRM.\rContate o administrador do sistema.",
-    u"0022 - .",
+    u"0022 - Error initializing the CRM Class.\rContact the system administrator.",
     u"0022 - Error al inicializar la Clase de CRM.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_0027{{
     u"0027 - Erro ao inicializar a Classe de OfflineMessage.\rContate o administrador do sistema.",
-    u"0027 - .",
+    u"0027 - Error initializing the OfflineMessage Class.\rContact the system administrator.",
     u"0027 - Error al inicializar la Clase de OfflineMessage.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_0030{{
     u"0030 - Erro ao inicializar a Classe de Informações do Sistema.\rContate o administrador do sistema.",
-    u"0030 - .",
+    u"0030 - Error initializing the System Information Class.\rContact the system administrator.",
     u"0030 - Error al inicializar la Clase de Informaciones del Sistema.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_0031{{
     u"0031 - Erro ao inicializar a Classe de Chat.\rContate o administrador do sistema.",
-    u"0031 - .",
+    u"0031 - Error initializing the Chat Class.\rContact the system administrator.",
     u"0031 - Error al inicializar la Clase de Chat.\rPóngase en contacto con el administrador del sistema."}};
 
 // Problems found by the main controller's set-up, collected and shown in one box.
 inline constexpr TTextTriple MSG_0001{{
     u"0001 - Arquivo de configuração não encontrado.\rContate o administrador do sistema.",
-    u"0001 - .",
+    u"0001 - Configuration file not found.\rContact the system administrator.",
     u"0001 - Archivo de configuración no encontrado.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_0005{{
     u"0005 - Erro ao ler o arquivo de configuração.\rContate o administrador do sistema.",
@@ -69,7 +68,7 @@ inline constexpr TTextTriple MSG_0006_TAIL{{
     u" durante la inicialización del proceso de Validate."}};
 inline constexpr TTextTriple MSG_0007{{
     u"0007 - Por favor, digite o novo endereço IP do servidor: ",
-    u"0007 - .",
+    u"0007 - Please type the server's new IP address: ",
     u"0007 - Por favor, escriba la nueva dirección IP del servidor: "}};
 inline constexpr TTextTriple MSG_0008{{
     u"0008 - Erro ao ler o arquivo de Skin.\rContate o administrador do sistema.",
@@ -85,7 +84,7 @@ inline constexpr TTextTriple MSG_0014{{
     u"0014 - Error al recuperar las configuraciones del hardware.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_0017{{
     u"0017 - Erro na inicialização do sistema de Erros de Query SQL.\rContate o administrador do sistema.",
-    u"0017 - ",
+    u"0017 - Error initializing the SQL Query Error system.\rContact the system administrator.",
     u"0017 - Error en la inicialización del sistema de Errores de Query SQL.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_0019{{
     u"0019 - Erro ao ler o endereço do Proxy para o Banco de Dados.\rDeseja configurar o endereço?",
@@ -235,18 +234,18 @@ inline constexpr TTextList<24> LIST_REMINDER_LEAD_TIME{{
     {{u"1 semana", u"", u"1 semana"}},
     {{u"2 semanas", u"", u"2 semanas"}}}};
 
-// Messages the text table's own description quotes; the English gaps are data.
+// Messages the text table's own description quotes.
 inline constexpr TTextTriple MSG_6077{{
     u"6077 - Falha durante o processo de discagem da chamada.\rContate o administrador do sistema.",
-    u"6077 - ",
+    u"6077 - Failure while dialling the call.\rContact the system administrator.",
     u"6077 - Falla durante el proceso de marcación de la llamada.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_7001{{
     u"7001 - Não existem mais janelas livres, feche as janelas que não estão em uso e tente novamente.",
-    u"7001 - .",
+    u"7001 - There are no more free windows, close the windows that are not in use and try again.",
     u"7001 - No hay más ventanas libres, cierre las ventanas que no están en uso e intente nuevamente."}};
 inline constexpr TTextTriple MSG_9001{{
     u"9001 - Erro ao recuperar as informações de Fila.\rContate o administrador do sistema.\rParametros Utilizados: ",
-    u"9001 - ",
+    u"9001 - Error retrieving the Queue information.\rContact the system administrator.\rParameters Used: ",
     u"9001 - Error al recuperar las informaciones de Cola.\rPóngase en contacto con el administrador del sistema.\rParametros Utilizados: "}};
 
 

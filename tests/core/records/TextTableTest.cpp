@@ -23,9 +23,12 @@ TEST(TextTable, LooksUpEachLanguageKeepingTheEnglishGaps)
         {untTranslate::MSG_0002, 0, QStringLiteral("0002 - A aplicação já está sendo executada.")},
         {untTranslate::MSG_0002, 1, QStringLiteral("0002 - The application is already running.")},
         {untTranslate::MSG_0002, 2, QStringLiteral("0002 - La aplicación ya se está ejecutando.")},
-        // Where English was never written the code alone is what shows.
-        {untTranslate::MSG_0016, 1, QStringLiteral("0016 - ")},
-        {untTranslate::MSG_0020, 1, QStringLiteral("0020 - .")},
+        // The start-up's boxes read whole in English.
+        {untTranslate::MSG_0016, 1,
+         QStringLiteral("0016 - Error initializing the Log system.\rContact the system administrator.")},
+        {untTranslate::MSG_0001, 1,
+         QStringLiteral("0001 - Configuration file not found.\rContact the system administrator.")},
+        {untTranslate::MSG_0007, 1, QStringLiteral("0007 - Please type the server's new IP address: ")},
         {untTranslate::MSG_0031, 2,
          QStringLiteral("0031 - Error al inicializar la Clase de Chat.\rPóngase en contacto con el administrador del "
                         "sistema.")},
@@ -50,8 +53,7 @@ TEST(TextTable, CurrentLanguageDecidesAtEachLookup)
     EXPECT_EQ(Tr(untTranslate::LIST_REMINDER_LEAD_TIME[23]), QStringLiteral("2 semanas"));
 }
 
-// The numbered messages the table's description quotes, in English: where no
-// translation was written the code alone shows, never the Portuguese.
+// The numbered messages the table's description quotes, whole in English.
 TEST(TextTable, MessagesBeginWithTheirCodeInEveryLanguage)
 {
     struct Case {
@@ -66,9 +68,16 @@ TEST(TextTable, MessagesBeginWithTheirCodeInEveryLanguage)
         {untTranslateLock::MSG_3001,
          QStringLiteral("3001 - Error retrieving the Supervisor's Login information.\rContact the system "
                         "administrator.\rErrCod.: "), QStringLiteral("3001 - Error al recuperar")},
-        {untTranslate::MSG_6077, QStringLiteral("6077 - "), QStringLiteral("6077 - Falla durante el proceso")},
-        {untTranslate::MSG_7001, QStringLiteral("7001 - ."), QStringLiteral("7001 - No hay más ventanas libres")},
-        {untTranslate::MSG_9001, QStringLiteral("9001 - "), QStringLiteral("9001 - Error al recuperar")},
+        {untTranslate::MSG_6077,
+         QStringLiteral("6077 - Failure while dialling the call.\rContact the system administrator."),
+         QStringLiteral("6077 - Falla durante el proceso")},
+        {untTranslate::MSG_7001,
+         QStringLiteral("7001 - There are no more free windows, close the windows that are not in use and try again."),
+         QStringLiteral("7001 - No hay más ventanas libres")},
+        {untTranslate::MSG_9001,
+         QStringLiteral("9001 - Error retrieving the Queue information.\rContact the system administrator.\r"
+                        "Parameters Used: "),
+         QStringLiteral("9001 - Error al recuperar")},
         {untTranslate::MSG_3185,
          QStringLiteral("3185 - Error dialling: the Telephony module must be enabled.\rContact the system administrator."), QStringLiteral("3185 - Error al hacer una llamada")},
     };
