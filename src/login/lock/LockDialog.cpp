@@ -65,7 +65,10 @@ bool TLockDialog::eventFilter(QObject *watched, QEvent *event)
 
 void TLockDialog::closeEvent(QCloseEvent *event)
 {
-    if (vClosingResults.contains(result()))
+    // A program that is ending (the server's logout, the end of the work time)
+    // closes its windows, this one too: the lock is not left up over a day
+    // whose close-down has already run.
+    if (vClosingResults.contains(result()) || !MyAppInfo.bIsRunning)
         event->accept();
     else
         event->ignore();

@@ -13,8 +13,8 @@ class QLineEdit;
 
 // What the two lock windows share: the user name and password rows, in which
 // Enter in the password field acts as the window's main button, and closing
-// only with the modal results they allow (Escape and the window manager's
-// close do nothing else).
+// only with the modal results they allow, or when the program is ending
+// (Escape and the window manager's close do nothing else).
 class TLockDialog : public SmallWindow
 {
 public:

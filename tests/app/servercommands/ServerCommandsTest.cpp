@@ -146,6 +146,33 @@ TEST_F(ServerCommandsTest, ThePBXsCommandsActAndAreAcknowledgedOnceOthersAreRefu
     EXPECT_FALSE(ProgramLogLinesWith(QStringLiteral("9014 - Não foi possível receber uma nova janela de Chat.")).isEmpty());
 }
 
+// The server logs off an agent whose locked pause keeps the unlock window up:
+// the close-down records the pause's end and the logout, and the program ends
+// instead of staying behind the window, which would let the agent unlock into
+// a day already closed.
+TEST_F(ServerCommandsTest, TheServersLogoutEndsTheProgramBehindTheUnlockWindow)
+{
+    program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_SCRIPT"), QStringLiteral("locked"));
+    Start();
+    for (const char *sStep : {"login-window", "registered", "available", "locked"})
+        ASSERT_TRUE(program.WaitForStep(sStep, 40000)) << sStep << program.Story().toStdString();
+    sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 10000).section(QLatin1Char(' '), 1);
+    ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
+
+    Send({QStringLiteral("AgentLogout;31;2491;KytVar: Active: True;")}, "127.0.0.1", "127.0.0.1");
+
+    ASSERT_FALSE(program.WaitForLine(QStringLiteral("ENDED"), 30000).isEmpty()) << program.Story().toStdString();
+    EXPECT_EQ(Acknowledgements(), QStringList{QStringLiteral("31")});
+    // Into the locked pause, out of it at the close-down, then logged off by the server (type 3).
+    const QString sLast = QueryValue(
+        QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 2), '|', -1), ':', "
+                       "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 10), '|', -1)) ORDER BY id) FROM "
+                       "tovi_kytagent_dev_call_log WHERE proc_name = 'spAgentStateMachine' AND arguments LIKE '4901|%' "
+                       "AND id > ") + sFirstCall);
+    EXPECT_TRUE(sLast.endsWith(QStringLiteral("3:,4:1,2:3"))) << sLast.toStdString();
+    EXPECT_TRUE(AgentStates().contains(QStringLiteral("3:2"))) << AgentStates().join(' ').toStdString();
+}
+
 // A stored classification's arguments by position.
 enum { Telefone = 10, AutoAct = 12, AutoTipo = 13, Classif = 21, SubClassif = 22, Obs = 23 };
 

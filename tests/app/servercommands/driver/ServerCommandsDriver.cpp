@@ -6,7 +6,9 @@
 // With KYT_SERVER_COMMANDS_SCRIPT "call" the agent instead takes calls from
 // sipp customers and waits at each step for the command the test sends:
 // "STEP <name>" for each step reached, "FACT <name> <value>" for what the
-// test checks, "STUCK <name>" for a step not reached in time.
+// test checks, "STUCK <name>" for a step not reached in time. With
+// KYT_SERVER_COMMANDS_SCRIPT "locked" the agent takes the pause that locks the
+// program and waits at its unlock window ("STEP locked").
 // Environment: KYTAGENT_HOME (the program folder), KYT_DRIVER_SCREENSHOT
 // (where the main window's picture goes after each counted command),
 // KYT_SIPP_PORTS (first of the ports of the sipp peers).
@@ -151,10 +153,29 @@ void StartCalls()
     });
 }
 
+// Out of the login pause into the pause that locks the program: the unlock
+// window waits for the agent when the server's command comes.
+std::vector<Step> LockedScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
+        if (WorkingAgent::Choose("cboPause", QStringLiteral("Banheiro")))
+            Click("imgPauseControl");
+    });
+    vSteps.push_back({"locked",
+                      [] { return ShownWindow("frmUnlock") && !ShownWindow("frmPrincipal"); },
+                      [] { Say(QStringLiteral("SIPPORT %1").arg(MyLoginConf.nSipPort)); }});
+    return vSteps;
+}
+
 void StartDriving()
 {
-    if (qEnvironmentVariable("KYT_SERVER_COMMANDS_SCRIPT") == QLatin1String("call")) {
+    const QString sScript = qEnvironmentVariable("KYT_SERVER_COMMANDS_SCRIPT");
+    if (sScript == QLatin1String("call")) {
         StartCalls();
+        return;
+    }
+    if (sScript == QLatin1String("locked")) {
+        RunSteps(LockedScript(), 100, DriverTools::SayShownWindowsAndPause);
         return;
     }
     auto *timer = new QTimer(qApp);
