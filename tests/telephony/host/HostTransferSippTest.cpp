@@ -234,6 +234,31 @@ TEST_F(HostAttendedSippTest, ASwappedTransferTalksToEitherPartyOrBothAndThenJoin
                                            "PABX|HANGUP"}));
 }
 
+// The agent joins the parties at once after asking for the three-party talk:
+// the customer's call is still being re-INVITEd into the mix, and its dialog
+// takes no REFER before that is through.
+TEST_F(HostAttendedSippTest, AJoinRightAfterTheThreePartyTalkHandsTheCustomerOnOnceTheMixIsUp)
+{
+    ASSERT_TRUE(caller.start("transfer_parties.xml", {}, 3, {"refusal", "none"}));
+    MyLoginConf.bRegisterToProxy = true;
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState == STATE_ONLINE; })) << caller.errors().toStdString();
+    CallTheCustomer();
+    TTransferCallInfo &transfer = Tel().MyTransferCallInfo;
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"), "3"));
+    ASSERT_TRUE(WaitUntil([&] { return transfer.tTransferState == TRANSFER_INCALL; })) << caller.errors().toStdString();
+    ASSERT_TRUE(HeldAre(true, false));
+
+    ASSERT_TRUE(ValidateTelephony->ChangeSwappedLine(SWAPPED_LINE_BOTH));
+    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"), "3"));
+    EXPECT_TRUE(WaitUntil([&] { return transfer.tTransferState == TRANSFER_NONE; })) << caller.errors().toStdString();
+    QTest::qWait(1500);
+    EndRemainingLinesAndFinish();
+    EXPECT_EQ(TransferRows(), QStringList({"TEL_XFER_SWAPPED|START", "TEL_XFER_SWAPPED|CONNECT",
+                                           "TEL_XFER_SWAPPED|SWAP_LINE_BOTH", "TEL_XFER_SWAPPED|STOP",
+                                           "PABX|HANGUP"}));
+}
+
 struct RefusedConsultation {
     const char *sStatus;
     const char16_t *sNotice;

@@ -104,6 +104,7 @@ private:
     void reportFailure(int line, int statusCode, const QString &reason);
     bool changeHold(int line, bool hold);
     void sendPendingHold(int line);
+    void sendPendingTransfer(int line);
 
     bool fail(SipFailure failure);
     bool succeed();

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -51,7 +52,7 @@ bool LinphoneUserAgent::connectCall(int line, const QString &uri, int inputDevic
     applyDevices(call, inputDevice, outputDevice);
     lines[line].call = call;
     lines[line].connectedReported = false;
-    lines[line].pendingHold.reset();
+    lines[line].forgetPending();
     return succeed();
 }
 
@@ -75,7 +76,7 @@ bool LinphoneUserAgent::acceptCall(int line, const QString &callId, int inputDev
     // The library reports the connection from inside the accept.
     lines[line].call = call;
     lines[line].connectedReported = false;
-    lines[line].pendingHold.reset();
+    lines[line].forgetPending();
     if (call->acceptWithParams(params) != linphone::Status(0)) {
         lines[line].call.reset();
         return fail(SipFailure::ConnectRequestFailed);
@@ -205,9 +206,31 @@ bool LinphoneUserAgent::transferLineToLine(int line, int otherLine)
         return false;
     if (line == otherLine)
         return fail(SipFailure::InvalidLine);
+    // The agent may join the parties before the peers have answered the
+    // re-INVITEs of the three-party talk.
+    if (IsRenegotiating(lines[line].call->getState())) {
+        lines[line].pendingTransferTo = otherLine;
+        return succeed();
+    }
     return lines[line].call->transferToAnother(lines[otherLine].call) == linphone::Status(0)
                ? succeed()
                : fail(SipFailure::ConnectRequestFailed);
+}
+
+void LinphoneUserAgent::sendPendingTransfer(int line)
+{
+    if (line < 0 || lines[line].pendingTransferTo < 0)
+        return;
+    post([this, line] {
+        // A pending hold sent first starts another re-INVITE: the REFER waits for it too.
+        if (!isLineBusy(line) || IsRenegotiating(lines[line].call->getState()))
+            return;
+        const int otherLine = std::exchange(lines[line].pendingTransferTo, -1);
+        // The join's outcome is awaited: a REFER that cannot go is its failure.
+        if (otherLine < 0 || !isLineBusy(otherLine)
+            || lines[line].call->transferToAnother(lines[otherLine].call) != linphone::Status(0))
+            emit transferFailed(line, 0, QString());
+    });
 }
 
 bool LinphoneUserAgent::joinLines(int firstLine, int secondLine)
@@ -320,9 +343,11 @@ void LinphoneUserAgent::handleCallState(const std::shared_ptr<linphone::Call> &c
         if (line >= 0 && !lines[line].recordingTarget.isEmpty())
             call->startRecording();
         sendPendingHold(line);
+        sendPendingTransfer(line);
         break;
     case State::Paused:
         sendPendingHold(line);
+        sendPendingTransfer(line);
         break;
     case State::Error:
     case State::End:
@@ -356,7 +381,7 @@ void LinphoneUserAgent::handleLineCallEnd(int line, linphone::Call::State state)
     finishRecording(line);
     lines[line].call.reset();
     lines[line].connectedReported = false;
-    lines[line].pendingHold.reset();
+    lines[line].forgetPending();
 
     // A dialled call that never connected ends with the peer's final answer;
     // a call that was talking ends with a hang-up.
