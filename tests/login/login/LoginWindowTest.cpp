@@ -3,6 +3,7 @@
 #include "support/ScriptedHttpServer.h"
 
 #include "core/records/Variables.h"
+#include "core/util/sql/SqlDialect.h"
 #include "core/util/ThemeColours.h"
 #include "login/login/LoginHostList.h"
 #include "login/login/LoginWindowArt.h"
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -189,6 +191,25 @@ TEST_F(LoginWindowTest, DemoAgentLogsInFromTheWindowAndTheWindowComesBackWhenThe
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Trying to Login (0 time(s)) using User Name: agente1")).isEmpty());
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
     // The working day has started: the login window steps aside.
+    EXPECT_FALSE(form.isVisible());
+}
+
+// The login's statements are built in the dialect of the connection the login
+// window opened, as of any connection: the mirror here of a SQL Server site,
+// whose login was built for MySQL (and failed) when its connection came from
+// the window. A MySQL site after SQL Server's dialect must log in.
+TEST_F(LoginWindowTest, TheLoginSpeaksTheDialectOfTheConnectionTheWindowOpened)
+{
+    nDatabaseType = DATABASE_TYPE_MSSQL;
+    const auto restore = qScopeGuard([] { nDatabaseType = DATABASE_TYPE_MYSQL; });
+    TfrmLogin &form = Open();
+    form.txtUserName->setText(QStringLiteral("agente1"));
+    form.txtPassword->setText(sDemoPassword);
+    Click(form.pnlLogin);
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("The connection opened ahead is taken.")).isEmpty());
+    EXPECT_EQ(nDatabaseType, DATABASE_TYPE_MYSQL);
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(nProgramEndRequests, 0);
     EXPECT_FALSE(form.isVisible());
 }
 
