@@ -213,6 +213,34 @@ TEST_F(LoginWindowTest, TheLoginSpeaksTheDialectOfTheConnectionTheWindowOpened)
     EXPECT_FALSE(form.isVisible());
 }
 
+// The version check's question waits for the agent, for as long as he takes:
+// a pause the supervisor renames meanwhile reaches the pause box under its
+// new name, as when each list is read in its turn after the answer.
+TEST_F(LoginWindowTest, AListChangedWhileTheVersionQuestionWaitsIsLoadedAsChanged)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_software_versao_conf SET versao = '9.9.9', acao = 1, "
+                                   "notificar_versao_act = 'Y' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_sist_software_versao_conf SET versao = '1.0.0', acao = 0, "
+                                   "notificar_versao_act = 'N' WHERE id = 1"));
+    notifier->scriptedButtons = {Notifier::ButtonNo};
+    notifier->whileOpen = [this] {
+        ExecWithCleanup(QStringLiteral("UPDATE tovi_call_operacao_pausa_conf SET descricao = 'Cafezinho' WHERE id = 1"),
+                        QStringLiteral("UPDATE tovi_call_operacao_pausa_conf SET descricao = 'Café' WHERE id = 1"));
+    };
+    TfrmLogin &form = Open();
+    form.txtUserName->setText(QStringLiteral("agente1"));
+    form.txtPassword->setText(sDemoPassword);
+    Click(form.pnlLogin);
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("2056 - "))) << Boxes().value(0).toStdString();
+    EXPECT_FALSE(form.isVisible());
+    QStringList vPauses;
+    for (int n = 0; n < cboPause->count(); ++n)
+        vPauses << cboPause->itemText(n);
+    EXPECT_TRUE(vPauses.contains(QStringLiteral("Cafezinho"))) << vPauses.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(vPauses.contains(QStringLiteral("Café")));
+}
+
 TEST_F(LoginWindowTest, UnreachableHostsAreTriedInTurnUntilTheChosenOneComesBack)
 {
     MyConfigInfo.nDatabasePort = ClosedPort();
