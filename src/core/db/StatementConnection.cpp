@@ -82,7 +82,8 @@ void StatementConnection::Done()
 
 void StatementConnection::ProveAnswering()
 {
-    if (!bKept || !kept->IsOpen())
+    // One on other settings (another host picked) is closed by the check anyway.
+    if (!bKept || !kept->IsOpen() || !(kept->Settings() == DatabaseTarget::Of(TARGET_DATABASE_MASTER)))
         return;
     const int nSeconds = kept->Settings().nConnectTimeoutSeconds;
     std::unique_ptr<DatabaseConnection> answered =
