@@ -15,8 +15,9 @@ namespace {
 class DelayedPipe : public QObject
 {
 public:
-    DelayedPipe(QTcpSocket *source, QTcpSocket *destination, std::chrono::milliseconds oneWayDelay)
-        : QObject(destination), target(destination), delay(oneWayDelay)
+    DelayedPipe(QTcpSocket *source, QTcpSocket *destination, std::chrono::milliseconds oneWayDelay,
+                const std::atomic<bool> &frozen)
+        : QObject(destination), target(destination), delay(oneWayDelay), bFrozen(frozen)
     {
         timer.setSingleShot(true);
         timer.setTimerType(Qt::PreciseTimer);
@@ -27,6 +28,8 @@ public:
 private:
     void Take(QByteArray data)
     {
+        if (bFrozen)
+            return;
         if (delay.count() == 0) {
             target->write(data);
             return;
@@ -49,6 +52,7 @@ private:
 
     QTcpSocket *target;
     std::chrono::milliseconds delay;
+    const std::atomic<bool> &bFrozen;
     QTimer timer;
     std::deque<std::pair<std::chrono::steady_clock::time_point, QByteArray>> pending;
 };
@@ -78,8 +82,8 @@ TcpForwarder::TcpForwarder(quint16 nTargetPort, std::chrono::milliseconds delay)
                     QObject::connect(upstream, &QTcpSocket::connected, upstream, [upstream] {
                         upstream->setSocketOption(QAbstractSocket::LowDelayOption, 1);
                     });
-                    new DelayedPipe(client, upstream, delay);
-                    new DelayedPipe(upstream, client, delay);
+                    new DelayedPipe(client, upstream, delay, bFrozen);
+                    new DelayedPipe(upstream, client, delay, bFrozen);
                     QObject::connect(upstream, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
                     QObject::connect(client, &QTcpSocket::disconnected, client, [client, upstream] {
                         upstream->disconnectFromHost();
@@ -142,4 +146,10 @@ void TcpForwarder::Hold()
 void TcpForwarder::Release()
 {
     bHolding = false;
+}
+
+void TcpForwarder::Freeze()
+{
+    bHolding = true;
+    bFrozen = true;
 }

@@ -36,10 +36,15 @@ public:
     // more; the held ones stay held until their clients give them up.
     void Release();
 
+    // From now on nothing passes either way on the open connections, and new
+    // ones are held: a server that hangs with its sessions open.
+    void Freeze();
+
 private:
     QThread thread;
     QTcpServer *server = nullptr;
     quint16 nPort = 0;
     std::atomic<int> nAccepted{0};
     std::atomic<bool> bHolding{false};
+    std::atomic<bool> bFrozen{false};
 };

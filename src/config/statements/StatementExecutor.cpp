@@ -286,8 +286,10 @@ bool DatabaseCheckConnection(int nNumberOfAttempts)
                          QStringLiteral("Check Database Connection."), false, [&] {
         HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Check Database Connection."));
         // On the user-interface thread the check opens the kept connection (or
-        // takes the one opened ahead), which the statements that follow use.
+        // takes the one opened ahead), which the statements that follow use;
+        // one already open must show that the server still answers.
         StatementConnection connection;
+        connection.ProveAnswering();
         const bool bConnected = dtmDataTalk->CheckConnection(connection.Get(), nNumberOfAttempts, TARGET_DATABASE_MASTER);
         connection.Done();
         HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("After Check Database Connection."));

@@ -1,6 +1,7 @@
 #include "core/db/ConnectionAhead.h"
 
 #include "core/log/Logger.h"
+#include "core/records/Variables.h"
 #include "platform/db/DatabaseConnection.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -122,10 +124,14 @@ std::unique_ptr<DatabaseConnection> Take(const DatabaseSettings &settings)
     }
     current.reset();
     std::lock_guard guard(opening->lock);
-    if (opening->opened)
+    if (opening->opened) {
+        // The statements are built in the dialect of the connection they run
+        // on, which every connection sets as it opens.
+        std::atomic_ref(nDatabaseType).store(settings.driver == DatabaseDriver::SqlServer ? 1 : 0);
         Log(LOG_LEVEL_VERBOSE, QStringLiteral("The connection opened ahead is taken."));
-    else
+    } else {
         Log(LOG_LEVEL_NOTICE, QStringLiteral("The connection opened ahead did not open."));
+    }
     return std::move(opening->opened);
 }
 

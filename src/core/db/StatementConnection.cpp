@@ -1,11 +1,15 @@
 #include "core/db/StatementConnection.h"
 
 #include "core/db/ConnectionAhead.h"
+#include "core/db/ConnectionProbe.h"
 #include "core/db/DatabaseTarget.h"
 #include "platform/db/DatabaseConnection.h"
 
 #include <QCoreApplication>
 #include <QThread>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -74,6 +78,18 @@ void StatementConnection::Done()
 {
     if (!bKept)
         connection->Close();
+}
+
+void StatementConnection::ProveAnswering()
+{
+    // One on other settings (another host picked) is closed by the check anyway.
+    if (!bKept || !kept->IsOpen() || !(kept->Settings() == DatabaseTarget::Of(TARGET_DATABASE_MASTER)))
+        return;
+    const int nSeconds = kept->Settings().nConnectTimeoutSeconds;
+    std::unique_ptr<DatabaseConnection> answered =
+        ConnectionProbe::Answered(std::unique_ptr<DatabaseConnection>(std::exchange(kept, nullptr)), nSeconds);
+    kept = answered ? answered.release() : new DatabaseConnection;
+    connection = kept;
 }
 
 void StatementConnection::CloseKept()

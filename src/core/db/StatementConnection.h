@@ -21,6 +21,12 @@ public:
     // closed, the kept one stays open.
     void Done();
 
+    // The kept connection, when open, must answer within its connect time-out
+    // (the windows answering meanwhile); one that does not is closed, to be
+    // opened again by the check that follows. Before a statement that proves
+    // the database is there, as the login's connection check.
+    void ProveAnswering();
+
     // Closes the kept connection (the program's end does it by itself).
     static void CloseKept();
 

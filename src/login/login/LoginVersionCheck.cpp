@@ -2,6 +2,7 @@
 
 #include "config/statements/ControllerStatementCall.h"
 #include "config/loginconf/HelperSQLLogoffVersion.h"
+#include "config/statements/ReadAhead.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
@@ -154,6 +155,10 @@ bool CheckVersion()
     if (sInstalled == MyVersaoConf[2])
         return true;
     Log(LOG_LEVEL_VERBOSE, QStringLiteral("My version is not the correct!"));
+    // The question waits for the agent, and a download takes its time: the
+    // lists are then read in their turn, as they stand after it, not as the
+    // batch read them before.
+    ReadAhead::Drop();
     const UpdateKind tKind = DecideUpdate(sInstalled);
     if (tKind == UpdateKind::None)
         return true;

@@ -112,6 +112,11 @@ bool DatabaseConnection::PeerHungUp() const
     return IsOpen() && SessionSocketHungUp(Handle());
 }
 
+int DatabaseConnection::Socket() const
+{
+    return IsOpen() ? SessionSocket(Handle()) : -1;
+}
+
 QString DatabaseConnection::HostName() const
 {
     return IsOpen() ? current.sHost : QString();

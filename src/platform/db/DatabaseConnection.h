@@ -27,6 +27,8 @@ public:
     // session (its socket is closed or holds an unasked-for message). False
     // when that cannot be seen from here, as through ODBC.
     bool PeerHungUp() const;
+    // The socket under an open MySQL session; -1 otherwise.
+    int Socket() const;
 
     // Where the open session went (empty and 0 when closed).
     QString HostName() const;

@@ -7,6 +7,7 @@
 #ifdef Q_OS_UNIX
 #include <dlfcn.h>
 #include <poll.h>
+#include <sys/socket.h>
 #endif
 
 namespace {
@@ -35,20 +36,40 @@ GetSocket SocketAccessor()
 
 } // namespace
 
-bool SessionSocketHungUp(const QSqlDatabase &db)
+int SessionSocket(const QSqlDatabase &db)
 {
 #ifdef Q_OS_UNIX
     if (!db.isOpen() || !db.driver())
-        return false;
+        return -1;
     const QVariant handle = db.driver()->handle();
     // The client library's handle, named by its typedef or by its struct.
     if (!handle.isValid() || (qstrcmp(handle.typeName(), "MYSQL*") != 0 && qstrcmp(handle.typeName(), "st_mysql*") != 0))
-        return false;
+        return -1;
     void *mysql = *static_cast<void *const *>(handle.constData());
     const GetSocket accessor = SocketAccessor();
     if (!mysql || !accessor)
-        return false;
-    const int nSocket = accessor(mysql);
+        return -1;
+    return accessor(mysql);
+#else
+    Q_UNUSED(db);
+    return -1;
+#endif
+}
+
+void SessionSocketShutDown(int nSocket)
+{
+#ifdef Q_OS_UNIX
+    if (nSocket >= 0)
+        shutdown(nSocket, SHUT_RDWR);
+#else
+    Q_UNUSED(nSocket);
+#endif
+}
+
+bool SessionSocketHungUp(const QSqlDatabase &db)
+{
+#ifdef Q_OS_UNIX
+    const int nSocket = SessionSocket(db);
     if (nSocket < 0)
         return false;
     pollfd watched{nSocket, POLLIN, 0};

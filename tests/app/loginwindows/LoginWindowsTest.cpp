@@ -115,7 +115,24 @@ protected:
         return true;
     }
 
+    // The agent at the login window, with the connection opened there; he
+    // types and clicks once the test calls Click.
+    bool AtTheLoginWindowWithItsConnection(const char *sScenario)
+    {
+        program.SetEnvironment(QStringLiteral("KYT_LOGIN_MARK"), sMark);
+        return Start(sScenario, QStringLiteral("diario"), QStringLiteral("Agente1#2026")) &&
+               program.WaitForStep("login-window", 40000) &&
+               WaitForLogLine(QStringLiteral("The connection is open ahead of the first statement."), 20000);
+    }
+
+    bool Click()
+    {
+        QFile mark(sMark);
+        return mark.open(QIODevice::WriteOnly);
+    }
+
     TcpForwarder database{DatabasePort()};
+    const QString sMark = program.home.filePath(QStringLiteral("click"));
 };
 
 // The login window opens the connection while the agent types; the database
@@ -123,24 +140,38 @@ protected:
 // again and the agent logs in and works, with no box.
 TEST_F(LoginConnectionTest, AConnectionOpenedAtTheLoginWindowAndDroppedBeforeTheClickIsOpenedAgain)
 {
-    const QString sMark = program.home.filePath(QStringLiteral("restarted"));
-    program.SetEnvironment(QStringLiteral("KYT_LOGIN_MARK"), sMark);
-    ASSERT_TRUE(Start("wait", QStringLiteral("diario"), QStringLiteral("Agente1#2026")));
-    ASSERT_TRUE(program.WaitForStep("login-window", 40000)) << program.Story().toStdString();
-    ASSERT_TRUE(WaitForLogLine(QStringLiteral("The connection is open ahead of the first statement."), 20000))
+    ASSERT_TRUE(AtTheLoginWindowWithItsConnection("wait"))
         << "no connection opened at the login window\n" << program.Story().toStdString();
     const int nOpenedAhead = database.Accepted();
     EXPECT_GE(nOpenedAhead, 1);
 
     database.DropConnections();
-    QFile mark(sMark);
-    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
-    mark.close();
+    ASSERT_TRUE(Click());
 
     const QString sFailed = program.RunThrough({"marked", "main-window", "working"});
     EXPECT_TRUE(sFailed.isEmpty()) << sFailed.toStdString() << "\n" << program.Story().toStdString();
     EXPECT_GT(database.Accepted(), nOpenedAhead);
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << program.Story().toStdString();
+}
+
+// The database hangs with the connection the login window opened still open
+// (a stopped server, or a cut the socket never hears of): the click is told
+// 1045 within its tries, each bounded by the connect time-out, instead of the
+// first read holding the window for its whole read time-out and the login
+// then trying every read in turn.
+TEST_F(LoginConnectionTest, ADatabaseThatHangsBeforeTheClickIsToldWithinTheConnectionTries)
+{
+    ASSERT_TRUE(AtTheLoginWindowWithItsConnection("hang")) << program.Story().toStdString();
+
+    database.Freeze();
+    ASSERT_TRUE(Click());
+
+    const QString sFailed = program.RunThrough({"marked", "login-window-again"}, 100000);
+    EXPECT_TRUE(sFailed.isEmpty()) << sFailed.toStdString() << "\n" << program.Story().toStdString();
+    EXPECT_EQ(program.printed.filter(QStringLiteral("BOX")),
+              QStringList{QStringLiteral("BOX 1045 - Não foi possível conectar-se ao Banco de Dados. Verifique as "
+                                         "configurações e tente novamente.")});
+    EXPECT_TRUE(program.LogLinesWith(QStringLiteral("Before calling GetUsersConf process.")).isEmpty());
 }
 
 } // namespace

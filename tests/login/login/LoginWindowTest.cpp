@@ -3,6 +3,7 @@
 #include "support/ScriptedHttpServer.h"
 
 #include "core/records/Variables.h"
+#include "core/util/sql/SqlDialect.h"
 #include "core/util/ThemeColours.h"
 #include "login/login/LoginHostList.h"
 #include "login/login/LoginWindowArt.h"
@@ -19,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -190,6 +192,53 @@ TEST_F(LoginWindowTest, DemoAgentLogsInFromTheWindowAndTheWindowComesBackWhenThe
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Before calling GetRotasSaidaConf process.")).isEmpty());
     // The working day has started: the login window steps aside.
     EXPECT_FALSE(form.isVisible());
+}
+
+// The login's statements are built in the dialect of the connection the login
+// window opened, as of any connection: the mirror here of a SQL Server site,
+// whose login was built for MySQL (and failed) when its connection came from
+// the window. A MySQL site after SQL Server's dialect must log in.
+TEST_F(LoginWindowTest, TheLoginSpeaksTheDialectOfTheConnectionTheWindowOpened)
+{
+    nDatabaseType = DATABASE_TYPE_MSSQL;
+    const auto restore = qScopeGuard([] { nDatabaseType = DATABASE_TYPE_MYSQL; });
+    TfrmLogin &form = Open();
+    form.txtUserName->setText(QStringLiteral("agente1"));
+    form.txtPassword->setText(sDemoPassword);
+    Click(form.pnlLogin);
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("The connection opened ahead is taken.")).isEmpty());
+    EXPECT_EQ(nDatabaseType, DATABASE_TYPE_MYSQL);
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(nProgramEndRequests, 0);
+    EXPECT_FALSE(form.isVisible());
+}
+
+// The version check's question waits for the agent, for as long as he takes:
+// a pause the supervisor renames meanwhile reaches the pause box under its
+// new name, as when each list is read in its turn after the answer.
+TEST_F(LoginWindowTest, AListChangedWhileTheVersionQuestionWaitsIsLoadedAsChanged)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_sist_software_versao_conf SET versao = '9.9.9', acao = 1, "
+                                   "notificar_versao_act = 'Y' WHERE id = 1"),
+                    QStringLiteral("UPDATE tovi_sist_software_versao_conf SET versao = '1.0.0', acao = 0, "
+                                   "notificar_versao_act = 'N' WHERE id = 1"));
+    notifier->scriptedButtons = {Notifier::ButtonNo};
+    notifier->whileOpen = [this] {
+        ExecWithCleanup(QStringLiteral("UPDATE tovi_call_operacao_pausa_conf SET descricao = 'Cafezinho' WHERE id = 1"),
+                        QStringLiteral("UPDATE tovi_call_operacao_pausa_conf SET descricao = 'Café' WHERE id = 1"));
+    };
+    TfrmLogin &form = Open();
+    form.txtUserName->setText(QStringLiteral("agente1"));
+    form.txtPassword->setText(sDemoPassword);
+    Click(form.pnlLogin);
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes().value(0).startsWith(QStringLiteral("2056 - "))) << Boxes().value(0).toStdString();
+    EXPECT_FALSE(form.isVisible());
+    QStringList vPauses;
+    for (int n = 0; n < cboPause->count(); ++n)
+        vPauses << cboPause->itemText(n);
+    EXPECT_TRUE(vPauses.contains(QStringLiteral("Cafezinho"))) << vPauses.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(vPauses.contains(QStringLiteral("Café")));
 }
 
 TEST_F(LoginWindowTest, UnreachableHostsAreTriedInTurnUntilTheChosenOneComesBack)

@@ -8,13 +8,15 @@
 //             login window (Alt+F4): the login goes on to the main window;
 //   wait      the agent stays at the login window until the file KYT_LOGIN_MARK
 //             exists, then logs in.
+//   hang      as wait, but the login is expected to fail: the agent is back at
+//             the login window, its button enabled again.
 // In the main window the agent leaves the login pause with a click delivered
 // as the window system delivers it, which a window blocked by a modal one
 // ignores. Each step reached is printed as "STEP <name>", each message box as
 // "BOX <text>" (then answered with its first button), a step not reached in
 // time as "STUCK <name>" with the windows then shown.
 // Environment: KYTAGENT_HOME (the program folder), KYT_LOGIN_SCENARIO (recovery,
-// novato, close or wait), KYT_LOGIN_USER, KYT_LOGIN_OLD_PASSWORD, KYT_LOGIN_NEW_PASSWORD,
+// novato, close, wait or hang), KYT_LOGIN_USER, KYT_LOGIN_OLD_PASSWORD, KYT_LOGIN_NEW_PASSWORD,
 // KYT_LOGIN_MARK.
 
 #include "DriverScript.h"
@@ -211,12 +213,26 @@ std::vector<Step> WaitAtTheLoginWindow()
     return vSteps;
 }
 
+std::vector<Step> FailedAfterWaiting()
+{
+    std::vector<Step> vSteps = WaitAtTheLoginWindow();
+    vSteps.resize(2);
+    vSteps.push_back({"login-window-again",
+                      [] {
+                          const QWidget *button = Child("frmLogin", "pnlLogin");
+                          return ShownWindow("frmLogin") && button && button->isEnabled();
+                      },
+                      [] {}, 100000});
+    return vSteps;
+}
+
 void StartDriving()
 {
     const QString sScenario = Setting("KYT_LOGIN_SCENARIO");
     RunSteps(sScenario == QLatin1String("novato")  ? Novato()
              : sScenario == QLatin1String("close") ? CloseWhileLoggingIn()
              : sScenario == QLatin1String("wait")  ? WaitAtTheLoginWindow()
+             : sScenario == QLatin1String("hang")  ? FailedAfterWaiting()
                                                    : Recovery(),
              100, DriverTools::SayShownWindowsAndPause);
 }

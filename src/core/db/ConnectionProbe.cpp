@@ -1,0 +1,64 @@
+#include "core/db/ConnectionProbe.h"
+
+#include "core/log/Logger.h"
+#include "platform/db/DatabaseConnection.h"
+#include "platform/db/SessionSocket.h"
+
+#include <QEventLoop>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+
+namespace {
+
+void LogProbe(int nLevel, const QString &sText)
+{
+    WriteLog(QStringLiteral("TdtmDataTalk.ConnectionProbe"), LOG_TYPE_DATATALK, nLevel, sText);
+}
+
+} // namespace
+
+namespace ConnectionProbe {
+
+std::unique_ptr<DatabaseConnection> Answered(std::unique_ptr<DatabaseConnection> connection, int nSeconds)
+{
+    const int nSocket = connection->Socket();
+    if (nSocket < 0)
+        return connection;
+    QThread *owner = QThread::currentThread();
+    DatabaseConnection *asked = connection.get();
+    std::atomic<bool> bAnswered{false};
+    // The connection belongs to the probe's thread while it asks, and comes
+    // back to this one when it is done, whatever the answer.
+    std::unique_ptr<QThread> thread(QThread::create([asked, owner, &bAnswered] {
+        {
+            QSqlQuery probe(asked->Handle());
+            bAnswered = probe.exec(QStringLiteral("SELECT 1"));
+        }
+        asked->Handle().driver()->moveToThread(owner);
+    }));
+    connection->Handle().driver()->moveToThread(thread.get());
+    QEventLoop loop;
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(nSeconds * 1000, &loop, &QEventLoop::quit);
+    thread->start();
+    if (!thread->isFinished())
+        loop.exec();
+    if (!thread->isFinished()) {
+        // Its read fails at once and its thread ends.
+        SessionSocketShutDown(nSocket);
+        thread->wait();
+        bAnswered = false;
+    }
+    if (bAnswered)
+        return connection;
+    LogProbe(LOG_LEVEL_WARNING,
+        QStringLiteral("The open connection did not answer within %1 seconds: it is closed.").arg(nSeconds));
+    connection->Close();
+    return nullptr;
+}
+
+} // namespace ConnectionProbe
