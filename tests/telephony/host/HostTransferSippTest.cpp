@@ -79,6 +79,21 @@ protected:
         return held();
     }
 
+    // The customer's call with a swapped consultation talking, the customer held.
+    void ConsultSwapped()
+    {
+        // The three-party talk is a local mix, which needs the registration's Contact.
+        ASSERT_TRUE(caller.start("transfer_parties.xml", {}, 3, {"refusal", "none"}));
+        MyLoginConf.bRegisterToProxy = true;
+        ASSERT_TRUE(ValidateTelephony->EnableSIP());
+        ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState == STATE_ONLINE; })) << caller.errors().toStdString();
+        CallTheCustomer();
+        ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"), "3"));
+        ASSERT_TRUE(WaitUntil([] { return Tel().MyTransferCallInfo.tTransferState == TRANSFER_INCALL; }))
+            << caller.errors().toStdString();
+        ASSERT_TRUE(HeldAre(true, false));
+    }
+
     void EndRemainingLinesAndFinish()
     {
         for (int nLine : {0, 1})
@@ -194,16 +209,8 @@ TEST_F(HostAttendedSippTest, AJoinedConsultationHandsTheCustomerToTheConsultedPa
 
 TEST_F(HostAttendedSippTest, ASwappedTransferTalksToEitherPartyOrBothAndThenJoinsThem)
 {
-    // The three-party talk is a local mix, which needs the registration's Contact.
-    ASSERT_TRUE(caller.start("transfer_parties.xml", {}, 3, {"refusal", "none"}));
-    MyLoginConf.bRegisterToProxy = true;
-    ASSERT_TRUE(ValidateTelephony->EnableSIP());
-    ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState == STATE_ONLINE; })) << caller.errors().toStdString();
-    CallTheCustomer();
+    ASSERT_NO_FATAL_FAILURE(ConsultSwapped());
     TTransferCallInfo &transfer = Tel().MyTransferCallInfo;
-    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"), "3"));
-    ASSERT_TRUE(WaitUntil([&] { return transfer.tTransferState == TRANSFER_INCALL; })) << caller.errors().toStdString();
-    ASSERT_TRUE(HeldAre(true, false));
 
     struct Swap {
         int nIndex;
@@ -239,15 +246,8 @@ TEST_F(HostAttendedSippTest, ASwappedTransferTalksToEitherPartyOrBothAndThenJoin
 // takes no REFER before that is through.
 TEST_F(HostAttendedSippTest, AJoinRightAfterTheThreePartyTalkHandsTheCustomerOnOnceTheMixIsUp)
 {
-    ASSERT_TRUE(caller.start("transfer_parties.xml", {}, 3, {"refusal", "none"}));
-    MyLoginConf.bRegisterToProxy = true;
-    ASSERT_TRUE(ValidateTelephony->EnableSIP());
-    ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState == STATE_ONLINE; })) << caller.errors().toStdString();
-    CallTheCustomer();
+    ASSERT_NO_FATAL_FAILURE(ConsultSwapped());
     TTransferCallInfo &transfer = Tel().MyTransferCallInfo;
-    ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"), "3"));
-    ASSERT_TRUE(WaitUntil([&] { return transfer.tTransferState == TRANSFER_INCALL; })) << caller.errors().toStdString();
-    ASSERT_TRUE(HeldAre(true, false));
 
     ASSERT_TRUE(ValidateTelephony->ChangeSwappedLine(SWAPPED_LINE_BOTH));
     ASSERT_TRUE(ValidateTelephony->AttendedOrSwappedTransfer(SWAPPED_DIAL, QStringLiteral("11988887777"), "3"));
