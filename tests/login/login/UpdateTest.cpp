@@ -1,13 +1,20 @@
 #include "LoginCheckFixture.h"
+#include "support/FramingWindowManager.h"
 #include "support/ScriptedHttpServer.h"
 
 #include "core/records/Variables.h"
 #include "login/login/UpdateDigest.h"
+#include "login/login/frmUpdate.h"
 #include "login/DemoAgentLogin.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -141,6 +148,41 @@ TEST_F(UpdateTest, ANewerInstalledProgramIsBroughtBackToThePublishedOne)
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), sSetup);
     EXPECT_EQ(nProgramEndRequests, 1);
+}
+
+// The update window as the login first builds and shows it, under a window
+// manager that frames it: the window system knows it where it stands, so that
+// what opens over it (a box, a menu, the pointer's place) opens there; the
+// agent's cancel in its first second starts no download and the login goes on.
+TEST_F(UpdateTest, TheUpdateWindowIsKnownWhereItStandsFromItsFirstShowing)
+{
+    FramingWindowManager windowManager;
+    delete std::exchange(frmUpdate, nullptr);
+    server.Script(sSetupPath, {200, sSetup});
+    server.Script(sSetupPath + ".sha256", {200, DigestOf(sSetup)});
+    Publish(1, "Y");
+    notifier->scriptedButtons = {6};
+    QPoint cancelOnScreen;
+    QPoint cancelInWindow;
+    QTimer agent;
+    QObject::connect(&agent, &QTimer::timeout, [&] {
+        // The agent clicks once the window is on the screen.
+        if (!frmUpdate || !frmUpdate->isVisible() || !frmUpdate->windowHandle()->isExposed())
+            return;
+        agent.stop();
+        auto *cancel = frmUpdate->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
+        cancelOnScreen = cancel->mapToGlobal(QPoint());
+        cancelInWindow = frmUpdate->geometry().topLeft() + cancel->mapTo(frmUpdate, QPoint());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    agent.start(10);
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sDemoPassword));
+    ASSERT_FALSE(cancelInWindow.isNull()) << "the update window never showed";
+    EXPECT_EQ(cancelOnScreen, cancelInWindow) << "known at " << cancelOnScreen.x() << "," << cancelOnScreen.y()
+                                              << ", shown at " << cancelInWindow.x() << "," << cancelInWindow.y();
+    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("2081 - ")));
+    EXPECT_FALSE(QFile::exists(StoredSetup()));
 }
 
 TEST(UpdateDigestTest, OnlyAWellFormedEqualDigestMatches)
