@@ -141,12 +141,16 @@ inline constexpr TTextTriple MSG_2081{{
     u"2081 - The download of the new version failed.\rContact the system administrator.",
     u"2081 - Se produjo un error al descargar la nueva versión.\rPóngase en contacto con el administrador del "
     u"sistema."}};
-// Appended to 2056.
-inline constexpr TTextTriple VERSION_INSTALLED{{u"\rVersão instalada: ", u" - ", u"\rVersión instalada: "}};
-inline constexpr TTextTriple VERSION_PUBLISHED{{u"\r\rVersão disponibilizada: ", u" - ",
+// Appended to 2056; in English as the other lines of 2056, so that the
+// English question says what Yes does.
+inline constexpr TTextTriple VERSION_INSTALLED{{u"\rVersão instalada: ", u"\rInstalled version: ",
+                                                u"\rVersión instalada: "}};
+inline constexpr TTextTriple VERSION_PUBLISHED{{u"\r\rVersão disponibilizada: ", u"\r\rPublished version: ",
                                                 u"\r\rVersión disponible: "}};
-inline constexpr TTextTriple VERSION_UPDATE_NOW{{u"\r\rDeseja atualizar agora?", u" - ", u"\r\r¿Desea actualizar ahora?"}};
-inline constexpr TTextTriple VERSION_CALL_SUPERVISOR{{u"\r\rEntre em contato com seu supervisor.", u" - ",
+inline constexpr TTextTriple VERSION_UPDATE_NOW{{u"\r\rDeseja atualizar agora?", u"\r\rDo you want to update now?",
+                                                 u"\r\r¿Desea actualizar ahora?"}};
+inline constexpr TTextTriple VERSION_CALL_SUPERVISOR{{u"\r\rEntre em contato com seu supervisor.",
+                                                      u"\r\rContact your supervisor.",
                                                       u" - \r\rPóngase en contacto con su supervisor."}};
 // A verified setup this platform cannot run: the agent is told where it
 // lies; head + the file's path + tail.

@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -183,6 +184,43 @@ TEST_F(UpdateTest, TheUpdateWindowIsKnownWhereItStandsFromItsFirstShowing)
     EXPECT_TRUE(server.requests.isEmpty());
     EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("2081 - ")));
     EXPECT_FALSE(QFile::exists(StoredSetup()));
+}
+
+// An English agent reads what the update asks and why it stops: both versions,
+// the question, the supervisor; and the update window's captions.
+TEST_F(UpdateTest, AnEnglishAgentReadsTheVersionsTheQuestionAndTheWindowInEnglish)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 2 WHERE login = 'checagem'"),
+                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 1 WHERE login = 'checagem'"));
+    const QString sVersions = QStringLiteral("2056 - The version of this application is not the official production "
+                                             "version.\r\rInstalled version: 1.0.0\r\rPublished version: 9.9.9");
+    Publish(1, "Y");
+    notifier->scriptedButtons = {7};
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sDemoPassword));
+    EXPECT_EQ(Boxes().value(0).toStdString(), (sVersions + QStringLiteral("\r\rDo you want to update now?")).toStdString());
+
+    // A demanded update whose setup is missing.
+    server.Script(sSetupPath, {404, {}});
+    Publish(0, "N");
+    notifier->messages.clear();
+    nLoginAttempts = 0;
+    QStringList vCaptions;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        if (!frmUpdate || !frmUpdate->isVisible())
+            return;
+        reader.stop();
+        for (const char *sCaption : {"lblCurrentVersionDesc", "lblNewVersionDesc"})
+            vCaptions.append(frmUpdate->findChild<QLabel *>(QString::fromLatin1(sCaption))->text());
+    });
+    reader.start(10);
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sDemoPassword));
+    EXPECT_EQ(vCaptions.join(QLatin1Char('|')).toStdString(), "Installed Version|Published Version");
+    EXPECT_EQ(Boxes().join(QLatin1Char('|')).toStdString(),
+              (QStringLiteral("2081 - The download of the new version failed.\rContact the system administrator.|") +
+               sVersions + QStringLiteral("\r\rContact your supervisor."))
+                  .toStdString());
+    EXPECT_EQ(nProgramEndRequests, 1);
 }
 
 TEST(UpdateDigestTest, OnlyAWellFormedEqualDigestMatches)
