@@ -57,7 +57,7 @@ QLabel *Separator(QWidget *parent, const char *sName)
 
 } // namespace
 
-TfrmUpdate::TfrmUpdate(QWidget *parent) : QDialog(parent)
+TfrmUpdate::TfrmUpdate(QWidget *parent) : SmallWindow(parent)
 {
     SmallWindowLook::SetUpFrame(this, "frmUpdate",
                                 QStringLiteral("#lblCurrentVersionDesc, #lblCurrentVersionValue, #lblProgressInfo "

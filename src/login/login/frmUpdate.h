@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "login/windows/SmallWindow.h"
 
 class QLabel;
 class QProgressBar;
@@ -9,7 +9,7 @@ class UpdateDownload;
 
 // The update window (frmUpdate): the installed and the published version, and
 // the progress of the new setup's download, which the agent may cancel.
-class TfrmUpdate : public QDialog
+class TfrmUpdate : public SmallWindow
 {
 public:
     explicit TfrmUpdate(QWidget *parent = nullptr);

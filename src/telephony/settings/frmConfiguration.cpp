@@ -81,7 +81,7 @@ std::optional<QString> Chosen(const QListWidget *list)
 
 } // namespace
 
-TfrmConfiguration::TfrmConfiguration(QWidget *parent) : QDialog(parent)
+TfrmConfiguration::TfrmConfiguration(QWidget *parent) : SmallWindow(parent)
 {
     setObjectName(QStringLiteral("frmConfiguration"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -179,10 +179,11 @@ void TfrmConfiguration::AddPageButtons(QWidget *tab, QGroupBox *outer)
             page.outer = outer;
 }
 
-void TfrmConfiguration::showEvent(QShowEvent *event)
+void TfrmConfiguration::setVisible(bool bVisible)
 {
-    SwallowErrors("FormShow", [this] { FormShow(); });
-    QDialog::showEvent(event);
+    if (bVisible && !isVisible())
+        SwallowErrors("FormShow", [this] { FormShow(); });
+    SmallWindow::setVisible(bVisible);
 }
 
 void TfrmConfiguration::FormShow()

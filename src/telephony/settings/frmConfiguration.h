@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "login/windows/SmallWindow.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -18,7 +19,7 @@ class QWidget;
 // devices chosen and stored on save, and the notification switches, which
 // take effect as each box is clicked. Made once at start-up; every show
 // rebuilds texts, lists and values from the current records.
-class TfrmConfiguration : public QDialog
+class TfrmConfiguration : public SmallWindow
 {
 public:
     explicit TfrmConfiguration(QWidget *parent = nullptr);
@@ -32,8 +33,10 @@ public:
     // Checks the three device lists, stores the choice and closes with OK.
     void SaveClick();
 
+    // Each showing fills, lays out and sizes the dialog before it is placed and shown.
+    void setVisible(bool bVisible) override;
+
 protected:
-    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

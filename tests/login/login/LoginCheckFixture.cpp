@@ -43,6 +43,8 @@ void LoginCheckFixture::TearDown()
     SetPasswordChangeWindow(nullptr);
     StopBackgroundWork();
     ExpectNoLogLineHolds(vSecrets);
+    // A login set the agent's language: the tests after it start in Portuguese.
+    nLanguage = 0;
     DevDatabaseFixture::TearDown();
 }
 

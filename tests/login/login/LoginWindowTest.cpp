@@ -1,5 +1,5 @@
-#include "FramingWindowManager.h"
 #include "LoginCheckFixture.h"
+#include "support/FramingWindowManager.h"
 #include "support/ScriptedHttpServer.h"
 
 #include "core/records/Variables.h"

@@ -1,13 +1,21 @@
 #include "LoginCheckFixture.h"
+#include "support/FramingWindowManager.h"
 #include "support/ScriptedHttpServer.h"
 
 #include "core/records/Variables.h"
 #include "login/login/UpdateDigest.h"
+#include "login/login/frmUpdate.h"
 #include "login/DemoAgentLogin.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -155,6 +163,78 @@ TEST_F(UpdateTest, ANewerInstalledProgramIsBroughtBackToThePublishedOne)
     QFile stored(MyAppInfo.sUserHomePath + QStringLiteral("TempFiles/Update/Setup_QuorvelKytAgent-0.9.12.exe"));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), sSetup);
+    EXPECT_EQ(nProgramEndRequests, 1);
+}
+
+// The update window as the login first builds and shows it, under a window
+// manager that frames it: the window system knows it where it stands, so that
+// what opens over it (a box, a menu, the pointer's place) opens there; the
+// agent's cancel in its first second starts no download and the login goes on.
+TEST_F(UpdateTest, TheUpdateWindowIsKnownWhereItStandsFromItsFirstShowing)
+{
+    FramingWindowManager windowManager;
+    delete std::exchange(frmUpdate, nullptr);
+    server.Script(sSetupPath, {200, sSetup});
+    server.Script(sSetupPath + ".sha256", {200, DigestOf(sSetup)});
+    Publish(1, "Y");
+    notifier->scriptedButtons = {6};
+    QPoint cancelOnScreen;
+    QPoint cancelInWindow;
+    QTimer agent;
+    QObject::connect(&agent, &QTimer::timeout, [&] {
+        // The agent clicks once the window is on the screen.
+        if (!frmUpdate || !frmUpdate->isVisible() || !frmUpdate->windowHandle()->isExposed())
+            return;
+        agent.stop();
+        auto *cancel = frmUpdate->findChild<QPushButton *>(QStringLiteral("cmdCancel"));
+        cancelOnScreen = cancel->mapToGlobal(QPoint());
+        cancelInWindow = frmUpdate->geometry().topLeft() + cancel->mapTo(frmUpdate, QPoint());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    agent.start(10);
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sDemoPassword));
+    ASSERT_FALSE(cancelInWindow.isNull()) << "the update window never showed";
+    EXPECT_EQ(cancelOnScreen, cancelInWindow) << "known at " << cancelOnScreen.x() << "," << cancelOnScreen.y()
+                                              << ", shown at " << cancelInWindow.x() << "," << cancelInWindow.y();
+    EXPECT_TRUE(server.requests.isEmpty());
+    EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("2081 - ")));
+    EXPECT_FALSE(QFile::exists(StoredSetup()));
+}
+
+// An English agent reads what the update asks and why it stops: both versions,
+// the question, the supervisor; and the update window's captions.
+TEST_F(UpdateTest, AnEnglishAgentReadsTheVersionsTheQuestionAndTheWindowInEnglish)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 2 WHERE login = 'checagem'"),
+                    QStringLiteral("UPDATE tovi_work_colaborador_conf SET agente_idioma = 1 WHERE login = 'checagem'"));
+    const QString sVersions = QStringLiteral("2056 - The version of this application is not the official production "
+                                             "version.\r\rInstalled version: 1.0.0\r\rAvailable version: 9.9.9");
+    Publish(1, "Y");
+    notifier->scriptedButtons = {7};
+    EXPECT_TRUE(Login(QStringLiteral("checagem"), sDemoPassword));
+    EXPECT_EQ(Boxes().value(0).toStdString(), (sVersions + QStringLiteral("\r\rDo you want to update now?")).toStdString());
+
+    // A demanded update whose setup is missing.
+    server.Script(sSetupPath, {404, {}});
+    Publish(0, "N");
+    notifier->messages.clear();
+    nLoginAttempts = 0;
+    QStringList vCaptions;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        if (!frmUpdate || !frmUpdate->isVisible())
+            return;
+        reader.stop();
+        for (const char *sCaption : {"lblCurrentVersionDesc", "lblNewVersionDesc"})
+            vCaptions.append(frmUpdate->findChild<QLabel *>(QString::fromLatin1(sCaption))->text());
+    });
+    reader.start(10);
+    EXPECT_FALSE(Login(QStringLiteral("checagem"), sDemoPassword));
+    EXPECT_EQ(vCaptions.join(QLatin1Char('|')).toStdString(), "Installed Version|Available Version");
+    EXPECT_EQ(Boxes().join(QLatin1Char('|')).toStdString(),
+              (QStringLiteral("2081 - The download of the new version failed.\rContact the system administrator.|") +
+               sVersions + QStringLiteral("\r\rContact your supervisor."))
+                  .toStdString());
     EXPECT_EQ(nProgramEndRequests, 1);
 }
 

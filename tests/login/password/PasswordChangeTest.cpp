@@ -1,5 +1,5 @@
-#include "FramingWindowManager.h"
 #include "PasswordWindowFixture.h"
+#include "support/FramingWindowManager.h"
 
 #include "core/records/Variables.h"
 #include "core/util/Util.h"

@@ -132,30 +132,37 @@ TEST_F(ConfigurationDialogTest, AListWithoutAChoiceStopsTheSaveAndKeepsTheDevice
         const char *sCode;
         const char *sSaveButton;
         bool bInKept, bOutKept;
-    } vCases[] = {{"lstAudioIn", "2127", "cmdSaveAccount", false, false},
-                  {"lstAudioOut", "2128", "cmdSaveCodecs", true, false},
-                  {"lstAudioRing", "2129", "cmdSaveGeneral", true, true}};
+        const char *sEnglish;
+    } vCases[] = {{"lstAudioIn", "2127", "cmdSaveAccount", false, false, "2127 - You must select an Input Device."},
+                  {"lstAudioOut", "2128", "cmdSaveCodecs", true, false, "2128 - You must select an Output Device."},
+                  {"lstAudioRing", "2129", "cmdSaveGeneral", true, true, "2129 - You must select a Ringing Device."}};
     dialog.show();
     const QString sBefore = Config();
     for (const auto &c : vCases) {
-        SCOPED_TRACE(c.sList);
-        MyConfigInfo.sAudioDeviceIn = MyConfigInfo.sAudioDeviceOut = MyConfigInfo.sAudioDeviceRing = QStringLiteral("old");
-        dialog.show();
-        notifier.messages.clear();
-        auto *list = Control<QListWidget>(QString::fromLatin1(c.sList));
-        list->clearSelection();
-        list->setCurrentItem(nullptr);
-        dialog.ShowPage(QStringLiteral("pnlCmdGeneral"));
-        QTest::mouseClick(Control<QPushButton>(QString::fromLatin1(c.sSaveButton)), Qt::LeftButton);
-        ASSERT_EQ(notifier.messages.size(), 1);
-        EXPECT_TRUE(notifier.messages.at(0).sText.startsWith(QLatin1StringView(c.sCode)));
-        EXPECT_EQ(ShownPage(), QStringLiteral("tabDevices"));
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(MyConfigInfo.sAudioDeviceIn, c.bInKept ? vInputs.at(1) : QStringLiteral("old"));
-        EXPECT_EQ(MyConfigInfo.sAudioDeviceOut, c.bOutKept ? vOutputs.at(2) : QStringLiteral("old"));
-        EXPECT_EQ(MyConfigInfo.sAudioDeviceRing, QStringLiteral("old"));
-        EXPECT_EQ(Config(), sBefore);
-        dialog.reject();
+        for (const int nLang : {LANGUAGE_BR, LANGUAGE_US}) {
+            SCOPED_TRACE(std::string(c.sList) + (nLang == LANGUAGE_US ? " in English" : ""));
+            nLanguage = nLang;
+            MyConfigInfo.sAudioDeviceIn = MyConfigInfo.sAudioDeviceOut = MyConfigInfo.sAudioDeviceRing =
+                QStringLiteral("old");
+            dialog.show();
+            notifier.messages.clear();
+            auto *list = Control<QListWidget>(QString::fromLatin1(c.sList));
+            list->clearSelection();
+            list->setCurrentItem(nullptr);
+            dialog.ShowPage(QStringLiteral("pnlCmdGeneral"));
+            QTest::mouseClick(Control<QPushButton>(QString::fromLatin1(c.sSaveButton)), Qt::LeftButton);
+            ASSERT_EQ(notifier.messages.size(), 1);
+            EXPECT_TRUE(notifier.messages.at(0).sText.startsWith(QLatin1StringView(c.sCode)));
+            if (nLang == LANGUAGE_US)
+                EXPECT_EQ(notifier.messages.at(0).sText.toStdString(), c.sEnglish);
+            EXPECT_EQ(ShownPage(), QStringLiteral("tabDevices"));
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(MyConfigInfo.sAudioDeviceIn, c.bInKept ? vInputs.at(1) : QStringLiteral("old"));
+            EXPECT_EQ(MyConfigInfo.sAudioDeviceOut, c.bOutKept ? vOutputs.at(2) : QStringLiteral("old"));
+            EXPECT_EQ(MyConfigInfo.sAudioDeviceRing, QStringLiteral("old"));
+            EXPECT_EQ(Config(), sBefore);
+            dialog.reject();
+        }
     }
 }
 

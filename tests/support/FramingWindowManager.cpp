@@ -1,4 +1,4 @@
-#include "FramingWindowManager.h"
+#include "support/FramingWindowManager.h"
 
 #include <QCoreApplication>
 #include <QEvent>
