@@ -67,6 +67,11 @@ quint16 DevDatabaseFixture::DatabasePort()
     return static_cast<quint16>(nPort > 0 ? nPort : 53306);
 }
 
+DatabaseSettings DevDatabaseFixture::Settings()
+{
+    return DevelopmentDatabase(DatabasePort());
+}
+
 QString DevDatabaseFixture::DatabaseName()
 {
     QString sWhyNot;

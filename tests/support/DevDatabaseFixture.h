@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/DatabaseSettings.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
 
@@ -19,6 +20,8 @@ public:
     static quint16 DatabasePort();
     // The test process's own copy of the development database.
     static QString DatabaseName();
+    // How to reach that copy.
+    static DatabaseSettings Settings();
 
 protected:
     void SetUp() override;

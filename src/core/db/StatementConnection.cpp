@@ -97,3 +97,8 @@ void StatementConnection::CloseKept()
     if (kept && !bKeptInUse)
         kept->Close();
 }
+
+bool StatementConnection::IsKept(const DatabaseConnection &connection)
+{
+    return &connection == kept;
+}

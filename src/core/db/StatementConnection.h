@@ -29,6 +29,7 @@ public:
 
     // Closes the kept connection (the program's end does it by itself).
     static void CloseKept();
+    static bool IsKept(const DatabaseConnection &connection);
 
 private:
     DatabaseConnection *connection;

@@ -6,7 +6,9 @@
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
 
+#include <QSqlRecord>
 #include <QThread>
+#include <QTimer>
 
 #include <chrono>
 #include <thread>
@@ -163,6 +165,67 @@ TEST_F(KeptConnectionTest, ChangedAccountIsCheckedByTheServerInsteadOfRidingTheO
     const QString sAgain = ConnectionId();
     EXPECT_FALSE(sAgain.isEmpty());
     EXPECT_NE(sAgain, sFirst);
+}
+
+struct ServedSelectCase {
+    const char *sWhat;
+    QString sSQL;
+    bool bRuns;
+    // Each row's cells as text, "<null>" for a NULL; or a part of the error.
+    QStringList vRows;
+};
+
+TEST_F(KeptConnectionTest, ASelectTheDatabaseHoldsPastAMomentKeepsTheWindowsTimersAndGivesItsRowsAsBefore)
+{
+    const QString sRows = QStringLiteral("SELECT CAST(12.50 AS DECIMAL(10,2)) AS d, NULL AS n, 'Ação é' AS t "
+                                         "UNION ALL SELECT 0.05, 'x', ''");
+    const QList<ServedSelectCase> cases{
+        {"a decimal, a NULL and accents, held past the moment",
+         QStringLiteral("SELECT * FROM (%1) r WHERE SLEEP(0.3) = 0").arg(sRows), true,
+         {QStringLiteral("12.50|<null>|Ação é"), QStringLiteral("0.05|x|")}},
+        {"the same at once", sRows, true, {QStringLiteral("12.50|<null>|Ação é"), QStringLiteral("0.05|x|")}},
+        {"an empty result", QStringLiteral("SELECT 1 AS a FROM DUAL WHERE 1 = 0"), true, {}},
+        {"a failing statement", QStringLiteral("SELECT no_such_column FROM tovi_kytagent_dev_datatalk"), false,
+         {QStringLiteral("Unknown column 'no_such_column'")}},
+    };
+    int nTicks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&nTicks] { ++nTicks; });
+    tick.start(50);
+    for (const ServedSelectCase &test : cases) {
+        SCOPED_TRACE(test.sWhat);
+        nTicks = 0;
+        StatementConnection connection;
+        DatabaseQuery query;
+        query.SetSQL(test.sSQL);
+        const bool bRan =
+            dtmDataTalk->Execute(connection.Get(), query, SQL_TYPE_SELECT, false, TARGET_DATABASE_MASTER, false);
+        ASSERT_EQ(bRan, test.bRuns);
+        if (!bRan) {
+            EXPECT_TRUE(query.LastError().bFailed);
+            EXPECT_TRUE(query.LastError().sText.contains(test.vRows.value(0))) << query.LastError().sText.toStdString();
+            continue;
+        }
+        if (test.sSQL.contains(QStringLiteral("SLEEP")))
+            EXPECT_GE(nTicks, 3) << "the timers stood still while the select was held";
+        EXPECT_EQ(query.RecordCount(), test.vRows.size());
+        QSqlQuery &rows = query.Rows();
+        EXPECT_EQ(rows.at(), QSql::BeforeFirstRow);
+        QStringList vRead;
+        while (rows.next()) {
+            QStringList vCells;
+            for (int nColumn = 0; nColumn < rows.record().count(); ++nColumn)
+                vCells.append(rows.isNull(nColumn) ? QStringLiteral("<null>") : rows.value(nColumn).toString());
+            vRead.append(vCells.join(QLatin1Char('|')));
+        }
+        EXPECT_EQ(vRead, test.vRows);
+        if (!test.vRows.isEmpty()) {
+            // Walked back, as the readers that count first do.
+            ASSERT_TRUE(rows.seek(0));
+            EXPECT_EQ(rows.value(QStringLiteral("d")).toString(), QStringLiteral("12.50"));
+        }
+        connection.Done();
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "login/lock/frmUnlock.h"
 #include "login/password/PasswordWindowSeams.h"
 #include "login/DemoAgentLogin.h"
+#include "support/TableHold.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -95,6 +96,63 @@ TEST_F(PasswordChangeTest, ChangeStoresTheNewHashAndTheLoginThenTakesOnlyTheNewP
     nLoginAttempts = 0;
     EXPECT_FALSE(Login(QStringLiteral("senhatroca"), sNewPassword));
     EXPECT_FALSE(LogLinesWith(sLoginChecksPassed).isEmpty());
+}
+
+// Counts the window's repaints.
+class PaintCount : public QObject
+{
+public:
+    int nPaints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++nPaints;
+        return false;
+    }
+};
+
+TEST_F(PasswordChangeTest, NextWhileTheAgentsRowIsHeldKeepsTheWindowAnsweringAndGoesOnWhenItIsLetGo)
+{
+    using namespace std::chrono_literals;
+    RestoreAtEnd(940, QStringLiteral("Qual a sua comida favorita?"), QStringLiteral("Feijoada"));
+    TfrmChangePass &form = Show(QStringLiteral("senhatroca"), false);
+    form.txtOldPassword->setText(sOldPassword);
+    form.txtNewPassword->setText(sNewPassword);
+    form.txtNewPasswordConfirmation->setText(sNewPassword);
+    PaintCount paints;
+    form.installEventFilter(&paints);
+
+    TableHold hold(Settings(), QStringLiteral("tovi_work_colaborador_conf"), 10s);
+    ASSERT_TRUE(hold.Held());
+    int nTicks = 0;
+    int nPaintsHeld = -1;
+    bool bOpenAfterCancel = false;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++nTicks;
+        form.update();
+        if (nTicks == 4)
+            Click(form.pnlCancel);
+        if (nTicks == 10) {
+            nPaintsHeld = paints.nPaints;
+            bOpenAfterCancel = form.isVisible();
+            hold.Release();
+        }
+    });
+    tick.start(50);
+    // PRÓXIMO reads the agent's row, which the other session holds.
+    Click(form.pnlChangePassword);
+    tick.stop();
+
+    EXPECT_GE(nTicks, 10) << "the window's timers stood still while the row was held";
+    EXPECT_GT(nPaintsHeld, 0) << "the window was not repainted while the row was held";
+    EXPECT_TRUE(bOpenAfterCancel) << "a click on CANCELAR was taken during the read";
+    ASSERT_EQ(form.pnlChangePassword->text(), QStringLiteral("ALTERAR")) << Boxes().join('|').toStdString();
+    ChooseQuestion(QStringLiteral("Qual a sua cor favorita?"), QStringLiteral("Lasanha"));
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1016 - Senha alterada com sucesso!")});
+    EXPECT_EQ(StoredHash(940), HashOf(sNewPassword));
 }
 
 struct PasswordRefusalCase {

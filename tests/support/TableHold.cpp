@@ -1,0 +1,52 @@
+#include "support/TableHold.h"
+
+#include "platform/db/DatabaseConnection.h"
+#include "platform/db/DatabaseQuery.h"
+
+TableHold::TableHold(const DatabaseSettings &settings, const QString &sTable, std::chrono::milliseconds limit)
+    : thread([this, settings, sTable, limit] { Hold(settings, sTable, limit); })
+{
+    std::unique_lock guard(lock);
+    changed.wait(guard, [this] { return bStarted; });
+}
+
+TableHold::~TableHold()
+{
+    Release();
+    thread.join();
+}
+
+bool TableHold::Held() const
+{
+    const std::lock_guard guard(lock);
+    return bHeld;
+}
+
+void TableHold::Release()
+{
+    const std::lock_guard guard(lock);
+    bReleased = true;
+    changed.notify_all();
+}
+
+void TableHold::Hold(const DatabaseSettings &settings, const QString &sTable, std::chrono::milliseconds limit)
+{
+    DatabaseConnection connection;
+    DatabaseQuery query;
+    bool bLocked = false;
+    if (connection.Open(settings)) {
+        query.Attach(connection);
+        query.SetSQL(QStringLiteral("LOCK TABLES ") + sTable + QStringLiteral(" WRITE"));
+        bLocked = query.ExecSQL();
+    }
+    std::unique_lock guard(lock);
+    bStarted = true;
+    bHeld = bLocked;
+    changed.notify_all();
+    changed.wait_for(guard, limit, [this] { return bReleased; });
+    guard.unlock();
+    if (bLocked) {
+        query.SetSQL(QStringLiteral("UNLOCK TABLES"));
+        query.ExecSQL();
+    }
+}
