@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QSqlDriver>
 #include <QThread>
 #include <QTimer>
 
@@ -50,7 +49,7 @@ void Open(Opening *opening, QThread *owner)
     std::lock_guard guard(opening->lock);
     if (!bOpened || opening->bGivenUp)
         return; // freed here, on the thread that opened it
-    connection->Handle().driver()->moveToThread(owner);
+    connection->MoveToThread(owner);
     opening->opened = std::move(connection);
     Log(LOG_LEVEL_VERBOSE, QStringLiteral("The connection is open ahead of the first statement."));
 }

@@ -5,7 +5,6 @@
 #include "platform/db/SessionSocket.h"
 
 #include <QEventLoop>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
@@ -38,9 +37,9 @@ std::unique_ptr<DatabaseConnection> Answered(std::unique_ptr<DatabaseConnection>
             QSqlQuery probe(asked->Handle());
             bAnswered = probe.exec(QStringLiteral("SELECT 1"));
         }
-        asked->Handle().driver()->moveToThread(owner);
+        asked->MoveToThread(owner);
     }));
-    connection->Handle().driver()->moveToThread(thread.get());
+    connection->MoveToThread(thread.get());
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     QTimer::singleShot(nSeconds * 1000, &loop, &QEventLoop::quit);

@@ -9,8 +9,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QThread>
 
 #include <exception>
@@ -27,13 +25,6 @@ bool Lends(const DatabaseConnection &connection)
 {
     const QCoreApplication *app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread() && StatementConnection::IsKept(connection);
-}
-
-void MoveDriver(const DatabaseConnection &connection, QThread *to)
-{
-    const QSqlDatabase handle = connection.Handle();
-    if (handle.isValid())
-        handle.driver()->moveToThread(to);
 }
 
 bool IsUserInput(const QEvent &event)
@@ -118,7 +109,7 @@ void Run(DatabaseConnection &connection, const std::function<void()> &roundTrip)
         } catch (...) {
             failure = std::current_exception();
         }
-        MoveDriver(connection, home);
+        connection.MoveToThread(home);
     }));
     worker->start();
     if (!worker->isRunning() && !worker->isFinished()) {
@@ -126,7 +117,7 @@ void Run(DatabaseConnection &connection, const std::function<void()> &roundTrip)
         roundTrip();
         return;
     }
-    MoveDriver(connection, worker.get());
+    connection.MoveToThread(worker.get());
     lent.release();
     if (!worker->wait(QDeadlineTimer(nGraceMs)))
         WaitAnswering(*worker);

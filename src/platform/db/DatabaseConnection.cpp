@@ -3,6 +3,7 @@
 #include "platform/db/ServerError.h"
 #include "platform/db/SessionSocket.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -145,6 +146,13 @@ const DatabaseError &DatabaseConnection::LastError() const
 QSqlDatabase DatabaseConnection::Handle() const
 {
     return QSqlDatabase::database(sConnectionName, false);
+}
+
+void DatabaseConnection::MoveToThread(QThread *thread) const
+{
+    const QSqlDatabase handle = Handle();
+    if (handle.isValid())
+        handle.driver()->moveToThread(thread);
 }
 
 quint64 DatabaseConnection::SessionId() const

@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QThread;
+
 // One database connection, usable only on the thread that opens it. Queries
 // and procedures attached to it must be freed before it.
 class DatabaseConnection
@@ -39,6 +41,9 @@ public:
 
     const DatabaseError &LastError() const;
     QSqlDatabase Handle() const;
+    // Hands the connection to another thread, which alone may use it from
+    // here until it hands it on. Nothing when there is no connection.
+    void MoveToThread(QThread *thread) const;
     // Changes at every successful open, so prepared calls know to prepare again.
     quint64 SessionId() const;
 
