@@ -3,6 +3,7 @@
 #include "core/log/Logger.h"
 #include "platform/ui/browser/BrowserEngine.h"
 #include "platform/ui/controls/ClosedListWheel.h"
+#include "platform/ui/controls/MaskedFieldClick.h"
 
 #include <exception>
 
@@ -28,6 +29,7 @@ QString Describe(const QObject *sender)
 KytApplication::KytApplication(int &argc, char **argv) : QApplication(BeforeApplication(argc), argv)
 {
     ClosedListWheel::Install();
+    MaskedFieldClick::Install();
 }
 
 bool KytApplication::notify(QObject *receiver, QEvent *event)

@@ -37,7 +37,7 @@ TEST_F(ContactViewTest, AgentOpensPersonCompanyAndNewContactIntoFullViews)
     program.SetEnvironment(QStringLiteral("KYT_CONTACTVIEW_SHOTS"), QStringLiteral(KYT_SHOTS));
     ASSERT_TRUE(program.Start(QStringLiteral(KYT_CONTACTVIEW_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
     for (const char *step : {"login-window", "registered", "available", "contacts", "person", "browsed", "company",
-                             "new-contact"})
+                             "new-contact", "cpf", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
     SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
@@ -81,6 +81,7 @@ TEST_F(ContactViewTest, AgentOpensPersonCompanyAndNewContactIntoFullViews)
     EXPECT_EQ(fact("company-size"), QStringLiteral("2")) << story;
     EXPECT_EQ(fact("new-title"), QStringLiteral("ADICIONAR CONTATO - Informações")) << story;
     EXPECT_EQ(fact("new-focus"), QStringLiteral("cboContactsContactsViewMainPersonalContactTypeValue_0")) << story;
+    EXPECT_EQ(fact("new-cpf"), QStringLiteral("111.444.777-35")) << story;
 }
 
 } // namespace

@@ -33,6 +33,13 @@ void Click(const char *window, const char *control)
     QTest::mouseClick(Child(window, control), Qt::LeftButton);
 }
 
+void ClickAtTheWindow(const QWidget *control, QPoint at)
+{
+    QWidget *top = control->window();
+    const QPoint point = at == QPoint(-1, -1) ? control->rect().center() : at;
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, control->mapTo(top, point));
+}
+
 void TypeInto(const char *window, const char *field, const QString &sText)
 {
     auto *edit = Child<QLineEdit>(window, field);

@@ -18,6 +18,10 @@ Widget *Child(const char *window, const char *name)
     return shown ? shown->findChild<Widget *>(QString::fromLatin1(name)) : nullptr;
 }
 void Click(const char *window, const char *control);
+// A left press and release the way the window system delivers them: to the
+// control's window at that point of the control (its centre by default), so
+// that Qt hands them to what lies there, an open list or menu first.
+void ClickAtTheWindow(const QWidget *control, QPoint at = QPoint(-1, -1));
 void TypeInto(const char *window, const char *field, const QString &sText);
 // Types the user and password into the window's fields and presses its button.
 void LogIn(const char *window, const char *button, const QString &sUser, const QString &sPassword);

@@ -209,8 +209,19 @@ std::vector<Step> Script()
              Say(QStringLiteral("FACT new-title ") + c.lblContactsContactsViewTitle->text());
              Say(QStringLiteral("FACT new-focus ") + frmPrincipal->focusWidget()->objectName());
              c.cboContactsContactsViewMainPersonalContactTypeValue->hidePopup();
+             WorkingAgent::MainWindow()->activateWindow();
+         }},
+        {"cpf", [] { return QApplication::activeWindow() == WorkingAgent::MainWindow(); },
+         [] {
+             // The agent clicks into the empty CPF, towards its right end, and types its digits.
+             QLineEdit *cpf = View0().txtContactsContactsViewMainPersonalDoc1Value;
+             DriverTools::ClickAtTheWindow(cpf, QPoint(cpf->width() - 10, cpf->height() / 2));
+             WorkingAgent::Type(QStringLiteral("11144477735"));
+             Say(QStringLiteral("FACT new-cpf ") + cpf->displayText());
+             cpf->clear();
              Shoot(QStringLiteral("New"), OpenNew);
          }},
+        {"done", [] { return true; }, [] {}},
     });
     return vSteps;
 }

@@ -1,0 +1,69 @@
+#include "platform/ui/controls/MaskedFieldClick.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+
+struct MaskPlaces {
+    int nFirstFree = 0;
+    // What the field's text reads with nothing typed: its fixed characters.
+    QString sNothingTyped;
+};
+
+// Reads an input mask the way the field does: the characters that take
+// input, the case switches that take no place, an escaped fixed character,
+// and the blank character after ';' that ends it.
+MaskPlaces PlacesOf(const QString &sMask)
+{
+    static const QString sInputChars = QStringLiteral("AaNnXx90DdHhBb#");
+    MaskPlaces places;
+    places.nFirstFree = -1;
+    int nPlace = 0;
+    for (qsizetype n = 0; n < sMask.size(); ++n) {
+        QChar cMask = sMask.at(n);
+        if (cMask == u';')
+            break;
+        if (cMask == u'<' || cMask == u'>' || cMask == u'!')
+            continue;
+        if (cMask == u'\\' && n + 1 < sMask.size()) {
+            cMask = sMask.at(++n);
+        } else if (sInputChars.contains(cMask)) {
+            if (places.nFirstFree < 0)
+                places.nFirstFree = nPlace;
+            ++nPlace;
+            continue;
+        }
+        places.sNothingTyped += cMask;
+        ++nPlace;
+    }
+    if (places.nFirstFree < 0)
+        places.nFirstFree = nPlace;
+    return places;
+}
+
+} // namespace
+
+void MaskedFieldClick::Install()
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(new MaskedFieldClick(app));
+}
+
+bool MaskedFieldClick::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonRelease ||
+        static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        return false;
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    if (!field || field->inputMask().isEmpty() || field->isReadOnly() || !field->isEnabled() ||
+        field->hasSelectedText())
+        return false;
+    const MaskPlaces places = PlacesOf(field->inputMask());
+    // The release comes after the press placed the cursor; the field keeps
+    // the place where something is already typed.
+    if (field->text() == places.sNothingTyped)
+        field->setCursorPosition(places.nFirstFree);
+    return false;
+}
