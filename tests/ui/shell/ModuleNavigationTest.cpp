@@ -125,21 +125,36 @@ TEST_F(ModuleNavigationTest, AMenuItemThatCannotOpenLooksDisabled)
 }
 
 // Whatever frame the desktop draws around the window (none here), a click on
-// the CRM or self-management button opens its menu right under the button.
-TEST_F(ModuleNavigationTest, AClickOpensTheButtonsMenuRightUnderIt)
+// the CRM or self-management button opens its menu right under the button;
+// the self-management menu, wider than its button at the window's right
+// end, ends at the window's edge instead of past it.
+TEST_F(ModuleNavigationTest, AClickOpensTheButtonsMenuRightUnderItInsideTheWindow)
 {
     window->moduleButtons->Translate();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Both buttons on the test screen, with room for the menu below them.
     window->move(-600, 0);
-    for (const auto &[button, menu] : {std::pair{buttons->pnlCmdCRM, buttons->mnuCRM},
-                                       std::pair{buttons->pnlCmdSelfManagement, buttons->mnuSelfManagement}}) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-        EXPECT_EQ(menu->pos(), button->mapToGlobal(QPoint(0, button->height())));
-        menu->hide();
+    const int nWindowRight = window->mapToGlobal(QPoint(window->width(), 0)).x();
+    struct Case {
+        ModuleButton *button;
+        QMenu *menu;
+        bool bAtTheButtonsLeft;
+    };
+    for (const Case &c : {Case{buttons->pnlCmdCRM, buttons->mnuCRM, true},
+                          Case{buttons->pnlCmdSelfManagement, buttons->mnuSelfManagement, false}}) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, c.button->mapTo(window.get(), QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.menu));
+        const QPoint under = c.button->mapToGlobal(QPoint(0, c.button->height()));
+        EXPECT_EQ(c.menu->y(), under.y());
+        if (c.bAtTheButtonsLeft)
+            EXPECT_EQ(c.menu->x(), under.x());
+        else
+            EXPECT_EQ(c.menu->geometry().right() + 1, nWindowRight);
+        EXPECT_LE(c.menu->geometry().right() + 1, nWindowRight);
+        EXPECT_LT(c.menu->x(), c.button->mapToGlobal(QPoint(c.button->width(), 0)).x()) << "beside its button";
+        c.menu->hide();
     }
 }
 

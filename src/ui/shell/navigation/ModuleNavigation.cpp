@@ -5,6 +5,7 @@
 #include "core/validate/Validate.h"
 #include "login/windows/SmallWindowLook.h"
 #include "platform/ui/controls/PageControl.h"
+#include "platform/ui/controls/PopupPlace.h"
 #include "ui/shell/navigation/ModuleButton.h"
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/navigation/ModuleIcons.h"
@@ -198,10 +199,9 @@ void ModuleNavigation::cmdFaqClick()
 
 void ModuleNavigation::PopUpUnder(ModuleButton *button, const char *sMenu)
 {
-    // Right below the button, at its left edge.
-    const QPoint origin = WindowLayout::OuterOrigin(window) + button->mapTo(&window, QPoint(0, 0));
+    // Right below the button; the rightmost buttons' menus end at the window's edge.
     auto *menu = button->findChild<QMenu *>(QString::fromLatin1(sMenu));
-    menu->popup(QPoint(origin.x() + 8, origin.y() + button->height() + 31));
+    menu->popup(PopupPlace::Under(*button, menu->sizeHint()));
 }
 
 void ModuleNavigation::cmdCRMClick()
