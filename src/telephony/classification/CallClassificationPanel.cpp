@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/util/time/ClassificationDates.h"
+#include "platform/ui/controls/PopupPlace.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/classification/ClassificationImages.h"
@@ -16,6 +17,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -260,6 +262,13 @@ bool CallClassificationPanel::eventFilter(QObject *watched, QEvent *event)
                 watched == txtTelephonyCallClassDate ? txtTelephonyCallClassDateExit() : txtTelephonyCallClassHourExit();
         }
     }
+    // The date's calendar opens again at each click in the field, once the
+    // click is over: a pop-up opened while the button is still down loses
+    // the pointer to the field.
+    if (watched == txtTelephonyCallClassDate && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+        txtTelephonyCallClassDate->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+        QTimer::singleShot(0, this, &CallClassificationPanel::OpenCalendar);
     if (watched == imgTelephonyCallClassSubClassificationExecute &&
         (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
         imgTelephonyCallClassSubClassificationExecute->SetImageIndex(event->type() == QEvent::Enter ? 8 : 7);
@@ -357,21 +366,28 @@ void CallClassificationPanel::SetLeadPhoneText(int nRow, const QString &sText)
 
 void CallClassificationPanel::OpenCalendar()
 {
-    if (!txtTelephonyCallClassDate->isVisible())
+    QLineEdit *date = txtTelephonyCallClassDate;
+    if (!date->isVisible() || !date->isEnabled())
         return;
     // The calendar opens on the date the field shows.
-    if (const QDate tShown = ReadClassificationDate(txtTelephonyCallClassDate->displayText()); tShown.isValid())
+    if (const QDate tShown = ReadClassificationDate(date->displayText()); tShown.isValid())
         calendar->setSelectedDate(tShown);
     calendar->resize(calendar->sizeHint());
-    QRect place(txtTelephonyCallClassDate->mapToGlobal(QPoint(0, txtTelephonyCallClassDate->height())),
-                calendar->size());
-    // The calendar opens to the left of an open slide bar, never over the
-    // agenda chooser the date is picked for.
+    QRect place(PopupPlace::Under(*date, calendar->size()), calendar->size());
+    // The calendar opens beside an open slide bar, never over the agenda
+    // chooser the date is picked for: to its left, or to its right when the
+    // screen has no room on the left.
     const CallClassificationSlideBar *bar = pnlTelephonyCallClassificationSlideBar;
     if (bar && bar->isVisible()) {
         const QRect barPlace(bar->mapToGlobal(QPoint(0, 0)), bar->size());
-        if (place.intersects(barPlace))
-            place.moveRight(barPlace.left() - 1);
+        if (place.intersects(barPlace)) {
+            QRect left = place;
+            left.moveRight(barPlace.left() - 1);
+            QRect right = place;
+            right.moveLeft(barPlace.right() + 1);
+            left = PopupPlace::OnScreen(*date, left);
+            place = left.intersects(barPlace) ? PopupPlace::OnScreen(*date, right) : left;
+        }
     }
     calendar->move(place.topLeft());
     calendar->show();

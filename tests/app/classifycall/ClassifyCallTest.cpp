@@ -101,6 +101,33 @@ TEST_F(ClassifyCallTest, AKnownCustomersCallIsPoppedWithItsHistoryAndStoredAsThe
         EXPECT_EQ(vStored.first().value(nColumn), sValue) << "argument " << nColumn << "\n" << story;
 }
 
+// The wrap-up's lists and calendar under the mouse, with the window at the
+// screen's left edge: a list the program dropped down hangs below its box, so
+// a click on the box closes it and picks nothing; the call-back's calendar
+// opens whole on the screen beside the slide bar, and again at a click in its
+// date field once it was closed.
+TEST_F(ClassifyCallTest, TheWrapUpsListsPickOnlyWhatTheAgentClicksAndTheCalendarOpensAgainOnTheScreen)
+{
+    program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SHOTS"), QStringLiteral(KYT_SHOTS));
+    program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SCRIPT"), QStringLiteral("lists"));
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_CLASSIFY_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    for (const char *step : {"login-window", "registered", "available", "ringing", "wrap-up", "queues-open",
+                             "classifications-dropped", "classifications-open", "subclassifications-dropped",
+                             "calendar", "calendar-again", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+    const auto fact = [&](const char *sName) { return program.Facts(QString::fromLatin1(sName)).value(0); };
+
+    EXPECT_TRUE(program.Facts(QStringLiteral("missing")).isEmpty()) << story;
+    EXPECT_EQ(fact("box-clicked"), QStringLiteral("- 0")) << story;
+    EXPECT_EQ(fact("dropped"), QStringLiteral("- 1")) << story;
+    EXPECT_EQ(fact("calendar"), QStringLiteral("1 1 1")) << story;
+    EXPECT_EQ(fact("calendar-closed").left(1), QStringLiteral("0")) << story;
+    EXPECT_EQ(fact("calendar-again"), QStringLiteral("1 1 1")) << story;
+}
+
 // Values a customer's row may hold that a shell, an option parser or a
 // browser would read as more than text; the screen pop shows the last
 // '#'-separated part of a custom field.

@@ -1,28 +1,16 @@
 #include "ui/shell/keys/HintTimings.h"
 
 #include "platform/ui/controls/PlainText.h"
+#include "platform/ui/look/ApplicationStyle.h"
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QProxyStyle>
 #include <QToolTip>
 #include <QWidget>
 
 namespace {
 
 constexpr int nHintHideMs = 1'000'000;
-
-class NoHintPauseStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_ToolTip_WakeUpDelay)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 class LongHints : public QObject
 {
@@ -48,11 +36,6 @@ protected:
 
 void ApplyHintTimings(QObject *owner)
 {
-    // The style is the application's: set once however many windows are made.
-    static bool bStyleSet = false;
-    if (!bStyleSet) {
-        QApplication::setStyle(new NoHintPauseStyle);
-        bStyleSet = true;
-    }
+    ApplicationStyle::Install();
     qApp->installEventFilter(new LongHints(owner));
 }

@@ -10,7 +10,8 @@
 // KYT_CLASSIFY_IDS (the call's ids, the demo customer's when unset),
 // KYT_CLASSIFY_SCRIPT ("integration": the agent answers and waits, without
 // classifying, until the call's start integration wrote the file named by
-// KYT_INTEGRATION_OUTPUT).
+// KYT_INTEGRATION_OUTPUT; "lists": the agent works the wrap-up's lists and
+// the call-back's calendar with the mouse).
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -18,11 +19,15 @@
 #include "core/records/Variables.h"
 #include "platform/ui/controls/ServiceTimeline.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableWidget>
+#include <QTest>
 #include <QUrl>
 
 namespace {
@@ -151,6 +156,102 @@ std::vector<Step> IntegrationScript()
     return vSteps;
 }
 
+QComboBox *List(const char *name)
+{
+    return Control<QComboBox>(name);
+}
+
+bool ListOpen(const char *name)
+{
+    const QComboBox *list = List(name);
+    return list && list->view()->isVisible();
+}
+
+// "<chosen item> <list open>" of one of the panel's lists.
+QString ListState(const char *name)
+{
+    const QComboBox *list = List(name);
+    return QStringLiteral("%1 %2").arg(list->currentText().isEmpty() ? QStringLiteral("-") : list->currentText()).arg(ListOpen(name));
+}
+
+// A click on the item of the open list, where the agent sees it.
+void ClickItem(const char *name, const QString &sItem)
+{
+    QComboBox *list = List(name);
+    const int nItem = list->findText(sItem);
+    if (nItem < 0 || !list->view()->isVisible()) {
+        Say(QStringLiteral("FACT missing %1 %2").arg(QString::fromLatin1(name), sItem));
+        return;
+    }
+    QAbstractItemView *view = list->view();
+    DriverTools::ClickAtTheWindow(view->viewport(), view->visualRect(list->model()->index(nItem, 0)).center());
+}
+
+QWidget *Calendar()
+{
+    return Control<QWidget>("calTelephonyCallClassDate");
+}
+
+// "<shown> <whole on the screen> <clear of the slide bar>" of the date's calendar.
+QString CalendarState()
+{
+    const QWidget *calendar = Calendar();
+    const QWidget *bar = Control<QWidget>("pnlTelephonyCallClassificationSlideBar");
+    const QRect place = calendar->frameGeometry();
+    const QRect screen = calendar->screen()->availableGeometry();
+    const bool bClear = !bar || !bar->isVisible() || !QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).intersects(place);
+    return QStringLiteral("%1 %2 %3").arg(calendar->isVisible()).arg(screen.contains(place)).arg(bClear);
+}
+
+// The wrap-up's lists worked with the mouse, the window at the screen's left
+// edge as a maximised window stands: the lists the program drops down by
+// itself, a click on a box whose list is open, and the call-back's calendar
+// opened again from its date field.
+std::vector<Step> ListsScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] {
+        WorkingAgent::MainWindow()->move(0, 0);
+        CustomerCalls();
+    });
+    vSteps.insert(vSteps.end(), {
+        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
+        {"wrap-up", WorkingAgent::ClassificationPanelReady,
+         [] { DriverTools::ClickAtTheWindow(List("cboTelephonyCallClassQueue")); }},
+        {"queues-open", [] { return ListOpen("cboTelephonyCallClassQueue"); },
+         [] { ClickItem("cboTelephonyCallClassQueue", QStringLiteral("Fila Vendas")); }},
+        {"classifications-dropped", [] { return ListOpen("cboTelephonyCallClassClassification"); },
+         [] {
+             // The agent aims at the box the list hangs from.
+             DriverTools::ClickAtTheWindow(List("cboTelephonyCallClassClassification"));
+             Say(QStringLiteral("FACT box-clicked ") + ListState("cboTelephonyCallClassClassification"));
+             DriverTools::ClickAtTheWindow(List("cboTelephonyCallClassClassification"));
+         }},
+        {"classifications-open", [] { return ListOpen("cboTelephonyCallClassClassification"); },
+         [] { ClickItem("cboTelephonyCallClassClassification", QStringLiteral("Retorno")); }},
+        {"subclassifications-dropped", [] { return ListOpen("cboTelephonyCallClassSubClassification"); },
+         [] {
+             Say(QStringLiteral("FACT dropped ") + ListState("cboTelephonyCallClassSubClassification"));
+             ClickItem("cboTelephonyCallClassSubClassification", QStringLiteral("Retornar para mim"));
+         }},
+        {"calendar", [] { return Calendar() && Calendar()->isVisible(); },
+         [] {
+             Say(QStringLiteral("FACT calendar ") + CalendarState());
+             QTest::keyClick(Calendar()->windowHandle(), Qt::Key_Escape);
+             Say(QStringLiteral("FACT calendar-closed ") + CalendarState());
+             DriverTools::ClickAtTheWindow(Control<QLineEdit>("txtTelephonyCallClassDate"));
+         }},
+        {"calendar-again", [] { return Calendar()->isVisible(); },
+         [] {
+             Say(QStringLiteral("FACT calendar-again ") + CalendarState());
+             Shot("Calendar");
+             QTest::keyClick(Calendar()->windowHandle(), Qt::Key_Escape);
+             WorkingAgent::EndClassification();
+         }},
+        {"done", [] { return InState(STATE_ONLINE) && !WorkingAgent::Classifying(); }, [] {}},
+    });
+    return vSteps;
+}
+
 std::vector<Step> Script()
 {
     std::vector<Step> vSteps = WorkingAgent::StartTheDay(CustomerCalls);
@@ -211,8 +312,11 @@ void StartDriving()
 {
     customer = new SippProcess(QStringLiteral(KYT_CLASSIFY_SCENARIOS), DriverTools::FirstSippPort());
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { customer->Stop(); });
-    const bool bIntegration = qEnvironmentVariable("KYT_CLASSIFY_SCRIPT") == QLatin1String("integration");
-    RunSteps(bIntegration ? IntegrationScript() : Script(), 50, [] {
+    const QString sScript = qEnvironmentVariable("KYT_CLASSIFY_SCRIPT");
+    std::vector<Step> vSteps = sScript == QLatin1String("integration") ? IntegrationScript()
+                               : sScript == QLatin1String("lists")     ? ListsScript()
+                                                                       : Script();
+    RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 customer ").arg(Tel().tSIPState) + customer->Outcome());
         Say(customer->Output().replace(u'\n', u' '));
         Say(QStringLiteral("POP shown %1 kind %2 history %3 read %4 name '%5' rows %6")

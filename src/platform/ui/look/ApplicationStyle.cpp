@@ -1,0 +1,30 @@
+#include "platform/ui/look/ApplicationStyle.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+
+namespace {
+
+class ProgramStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay || hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+namespace ApplicationStyle {
+
+void Install()
+{
+    if (!dynamic_cast<ProgramStyle *>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle);
+}
+
+} // namespace ApplicationStyle
