@@ -28,6 +28,22 @@ namespace {
 
 constexpr int nPanelNoticeSeconds = 5;
 
+// A route is chosen with the mouse or the arrow keys: a typed character, or a
+// key that jumps to the first or last route, changes nothing. Tab and the
+// other keys go on as everywhere, so the box is left by the keyboard.
+bool RouteKeyRefused(const QKeyEvent &key)
+{
+    switch (key.key()) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return !key.text().isEmpty() && key.text().at(0).isPrint();
+    }
+}
+
 struct TSlideIn {
     const char *sPanel;
     const char *sButton;
@@ -366,8 +382,7 @@ bool TelephonyCallPanels::eventFilter(QObject *watched, QEvent *event)
     if (watched == numberEdit.data() || watched == cboTelephonyNumber)
         return NumberBoxEvent(event);
     if (watched == cboTelephonyRoute)
-        return event->type() == QEvent::KeyPress &&
-               !QList<int>{Qt::Key_Up, Qt::Key_Down}.contains(static_cast<QKeyEvent *>(event)->key());
+        return event->type() == QEvent::KeyPress && RouteKeyRefused(*static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         for (const TPanelButton &button : vPanelButtons) {
             auto *panel = tab.findChild<QWidget *>(QString::fromLatin1(button.sPanel));

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -333,6 +334,35 @@ TEST_F(TargetPanelsTest, TheRouteListChoosesASingleRouteOrTheLastDefault)
         EXPECT_EQ(route->isEnabled(), c.bEnabled) << c.sChosen;
         EXPECT_EQ(route->palette().color(QPalette::Text), QColor(122, 122, 122));
     }
+}
+
+// The route is chosen with the mouse or the arrows; a typed character or a
+// jump to either end changes nothing, and Tab leaves the list as it leaves
+// every control.
+TEST_F(TargetPanelsTest, TheRouteListTakesTheArrowsAndTabButNoTypedKey)
+{
+    MyCentroCustoConf = {3, {{"31", "32", "33"}, {"Local", "Celular", "DDI"}, {"N", "N", "S"}}};
+    ASSERT_TRUE(ValidateTelephony->SetWindowTelephonyRoutes());
+    auto *route = Control<QComboBox>("cboTelephonyRoute");
+    route->parentWidget()->show();
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    route->setFocus();
+    ASSERT_TRUE(route->hasFocus());
+    struct Key {
+        Qt::Key key;
+        const char *sRoute;
+    };
+    const Key vKeys[] = {{Qt::Key_Up, "Celular"}, {Qt::Key_L, "Celular"}, {Qt::Key_Space, "Celular"},
+                         {Qt::Key_Home, "Celular"}, {Qt::Key_End, "Celular"}, {Qt::Key_Down, "DDI"}};
+    for (const Key &k : vKeys) {
+        QTest::keyClick(page->windowHandle(), k.key);
+        EXPECT_EQ(route->currentText(), QString::fromLatin1(k.sRoute)) << QKeySequence(k.key).toString().toStdString();
+        EXPECT_FALSE(route->view()->isVisible());
+    }
+    QTest::keyClick(page->windowHandle(), Qt::Key_Tab);
+    EXPECT_FALSE(route->hasFocus()) << "Tab moves on";
+    EXPECT_EQ(route->currentText(), QStringLiteral("DDI"));
 }
 
 TEST_F(TargetPanelsTest, PanelsAsTheAgentSeesThem)
