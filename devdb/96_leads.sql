@@ -193,3 +193,8 @@ DROP TRIGGER IF EXISTS trg_dev_lead_viewed;
 CREATE TRIGGER trg_dev_lead_viewed AFTER INSERT ON tovi_disc_mailing_new_list_step_hist FOR EACH ROW
   UPDATE tovi_disc_mailing_new_list SET visualizado_act = 'Y'
   WHERE NEW.evento = 'viewData' AND id = NEW.tovi_disc_mailing_new_list_id;
+
+-- The demo team dials its leads by hand from the lead view and keeps their
+-- numbers there (the dial image beside each phone, "+ Adicionar" and
+-- "- Remover").
+UPDATE tovi_work_equipe_conf SET lead_manualdial_act = 'Y' WHERE id = 1;

@@ -155,6 +155,52 @@ TEST_F(ProposalsWindowTest, TheMenuItemOpensTheListAndReadsItOnce)
     }
 }
 
+// The next agent's list starts with no search criteria of the one before.
+TEST_F(ProposalsWindowTest, ANewLoginFindsTheListSearchEmpty)
+{
+    const char *const vEdits[] = {"txtProposalsProposalsListSearchFieldsProposalCodValue",
+                                  "txtProposalsProposalsListSearchFieldsContactNameValue",
+                                  "txtProposalsProposalsListSearchFieldsDateIssueValue"};
+    const char *const vCombos[] = {"cboProposalsProposalsListSearchFieldsStatusValue",
+                                   "cboProposalsProposalsListSearchFieldsCampaignValue",
+                                   "cboProposalsProposalsListSearchFieldsAgentValue"};
+    ASSERT_TRUE(Login(LANGUAGE_BR));
+    window->moduleButtons->MenuItem("mniProposals")->trigger();
+    // The first visit's read (no database here) ends before the agent types.
+    TCRMListReadState &state = MyAppControl.MyCRMInfo.MyProposals;
+    QElapsedTimer timer;
+    timer.start();
+    while (state.bUpdatingList && !state.bReadyToGetList && timer.elapsed() < 30000)
+        QTest::qWait(5);
+    state.bReadyToGetList = false;
+    ASSERT_TRUE(PresentProposals());
+    // The agent opens the search by its arrow and types the criteria.
+    auto *arrow = window->findChild<QWidget *>(QStringLiteral("imgProposalsProposalsListSearchCollapsedAction"));
+    ASSERT_NE(arrow, nullptr);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, arrow->mapTo(window.get(), arrow->rect().center()));
+    for (const char *sName : vEdits) {
+        auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(sName));
+        ASSERT_NE(edit, nullptr) << sName;
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("01122026"));
+        ASSERT_FALSE(edit->text().trimmed().remove(u'/').isEmpty()) << sName;
+    }
+    for (const char *sName : vCombos) {
+        auto *combo = window->findChild<QComboBox *>(QString::fromLatin1(sName));
+        ASSERT_NE(combo, nullptr) << sName;
+        combo->addItem(QStringLiteral("Escolha"));
+        combo->setCurrentIndex(combo->count() - 1);
+    }
+
+    ASSERT_TRUE(Login(LANGUAGE_US));
+    window->moduleButtons->MenuItem("mniProposals")->trigger();
+    for (const char *sName : vEdits)
+        EXPECT_TRUE(window->findChild<QLineEdit *>(QString::fromLatin1(sName))->text().trimmed().remove(u'/').isEmpty())
+            << sName;
+    for (const char *sName : vCombos)
+        EXPECT_EQ(window->findChild<QComboBox *>(QString::fromLatin1(sName))->currentIndex(), -1) << sName;
+}
+
 // While the list reads again, the page's title, search and column titles keep
 // their places: the hidden entries keep their room.
 TEST_F(ProposalsWindowTest, TheHeaderOfTheListKeepsItsPlaceWhileTheListReads)

@@ -60,6 +60,8 @@ TEST_F(LoginConfTest, DemoAgentRowFillsTheRecord)
     EXPECT_EQ(conf.nPausaPosAtendimentoTimerTmp, 50);
     EXPECT_EQ(conf.nAgendaContatoStatus5, 168 * 3600);
     EXPECT_EQ(conf.nAgendaLeadAutoDialTmp, 30);
+    // The demo team dials its leads by hand from the lead view.
+    EXPECT_TRUE(conf.bAgendaLeadManualDialAct);
     EXPECT_EQ(conf.sPausaAtivaSLAMsg, QStringLiteral("Pausa ativa (SLA) expirou; volte ao atendimento."));
     EXPECT_EQ(conf.nPausaOperacaoConfID, 4);
     EXPECT_TRUE(conf.bFoneClickToCallAct);

@@ -88,6 +88,8 @@ void ProposalsTab::ResetForLogin()
     for (int r = 0; r <= nProposalsListRows; ++r)
         listPage->DestroyEntry(r);
     listPage->FreeSpacer();
+    // The previous agent's search criteria go with him.
+    listPage->cmdProposalsProposalsListClearExecClick();
     listPage->ShowCounters({0});
     listPage->ShowPageBar(false, QString(), 0, 0);
     pgcProposalsProposals->setCurrentWidget(tabProposalsProposalsList);

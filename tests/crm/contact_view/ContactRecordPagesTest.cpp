@@ -13,7 +13,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTextLayout>
@@ -211,6 +213,28 @@ TEST_F(ContactRecordPagesTest, TheThreeGridsShowTheirRecordsUnderTheirTitles)
     ContactRecordPages::ContactViewOrders(nSlot, false);
     EXPECT_EQ(c().orders.grd->rowCount(), 2);
     EXPECT_EQ(Cell(c().orders.grd, 1, 2), QString());
+}
+
+// Scrolled to its last rows, a grid still shows its column titles above them, once.
+TEST_F(ContactRecordPagesTest, TheTitlesStayInViewWhileTheRowsScroll)
+{
+    TContactsViewDatebook &datebook = MyContactsModule.MyContactsViewDatebook[nSlot];
+    for (int k = 0; k < 20; ++k)
+        datebook.vContactDatebookValue.push_back(Appointment("93003", "Y", "2", "1"));
+    datebook.nTotalContactDatebook = 20;
+    ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nDatebookPage);
+    ASSERT_TRUE(ContactRecordPages::ContactViewDatebook(nSlot, false));
+    QCoreApplication::processEvents();
+    QTableWidget *grid = c().datebook.grd;
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    ASSERT_GT(grid->rowAt(0), 1);
+    QHeaderView *titles = grid->horizontalHeader();
+    EXPECT_FALSE(titles->isHidden());
+    QStringList vTitles;
+    for (int k = 0; k < grid->columnCount(); ++k)
+        vTitles << grid->horizontalHeaderItem(k)->text();
+    EXPECT_EQ(vTitles, QStringList({"Data", "Hora", "Assunto", "Tipo", "Status do Compromisso", "Abrir Compromisso"}));
+    EXPECT_TRUE(grid->isRowHidden(0));
 }
 
 // Whether a cell's text stands on one line as the grid lays it out: word

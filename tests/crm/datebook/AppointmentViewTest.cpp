@@ -21,12 +21,14 @@
 #include "support/RecordingNotifier.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -381,6 +383,18 @@ TEST_F(AppointmentViewTest, EveryCaptionEndsBeforeTheInputsInEachLanguage)
             EXPECT_LT(caption->x() + caption->fontMetrics().horizontalAdvance(caption->text()), nInputLeft)
                 << caption->text().toStdString();
         EXPECT_EQ(Slot(0).txtDatebookDatebookViewHourEndValue->x(), nInputLeft);
+        // The type changed and confirmed: the data field goes back to the input column.
+        QLineEdit *data = Slot(0).txtDatebookDatebookViewTypeValue;
+        const QRect before = data->geometry();
+        for (QWidget *image : {static_cast<QWidget *>(Slot(0).imgDatebookDatebookViewTypeDescChangeEdit),
+                               static_cast<QWidget *>(Slot(0).imgDatebookDatebookViewTypeDescChangeConfirm)}) {
+            // The type list drops open by itself: the agent closes it before clicking on.
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            ASSERT_TRUE(image->isVisible());
+            QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, image->mapTo(page.get(), image->rect().center()));
+        }
+        EXPECT_EQ(data->geometry(), before);
         DatebookEdit::CloseAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

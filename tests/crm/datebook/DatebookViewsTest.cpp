@@ -637,6 +637,8 @@ TEST_F(DatebookTabTest, ReportGroupsEachDayOnceWhateverTheListOrder)
         vDates.append(date->text());
     EXPECT_EQ(vDates.size(), 3) << vDates.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(vDates.removeDuplicates(), 0);
+    // Each day reads as the program's other dates do, whatever the desktop's locale.
+    EXPECT_TRUE(vDates.contains(tToday.toString(QStringLiteral("dd/MM/yyyy")))) << vDates.join(u'|').toStdString();
 }
 
 // The side calendar starts its weeks on Sunday, as the month grid does, and

@@ -14,6 +14,8 @@
 #include "crm/leads/view/LeadViewLook.h"
 #include "crm/leads/view/LeadViewPage.h"
 #include "crm/leads/view/LeadViewTexts.h"
+#include "crm/leads/list/LeadsFilterPanel.h"
+#include "crm/leads/list/LeadsListPage.h"
 #include "crm/leads/list/LeadsListTable.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
@@ -140,6 +142,13 @@ protected:
 
     LeadViewPage &View() const { return *tab->ViewPage(); }
     void Click(const char *sAction) { emit View().Action(sAction)->clicked(); }
+    // A press and release at the control's place on the window, as the agent clicks.
+    static void ClickAt(QWidget *control)
+    {
+        ASSERT_NE(control, nullptr);
+        QWidget *top = control->window();
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, control->mapTo(top, control->rect().center()));
+    }
     QLineEdit *PhoneEdit(int nRow) const { return View().PhoneRow(nRow).txtLeadsLeadsViewMainInfoPhoneValue; }
 
     static QString Value(const QString &sSQL) { return QueryValue(sSQL); }
@@ -283,6 +292,48 @@ TEST_F(LeadViewActionsTest, ForwardHandsTheLeadToTheChosenColleagueWithItsEvents
     EXPECT_EQ(Notes(950001), QStringLiteral("repassando"));
     EXPECT_EQ(MyLeadsModule.sLeadID, sNoOpenLeadID);
     EXPECT_FALSE(View().ForwardPanel()->isVisible());
+}
+
+// A lead opened by id (from a call's page) while the previous lead's forward
+// panel stood open: nothing of that panel or its choice carries over, so
+// "Encaminhar" asks for an agent first.
+TEST_F(LeadViewActionsTest, TheNextLeadOffersTheForwardWithNoAgentChosen)
+{
+    Colleagues();
+    Open("950001");
+    ClickAt(View().Action("imgLeadsLeadsViewFwdLead"));
+    ASSERT_TRUE(View().ForwardPanel()->isVisible());
+    Open("950002");
+    EXPECT_FALSE(View().ForwardPanel()->isVisible());
+    EXPECT_EQ(View().ForwardTargets()->count(), 2);
+    EXPECT_EQ(View().ForwardTargets()->currentIndex(), -1);
+
+    View().Notes()->setPlainText(QStringLiteral("nota"));
+    ClickAt(View().Action("imgLeadsLeadsViewFwdLead"));
+    ASSERT_TRUE(View().ForwardPanel()->isVisible());
+    notifier->trayMessages.clear();
+    ClickAt(View().ForwardPanel()->findChild<QPushButton *>(QStringLiteral("cmdLeadsLeadsViewMainFwd")));
+    StopBackgroundWork();
+    EXPECT_TRUE(Balloon("7067"));
+    EXPECT_EQ(MyLeadsModule.sLeadID, QStringLiteral("950002"));
+    EXPECT_EQ(Row(950002), QStringLiteral("Y|-|N|N|4901|-|1"));
+}
+
+// The filter menu open on the list when a lead is opened stays closed when the
+// saved lead gives the list back.
+TEST_F(LeadViewActionsTest, BackFromASavedLeadTheFilterMenuIsClosed)
+{
+    tab->pgcLeadsLeads->setCurrentWidget(tab->tabLeadsLeadsList);
+    ClickAt(tab->findChild<QWidget *>(QStringLiteral("imgLeadsLeadsListFilterLead")));
+    QWidget *menu = tab->ListPage()->FilterPanel();
+    ASSERT_TRUE(menu->isVisible());
+    Open("950001");
+    View().Notes()->setPlainText(QStringLiteral("retorno"));
+    ClickAt(View().Action("imgLeadsLeadsViewSave"));
+    StopBackgroundWork();
+    ASSERT_EQ(tab->pgcLeadsLeads->currentWidget(), tab->tabLeadsLeadsList);
+    EXPECT_EQ(Notes(950001), QStringLiteral("retorno"));
+    EXPECT_FALSE(menu->isVisible());
 }
 
 TEST_F(LeadViewActionsTest, ASaveOrForwardThatCannotBeDoneKeepsTheViewAndWritesNothing)

@@ -5,6 +5,7 @@
 #include "crm/proposals/view/ProposalViewChoices.h"
 #include "crm/proposals/view/ProposalViewGeometry.h"
 #include "crm/proposals/view/ProposalViewPage.h"
+#include "crm/proposals/ProposalsModuleRecord.h"
 #include "crm/proposals/ProposalsTab.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
@@ -342,6 +343,19 @@ TEST_F(ProposalViewTest, ProductRowsComputeExactTotalsAndTheTitleFollowsAddsAndR
     EXPECT_EQ(Rows().Count(), 1);
 }
 
+// A campaign that hides the prices still totals the products in their title.
+TEST_F(ProposalViewTest, ACampaignWithoutPricesShowsTheTotalInTheProductsTitle)
+{
+    QComboBox *campaign = tab->viewPage->cboProposalsProposalViewSelectCampaignValue;
+    campaign->setCurrentIndex(1);
+    ProposalView::cboProposalsProposalViewSelectCampaignValueChange();
+    ASSERT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("2"));
+    Choose(0, QStringLiteral("Capa"), QStringLiteral("3"));
+    EXPECT_TRUE(Rows().Row(0).txtProposalsProposalViewSelectProductsValueTotalValue->isHidden());
+    const QString sTitle = tab->viewPage->products.title->text();
+    EXPECT_TRUE(sTitle.endsWith(C::MoneyShown({300000}))) << sTitle.toStdString();
+}
+
 TEST_F(ProposalViewTest, ThereAreAtMostAHundredRows)
 {
     for (int n = 0; n < 120; ++n)
@@ -556,11 +570,15 @@ TEST_F(ProposalViewTest, AStoredProposalShowsThePlainProductsTitleAndAnUnreadabl
     p.ShowSidePage(2);
     tab->pgcProposalsProposals->setProperty("Tag", 1);
     MyProposalViewValues.nTotalProposalViewProductsValue = 0;
+    MyProposalsModule.sProposalID = MyProposalsViewDynamic.sProposalID;
     TProposalViewOpening opening;
     opening.tType = CRM_PROPOSAL_VIEW_UPDATE_BY_LIST;
     EXPECT_TRUE(ProposalView::BuildTab_ProposalsViewDynamic(opening));
     SetProposalsOpeners(saved);
     EXPECT_EQ(nModuleOpened, 1);
+    // The refused proposal is not held open: the next list read lists it again.
+    EXPECT_EQ(MyProposalsModule.sProposalID, sNoOpenProposalID);
+    EXPECT_EQ(MyProposalsViewDynamic.sProposalID, sNoOpenProposalID);
     EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalsList);
     EXPECT_EQ(p.pgcProposalsProposalView->currentIndex(), 2);
 }

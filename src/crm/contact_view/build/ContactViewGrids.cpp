@@ -71,7 +71,6 @@ void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int>
           const QList<QStringList> &vRows)
 {
     const int nColumns = static_cast<int>(vTitles.size());
-    grid.horizontalHeader()->hide();
     grid.clearContents();
     grid.setColumnCount(nColumns);
     grid.setRowCount(std::max(static_cast<int>(vRows.size()) + 1, 2));
@@ -84,15 +83,24 @@ void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int>
             nRest = k;
     }
     RestColumn::Of(grid).Set(nRest, nFixed);
+    // The titles stay in view while the rows scroll: they stand in the grid's
+    // header. Row 0 keeps them too, hidden, so that data row k is grid row k + 1.
     for (int k = 0; k < nColumns; ++k) {
-        auto *title = new QTableWidgetItem(vTitles[k]);
-        QFont font = title->font();
-        font.setBold(true);
-        title->setFont(font);
-        // A title cut by its column's width reads whole in its hint.
-        title->setToolTip(vTitles[k]);
-        grid.setItem(0, k, title);
+        const auto title = [&] {
+            auto *item = new QTableWidgetItem(vTitles[k]);
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+            // A title cut by its column's width reads whole in its hint.
+            item->setToolTip(vTitles[k]);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            return item;
+        };
+        grid.setItem(0, k, title());
+        grid.setHorizontalHeaderItem(k, title());
     }
+    grid.setRowHidden(0, true);
+    grid.horizontalHeader()->show();
     for (int r = 0; r < vRows.size(); ++r)
         for (int k = 0; k < nColumns; ++k)
             grid.setItem(r + 1, k, new QTableWidgetItem(vRows[r].value(k)));

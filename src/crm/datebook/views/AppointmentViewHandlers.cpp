@@ -276,7 +276,8 @@ void imgDatebookDatebookViewTypeDescChangeConfirmClick(int nSlot)
             return;
         TDatebookViewSched &s = Slot(nSlot);
         QLineEdit *data = s.txtDatebookDatebookViewTypeValue;
-        data->setGeometry(120, data->y(), data->width() + 120, data->height());
+        // Back to the input column the edit click moved it from.
+        data->setGeometry(data->x() - 120, data->y(), data->width() + 120, data->height());
         QLabel *type = s.lblDatebookDatebookViewTypeDesc;
         type->setText(s.cboDatebookDatebookViewTypeDescChangeOpt->currentText());
         type->adjustSize();

@@ -4,6 +4,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
+#include "core/util/time/StoredDateShown.h"
 #include "crm/datebook/list/DatebookEntries.h"
 #include "crm/datebook/tab/DatebookImages.h"
 #include "crm/datebook/list/DatebookMonthGrid.h"
@@ -216,7 +217,8 @@ void BuildReport(DatebookTab &tab, const QList<TSchedEntry> &vEntries)
             grown->resize(grown->width(), nTop + 45);
         if (bNewDate) {
             QLabel *date = Label(day, QStringLiteral("lblSchedDate%1").arg(report.lblSchedDate.size()), 9, false, 0x2C2C2C);
-            date->setText(DatebookRows::DayText(tDay));
+            // The day as the agent reads dates everywhere else, whatever the desktop's own format.
+            date->setText(StoredDateShown(tDay.toString(Qt::ISODate)));
             date->move(6, nTop);
             date->show();
             report.lblSchedDate.append(date);

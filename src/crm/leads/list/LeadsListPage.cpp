@@ -292,6 +292,10 @@ void LeadsListPage::LayOutEntry(int nSlot, int nWidth)
 
 void LeadsListPage::ResetToggles()
 {
+    // The filter menu left open when the lead was opened does not come back with the list.
+    if (!pnlLeadsLeadsListFilterLead->isHidden())
+        imgLeadsLeadsListFilterLeadClick();
+    imgLeadsLeadsListFilterLeadMouseLeave();
     for (int n = 0; n < 4; ++n) {
         vToggles[static_cast<std::size_t>(n)]->setProperty("Tag", 0);
         vToggles[static_cast<std::size_t>(n)]->SetImageIndex(59 + 2 * n);

@@ -394,13 +394,15 @@ void LeadViewPage::PlaceBoxValues()
 
 void LeadViewPage::FillForwardTargets(bool bAllowed)
 {
+    // A panel left open by the previous lead closes, and no agent is chosen
+    // until the agent picks one (the first item added selects itself).
+    CloseForwardPanel();
     cboLeadsLeadsViewMainFwd->clear();
-    if (!bAllowed)
-        return;
     const TXferConf &list = MyXferGenericExtenConf;
-    for (int r = 0; r < list.nTotalXfer; ++r)
+    for (int r = 0; bAllowed && r < list.nTotalXfer; ++r)
         if (TUtil::StrToBoolEx(list.vXfer.value(7).value(r)))
             cboLeadsLeadsViewMainFwd->addItem(list.vXfer.value(1).value(r));
+    cboLeadsLeadsViewMainFwd->setCurrentIndex(-1);
 }
 
 void LeadViewPage::ArmAutoDial(int nTimeout)

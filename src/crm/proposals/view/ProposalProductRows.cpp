@@ -360,7 +360,7 @@ void ProposalProductRows::ShowTitle()
         if (row.total)
             sum.nUnits += row.total->nUnits;
     }
-    if (bWhole && campaign.bValues)
+    if (bWhole)
         sTitle += Tr(ProposalViewTexts::PRODUCTS_TOTAL) + ProposalViewChoices::MoneyShown(sum);
     title.setText(sTitle);
 }

@@ -15,6 +15,7 @@
 #include "crm/proposals/view/ProposalViewChoices.h"
 #include "crm/proposals/view/ProposalViewPage.h"
 #include "crm/proposals/view/ProposalViewTexts.h"
+#include "crm/proposals/ProposalsModuleRecord.h"
 #include "crm/proposals/ProposalsTab.h"
 #include "crm/proposals/save/ProposalCampaign.h"
 #include "platform/ui/look/IndexedImage.h"
@@ -341,6 +342,13 @@ bool RefuseBuild(const TTextTriple &message)
     const QString sMessage = Tr(message);
     WriteLog(sBuild, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sMessage);
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sMessage, 5);
+    // No proposal stays open: the refused one is listed again and its list row is free.
+    TProposalsViewDynamic &view = MyProposalsViewDynamic;
+    if (view.nListRow >= 0 && ValidateCRM)
+        ValidateCRM->SetUsedByOpenedTabProposalsVariable(view.nListRow, false);
+    view.nListRow = -1;
+    view.sProposalID = sNoOpenProposalID;
+    MyProposalsModule.sProposalID = sNoOpenProposalID;
     // The module opened afresh: the list in front, read when it is empty.
     ProposalsTab *tab = CurrentProposalsTab();
     tab->pgcProposalsProposals->setProperty("Tag", 0);
