@@ -2,7 +2,6 @@
 
 #include "chat/positions/ValidateChat.h"
 #include "core/log/Logger.h"
-#include "core/records/Variables.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/validate/Validate.h"
 #include "crm/ValidateCRM.h"
@@ -12,6 +11,7 @@
 #include "integrations/ValidateIntegrator.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "ui/shell/layout/HelpRequestWrites.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QCoreApplication>
@@ -33,10 +33,7 @@ void WireCloseDown(TfrmPrincipal &window)
     TfrmPrincipal::TCloseDownHooks &hooks = window.CloseDownHooks;
     // The services check and the state machine come with the module hooks (InstallModuleHooks).
     hooks.SaveGeneralIniCloseApp = [] { return TValidate::SaveGeneralIniCloseApp(); };
-    hooks.WithdrawHelpRequest = [] {
-        if (MyAppControl.bInRedButton && TValidate::RedButtonAct(true))
-            MyAppControl.bInRedButton = false;
-    };
+    hooks.WithdrawHelpRequest = [] { HelpRequestWrites::WithdrawAtClose(); };
     // Each reference is cleared before its controller goes, so nothing reaches a freed one.
     hooks.FreeModuleControllers = [] {
         // A running integration request ends with the program, not after it.

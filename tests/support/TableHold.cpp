@@ -4,7 +4,7 @@
 #include "platform/db/DatabaseQuery.h"
 
 TableHold::TableHold(const DatabaseSettings &settings, const QString &sTable, std::chrono::milliseconds limit)
-    : thread([this, settings, sTable, limit] { Hold(settings, sTable, limit); })
+    : database(settings), thread([this, settings, sTable, limit] { Hold(settings, sTable, limit); })
 {
     std::unique_lock guard(lock);
     changed.wait(guard, [this] { return bStarted; });
@@ -20,6 +20,19 @@ bool TableHold::Held() const
 {
     const std::lock_guard guard(lock);
     return bHeld;
+}
+
+bool TableHold::Waited() const
+{
+    DatabaseConnection connection;
+    if (!connection.Open(database))
+        return false;
+    DatabaseQuery query;
+    query.Attach(connection);
+    query.SetSQL(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE STATE LIKE 'Waiting for table%' "
+                                "AND DB = '") +
+                 database.sDatabase + QLatin1Char('\''));
+    return query.Open() && query.Rows().next() && query.Rows().value(0).toInt() > 0;
 }
 
 void TableHold::Release()

@@ -22,11 +22,14 @@ public:
     TableHold &operator=(const TableHold &) = delete;
 
     bool Held() const;
+    // Another session's statement waits on the held table now.
+    bool Waited() const;
     void Release();
 
 private:
     void Hold(const DatabaseSettings &settings, const QString &sTable, std::chrono::milliseconds limit);
 
+    const DatabaseSettings database;
     mutable std::mutex lock;
     std::condition_variable changed;
     bool bStarted = false;

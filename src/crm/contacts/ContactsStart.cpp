@@ -9,12 +9,16 @@
 
 bool StartContacts()
 {
-    MyContactsModule = TContactsModule{};
+    {
+        // Under the list's lock: a read of the last session may be writing it.
+        std::unique_lock<std::mutex> lock;
+        if (ValidateCRM)
+            lock = std::unique_lock(ValidateCRM->crsContacts);
+        MyContactsModule = TContactsModule{};
+        if (MyLoginConf.bContactsAct && ValidateCRM)
+            ContactsListTable::Size(MyContactsModule);
+    }
     if (ContactsTab *tab = CurrentContactsTab())
         tab->ResetForLogin();
-    if (!MyLoginConf.bContactsAct || !ValidateCRM)
-        return true;
-    std::lock_guard lock(ValidateCRM->crsContacts);
-    ContactsListTable::Size(MyContactsModule);
     return true;
 }

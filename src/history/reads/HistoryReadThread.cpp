@@ -5,6 +5,7 @@
 #include "config/statements/StatementLog.h"
 #include "config/statements/StatementTargets.h"
 #include "core/records/ConfigLists.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/sql/LatestRead.h"
 #include "core/util/Util.h"
@@ -179,10 +180,8 @@ QString THistoryReadThread::DumpTarget() const
 
 void THistoryReadThread::SetReady()
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(app, [tList = tList, nRead = nRead, vRows = vRows]() mutable {
+    // A read of the last session has no rows for this one.
+    LoginGeneration::Deliver(nLogin, [tList = tList, nRead = nRead, vRows = vRows]() mutable {
         Reads(tList).Deliver(nRead, [&] {
             TCallHistoryGeneric &record = Record(tList);
             LookUpNames(tList, vRows);
@@ -190,5 +189,5 @@ void THistoryReadThread::SetReady()
             record.vCalls = std::move(vRows);
             Flags(tList).bReadyToRead = true;
         });
-    }, Qt::QueuedConnection);
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/statements/RunQuerySQLReadThread.h"
+#include "core/records/LoginGeneration.h"
 
 #include <QList>
 #include <QStringList>
@@ -39,5 +40,7 @@ protected:
 private:
     THistoryList tList;
     quint64 nRead = 0;
+    // The login that started the read.
+    const quint64 nLogin = LoginGeneration::Current();
     QList<QStringList> vRows;
 };

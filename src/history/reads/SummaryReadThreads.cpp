@@ -74,13 +74,6 @@ const TServiceListStatement *StatementOf(TChannel tChannel)
     return nullptr;
 }
 
-template <typename Deliver>
-void HandOver(Deliver deliver)
-{
-    if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(deliver), Qt::QueuedConnection);
-}
-
 } // namespace
 
 TSummaryCounterThread::TSummaryCounterThread(TChannel tReadChannel)
@@ -121,7 +114,7 @@ QString TSummaryCounterThread::DumpTarget() const
 
 void TSummaryCounterThread::SetReady()
 {
-    HandOver([tChannel = tChannel, nRead = nRead, tOutcome = tOutcome, figures = figures] {
+    LoginGeneration::Deliver(nLogin, [tChannel = tChannel, nRead = nRead, tOutcome = tOutcome, figures = figures] {
         CounterReads(tChannel).Deliver(nRead, [&] {
             ApplyFigures(tChannel, tOutcome == TOutcome::Row ? figures
                                                              : SummaryFigures::Empty(QDateTime::currentDateTime()));
@@ -180,7 +173,7 @@ QString TSummaryServicesThread::DumpTarget() const
 
 void TSummaryServicesThread::SetReady()
 {
-    HandOver([tChannel = tChannel, nRead = nRead, vRows = vRows, sName = objectName()]() mutable {
+    LoginGeneration::Deliver(nLogin, [tChannel = tChannel, nRead = nRead, vRows = vRows, sName = objectName()]() mutable {
         ServiceReads(tChannel).Deliver(nRead, [&] {
             TGeneric360ViewHistoryServices &list = List(tChannel);
             const TServiceListStatement *statement = StatementOf(tChannel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/statements/RunQuerySQLReadThread.h"
+#include "core/records/LoginGeneration.h"
 #include "history/reads/SummaryFigures.h"
 
 #include <QHash>
@@ -27,6 +28,7 @@ private:
 
     SummaryFigures::TChannel tChannel;
     quint64 nRead = 0;
+    const quint64 nLogin = LoginGeneration::Current();
     TOutcome tOutcome = TOutcome::Empty;
     SummaryFigures::TFigures figures;
 };
@@ -51,5 +53,6 @@ private:
     SummaryFigures::TChannel tChannel;
     QStringList vColumns;
     quint64 nRead = 0;
+    const quint64 nLogin = LoginGeneration::Current();
     QList<QStringList> vRows;
 };

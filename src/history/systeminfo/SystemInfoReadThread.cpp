@@ -2,6 +2,7 @@
 
 #include "config/statements/StatementLog.h"
 #include "config/statements/StatementTargets.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/sql/LatestRead.h"
 #include "history/systeminfo/SystemInfoRows.h"
@@ -100,11 +101,9 @@ QString TSystemInfoReadThread::DumpTarget() const
 
 void TSystemInfoReadThread::SetReady()
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(app, [tList = tList, nRead = nRead, tOutcome = tOutcome, vRows = vRows,
-                                    sTeam = sThreadSearchTeam]() mutable {
+    // A read of the last session has no rows for this one.
+    LoginGeneration::Deliver(nLogin, [tList = tList, nRead = nRead, tOutcome = tOutcome, vRows = vRows,
+                                      sTeam = sThreadSearchTeam]() mutable {
         ListReads(tList).Deliver(nRead, [&] {
             TSystemInfoGeneric &record = Record(tList);
             if (tOutcome != TOutcome::Failed) {
@@ -115,5 +114,5 @@ void TSystemInfoReadThread::SetReady()
             }
             record.bReadyToRead = true;
         });
-    }, Qt::QueuedConnection);
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/statements/RunQuerySQLReadThread.h"
+#include "core/records/LoginGeneration.h"
 
 #include <QList>
 #include <QStringList>
@@ -39,6 +40,8 @@ private:
 
     TSystemInfoList tList;
     quint64 nRead = 0;
+    // The login that started the read.
+    const quint64 nLogin = LoginGeneration::Current();
     TOutcome tOutcome = TOutcome::Failed;
     QList<QStringList> vRows;
 };

@@ -5,6 +5,7 @@
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/HalfSecTimerRecords.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
@@ -234,6 +235,8 @@ void StartModules(WorkingDayParts &parts)
 
 bool RunSteps(TProxyType_OPT tProxyType)
 {
+    // Reads and waits the last session left under way deliver nothing into this one.
+    LoginGeneration::Begin();
     WorkingDayParts &parts = CurrentWorkingDayParts();
     if (!MoveToAgentFolder()) {
         LoginFlow::Stop(Tr(untTranslateLogin::MSG_0018));

@@ -93,8 +93,17 @@ bool TValidateOfflineMessage::OfflineMessageSelect(TOfflineMessage_List_OPT tLis
         TOfflineMessagePreview preview = PreviewOf(vRow);
         const QString sHistID = vRow.value(MessageRow::hist_cod).trimmed();
         OfflineMessagePreviewReads::ReadOfflineMessageAttachmentsList(sHistID);
+        // A read delivered while the attachments were read may have moved the
+        // message to another row, or taken it off the list.
+        nRow = RowOfMessage(tList, nRow, sHistID);
+        if (nRow < 0) {
+            ClearSelection(tList);
+            return true;
+        }
+        if (view)
+            view->MarkSelected(tList, nRow);
         preview.vAttachments = info.MyOfflineMessageListAttachment.vAttachments;
-        // The preview's conversation pages read the selected row: it is this one from now on.
+        // The preview's conversation pages read the selected message: it is this one from now on.
         nSelected = nRow;
         if (tList == OFFLINEMESSAGE_LIST_IN)
             info.sSelectedMessageInHistID = sHistID;
@@ -152,10 +161,11 @@ void TValidateOfflineMessage::ClearSelection(TOfflineMessage_List_OPT tList)
 bool TValidateOfflineMessage::ShownMessageRow(QStringList &vRow)
 {
     const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
-    const int nPos = SelectedPosition(tList);
+    // By the message's id: a read may have replaced the rows since it was selected.
+    const int nPos = RowOfMessage(tList, SelectedPosition(tList), SelectedHistID());
     int nTotal = 0;
     QList<QStringList> vRows;
-    if (!SetLocalOfflineMessageVariables(tList, nTotal, vRows) || nPos < 0 || nPos >= nTotal || nPos >= vRows.size())
+    if (nPos < 0 || !SetLocalOfflineMessageVariables(tList, nTotal, vRows) || nPos >= nTotal || nPos >= vRows.size())
         return false;
     vRow = vRows.at(nPos);
     return true;

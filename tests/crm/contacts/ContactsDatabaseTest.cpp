@@ -1,5 +1,6 @@
 #include "ContactsTabFixture.h"
 #include "support/DevDatabaseFixture.h"
+#include "support/TableHold.h"
 #include "support/TcpForwarder.h"
 #include "support/WindowThreadTiming.h"
 
@@ -12,15 +13,24 @@
 #include "crm/contacts/records/ContactEvents.h"
 #include "crm/contacts/list/ContactsListStatement.h"
 #include "crm/contacts/list/ContactsListTable.h"
+#include "crm/contacts/list/ContactsListPage.h"
+#include "crm/contacts/ContactsStart.h"
+#include "crm/contacts/ContactsTab.h"
+#include "core/util/BackgroundThreads.h"
+#include "login/workingday/StartWorkingDay.h"
+#include "login/workingday/WorkingDayParts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 
 #include <functional>
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class ContactsDatabaseTest : public DevDatabaseFixture
 {
@@ -284,6 +294,64 @@ TEST_F(ContactsDatabaseTest, ViewedEventIsRecordedForTheAgent)
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT(tovi_vcrm_cliente_conf_id, '/', tovi_work_colaborador_conf_id, '/', "
                                         "evento) FROM tovi_vcrm_cliente_contato_step_hist WHERE dados = 'probe-80030'")),
               QStringLiteral("80030/4901/viewData"));
+}
+
+// The start of the working day with only the contacts module: what a login
+// does to the list before the agent touches it.
+class ContactsOnlyDay : public WorkingDayParts
+{
+public:
+    bool StartCRM() override { return StartContacts(); }
+};
+
+// The agent logs out while the list's read waits on the database, and another
+// agent logs in: that read neither writes the new agent's list nor has the
+// timer show it, and the new agent's own read shows the new agent's contacts.
+TEST_F(ContactsDatabaseTest, AReadTheLastSessionLeftShowsNothingInTheNextAgentsList)
+{
+    SetWorkingDayParts(std::make_unique<ContactsOnlyDay>());
+    const auto login = [this](const char *sAgent) {
+        MyLoginConf.sAgenteCod = QString::fromLatin1(sAgent);
+        MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("/home/");
+        return StartWorkingDay(PROXY_TYPE_LOCAL);
+    };
+    QWidget page;
+    page.resize(1024, 600);
+    auto *tab = new ContactsTab(page);
+    SetCurrentContactsTab(tab);
+    page.show();
+    const auto entries = [tab] {
+        int nCount = 0;
+        for (int r = 0; r < nContactsListRows; ++r)
+            nCount += tab->ListPage()->Entry(r).pnlContact ? 1 : 0;
+        return nCount;
+    };
+    TCRMContactsInfo &contacts = MyAppControl.MyCRMInfo.MyContacts;
+    ASSERT_TRUE(login("4901"));
+    {
+        TableHold hold(Settings(), QStringLiteral("tovi_vcrm_cliente_conf"), 20s);
+        ASSERT_TRUE(hold.Held());
+        ASSERT_TRUE(ValidateCRM->ContactsList({}, false, {}, CRM_CONTACT_READ_FIRSTSTEP));
+        ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.Waited(); }, 10000));
+        ASSERT_TRUE(login("2"));
+    }
+    ASSERT_TRUE(BackgroundThreads::WaitForAll(20000));
+    QCoreApplication::processEvents();
+    // What the one-second timer would show of it.
+    if (contacts.bReadyToGetList)
+        ValidateCRM->ContactsList({}, false, tab->ListPage()->Filters(), CRM_CONTACT_READ_SECONDSTEP);
+    EXPECT_EQ(MyContactsModule.nTotalContactsList, 0);
+    EXPECT_EQ(entries(), 0);
+
+    ASSERT_TRUE(ValidateCRM->ContactsList({}, false, tab->ListPage()->Filters(), CRM_CONTACT_READ_FIRSTSTEP));
+    ASSERT_TRUE(WaitForList());
+    ASSERT_TRUE(ValidateCRM->ContactsList({}, false, tab->ListPage()->Filters(), CRM_CONTACT_READ_SECONDSTEP));
+    EXPECT_EQ(MyContactsModule.nTotalContactsList, 10);
+    EXPECT_EQ(entries(), 10);
+    for (int r = 0; r < MyContactsModule.nTotalContactsList; ++r)
+        EXPECT_NE(MyContactsModule.vContactsList[r][CONTACTS_LIST_COD], QStringLiteral("0000000007")) << r;
+    SetCurrentContactsTab(nullptr);
+    SetWorkingDayParts(nullptr);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "crm/datebook/views/DatebookViews.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
+#include "support/TableHold.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
 #include <QCalendarWidget>
@@ -29,10 +30,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <mutex>
 
 using namespace DatebookRows;
+using namespace std::chrono_literals;
 namespace T = untAppointmentViewTexts;
 
 class AppointmentSaveTest : public DatebookFixture
@@ -256,6 +259,83 @@ TEST_F(AppointmentSaveTest, AnAnswerAfterTheAutomaticExecutionTookTheSlotChanges
         EXPECT_EQ(Slot(0).sSchedID, sDue);
         EXPECT_TRUE(DatebookEdit::SlotShown(0));
         // A store reads the list again: the next case starts after it.
+        if (MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList)
+            FinishRead();
+        DatebookEdit::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A store whose statement waits on the database while the automatic execution
+// opens its due appointment: the store is made, the execution's view stays in
+// front, and the view the store came from is not looked at again once gone.
+TEST_F(AppointmentSaveTest, AStoreThatWaitsLeavesTheAutomaticExecutionsViewOpen)
+{
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    struct Case {
+        const char *sAction;
+        QPointer<IndexedImage> TDatebookViewSched::*image;
+        // The agent's view is this slot's; the execution's appointment is the agent's one or another.
+        int nSlot;
+        bool bDueIsTheAgents;
+        const char *sStart;
+        const char *sEnd;
+        const char *sStored;
+    };
+    const QList<Case> vCases{
+        {"cancel in slot 1, executed meanwhile", &TDatebookViewSched::imgDatebookDatebookViewCancelAppointment, 1, true, "09:00:00", "10:00:00", "N2Visita"},
+        {"complete, another executed meanwhile", &TDatebookViewSched::imgDatebookDatebookViewMarkAsCompleted, 0, false, "11:00:00", "12:00:00", "N1Visita"},
+        {"save, executed meanwhile", &TDatebookViewSched::imgDatebookDatebookViewSave, 0, true, "13:00:00", "14:00:00", "Y0Alterada"}};
+    for (const Case &c : vCases) {
+        SCOPED_TRACE(c.sAction);
+        const QString sOther = Add("2", "07:00:00", "07:30:00");
+        const QString sAgents = Add("2", c.sStart, c.sEnd);
+        const QString sDue = c.bDueIsTheAgents ? sAgents : Add("2", "08:00:00", "08:30:00");
+        if (c.nSlot == 1)
+            Open(List(sOther, "2"));
+        Open(List(sAgents, "2"));
+        if (c.nSlot == 1)
+            DatebookEdit::DatebookCancelEdit(0);
+        ASSERT_EQ(Slot(c.nSlot).sSchedID, sAgents);
+        if (c.image == &TDatebookViewSched::imgDatebookDatebookViewSave)
+            Slot(c.nSlot).txtDatebookDatebookViewSubjectValue->setText(QStringLiteral("Alterada"));
+        TAppointmentValues due;
+        due.sAgentID = QStringLiteral("2");
+        due.sCreatedByID = QStringLiteral("2");
+        due.sSubject = QStringLiteral("Visita");
+        due.tDate = tDay;
+        due.tStart = QTime(8, 0);
+        due.tEnd = QTime(8, 30);
+        int nExecuted = -1;
+        const auto execute = [&] {
+            ASSERT_TRUE(DatebookEdit::DatebookViewAtAutoExec(sDue, due, nExecuted));
+        };
+        notifier->scriptedButtons = {6};
+        {
+            TableHold hold(Settings(), QStringLiteral("tovi_vcrm_cliente_compromisso_conf"), 3s);
+            ASSERT_TRUE(hold.Held());
+            // The execution's tick, as soon as the store waits on the table.
+            QTimer tick;
+            QObject::connect(&tick, &QTimer::timeout, [&] {
+                if (nExecuted < 0 && hold.Waited()) {
+                    hold.Release();
+                    execute();
+                }
+            });
+            tick.start(20);
+            const IndexedImage *image = Slot(c.nSlot).*c.image;
+            QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, image->mapTo(page.get(), image->rect().center()));
+        }
+        // A statement that held the window until it was answered: the tick comes after it.
+        if (nExecuted < 0)
+            execute();
+        EXPECT_EQ(Stored(sAgents, QStringLiteral("CONCAT(active, motivo, assunto)")), QString::fromLatin1(c.sStored));
+        ASSERT_GE(nExecuted, 0);
+        EXPECT_EQ(Slot(nExecuted).sSchedID, sDue);
+        EXPECT_TRUE(DatebookEdit::SlotShown(nExecuted));
+        for (int n = 0; n < nDatebookViewSlots; ++n)
+            EXPECT_TRUE(n == nExecuted || !DatebookEdit::SlotUsed(n)) << n;
         if (MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList)
             FinishRead();
         DatebookEdit::CloseAll();

@@ -1,5 +1,6 @@
 #include "support/DevDatabaseFixture.h"
 #include "support/RecordingNotifier.h"
+#include "support/TableHold.h"
 
 #include "config/sales/HelperSQLCampaigns.h"
 #include "core/util/BackgroundThreads.h"
@@ -34,10 +35,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // What the telephony was asked to dial.
 struct TDialled {
@@ -849,6 +853,71 @@ TEST_F(LeadViewActionsTest, PagesLookInEachLanguage)
     }
     EXPECT_EQ(View().Grid(3)->item(0, 5)->text(), QStringLiteral("Abrir Compromiso"));
     nLanguage = LANGUAGE_BR;
+}
+
+// The agent dials the second phone while the countdown runs: the countdown
+// stops before the lead is read again, so its own dial of the first phone
+// never goes out inside the agent's, whose re-read waits on the database;
+// and a dial the re-read refuses leaves no countdown to dial behind it.
+TEST_F(LeadViewActionsTest, ADialByHandStopsTheCountdownBeforeTheLeadIsReadAgain)
+{
+    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_disc_mailing_new_list_tel (active, tovi_disc_mailing_new_list_id, "
+                                    "indice, telefone) VALUES ('Y', 950001, 2, '1133950012')")));
+    QStringList vDialled;
+    TModuleHooks hooks = savedHooks;
+    hooks.DialForAppointment = [&vDialled](const QString &sNumber, TMainModuleType_OPT, const QString &, const QString &,
+                                           int, const std::function<TCustomerInfoParams()> &) {
+        vDialled << sNumber;
+        return true;
+    };
+    SetModuleHooks(hooks);
+    MyLoginConf.bAgendaLeadAutoDialAct = true;
+    TLeadsViewDynamicState &countdown = MyAppControl.MyCRMInfo.MyLeadsViewDynamic;
+    const auto pressDial = [this](int nRow) {
+        const IndexedImage *dial = View().PhoneRow(nRow).imgLeadsLeadsViewMainInfoPhoneExecute;
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, dial->mapTo(window.get(), dial->rect().center()));
+    };
+    // The main timer's step once the countdown has run out: the first phone, dialled by the countdown.
+    const auto countdownFires = [this, &countdown] {
+        if (!countdown.bAutoDialTimer)
+            return;
+        countdown.bAutoDialTimer = false;
+        countdown.nAutoDialTimeout = 0;
+        LeadViewDial::imgLeadsLeadsViewMainInfoPhoneExecuteClick(View().PhoneRow(0).imgLeadsLeadsViewMainInfoPhoneExecute, true);
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Blocked since the view was built: the agent's dial is refused, and so is the countdown's.
+    Open("950001");
+    ASSERT_EQ(View().PhoneRowCount(), 2);
+    ASSERT_TRUE(countdown.bAutoDialTimer);
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_disc_mailing_new_list SET active = 'N', motivo = 403 WHERE id = 950001")));
+    pressDial(1);
+    EXPECT_TRUE(Balloon("7064"));
+    EXPECT_FALSE(countdown.bAutoDialTimer);
+    EXPECT_EQ(countdown.nAutoDialTimeout, 0);
+    ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_disc_mailing_new_list SET active = 'Y', motivo = NULL WHERE id = 950001")));
+
+    Open("950001");
+    ASSERT_TRUE(countdown.bAutoDialTimer);
+    {
+        TableHold hold(Settings(), QStringLiteral("tovi_disc_mailing_new_list"), 3s);
+        ASSERT_TRUE(hold.Held());
+        bool bFired = false;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (!bFired && hold.Waited()) {
+                bFired = true;
+                hold.Release();
+                countdownFires();
+            }
+        });
+        tick.start(20);
+        pressDial(1);
+    }
+    countdownFires();
+    StopBackgroundWork();
+    EXPECT_EQ(vDialled, QStringList{QStringLiteral("1133950012")});
 }
 
 } // namespace

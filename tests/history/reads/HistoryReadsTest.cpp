@@ -12,7 +12,11 @@
 #include "history/reads/HistoryStatements.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
+#include "support/TableHold.h"
 #include "support/TcpForwarder.h"
+#include "core/util/BackgroundThreads.h"
+#include "history/controllers/ValidateSystemInfo.h"
+#include "login/workingday/StartWorkingDay.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -25,7 +29,11 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <functional>
+
 namespace {
+
+using namespace std::chrono_literals;
 
 const QString sYesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
 
@@ -203,6 +211,53 @@ TEST_F(HistoryReadsTest, ASearchRepeatedMidReadShowsOnlyTheNewestResult)
     ASSERT_TRUE(WaitForThreads(2));
     EXPECT_EQ(MyAppControl.MyHistoryInfo.MyLoginHistory.nTotal, 0);
     EXPECT_TRUE(MyAppControl.MyHistoryInfo.MyLoginHistory.vCalls.isEmpty());
+}
+
+// The agent logs out while a search waits on the database and another agent
+// logs in: the rows of that search never reach the new session's pages.
+TEST_F(HistoryReadsTest, ASearchTheLastSessionLeftDeliversNothingIntoTheNext)
+{
+    MyLoginConf.bFoneExibirHistorico = true;
+    MyLoginConf.nEquipeCod = 1;
+    ValidateSystemInfo = new TValidateSystemInfo();
+    const struct {
+        const char *sSearch;
+        const char *sTable;
+        std::function<bool()> start;
+        std::function<int()> total;
+        std::function<bool()> ready;
+    } vCases[] = {
+        {"logins", "tovi_rept_work_colaborador_login_consolidado_hist",
+         [] { return ValidateHistory->GetLoginHistory(sYesterday); },
+         [] { return MyAppControl.MyHistoryInfo.MyLoginHistory.nTotal; },
+         [] { return bool(MyAppControl.MyHistoryInfo.MyLoginHistory.bReadyToRead); }},
+        {"virtual extensions", "tovi_pabx_serv_ramal_conferencia_numeros_conf",
+         [] { return ValidateSystemInfo->GetVirtualExtensionsList(QString()); },
+         [] { return MyAppControl.MySystemInfoInfo.MyVirtualExtensionsList.nTotal; },
+         [] { return bool(MyAppControl.MySystemInfoInfo.MyVirtualExtensionsList.bReadyToRead); }},
+    };
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.sSearch);
+        MyLoginConf.sAgenteCod = QStringLiteral("2");
+        ASSERT_TRUE(c.start());
+        ASSERT_TRUE(BackgroundThreads::WaitForAll(20000));
+        QCoreApplication::processEvents();
+        ASSERT_GT(c.total(), 0) << "the search finds rows";
+        {
+            TableHold hold(Settings(), QString::fromLatin1(c.sTable), 20s);
+            ASSERT_TRUE(hold.Held());
+            ASSERT_TRUE(c.start());
+            ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.Waited(); }, 10000));
+            MyLoginConf.sAgenteCod = QStringLiteral("3");
+            MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("/home/");
+            ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+        }
+        ASSERT_TRUE(BackgroundThreads::WaitForAll(20000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.total(), 0);
+        EXPECT_FALSE(c.ready());
+    }
+    delete std::exchange(ValidateSystemInfo, nullptr);
 }
 
 } // namespace

@@ -36,6 +36,8 @@ protected:
         info.MyOfflineMessageInDBInfo[0].bUsedByDB = true;
         info.nTotalMessagesListIn = 1;
         info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+        // The message a selection of row 0 remembers.
+        info.sSelectedMessageInHistID = QStringLiteral("7526");
     }
 
     void TearDown() override

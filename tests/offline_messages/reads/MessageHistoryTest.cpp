@@ -10,9 +10,11 @@
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/compose/MessageViewTab.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
+#include "offline_messages/tab/list/MessageEntry.h"
 #include "offline_messages/tab/preview/MessageTimelinePage.h"
 #include "platform/ui/browser/DesktopOpener.h"
 #include "platform/ui/controls/ServiceTimeline.h"
+#include "support/TableHold.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,12 +26,16 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class MessageHistory : public DevDatabaseFixture
 {
@@ -66,6 +72,8 @@ protected:
         info.MyOfflineMessageInDBInfo[0].bUsedByDB = true;
         info.nTotalMessagesListIn = 1;
         info.tSelectedMessageList = OFFLINEMESSAGE_LIST_IN;
+        // The message a selection of row 0 remembers.
+        info.sSelectedMessageInHistID = QStringLiteral("87012");
     }
 
     // The offline-message tab in page, shown at the screenshots' size and installed as the module's.
@@ -412,6 +420,106 @@ TEST_F(MessageHistory, TheTimelineKeepsTheChosenMessageAndItsLayoutAcrossPageCha
     ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageSelect(OFFLINEMESSAGE_LIST_IN, 0, true));
     EXPECT_FALSE(box->isHidden());
     EXPECT_EQ(timeline->BarCount(), 4);
+}
+
+// The list rebuilt while the pressed message's attachments are read: the
+// message pressed is the one selected, wherever the new rows put it, and the
+// entry the rebuild no longer needs goes without harm to its own press.
+TEST_F(MessageHistory, APressedMessageStaysSelectedWhenTheListIsRebuiltMeanwhile)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_ctrl (id, tovi_work_colaborador_conf_id, "
+                                   "tovi_call_empresa_conf_id, canal, assunto, active) VALUES (87003, 7501, 1, 1, 'T3V0cm8=', 'Y')"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id = 87003"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_hist (id, tovi_core_contatos_ctrl_msg_id, "
+                                   "tovi_work_colaborador_conf_id, datahora, tipo, active) VALUES "
+                                   "(87017, 87003, 7501, '2026-12-16 09:00:00', 1, 'Y')"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id = 87017"));
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    const QStringList vBlank = info.vMessagesListIn.value(40);
+    const auto message = [&vBlank](const char *sCtrl, const char *sHist, const QDateTime &tWhen) {
+        QStringList vRow = vBlank;
+        vRow[MessageRow::ctrl_cod] = QString::fromLatin1(sCtrl);
+        vRow[MessageRow::hist_cod] = QString::fromLatin1(sHist);
+        vRow[MessageRow::canal] = QStringLiteral("1");
+        vRow[MessageRow::datahora] = tWhen.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        vRow[MessageRow::email] = QStringLiteral("cliente@cliente.example");
+        vRow[MessageRow::assunto] = QStringLiteral("UGVkaWRv");
+        vRow[MessageRow::readed] = QStringLiteral("Y");
+        vRow[MessageRow::anexos] = QStringLiteral("0");
+        vRow[MessageRow::deleted] = QStringLiteral("N");
+        return vRow;
+    };
+    const QDateTime tToday(QDate::currentDate(), QTime(0, 1));
+    const QStringList vYesterdays = message("87001", "87011", tToday.addDays(-1));
+    const QStringList vPressed = message("87001", "87013", tToday);
+    const QStringList vLeaving = message("87002", "87016", tToday.addSecs(60));
+    const QStringList vNewest = message("87003", "87017", tToday.addSecs(120));
+    const auto place = [&info](const QList<QStringList> &vRows) {
+        const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
+        for (qsizetype r = 0; r < vRows.size(); ++r) {
+            info.vMessagesListIn[r] = vRows.at(r);
+            info.MyOfflineMessageInDBInfo[r].bUsedByDB = true;
+        }
+        info.nTotalMessagesListIn = static_cast<int>(vRows.size());
+        info.bArrayChangedIn = true;
+        info.bUpdatingListIn = true;
+    };
+    // A read's second step, as the one-second timer runs it once the rows are in.
+    const auto rebuild = [] {
+        ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                                 OFFLINEMESSAGE_READ_SECONDSTEP));
+    };
+    place({vYesterdays, vPressed, vLeaving, vNewest});
+    MyLoginConf.nFoneAgenteHistoricoQtd = 10;
+    QWidget page;
+    ShowTab(page);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    rebuild();
+    QCoreApplication::processEvents();
+    MessageEntry *pressed = nullptr;
+    for (auto *entry : page.findChildren<MessageEntry *>(QStringLiteral("pnlMessage")))
+        if (entry->Row() == 1 && entry->isVisible())
+            pressed = entry;
+    ASSERT_NE(pressed, nullptr);
+    const QPoint at = pressed->mapTo(&page, pressed->rect().center());
+
+    bool bRebuilt = false;
+    {
+        TableHold hold(Settings(), QStringLiteral("tovi_core_contatos_msg_files"), 3s);
+        ASSERT_TRUE(hold.Held());
+        // The next read leaves yesterday's message and one of today's out.
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (!bRebuilt && hold.Waited()) {
+                bRebuilt = true;
+                hold.Release();
+                place({vPressed, vNewest});
+                rebuild();
+            }
+        });
+        tick.start(20);
+        QTest::mousePress(page.windowHandle(), Qt::LeftButton, {}, at);
+    }
+    QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, at);
+    // A read that held the window until it was answered: the rebuild comes after it.
+    if (!bRebuilt) {
+        place({vPressed, vNewest});
+        rebuild();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(TValidateOfflineMessage::SelectedPosition(OFFLINEMESSAGE_LIST_IN), 0);
+    int nLit = 0;
+    for (auto *entry : page.findChildren<MessageEntry *>(QStringLiteral("pnlMessage")))
+        if (entry->isVisible() && entry->palette().color(QPalette::Window) != QColor(Qt::white)) {
+            ++nLit;
+            EXPECT_EQ(entry->Row(), 0);
+        }
+    EXPECT_EQ(nLit, 1);
+    // The preview's pages read the pressed message's conversation.
+    QList<QStringList> vHistory;
+    ASSERT_TRUE(ValidateOfflineMessage->GetOfflineMessageListHistory(vHistory));
+    EXPECT_EQ(vHistory.size(), 3);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // window keeps answering, and the button changes only with the stored flag.
 #include "core/records/Variables.h"
 #include "support/DevDatabaseFixture.h"
+#include "support/TableHold.h"
 #include "support/TcpForwarder.h"
+#include "core/util/BackgroundThreads.h"
+#include "ui/shell/layout/HelpRequestWrites.h"
 #include "ui/shell/layout/RedButton.h"
 
 #include <QTest>
@@ -12,6 +15,8 @@
 #include <memory>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 const QString sAgent = QStringLiteral("990921");
 
@@ -98,6 +103,26 @@ TEST_F(RedButtonDatabaseTest, APressTheDatabaseNeverTookLeavesTheButtonAndTheJou
     EXPECT_EQ(Flag(), QStringLiteral("N"));
     // A replay of the journal raises no request behind the agent's back.
     EXPECT_TRUE(JournalLines().filter(QStringLiteral("panic_button_act")).isEmpty());
+}
+
+// The program closes while a raise of the request still waits on the
+// database: the close-down withdraws it once it has landed, and the
+// supervisor is not left with a call for help from an agent who has gone.
+TEST_F(RedButtonDatabaseTest, ARaiseStillOnItsWayAtTheCloseIsWithdrawn)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip.get()));
+    {
+        TableHold hold(Settings(), QStringLiteral("tovi_dash_pabx_serv_fila_de_atendimento"), 1500ms);
+        ASSERT_TRUE(hold.Held());
+        const QPoint at = button->mapTo(strip.get(), button->rect().center());
+        QTest::mouseClick(strip->windowHandle(), Qt::LeftButton, {}, at);
+        ASSERT_FALSE(button->isEnabled()) << "the raise is on its way";
+        // The close-down's step, while the raise waits for the table.
+        HelpRequestWrites::WithdrawAtClose();
+    }
+    EXPECT_TRUE(BackgroundThreads::WaitForAll(30000));
+    EXPECT_EQ(Flag(), QStringLiteral("N"));
+    EXPECT_FALSE(MyAppControl.bInRedButton);
 }
 
 } // namespace

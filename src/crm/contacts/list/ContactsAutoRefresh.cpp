@@ -1,6 +1,7 @@
 #include "crm/contacts/list/ContactsAutoRefresh.h"
 
 #include "core/log/Logger.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
@@ -50,7 +51,10 @@ bool StartContactsAutoRefresh()
         Log(QStringLiteral("OK, we need to request more Contacts"));
         contacts.tGettingMoreStep = CRM_CONTACT_GETTINGMORE_SECONDSTEP;
         Log(QStringLiteral("Before Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
-        QTimer::singleShot(nWaitMs, QCoreApplication::instance(), [] {
+        // The wait belongs to this login: the next agent's list is not read for it.
+        QTimer::singleShot(nWaitMs, QCoreApplication::instance(), [nLogin = LoginGeneration::Current()] {
+            if (nLogin != LoginGeneration::Current())
+                return;
             Log(QStringLiteral("After Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
             ExecRefreshClick();
         });

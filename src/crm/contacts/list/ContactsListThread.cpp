@@ -44,6 +44,8 @@ QList<int> TRunQuerySQL_GetContactList_Thread::PlaceUnderLock(const QList<QStrin
     if (!ValidateCRM)
         return {};
     std::lock_guard lock(ValidateCRM->crsContacts);
+    if (nLogin != LoginGeneration::Current())
+        return {};
     return ContactsListTable::Place(MyContactsModule, vRows, bThreadHasTabOpen, nThreadCountTabOpen);
 }
 
@@ -84,5 +86,5 @@ QString TRunQuerySQL_GetContactList_Thread::DumpTarget() const
 
 void TRunQuerySQL_GetContactList_Thread::SetReady()
 {
-    MyAppControl.MyCRMInfo.MyContacts.bReadyToGetList = true;
+    LoginGeneration::Deliver(nLogin, [] { MyAppControl.MyCRMInfo.MyContacts.bReadyToGetList = true; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/statements/RunQuerySQLReadThread.h"
+#include "core/records/LoginGeneration.h"
 
 #include <QList>
 #include <QStringList>
@@ -25,6 +26,9 @@ protected:
 private:
     QList<int> PlaceUnderLock(const QList<QStringList> &vRows);
 
+    // The login that started the read: once another has begun, the read
+    // neither writes the list nor sets its flag.
+    const quint64 nLogin = LoginGeneration::Current();
     bool bThreadHasTabOpen = false;
     int nThreadCountTabOpen = 0;
     QString sDump;

@@ -74,12 +74,36 @@ TAppointmentForm ReadForm(const TDatebookViewSched &s, bool bContact, bool bLead
     return form;
 }
 
-// After a store: the view closes, the calendar goes to the day and the list is read again.
-bool AfterStore(int nSlot, const QDate &tDate)
+// The view a store was started from, taken before its first statement: while a
+// statement waits, the automatic execution may close that view or put its own
+// appointment in the slot.
+struct StoredView {
+    int nSlot = -1;
+    QPointer<QWidget> control;
+    QDate tDate;
+
+    static StoredView Of(int nSlot)
+    {
+        const TDatebookViewSched &s = DatebookViewSlot(nSlot);
+        return {nSlot, s.pnlDatebookDatebookViewControl.data(), s.txtDatebookDatebookViewDateValue->date()};
+    }
+    bool StillOpen() const
+    {
+        return control && SlotUsed(nSlot) && DatebookViewSlot(nSlot).pnlDatebookDatebookViewControl == control;
+    }
+};
+
+// After a store: the view closes, the calendar goes to the day and the list is
+// read again. A view that went while the store waited is not there to close,
+// and whatever the slot shows now stays in front.
+bool AfterStore(const StoredView &view)
 {
-    DatebookCancelEdit(nSlot);
-    const bool bRefreshed = DatebookViews::RefreshAtDate(tDate);
-    BackToList();
+    const bool bOpen = view.StillOpen();
+    if (bOpen)
+        DatebookCancelEdit(view.nSlot);
+    const bool bRefreshed = DatebookViews::RefreshAtDate(view.tDate);
+    if (bOpen)
+        BackToList();
     return bRefreshed;
 }
 
@@ -91,12 +115,14 @@ bool CloseSched(const char *sName, int nSlot, const TTextTriple &failure,
                          duringProcess(QString::fromLatin1(sName)), false, [&] {
         if (!SlotUsed(nSlot))
             return false;
-        TDatebookViewSched &s = DatebookViewSlot(nSlot);
-        if (s.bInserting || !store(s.sSchedID)) {
+        const StoredView view = StoredView::Of(nSlot);
+        const TDatebookViewSched &s = DatebookViewSlot(nSlot);
+        const QString sSchedID = s.sSchedID;
+        if (s.bInserting || !store(sSchedID)) {
             TrayError(failure);
             return false;
         }
-        return AfterStore(nSlot, s.txtDatebookDatebookViewDateValue->date());
+        return AfterStore(view);
     });
 }
 
@@ -108,7 +134,8 @@ bool DatebookSaveEdit(int nArrayPosToUse, bool bContactIndicatedBy, bool bLeadIn
                          duringProcess(QStringLiteral("DatebookSaveEdit")), false, [&] {
         if (!SlotUsed(nArrayPosToUse))
             return false;
-        TDatebookViewSched &s = DatebookViewSlot(nArrayPosToUse);
+        const TDatebookViewSched &s = DatebookViewSlot(nArrayPosToUse);
+        const StoredView view = StoredView::Of(nArrayPosToUse);
         const TAppointmentForm form = ReadForm(s, bContactIndicatedBy, bLeadIndicatedBy);
         TDatebookAppointment appointment;
         if (const TTextTriple *refusal = AppointmentForm::Check(form, appointment)) {
@@ -116,6 +143,7 @@ bool DatebookSaveEdit(int nArrayPosToUse, bool bContactIndicatedBy, bool bLeadIn
             return false;
         }
         const QString sSchedID = form.bInsert ? QString() : s.sSchedID;
+        const int nQueueCod = s.nSchedQueueCod;
         MyDatebook.nConcurrentCount = 0;
         // A count that could not be made is no proof of a free period: the agent decides.
         const bool bCounted = TValidateDatebook::GetDatebookConcurrentSched(
@@ -126,7 +154,7 @@ bool DatebookSaveEdit(int nArrayPosToUse, bool bContactIndicatedBy, bool bLeadIn
         if (form.bInsert) {
             appointment.nOrigem = 0;
             appointment.sCriadoPorCod = MyLoginConf.sAgenteCod;
-            appointment.nFilaCod = s.nSchedQueueCod;
+            appointment.nFilaCod = nQueueCod;
             if (!TValidateDatebook::InsertDatebookMain(appointment, false)) {
                 TrayError(T::MSG_3063);
                 return false;
@@ -135,7 +163,7 @@ bool DatebookSaveEdit(int nArrayPosToUse, bool bContactIndicatedBy, bool bLeadIn
             TrayError(T::MSG_3064);
             return false;
         }
-        return AfterStore(nArrayPosToUse, s.txtDatebookDatebookViewDateValue->date());
+        return AfterStore(view);
     });
 }
 

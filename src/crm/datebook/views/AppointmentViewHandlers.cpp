@@ -221,16 +221,17 @@ void imgDatebookDatebookViewCancelClick(int nSlot)
 void imgDatebookDatebookViewCancelAppointmentClick(int nSlot)
 {
     Handler("imgDatebookDatebookViewCancelAppointmentClick", [&] {
-        if (DatebookEdit::SlotUsed(nSlot) && Yes(nSlot, T::MSG_7016) && DatebookEdit::DatebookCancelSched(nSlot))
-            DatebookEdit::BackToList();
+        // The store itself goes back to the list, unless the view went while it waited.
+        if (DatebookEdit::SlotUsed(nSlot) && Yes(nSlot, T::MSG_7016))
+            DatebookEdit::DatebookCancelSched(nSlot);
     });
 }
 
 void imgDatebookDatebookViewMarkAsCompletedClick(int nSlot)
 {
     Handler("imgDatebookDatebookViewMarkAsCompletedClick", [&] {
-        if (DatebookEdit::SlotUsed(nSlot) && Yes(nSlot, T::MSG_7017) && DatebookEdit::DatebookMarkAsCompleted(nSlot))
-            DatebookEdit::BackToList();
+        if (DatebookEdit::SlotUsed(nSlot) && Yes(nSlot, T::MSG_7017))
+            DatebookEdit::DatebookMarkAsCompleted(nSlot);
     });
 }
 

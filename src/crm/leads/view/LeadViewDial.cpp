@@ -192,19 +192,24 @@ bool imgLeadsLeadsViewMainInfoPhoneExecuteClick(const IndexedImage *Sender, bool
         const int nRow = page.PhoneRowOf(Sender);
         if (nRow < 0)
             return false;
-        const TLeadPhoneRow &row = page.PhoneRow(nRow);
-        const QString sNumber =
-            TUtil::KeepDialChars(LeadViewLook::PhoneDigits(row.txtLeadsLeadsViewMainInfoPhoneValue->text()));
+        const QString sNumber = TUtil::KeepDialChars(
+            LeadViewLook::PhoneDigits(page.PhoneRow(nRow).txtLeadsLeadsViewMainInfoPhoneValue->text()));
         if (sNumber.isEmpty())
             return false;
+        // The countdown stops before the lead is read again: its own dial must
+        // not go out while this one waits, nor after this one was refused.
         page.ArmAutoDial(0);
-        const QString sLeadID = MyLeadsModule.sLeadID;
-        if (!StillDialable(sLeadID, bAutomatic))
-            return false;
         TLeadsViewDynamicState &state = MyAppControl.MyCRMInfo.MyLeadsViewDynamic;
         state.bAutoDialTimer = false;
         state.nAutoDialTimeout = 0;
         state.nAutoDialProgressPos = 0;
+        const QString sLeadID = MyLeadsModule.sLeadID;
+        if (!StillDialable(sLeadID, bAutomatic))
+            return false;
+        // Another lead may have been opened while this one was read again.
+        if (MyLeadsModule.sLeadID != sLeadID || page.PhoneRowOf(Sender) != nRow)
+            return false;
+        const TLeadPhoneRow &row = page.PhoneRow(nRow);
 
         TLeadsViewDynamic &view = MyLeadsModule.MyLeadsViewDynamic;
         QLabel *label = row.lblLeadsLeadsViewMainInfoPhoneDesc;

@@ -74,21 +74,33 @@ void ClearView()
     MyOneSecTimer.MyControlOneSecTimer.bBuildgrdLeadsLeadsViewDatebook = false;
 }
 
-// The list row the open lead holds is free for the next read again.
-bool ReleaseListRow(TValidateCRM &crm)
+// The list row that holds the lead, -1 when the list has it no longer;
+// false when the list could not be copied.
+bool ListRowOf(TValidateCRM &crm, const QString &sLeadID, int &nRow)
 {
+    nRow = -1;
     int nTotal = 0;
     QList<QStringList> vTable;
     std::vector<TCRMGenericDBInfo> vFlags;
     if (!crm.SetLocalLeadsVariables(nTotal, vTable, vFlags))
         return false;
     for (int r = 0; r < vTable.size() && r < static_cast<int>(vFlags.size()); ++r) {
-        if (vFlags[static_cast<std::size_t>(r)].bUsedByDB && !vTable[r].isEmpty() &&
-            vTable[r][0] == MyLeadsModule.sLeadID) {
-            crm.SetUsedByOpenedTabLeadsVariable(r, false);
+        if (vFlags[static_cast<std::size_t>(r)].bUsedByDB && !vTable[r].isEmpty() && vTable[r][0] == sLeadID) {
+            nRow = r;
             break;
         }
     }
+    return true;
+}
+
+// The list row the open lead holds is free for the next read again.
+bool ReleaseListRow(TValidateCRM &crm)
+{
+    int nRow = -1;
+    if (!ListRowOf(crm, MyLeadsModule.sLeadID, nRow))
+        return false;
+    if (nRow >= 0)
+        crm.SetUsedByOpenedTabLeadsVariable(nRow, false);
     return true;
 }
 
@@ -130,6 +142,9 @@ bool OpenLead(TValidateCRM &crm, const QString &sLeadID, int nListPos, bool bIna
     OpenLeadID::Set(sLeadID);
     MyAppControl.MyCRMInfo.MyLeadsViewDynamic.bModified = false;
     LeadMainInfo::GetLeadMainInfoValues(MyLeadsModule.MyLeadsViewValues, sLeadID);
+    // A list read may have laid out new rows meanwhile: the row held is the lead's, wherever it now stands.
+    if (nListPos >= 0 && !ListRowOf(crm, sLeadID, nListPos))
+        nListPos = -1;
     const bool bShownInactive =
         bInactive || ReadInactive(MyLeadsModule.MyLeadsViewValues) || ExpiredInList(crm, sLeadID);
     crm.BuildTab_LeadsViewDynamic(nListPos, bShownInactive);

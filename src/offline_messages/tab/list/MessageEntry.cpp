@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 
 namespace {
@@ -153,9 +154,15 @@ void MessageEntry::SetStyle(bool bRead, bool bStruck)
 
 void MessageEntry::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && onClick && nRow >= 0)
-        onClick(nRow);
-    QFrame::mousePressEvent(event);
+    // The selection may rebuild the list while it waits on the database, and
+    // an entry a nested loop deletes is gone before the press returns here.
+    const QPointer<MessageEntry> self(this);
+    if (event->button() == Qt::LeftButton && onClick && nRow >= 0) {
+        const std::function<void(int)> click = onClick;
+        click(nRow);
+    }
+    if (self)
+        QFrame::mousePressEvent(event);
 }
 
 bool MessageEntry::eventFilter(QObject *watched, QEvent *event)

@@ -103,8 +103,14 @@ void MessageGroupPanel::Show(const TOfflineMessageGroupPage &shown, const QList<
 {
     page = shown;
     // The entries a group already has are filled again; only a longer page creates more.
-    while (vEntries.size() > vShown.size())
-        delete vEntries.takeLast();
+    // A rebuild may run inside an entry's own press: the entries it no longer
+    // needs leave the list now and are freed once that press is done.
+    while (vEntries.size() > vShown.size()) {
+        MessageEntry *surplus = vEntries.takeLast();
+        surplus->hide();
+        surplus->setParent(nullptr);
+        surplus->deleteLater();
+    }
     while (vEntries.size() < vShown.size()) {
         vEntries.append(new MessageEntry(pnlList, nEntryWidth, callbacks.select, callbacks.openLinked));
         vEntries.last()->show();

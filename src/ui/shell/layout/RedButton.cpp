@@ -5,6 +5,7 @@
 #include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "ui/shell/layout/HelpRequestWrites.h"
 #include "ui/shell/navigation/NavigationTexts.h"
 
 #include <QCoreApplication>
@@ -42,10 +43,12 @@ void RedButton::pnlAppRedButtonClick()
                     return false;
                 const bool bInRedButton = MyAppControl.bInRedButton;
                 setEnabled(false);
+                HelpRequestWrites::Started(!bInRedButton);
                 // The write runs on a thread of its own: the window goes on
                 // answering while the database is slow or away.
                 const auto write = [act = RedButtonAct, bInRedButton, button = QPointer<RedButton>(this)] {
                     const bool bWritten = act(bInRedButton);
+                    HelpRequestWrites::Ended();
                     QMetaObject::invokeMethod(
                         QCoreApplication::instance(),
                         [button, bInRedButton, bWritten] {
@@ -56,6 +59,8 @@ void RedButton::pnlAppRedButtonClick()
                 };
                 // A thread the system refused leaves the button ready for the next press.
                 if (!BackgroundThreads::Start(QThread::create(write))) {
+                    HelpRequestWrites::Ended();
+                    HelpRequestWrites::Applied();
                     setEnabled(true);
                     return false;
                 }
@@ -66,6 +71,7 @@ void RedButton::pnlAppRedButtonClick()
 void RedButton::WriteFinished(bool bInRedButton, bool bWritten)
 {
     setEnabled(true);
+    HelpRequestWrites::Applied();
     // The state may have been set again meanwhile (a new working day starts
     // with the request off): the press then no longer applies to it.
     if (!bWritten || MyAppControl.bInRedButton != bInRedButton)
