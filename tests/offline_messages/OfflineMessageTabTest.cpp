@@ -617,6 +617,8 @@ TEST_P(NewMessageMenuTest, TheNewMessageImagePopsItsMenuAndItsItemOpensANewEMail
     ASSERT_NE(item, nullptr);
     const char *const sItems[] = {"Nova Mensagem de E-Mail", "New E-Mail Message", "Nueva Mensaje de E-Mail"};
     EXPECT_EQ(item->text(), QString::fromUtf8(sItems[GetParam()]));
+    // Marked as a menu's chosen item, it reads as a menu, not as the image's hint.
+    EXPECT_EQ(menu->activeAction(), item);
     const char *const sLanguages[] = {"BR", "US", "ES"};
     const QDir shots(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()));
     EXPECT_TRUE(menu->grab().save(shots.filePath(QStringLiteral("OfflineMessageNewMenu%1.png").arg(sLanguages[GetParam()]))));

@@ -43,6 +43,10 @@ void NewMessageImage::imgOfflineMessageListNewOfflineMessageClick()
 {
     SetImageIndex(nMenuOpen);
     mnuOfflineMessageNewMessage->popup(mapToGlobal(QPoint(8, height())));
+    // Its one item comes up marked, as a menu's chosen item is: a white box
+    // holding a line of text under the image would read as the image's hint,
+    // and the agent's next click, meant for the list, would only close it.
+    mnuOfflineMessageNewMessage->setActiveAction(mniOfflineMessageNewEMail);
 }
 
 void NewMessageImage::enterEvent(QEnterEvent *event)
