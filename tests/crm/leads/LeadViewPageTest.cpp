@@ -6,6 +6,7 @@
 #include "crm/leads/view/LeadViewGrids.h"
 #include "crm/leads/view/LeadViewLook.h"
 #include "crm/leads/view/LeadViewPage.h"
+#include "crm/leads/view/RingProgressBar.h"
 #include "crm/leads/list/LeadsListTable.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
@@ -32,6 +33,20 @@
 #include <memory>
 
 namespace {
+
+// The countdown rings draw in the theme's progress-bar colour, whatever it is.
+TEST(RingProgressBarTest, TheRingTakesTheThemesProgressBarColour)
+{
+    const TThemeColors saved = MyThemeColors;
+    MyThemeColors.nProgressBarBar = 0xCC3311;
+    RingProgressBar ring;
+    ring.setRange(0, 60);
+    ring.setValue(30);
+    const QImage shown = ring.grab().toImage();
+    MyThemeColors = saved;
+    // Just right of the top, where the ring starts.
+    EXPECT_EQ(shown.pixelColor(30, 5), ThemeColour(0xCC3311));
+}
 
 // A packed phone item: active flag, id, number, last dial, dial count, class, sub-class.
 QString Phone(int nId, const char *sNumber, int nRetry = 0, bool bActive = true)

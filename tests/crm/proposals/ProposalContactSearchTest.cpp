@@ -313,6 +313,29 @@ TEST_F(ProposalContactSearchTest, AStoredProposalsSaveWritesOnlyTheStatesChanged
     EXPECT_EQ(QueryValue(sStates), QStringLiteral("2,1"));
 }
 
+// A stored proposal's delivery workflow history reads its dates as the
+// program's other dates do.
+TEST_F(ProposalContactSearchTest, TheWorkflowHistoryShowsItsDatesAsTheRestOfTheProgram)
+{
+    const QString sRemove = QStringLiteral("DELETE FROM tovi_vcrm_sales_entrega_status_hist WHERE tovi_vcrm_sales_pedido_ctrl_id = 600101");
+    ExecWithCleanup(sRemove, sRemove);
+    // The step keeps the delivery's status as it is.
+    const QString sStatus = QueryValue(QStringLiteral(
+        "SELECT COALESCE(tovi_vcrm_sales_entrega_status_conf_id, 'NULL') FROM tovi_vcrm_sales_pedido_ctrl WHERE id = 600101"));
+    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO tovi_vcrm_sales_entrega_status_hist (datahora, "
+                                    "a_tovi_vcrm_sales_entrega_status_conf_id, n_tovi_vcrm_sales_entrega_status_conf_id, "
+                                    "tovi_vcrm_sales_pedido_ctrl_id, tovi_work_colaborador_conf_id) "
+                                    "VALUES ('2026-11-20 14:05:00', %1, %1, 600101, '2')")
+                         .arg(sStatus)));
+    ProposalView::ProposalViewCancelEdit();
+    ASSERT_TRUE(ProposalView::ProposalsViewAtContactsList(QStringLiteral("600101")));
+    IndexedImage *delivery = Page().vSideImages[2];
+    QTest::mouseClick(host->windowHandle(), Qt::LeftButton, {}, delivery->mapTo(host.get(), delivery->rect().center()));
+    const QTableWidget *grid = Page().vWorkflows[1].grdHistory;
+    ASSERT_NE(grid->item(0, 0), nullptr);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("20/11/2026 14:05:00"));
+}
+
 // The contact view opens a new proposal for another customer while one for
 // Mariana is being entered, and the addresses cannot be read: the delivery
 // list offers none rather than Mariana's.

@@ -1,4 +1,5 @@
 #include "core/records/Variables.h"
+#include "core/util/ThemeColours.h"
 #include "crm/ProposalsOpeners.h"
 #include "crm/proposals/view/ProposalProductRows.h"
 #include "crm/proposals/view/ProposalView.h"
@@ -354,6 +355,25 @@ TEST_F(ProposalViewTest, ACampaignWithoutPricesShowsTheTotalInTheProductsTitle)
     EXPECT_TRUE(Rows().Row(0).txtProposalsProposalViewSelectProductsValueTotalValue->isHidden());
     const QString sTitle = tab->viewPage->products.title->text();
     EXPECT_TRUE(sTitle.endsWith(C::MoneyShown({300000}))) << sTitle.toStdString();
+}
+
+// The lines under the chosen sub-tab take the button colour of the agent's theme.
+TEST_F(ProposalViewTest, TheSubTabLinesTakeTheThemesButtonColour)
+{
+    const TThemeColors shipped = MyThemeColors;
+    MyThemeColors.nButtonNormal = 0x00A05020;
+    QWidget themedHost;
+    auto *themedTab = new ProposalsTab(themedHost);
+    SetCurrentProposalsTab(themedTab);
+    ProposalView::InstallProposalView(*themedTab);
+    SetCurrentProposalsTab(tab);
+    const QColor themed = ThemeColour(MyThemeColors.nButtonNormal);
+    MyThemeColors = shipped;
+    for (const char *sName : {"pnlProposalsProposalViewMainLineMain", "pnlProposalsProposalViewMainLineAdditional"}) {
+        auto *line = themedTab->findChild<QWidget *>(QString::fromLatin1(sName));
+        ASSERT_NE(line, nullptr) << sName;
+        EXPECT_EQ(line->palette().color(line->backgroundRole()), themed) << sName;
+    }
 }
 
 TEST_F(ProposalViewTest, ThereAreAtMostAHundredRows)

@@ -1,5 +1,7 @@
 #include "crm/leads/view/RingProgressBar.h"
 
+#include "core/util/ThemeColours.h"
+
 #include <QPainter>
 
 RingProgressBar::RingProgressBar(QWidget *parent) : QProgressBar(parent)
@@ -19,12 +21,17 @@ void RingProgressBar::paintEvent(QPaintEvent *)
     p.drawEllipse(ring);
     p.setPen(QPen(QColor(0xF1, 0xF1, 0xF1), 6));
     p.drawEllipse(ring);
-    const QColor colour(0xE6, 0x75, 0x29);
+    // The ring and its digits in the theme's progress-bar colour.
+    const QColor colour = ThemeColour(MyThemeColors.nProgressBarBar);
     const int nSpan = maximum() > minimum() ? (value() - minimum()) * 360 * 16 / (maximum() - minimum()) : 0;
     p.setPen(QPen(colour, 6, Qt::SolidLine, Qt::FlatCap));
     p.drawArc(ring, 90 * 16, -nSpan);
     QFont font(QStringLiteral("Open Sans"));
     font.setPixelSize(15);
     p.setFont(font);
+    // The digits stand out from the ring by a soft shadow.
+    p.setPen(QColor(0, 0, 0, 60));
+    p.drawText(rect().translated(1, 1), Qt::AlignCenter, QString::number(value()));
+    p.setPen(colour);
     p.drawText(rect(), Qt::AlignCenter, QString::number(value()));
 }

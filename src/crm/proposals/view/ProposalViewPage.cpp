@@ -199,8 +199,8 @@ void ProposalViewPage::BuildMainPage(QWidget *page)
     lblProposalsProposalViewMainMain = Named(PlainText::Label(strip), QStringLiteral("lblProposalsProposalViewMainMain"));
     lblProposalsProposalViewMainAdditional = Named(PlainText::Label(strip), QStringLiteral("lblProposalsProposalViewMainAdditional"));
     pnlProposalsProposalViewMainBaseLine = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainBaseLine"), QColor(0xEA, 0xE9, 0xE9));
-    pnlProposalsProposalViewMainLineMain = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineMain"), clAccent);
-    pnlProposalsProposalViewMainLineAdditional = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineAdditional"), clAccent);
+    pnlProposalsProposalViewMainLineMain = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineMain"), ButtonColour());
+    pnlProposalsProposalViewMainLineAdditional = Panel(strip, QStringLiteral("pnlProposalsProposalViewMainLineAdditional"), ButtonColour());
     for (QLabel *label : {lblProposalsProposalViewMainMain, lblProposalsProposalViewMainAdditional}) {
         label->setFont(OpenSans(10, true));
         label->setCursor(Qt::PointingHandCursor);

@@ -3,6 +3,7 @@
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
+#include "core/util/time/StoredDateShown.h"
 #include "crm/proposals/save/ProposalCampaign.h"
 #include "crm/proposals/view/ProposalViewChoices.h"
 #include "core/records/Translate.h"
@@ -199,7 +200,9 @@ void ShowWorkflowHistory(int nWorkflow)
         for (int r = 0; r < history.nTotalProposalHistory; ++r) {
             const QStringList &row = history.vProposalHistoryValue.value(r);
             const int vColumns[] = {1, 3, 5, 7};
-            for (int c = 0; c < 4; ++c)
+            // The date and time read as the program's other dates do.
+            grid->setItem(r, 0, new QTableWidgetItem(StoredDateShown(row.value(vColumns[0]))));
+            for (int c = 1; c < 4; ++c)
                 grid->setItem(r, c, new QTableWidgetItem(row.value(vColumns[c])));
         }
         const int vWidths[] = {130, 230, 230};
