@@ -181,7 +181,8 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
     }
     view.imgChatViewMainContact->setToolTip(Tr(untChatViewTexts::CONTACT_HINT));
     view.imgChatViewMainLead->setToolTip(Tr(untChatViewTexts::LEAD_HINT));
-    ChatPosition(view.Position()).MyChatLeadsPhoneList.nTotalLeadsPhoneList = 0;
+    // A failed read of the next lead's phones must find no id of this one.
+    ChatPosition(view.Position()).MyChatLeadsPhoneList = TGenericLeadsPhoneList{};
     for (int n = 0; n < 4; ++n)
         view.vChannelIcons[static_cast<std::size_t>(n)]->SetImageIndex(9 + n);
     for (QComboBox *box : {view.cboChatViewClassClassificationValue, view.cboChatViewClassSubClassificationValue,
