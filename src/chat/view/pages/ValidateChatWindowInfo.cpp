@@ -291,6 +291,9 @@ bool TValidateChat::UpdateWindowInfo(int nChatPos)
             if (BrowserShowsPage(*view))
                 BrowserNavigate(nChatPos, QStringLiteral("about:blank"));
             imgChatViewMainClick(nChatPos);
+            // Nothing waits in a freed room: its tab drops the alert of its wrap-up or last message.
+            ChatView(nChatPos).bAlert = false;
+            ChatUpdateAlert_TabControl(nChatPos);
             SelectNextUsedPosition(nChatPos);
         } else if (chat.tChatState == CHAT_STATE_INCHAT) {
             EnableClassification(nChatPos, *view);
