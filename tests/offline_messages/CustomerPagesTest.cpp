@@ -171,11 +171,17 @@ TEST_P(CustomerPagesTest, TheHistoryPageShowsTheThreeReadsAndTheServiceChosenOnT
     QTest::mouseMove(page.window(), QPoint(1, 1));
     EXPECT_FALSE(underlined()) << "the mouse gone";
 
-    // The next message's reads empty the page until they are in.
+    // The next message's reads, or no message chosen, empty the page: the
+    // counters above it show no customer's numbers until the reads are in.
     ASSERT_TRUE(ValidateOfflineMessage->ClearCustomerHistoryOfflineMessage());
     EXPECT_FALSE(history->BodyShown());
     for (const QLineEdit *value : history->Controls().txtHistoryField)
         EXPECT_TRUE(value->text().isEmpty());
+    for (const char *sCounter : {"lblOfflineMessageListCustomerInfoHistoryTotalValue",
+                                 "lblOfflineMessageListCustomerInfoHistoryOfflineMessageValue"})
+        EXPECT_EQ(Named<QLabel>(sCounter)->text(), QStringLiteral("0")) << sCounter;
+    EXPECT_EQ(timeline->BarCount(), 0);
+    EXPECT_TRUE(history->Controls().grdOfflineMessage->findItems(QStringLiteral("Pedido 771"), Qt::MatchContains).isEmpty());
 }
 
 TEST_P(CustomerPagesTest, TheIntegrationsBrowserShowsAWebPageDetachesAndComesBackOnABlankPage)

@@ -15,6 +15,7 @@
 #include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/views/ViewPrefill.h"
 #include "platform/ui/look/SkinArchive.h"
+#include "support/HostileMarkupTexts.h"
 #include "support/RecordingNotifier.h"
 
 #include <QAbstractItemView>
@@ -211,6 +212,42 @@ TEST_P(ViewTabsTest, AReplyTabHoldsItsMessageUntilItCloses)
     EXPECT_EQ(tab->ShownViewTab(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(page.findChild<QWidget *>(QStringLiteral("imgOfflineMessageTabControl1")), nullptr);
+}
+
+// A customer's subject and address reach the reply's hints as the fields
+// show them: markup in them neither renders nor loads a file from the disk;
+// what the agent types follows the same rule when he leaves the field.
+TEST_P(ViewTabsTest, AReplysHintsShowTheCustomersSubjectAndAddressAsWritten)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString sProbe = folder.filePath(QStringLiteral("probe.png"));
+    ASSERT_TRUE(SaveProbePicture(sProbe));
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    for (const QString &sAttack : HostileMarkupTexts(sProbe)) {
+        SCOPED_TRACE(sAttack.left(40).toStdString());
+        info.vMessagesListIn[0] = Row(QStringLiteral("600"), sAttack);
+        info.vMessagesListIn[0][email] = sAttack + QStringLiteral("@cliente.example");
+        ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_REPLY, 0));
+        MessageViewTab *shown = tab->ShownViewTab();
+        ASSERT_NE(shown, nullptr);
+        for (const char *sField : {"txtOfflineMessageViewSubjectValue", "txtOfflineMessageViewDest1Value"}) {
+            const auto *field = shown->findChild<QLineEdit *>(QString::fromLatin1(sField));
+            // A line break shows as one either way.
+            EXPECT_EQ(ShownAsToolTip(field->toolTip()), field->text().trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+                << sField;
+        }
+        if (sAttack.startsWith(QLatin1Char('<'))) {
+            auto *cc = shown->findChild<QLineEdit *>(QStringLiteral("txtOfflineMessageViewDest2Value"));
+            cc->setFocus();
+            QTest::keyClicks(cc, sAttack);
+            QTest::keyClick(cc, Qt::Key_Return);
+            EXPECT_EQ(ShownAsToolTip(cc->toolTip()), sAttack);
+        }
+        ASSERT_TRUE(ValidateOfflineMessage->CancelMessage(0));
+        tab->ShowLists();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Under the program's skin, which sets every label's font, the tab's title

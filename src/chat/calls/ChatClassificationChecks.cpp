@@ -107,7 +107,7 @@ void CheckLimits(const QStringList &vParams, const TChatClassificationWork &work
     if (vParams.value(P_SCHEDULE).trimmed() != QStringLiteral("E"))
         return;
     if (TUtil::StrToBoolEx(vParams.value(P_CREATION_LIMIT)) &&
-        ChatDatebook::CountByCreationDate(MyLoginConf.tSYSData) >=
+        ChatDatebook::CountByCreationDate(WorkingDayClock::ServerNow().date()) >=
             Number(vParams.value(P_CREATION_LIMIT_COUNT), 0))
         vMessages.append(Tr(MSG_9047));
     if (TUtil::StrToBoolEx(vParams.value(P_EVENT_LIMIT)) && work.tDate.isValid() &&

@@ -67,7 +67,7 @@ inline constexpr TTextTriple KIND_SPECIFIC{{u"Específico", u"Specific", u"Espec
 inline constexpr TTextTriple KIND_GROUP{{u"Grupo", u"Group", u"Grupo"}};
 
 // The call-back appointment's texts.
-inline constexpr TTextTriple NOTES_HEAD{{u"Retornar contato agendado p/ ", u"Call back scheduled for ",
+inline constexpr TTextTriple NOTES_HEAD{{u"Retornar contato agendado p/ ", u"Call back scheduled:",
                                          u"Retornar contacto agendado p/ "}};
 inline constexpr TTextTriple NOTES_PHONE{{u"Telefone", u"Telephony", u"Teléfono"}};
 inline constexpr TTextTriple NOTES_NAME{{u"Nome", u"Name", u"Nombre"}};

@@ -17,7 +17,8 @@ int HalfToEven(int nValue)
 
 QString OrDefault(const QString &sText, const TTextTriple &fallback)
 {
-    return sText.trimmed().isEmpty() ? Tr(fallback) : sText;
+    const QString sTrimmed = sText.trimmed();
+    return sTrimmed.isEmpty() ? Tr(fallback) : sTrimmed;
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "login/agentday/ModuleHooks.h"
 #include "platform/os/Clock.h"
 #include "ui/shell/timers/TimerOperations.h"
+#include "ui/shell/timers/WorkingDayClock.h"
 
 using namespace untChatClassificationTexts;
 
@@ -167,7 +168,7 @@ bool TValidateChat::ChatClassification(const TChatClassificationRequest &request
                 return false;
             }
             if (sKind == QStringLiteral("E"))
-                ChatDatebook::Inc(MyLoginConf.tSYSData, work.tDate);
+                ChatDatebook::Inc(WorkingDayClock::ServerNow().date(), work.tDate);
             else if (!work.values.sAgenda_LeadPhoneCod.isEmpty())
                 ReactivateLeadPhone(chat, work.values.sAgenda_LeadPhoneCod);
             if (!stillThisWrapUp())

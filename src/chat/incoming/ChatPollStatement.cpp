@@ -163,6 +163,9 @@ bool GetChatMessages(DatabaseConnection &conDB, const QString &sSQL, std::vector
         sFailure = QStringLiteral("Error during Query Execution Process.");
         return false;
     }
+    // Logged as the database layer logs every select.
+    WriteLog(QStringLiteral("TdtmDataTalk.Execute"), LOG_TYPE_DATATALK, LOG_LEVEL_VERBOSE,
+             QStringLiteral("Before (Select) Query Execution. SQL: \"") + sSQL + QLatin1Char('"'));
     QSqlQuery query(conDB.Handle());
     query.setForwardOnly(true);
     if (!query.exec(sSQL)) {

@@ -34,7 +34,7 @@ inline constexpr TTextTriple COUNTER_TOTAL{{u"Total", u"Total", u"Total"}};
 inline constexpr TTextTriple COUNTER_CALLS{{u"Telefonia", u"Telephony", u"Telefonía"}};
 inline constexpr TTextTriple COUNTER_CHATS{{u"Chat", u"Chat", u"Chat"}};
 inline constexpr TTextTriple COUNTER_OFFLINE_MESSAGES{{u"Mensageria", u"Messages", u"Mensajería"}};
-inline constexpr TTextTriple VIEW_TIMELINE{{u"Timeline", u"Timeline", u"Timeline"}};
+inline constexpr TTextTriple VIEW_TIMELINE{{u"Timeline", u"Timeline", u"Cronología"}};
 inline constexpr TTextTriple SECTION_NAVIGATION{{u"Navegação", u"Navigation", u"Navegación"}};
 inline constexpr TTextTriple SECTION_DATA{{u"Dados", u"Data", u"Datos"}};
 

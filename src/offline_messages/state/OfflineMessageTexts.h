@@ -130,7 +130,7 @@ inline constexpr TTextList<8> HINT_CHANNEL{{
 inline constexpr TTextTriple PREVIEW_ATTACHMENTS{{u"Anexos", u"Attachments", u"Adjunto(s)"}};
 inline constexpr TTextTriple PREVIEW_OPEN{{u"Abrir", u"Open", u"Abrir"}};
 inline constexpr TTextTriple PREVIEW_FILE{{u"Arquivo", u"File", u"Archivo"}};
-inline constexpr TTextTriple PREVIEW_TIMELINE{{u"Timeline", u"Timeline", u"Timeline"}};
+inline constexpr TTextTriple PREVIEW_TIMELINE{{u"Timeline", u"Timeline", u"Cronología"}};
 inline constexpr TTextTriple PREVIEW_HISTORY{{u"Histórico", u"History", u"Historial"}};
 inline constexpr TTextTriple PREVIEW_EVENTS{{u"Eventos", u"Events", u"Eventos"}};
 inline constexpr TTextTriple PREVIEW_CUSTOMER_HISTORY{{u"Visão 360", u"360 View", u"Visión 360"}};

@@ -143,6 +143,12 @@ public:
     // --- The call's switches and the agent's do-not-disturb switch
     // (ValidateTelephonySwitches.cpp, ValidateTelephonyDoNotDisturb.cpp) ---
     bool SetHold();
+    // The customer waits on hold while the agent consults a transfer target:
+    // that wait counts in the call's hold time unless the agent's own hold
+    // already counts it.
+    void StartConsultationHold();
+    void EndConsultationHold();
+    void ForgetConsultationHold();
     bool SetMicMute();
     bool SetSpkMute();
     bool SetDTMFMute();

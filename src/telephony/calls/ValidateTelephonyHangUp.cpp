@@ -71,6 +71,7 @@ bool TValidateTelephony::HangUp(bool bMissedCall, bool bRejectingCall, TGenericD
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         TValidate::ForceForegroundNoActivate();
         TelephonyCallPanels *panels = CurrentTelephonyTab() ? CurrentTelephonyTab()->CallPanels() : nullptr;
+        EndConsultationHold();
         // Released through the buttons, so that their pictures follow.
         if (tel.bInHold)
             panels ? panels->HoldClick() : void(SetHold());

@@ -12,6 +12,7 @@
 #include "telephony/calls/PbxAddresses.h"
 #include "telephony/calls/ValidateTelephonyGuard.h"
 #include "telephony/host/Vax.h"
+#include "telephony/transfers/TransferKinds.h"
 
 bool TValidateTelephony::VerifySIPConf()
 {
@@ -124,6 +125,7 @@ bool TValidateTelephony::ResetCallVariables()
         tel.bIsService = false;
         tel.tCallDisconnectedBy = BY_SYSTEM;
 
+        ForgetConsultationHold();
         for (double *tTime : {&tel.tHoldStartTime, &tel.tHoldEndTime, &tel.tHoldTotalTime, &tel.tHoldStartStepTime,
                               &tel.tMuteStartTime, &tel.tMuteEndTime, &tel.tMuteTotalTime, &tel.tMuteStartStepTime})
             *tTime = 0;
@@ -133,12 +135,8 @@ bool TValidateTelephony::ResetCallVariables()
         tel.sLeadPhoneID.clear();
         tel.sMailingID.clear();
 
-        TTransferCallInfo &transfer = tel.MyTransferCallInfo;
-        transfer.sTransferCod = QStringLiteral("0");
-        transfer.sTransferDest = QStringLiteral("0");
-        transfer.sTransferAddCod.clear();
-        transfer.nTransferSwappedIndex = -1;
-        transfer.sTransferLastHistID.clear();
+        ForgetTransferDestination(tel.MyTransferCallInfo);
+        tel.MyTransferCallInfo.nTransferSwappedIndex = -1;
 
         tel.MyPCICallInfo = TPCICallInfo{};
         tel.MyTelephonyLeadsPhoneList = TGenericLeadsPhoneList{};
@@ -195,6 +193,8 @@ bool TValidateTelephony::CancelAttendedOrSwappedTransfer(bool bUpdateDB, const Q
         TTransferCallInfo &transfer = MyAppControl.MyTelephonyInfo.MyTransferCallInfo;
         if (bUpdateDB)
             UpdateDBAtCancelAttendedOrSwappedTransfer(sByUser);
+        ForgetTransferDestination(transfer);
+        EndConsultationHold();
         transfer.tTransferState = TRANSFER_NONE;
         SetAttendedOrSwappedTransferState(0);
         Vax->CancelAttendedOrSwappedTransfer(transfer.nLineNumber);

@@ -12,6 +12,8 @@
 #include "telephony/calls/ValidateTelephonyGuard.h"
 #include "telephony/host/Vax.h"
 
+#include <utility>
+
 namespace {
 
 // Date and time together, so that a hold across midnight keeps its length.
@@ -32,6 +34,10 @@ void KeepTimes(bool bNowOn, double &tStart, double &tLength, double &tTotal, dou
     tStepStart = 0;
 }
 
+// Start of the customer's wait during a consultation the agent did not hold
+// himself; 0 when none.
+double tConsultationHoldStart = 0;
+
 TelephonyCallPanels *Panels()
 {
     TelephonyTab *tab = CurrentTelephonyTab();
@@ -46,9 +52,28 @@ bool TValidateTelephony::SetHold()
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         if (!Vax->SetHold(0))
             return false;
+        if (tel.bInHold)
+            EndConsultationHold();
         KeepTimes(tel.bInHold, tel.tHoldStartTime, tel.tHoldEndTime, tel.tHoldTotalTime, tel.tHoldStartStepTime);
         return true;
     });
+}
+
+void TValidateTelephony::StartConsultationHold()
+{
+    if (!MyAppControl.MyTelephonyInfo.bInHold && tConsultationHoldStart == 0)
+        tConsultationHoldStart = Now();
+}
+
+void TValidateTelephony::EndConsultationHold()
+{
+    if (tConsultationHoldStart != 0)
+        MyAppControl.MyTelephonyInfo.tHoldTotalTime += Now() - std::exchange(tConsultationHoldStart, 0);
+}
+
+void TValidateTelephony::ForgetConsultationHold()
+{
+    tConsultationHoldStart = 0;
 }
 
 bool TValidateTelephony::SetMicMute()

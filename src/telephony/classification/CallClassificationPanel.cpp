@@ -54,6 +54,8 @@ CallClassificationPanel::CallClassificationPanel(QWidget *parent, QWidget *slide
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     pnlTelephonyCallClassificationSlideBar = new CallClassificationSlideBar(slideBarParent);
+    if (slideBarParent)
+        slideBarParent->installEventFilter(this);
     BuildControls();
     ConnectHandlers();
     SetWindowLanguage();
@@ -245,6 +247,19 @@ void CallClassificationPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     LayOut(MyLoginConf.bFoneClassificacaoAutoAct, MyLoginConf.bFoneQualificarChamadaAct);
+    FollowWithSlideBar();
+}
+
+void CallClassificationPanel::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    FollowWithSlideBar();
+}
+
+void CallClassificationPanel::FollowWithSlideBar()
+{
+    if (pnlTelephonyCallClassificationSlideBar && pnlTelephonyCallClassificationSlideBar->isVisible())
+        PlaceSlideBar();
 }
 
 bool CallClassificationPanel::eventFilter(QObject *watched, QEvent *event)
@@ -269,6 +284,10 @@ bool CallClassificationPanel::eventFilter(QObject *watched, QEvent *event)
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
         txtTelephonyCallClassDate->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
         QTimer::singleShot(0, this, &CallClassificationPanel::OpenCalendar);
+    // The tab lays the panel out once it has taken its new size itself.
+    if (event->type() == QEvent::Resize && pnlTelephonyCallClassificationSlideBar &&
+        watched == pnlTelephonyCallClassificationSlideBar->parentWidget())
+        QTimer::singleShot(0, this, &CallClassificationPanel::FollowWithSlideBar);
     if (watched == imgTelephonyCallClassSubClassificationExecute &&
         (event->type() == QEvent::Enter || event->type() == QEvent::Leave))
         imgTelephonyCallClassSubClassificationExecute->SetImageIndex(event->type() == QEvent::Enter ? 8 : 7);

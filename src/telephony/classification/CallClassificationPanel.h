@@ -122,6 +122,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     // Entering the date field runs its enter handler; leaving the date or the
     // hour runs its exit check.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -140,6 +141,8 @@ private:
     void LayOutLeadPhones(const QStringList &vParams);
     void NarrowSubClassification();
     void PlaceSlideBar();
+    // The open slide bar stays at the panel's right edge after a resize or move.
+    void FollowWithSlideBar();
     void SetSlideBarHeight(int nHeight);
     void OpenCalendar();
 

@@ -126,7 +126,7 @@ inline constexpr TTextTriple KIND_GROUP{{u"Grupo", u"Group", u"Grupo"}};
 // The call-back appointment.
 inline constexpr TTextTriple APPOINTMENT_PLACE{{u"No telefone: ", u"On the phone: ", u"En el teléfono: "}};
 inline constexpr TTextTriple APPOINTMENT_SUBJECT{{u"Retornar contato", u"Call back", u"Retornar contacto"}};
-inline constexpr TTextTriple APPOINTMENT_NOTE_HEAD{{u"Retornar contato agendado p/ ", u"Call back scheduled for ",
+inline constexpr TTextTriple APPOINTMENT_NOTE_HEAD{{u"Retornar contato agendado p/ ", u"Call back scheduled:",
                                                     u"Retornar contacto agendado p/ "}};
 inline constexpr TTextTriple NOTE_PHONE{{u"Telefone", u"Phone", u"Teléfono"}};
 inline constexpr TTextTriple NOTE_ORIGIN{{u"Origem ", u"Origin ", u"Origen "}};
@@ -143,7 +143,7 @@ inline constexpr TTextTriple CAPTION_TITLE{{u"Classificação", u"Classification
 inline constexpr TTextTriple CAPTION_QUEUE{{u"Fila", u"Queue", u"Cola"}};
 inline constexpr TTextTriple CAPTION_CLASSIFICATION{{u"Classificação", u"Classification", u"Clasificación"}};
 inline constexpr TTextTriple CAPTION_SUBCLASSIFICATION{{u"Sub Classificação", u"Sub Classification", u"Sub Clasificación"}};
-inline constexpr TTextTriple CAPTION_SCHEDULE{{u"Agendamento", u"Appointment", u"Agenda"}};
+inline constexpr TTextTriple CAPTION_SCHEDULE{{u"Agendamento", u"Schedule", u"Agendamiento"}};
 inline constexpr TTextTriple CAPTION_DATE{{u"Data", u"Date", u"Fecha"}};
 inline constexpr TTextTriple CAPTION_HOUR{{u"Hora", u"Time", u"Hora"}};
 inline constexpr TTextTriple CAPTION_QUALITY{{u"Qualidade da Chamada", u"Call Quality", u"Calidad de la Llamada"}};

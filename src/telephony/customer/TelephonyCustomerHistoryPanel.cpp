@@ -464,17 +464,19 @@ void TelephonyCustomerHistoryPanel::FillSearchFields(const QStringList &vCaption
     for (int n = 0; n < nSearchableCustomFields; ++n)
         vItems.append(SearchableCustomFieldCaption(vCaptions, n));
     cboTelephonyCustomerInfoHistorySearchFieldValue->addItems(vItems);
-    ChoosePhoneField();
+    ChoosePhoneField(false);
 }
 
-void TelephonyCustomerHistoryPanel::ChoosePhoneField()
+void TelephonyCustomerHistoryPanel::ChoosePhoneField(bool bLast)
 {
-    // A custom field may be captioned as the fixed item: the last one is taken.
+    // A custom field may be captioned as the fixed item: a fill takes the
+    // first such item, Clear the last.
     QComboBox *fields = cboTelephonyCustomerInfoHistorySearchFieldValue;
-    int nPhone = fields->count() - 1;
-    while (nPhone >= 0 && fields->itemText(nPhone) != Tr(T::SEARCH_FIELDS[5]))
-        --nPhone;
-    fields->setCurrentIndex(nPhone);
+    const QString sPhone = Tr(T::SEARCH_FIELDS[5]);
+    int nPhone = bLast ? fields->count() - 1 : 0;
+    while (nPhone >= 0 && nPhone < fields->count() && fields->itemText(nPhone) != sPhone)
+        nPhone += bLast ? -1 : 1;
+    fields->setCurrentIndex(nPhone < fields->count() ? nPhone : -1);
 }
 
 void TelephonyCustomerHistoryPanel::ShowContent(bool bVisible)
@@ -525,7 +527,7 @@ void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistoryClearExecClic
         cboTelephonyCustomerInfoHistorySearchClassValue->setCurrentIndex(0);
         cboTelephonyCustomerInfoHistorySearchSubClassValue->clear();
         cboTelephonyCustomerInfoHistorySearchSubClassValue->addItem(Tr(T::SELECT));
-        ChoosePhoneField();
+        ChoosePhoneField(true);
         txtTelephonyCustomerInfoHistorySearchValueValue->clear();
         while (!vRows.isEmpty())
             lnkTelephonyCustomerInfoHistorySearchFieldDelClick(static_cast<int>(vRows.size()) - 1);

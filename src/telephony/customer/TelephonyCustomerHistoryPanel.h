@@ -61,7 +61,7 @@ protected:
 
 private:
     // Chooses the "Telefone" item of the field list.
-    void ChoosePhoneField();
+    void ChoosePhoneField(bool bLast);
     QWidget *BuildHeader();
     QWidget *BuildSearch();
     QWidget *BuildViews();

@@ -1,6 +1,7 @@
 #include "telephony/tab/TelephonyTabTextRows.h"
 
 #include "core/records/TranslateUtil.h"
+#include "telephony/classification/ClassificationTexts.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
 #include "telephony/tab/TelephonyTabTexts.h"
 #include "ui/shell/navigation/NavigationTexts.h"
@@ -68,7 +69,7 @@ constexpr TWindowTextRow rows[] = {
     {"lblTelephonyCallClassQueueDesc", P::Caption, {{u"Fila", u"Queue", u"Cola"}}, TypeScale::FormLabel},
     {"lblTelephonyCallClassClassificationDesc", P::Caption, {{u"Classificação", u"Classification", u"Clasificación"}}, TypeScale::FormLabel},
     {"lblTelephonyCallClassSubClassificationDesc", P::Caption, {{u"Sub Classificação", u"Sub Classification", u"Sub Clasificación"}}, TypeScale::FormLabel},
-    {"lblTelephonyCallClassScheduleDesc", P::Caption, {{u"Agendamento", u"Schedule", u"Agendamiento"}}, TypeScale::FormLabel},
+    {"lblTelephonyCallClassScheduleDesc", P::Caption, untClassificationTexts::CAPTION_SCHEDULE, TypeScale::FormLabel},
     {"lblTelephonyCallClassDateDesc", P::Caption, {{u"Data", u"Date", u"Fecha"}}, TypeScale::FormLabel},
     {"lblTelephonyCallClassHourDesc", P::Caption, {{u"Hora", u"Time", u"Hora"}}, TypeScale::FormLabel},
     {"lblTelephonyCallClassCallQualityDesc", P::Caption, {{u"Qualidade da Chamada", u"Call Quality", u"Calidad de la Llamada"}}, TypeScale::FormLabel},
@@ -137,7 +138,7 @@ constexpr TWindowTextRow rows[] = {
     {"lnkTelephonyCustomerInfoHistorySearchFieldAdd", P::Caption, {{u"+ Adicionar", u"+ Add", u"+ Agregar"}}},
     {"cmdTelephonyCustomerInfoHistorySearchExec", P::Caption, {{u"Pesquisar", u"Search", u"Buscar"}}, TypeScale::SearchButton},
     {"cmdTelephonyCustomerInfoHistoryClearExec", P::Caption, {{u"Limpar", u"Clear", u"Limpiar"}}, TypeScale::ClearButton},
-    {"lblTelephonyCustomerInfoHistoryViewTimeline", P::Caption, {{u"Timeline", u"Timeline", u"Timeline"}}, TypeScale::TabLabel},
+    {"lblTelephonyCustomerInfoHistoryViewTimeline", P::Caption, {{u"Timeline", u"Timeline", u"Cronología"}}, TypeScale::TabLabel},
     {"lblTelephonyCustomerInfoHistoryViewCall", P::Caption, untTelephonyCustomerTexts::MODULE_TELEPHONY_ITEM, TypeScale::TabLabel},
     {"lblTelephonyCustomerInfoHistoryViewChat", P::Caption, untTelephonyCustomerTexts::MODULE_CHAT_ITEM, TypeScale::TabLabel},
     {"lblTelephonyCustomerInfoHistoryViewOfflineMessage", P::Caption, untTelephonyCustomerTexts::MODULE_OFFLINE_ITEM, TypeScale::TabLabel},

@@ -154,3 +154,11 @@ QString TransferCode(const TTransferKind &kind, const TTransferCallInfo &transfe
     vItems.append(ProtocolCharacters(params.sProtocol));
     return vItems.join(MyConfigInfo.sXFerSeparator);
 }
+
+void ForgetTransferDestination(TTransferCallInfo &transfer)
+{
+    transfer.sTransferCod = QStringLiteral("0");
+    transfer.sTransferDest = QStringLiteral("0");
+    transfer.sTransferAddCod.clear();
+    transfer.sTransferLastHistID.clear();
+}

@@ -31,6 +31,10 @@ enum TDestinationResult { DEST_FOUND, DEST_NOT_FOUND, DEST_TEAM, DEST_TOO_SHORT 
 TDestinationResult ResolveDestination(const TTransferKind &kind, const QString &sDest, const QString &sRoute,
                                       TTransferCallInfo &transfer);
 
+// Empties the codes a transfer resolved, as at the start of a call: what the
+// call's classification stores names no transfer that was not made.
+void ForgetTransferDestination(TTransferCallInfo &transfer);
+
 // The number the caller is sent to or the consultation dials.
 QString TransferCode(const TTransferKind &kind, const TTransferCallInfo &transfer);
 

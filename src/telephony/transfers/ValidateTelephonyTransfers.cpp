@@ -265,6 +265,7 @@ bool TValidateTelephony::AttendedOrSwappedTransfer(TAttendedOrSwappedTransferTyp
                 CancelAttendedOrSwappedTransfer(true, QString());
                 return false;
             }
+            StartConsultationHold();
             WriteRow(kind, transfer, CurrentIds(), QStringLiteral("START"));
             return true;
         }
@@ -287,6 +288,7 @@ bool TValidateTelephony::AttendedOrSwappedTransferJoined(bool bSucceeded)
             return CancelAttendedOrSwappedTransfer(true, QString());
         TTransferCallInfo &transfer = Xfer();
         const TRowIds ids = CurrentIds();
+        EndConsultationHold();
         WriteRow(CurrentAttendedKind(), transfer, ids, QStringLiteral("STOP"));
         WriteAgentLegEnded(ids);
         transfer.tTransferState = TRANSFER_NONE;
@@ -300,6 +302,9 @@ bool TValidateTelephony::UpdateDBAtCancelAttendedOrSwappedTransfer(const QString
 {
     return ValidateTelephonyGuard("UpdateDBAtCancelAttendedOrSwappedTransfer", [&] {
         WriteRow(CurrentAttendedKind(), Xfer(), CurrentIds(), QStringLiteral("CANCEL"), sByUser);
+        // A customer who hangs up during the consultation ends the call before
+        // the consultation line: the call is classified as not handed on.
+        ForgetTransferDestination(Xfer());
         return true;
     });
 }
@@ -309,7 +314,11 @@ bool TValidateTelephony::SwapLinesSwappedTransfer(TSwappedTransferLineType_OPT t
     return ValidateTelephonyGuard("SwapLinesSwappedTransfer", [&] {
         static const char *const vSteps[] = {"SWAP_LINE_1", "SWAP_LINE_2", "SWAP_LINE_BOTH"};
         WriteRow(CurrentAttendedKind(), Xfer(), CurrentIds(), QString::fromLatin1(vSteps[tType]));
-        return Vax->SwapLinesSwappedTransfer(tType, 0, Xfer().nLineNumber);
+        if (!Vax->SwapLinesSwappedTransfer(tType, 0, Xfer().nLineNumber))
+            return false;
+        // Only line 2 leaves the customer waiting.
+        tType == SWAPPED_LINE_2 ? StartConsultationHold() : EndConsultationHold();
+        return true;
     });
 }
 

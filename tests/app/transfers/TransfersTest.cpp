@@ -73,6 +73,20 @@ protected:
                               .arg(sFirstCall));
     }
 
+    // The transfer service, destination and hold time each classification of
+    // agent 4901 since the test began stored, in order, as "serv dest hh:mm:ss".
+    QStringList ClassifiedTransfers() const
+    {
+        const QString sRows = QueryValue(
+            QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 34), "
+                           "'|', -1), SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 35), '|', -1), "
+                           "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 37), '|', -1)) ORDER BY id SEPARATOR ',') "
+                           "FROM tovi_kytagent_dev_call_log WHERE id > %1 AND proc_name = "
+                           "'spCoreFoneClassificacao_v9' AND arguments LIKE '4901|%'")
+                .arg(sFirstCall));
+        return sRows.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+
     RedisStandIn redis;
     ProgramUnderTest program;
     QString sFirstCall;
@@ -82,8 +96,8 @@ TEST_F(TransfersTest, CallsHandedOnFromTheTransferPanelsReachTheirPartiesAndAreR
 {
     ASSERT_NO_FATAL_FAILURE(RunThrough(QString(), {"login-window", "registered", "available", "pbx", "ringing",
         "blind-panel", "colleague-available", "blind-done", "attended-ringing", "attended-dial", "consulting",
-        "joined", "cancel-ringing", "cancel-dial", "cancel-consulting", "customer-back", "cancel-ended",
-        "swapped-ringing", "swapped-dial", "swapped-consulting", "talks-to-customer", "talks-to-colleague",
+        "joined", "joined-classified", "cancel-ringing", "cancel-dial", "cancel-consulting", "customer-back",
+        "cancel-ended", "cancel-classified", "swapped-ringing", "swapped-dial", "swapped-consulting", "talks-to-customer", "talks-to-colleague",
         "customer-again", "colleague-again", "three-talk", "swapped-joined", "done"}));
     const std::string story = program.Story().toStdString();
 
@@ -114,6 +128,13 @@ TEST_F(TransfersTest, CallsHandedOnFromTheTransferPanelsReachTheirPartiesAndAreR
               QStringList{QStringLiteral("dialing ") + sConsulting}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("buttons-consulting")), QStringList{sConsulting}) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("buttons-after")), QStringList{sInCall}) << story;
+
+    // The attended transfer made is stored with its service and colleague;
+    // the one cancelled names none and counts the customer's 40 s on hold.
+    const QStringList vClassified = ClassifiedTransfers();
+    ASSERT_EQ(vClassified.size(), 2) << story;
+    EXPECT_TRUE(vClassified.at(0).startsWith(QStringLiteral("706 24950 "))) << vClassified.at(0).toStdString();
+    EXPECT_TRUE(vClassified.at(1).startsWith(QStringLiteral("0 0 00:00:4"))) << vClassified.at(1).toStdString();
 
     const QString sCall = QStringLiteral("TEL_CALL:ANSWER ");
     EXPECT_EQ(HistoryRows().join(u' ').toStdString(),

@@ -489,7 +489,8 @@ TEST(ChatInactivityTest, NoticesComeAtHalfAndAQuarterBeforeTheEndWithTiesToEven)
     for (const Case &c : {Case{"61", 30, 46, 61}, Case{"63", 32, 47, 63}, Case{"abc", 30, 45, 60},
                           Case{" 60 ", 30, 45, 60}, Case{"", 30, 45, 60}}) {
         TChatControl chat;
-        ApplyChatInactivity(chat, {QStringLiteral("Y"), c.sEnd, QStringLiteral(" "), QStringLiteral("Oi?"), QString()});
+        // The texts are kept trimmed.
+        ApplyChatInactivity(chat, {QStringLiteral("Y"), c.sEnd, QStringLiteral(" "), QStringLiteral(" Oi?\r\n"), QString()});
         EXPECT_TRUE(chat.bChatInactivityTimeOut);
         EXPECT_EQ(chat.nChatInactivityTimeOutFirstInterval, c.nFirst) << c.sEnd.toStdString();
         EXPECT_EQ(chat.nChatInactivityTimeOutSecondInterval, c.nSecond) << c.sEnd.toStdString();

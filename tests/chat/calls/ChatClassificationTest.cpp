@@ -177,11 +177,15 @@ TEST_F(ChatClassificationTest, TheChoicesAreCheckedAgainstTheSubClassificationIn
 }
 
 // An agent still logged in past midnight: the creation-day limit counts the login day.
-TEST_F(ChatClassificationTest, PastMidnightTheCreationLimitStillCountsTheLoginDay)
+// Still logged in at 00:30 of the day after the login: the creation limit
+// counts, and the new appointment is counted on, the server's present day.
+TEST_F(ChatClassificationTest, PastMidnightTheCreationLimitCountsTheServersPresentDay)
 {
+    QList<QDate> vCreated;
     ChatDatebook::Install({[](const TDatebookAppointment &, bool) { return 0; },
-                           [](const QDate &tDay) { return tDay == QDate(2026, 12, 15) ? 2 : 0; },
-                           [](const QDate &) { return 0; }, [](const QDate &, const QDate &) {}});
+                           [](const QDate &tDay) { return tDay == QDate(2026, 12, 16) ? 2 : 0; },
+                           [](const QDate &) { return 0; },
+                           [&vCreated](const QDate &tCreated, const QDate &) { vCreated.append(tCreated); }});
     MyLoginConf.tSYSHora = QTime(0, 30);
     MyLoginConf.tSYSDataHora = QDateTime(QDate(2026, 12, 16), MyLoginConf.tSYSHora);
     TChatClassificationWork work;
@@ -189,6 +193,10 @@ TEST_F(ChatClassificationTest, PastMidnightTheCreationLimitStillCountsTheLoginDa
         CheckChatClassification(Request("Retornar para mim", "E", "17/12/2026", "09:00"), Position(), work);
     ASSERT_EQ(vMessages.size(), 1);
     EXPECT_EQ(vMessages.at(0).left(4), QStringLiteral("9047"));
+
+    MyLoginConf.tSYSDataHora = QDateTime(QDate(2026, 12, 17), MyLoginConf.tSYSHora);
+    ASSERT_TRUE(chat->ChatClassification(Request("Retornar para mim", "E", "17/12/2026", "09:00")));
+    EXPECT_EQ(vCreated, QList<QDate>{QDate(2026, 12, 17)});
 }
 
 // Still logged in at 00:30 of the day after the login: the login day and a

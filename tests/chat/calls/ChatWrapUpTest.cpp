@@ -9,6 +9,7 @@
 #include "core/db/RunQuerySQLThread.h"
 #include "crm/datebook/statements/HelperSQLDatebook.h"
 #include "platform/ui/look/IndexedImage.h"
+#include "login/agentday/ModuleHooks.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTest>
@@ -360,6 +363,50 @@ TEST_F(ChatWrapUpTest, ThePhoneChosenForOneLeadIsNotChosenForTheNextLeadOfThePos
     ASSERT_FALSE(notifier->messages.isEmpty());
     EXPECT_TRUE(notifier->messages.constLast().sText.contains(QStringLiteral("9036 - ")))
         << notifier->messages.constLast().sText.toStdString();
+}
+
+// The next lead's phones cannot be read after a lead chat of the position
+// was classified: a phone the agent types for it is added to that lead, not
+// written over the id of the last lead's phone in the same row.
+TEST_F(ChatWrapUpTest, APhoneTypedAfterTheNextLeadsPhonesFailedToReadIsAddedToThatLead)
+{
+    QList<QStringList> writes;
+    TModuleHooks hooks;
+    hooks.GetLeadPhoneList = [](const QString &, TGenericLeadsPhoneList &) { return false; };
+    hooks.InsertLeadPhone = [&writes](const QString &sLead, const QString &, const QString &sPlace,
+                                      const QString &sNumber, QString &sNewPhoneID) {
+        writes.append({QStringLiteral("insert"), sLead, sPlace, sNumber});
+        sNewPhoneID = QStringLiteral("999");
+        return true;
+    };
+    hooks.UpdateLeadPhone = [&writes](const QString &sLead, const QString &sPhone, const QString &sNumber, bool) {
+        writes.append({QStringLiteral("update"), sLead, sPhone, sNumber});
+        return true;
+    };
+    SetModuleHooks(std::move(hooks));
+    const auto restore = qScopeGuard([] { SetModuleHooks({}); });
+    // "Retornar" lets the agent add and change the lead's phones.
+    for (const int nColumn : {17, 18})
+        MyClassificacaoConf.vClassificacao[nColumn][3] = QStringLiteral("Y");
+    ChatLeadPhonePanel &phones = *View().pnlChatViewClassClassificationPhone;
+    LeadWrapUp(QStringLiteral("960001"), {{"91", "11988887770"}, {"911", "11988887771"}});
+    QTest::mouseClick(phones.optLeadsPhone[0], Qt::LeftButton, {}, QPoint(5, phones.optLeadsPhone[0]->height() / 2));
+    QTest::mouseClick(View().cmdChatViewClassSave, Qt::LeftButton);
+    ASSERT_FALSE(Position().bInChatClassification);
+
+    LeadWrapUp(QStringLiteral("960002"), {});
+    QLineEdit *phone = phones.txtLeadsInfoPhoneValue[0];
+    EXPECT_EQ(QString(phone->text()).remove(QRegularExpression(QStringLiteral("\\D"))), QString());
+    phone->setFocus();
+    phone->setCursorPosition(0);
+    QTest::keyClicks(phone, QStringLiteral("11977776666"));
+    notifier->messages.clear();
+    notifier->scriptedButtons = {6};
+    QTest::mouseClick(phones.imgLeadsInfoPhoneSave[0], Qt::LeftButton);
+    ASSERT_EQ(notifier->messages.size(), 1);
+    EXPECT_TRUE(notifier->messages[0].sText.startsWith(QStringLiteral("9029 - "))) << notifier->messages[0].sText.toStdString();
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(writes[0], (QStringList{"insert", "960002", "1", "11977776666"}));
 }
 
 // The finish button asks about a lead phone changed but not saved; while

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QCoreApplication>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -151,7 +152,8 @@ TEST_F(ChatActionBarTest, AMessageWhileNoViewIsShownAlertsItsTabWhenTheFirstPosi
 }
 
 // The wrap-up of a room not shown is about to be classified by its time-out:
-// its tab shows it as a message would; the room shown needs no flag.
+// its tab shows it as a message would; the room shown needs no flag, nor a
+// room freed meanwhile.
 TEST_F(ChatActionBarTest, AWrapUpRunningOutFlagsItsTabWhileAnotherRoomIsShown)
 {
     MyLoginConf.nChatSalasQde = 2;
@@ -167,6 +169,25 @@ TEST_F(ChatActionBarTest, AWrapUpRunningOutFlagsItsTabWhileAnotherRoomIsShown)
     EXPECT_NE(secondTab->ImageIndex(), nAtRest);
     ClickTab(1);
     EXPECT_FALSE(MyAppControl.MyChatInfo.MyChatViewDynamic[1].bAlert);
+
+    // A room freed shows the free room's picture, whether or not its wrap-up had flagged it.
+    const auto secondTabPicture = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window->findChild<IndexedImage *>(QStringLiteral("imgChatTabControl1"))->ImageIndex();
+    };
+    ClickTab(0);
+    TChatControl &second = MyAppControl.MyChatInfo.MyChatControl[1];
+    second.tChatState = CHAT_STATE_ONLINE;
+    ASSERT_TRUE(chat->UpdateWindowInfo(1));
+    const int nFree = secondTabPicture();
+    second.tChatState = CHAT_STATE_INCHAT;
+    MyAppControl.MyChatInfo.MyChatViewDynamic[1].bUsed = true;
+    ASSERT_TRUE(chat->FlagWrapUpEnding(1));
+    ASSERT_NE(secondTabPicture(), nFree);
+    second.tChatState = CHAT_STATE_ONLINE;
+    ASSERT_TRUE(chat->UpdateWindowInfo(1));
+    EXPECT_FALSE(MyAppControl.MyChatInfo.MyChatViewDynamic[1].bAlert);
+    EXPECT_EQ(secondTabPicture(), nFree);
 }
 
 // The main page's image lights under the pointer; leaving puts it at rest

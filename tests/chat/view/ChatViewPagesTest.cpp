@@ -28,7 +28,7 @@ TEST(ChatViewPagesTest, TheHistoryAndBrowserPagesAreDressedInEachLanguage)
     const Case cases[] = {
         {LANGUAGE_BR, "BR", QStringLiteral("VISÃO 360"), QStringLiteral("Campo 1"),
          QStringLiteral("Click para restaurar o seu navegador")},
-        {LANGUAGE_US, "US", QStringLiteral("360 VIEW"), QStringLiteral("Field 1"),
+        {LANGUAGE_US, "US", QStringLiteral("360 VISION"), QStringLiteral("Field 1"),
          QStringLiteral("Click to restore your browser")},
         {LANGUAGE_ES, "ES", QStringLiteral("VISIÓN 360"), QStringLiteral("Campo 1"),
          QStringLiteral("Click para restaurar su navegador")},

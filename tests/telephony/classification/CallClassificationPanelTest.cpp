@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -389,6 +390,15 @@ TEST_F(CallClassificationPanelTest, AResizeDuringTheWrapUpKeepsThePhonesImageAnd
     }
     QTest::mouseClick(panel->imgTelephonyCallClassificationPhoneOpen, Qt::LeftButton);
     EXPECT_TRUE(bar.isVisible());
+
+    // The open bar follows the panel's right edge and the window's bottom as they change.
+    for (const QSize size : {QSize(474, 560), QSize(274, 460)}) {
+        panel->resize(size);
+        window->resize(700, size.height() + 300);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar.x(), panel->geometry().right()) << size.width();
+        EXPECT_EQ(bar.y(), window->height() - bar.height() - 100) << size.width();
+    }
 }
 
 // "Específico" with shared agendas opens the agenda chooser alone, under the

@@ -114,7 +114,8 @@ TEST(CustomerHistorySearchForm, ItemsOfOneCaptionAreTwoFields)
     panel.FillSearchFields({QStringLiteral("Telefone")});
     auto *fields = panel.findChild<QComboBox *>(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
     ASSERT_NE(fields, nullptr);
-    EXPECT_EQ(fields->currentIndex(), 11);
+    // The first phone item when the list is filled, the last after Clear.
+    EXPECT_EQ(fields->currentIndex(), 5);
     fields->setCurrentIndex(0);
     QTest::mouseClick(panel.findChild<QPushButton *>(QStringLiteral("cmdTelephonyCustomerInfoHistoryClearExec")),
                       Qt::LeftButton);

@@ -181,7 +181,8 @@ void ResetView(ChatPositionView &view, const TChatControl &chat)
     }
     view.imgChatViewMainContact->setToolTip(Tr(untChatViewTexts::CONTACT_HINT));
     view.imgChatViewMainLead->setToolTip(Tr(untChatViewTexts::LEAD_HINT));
-    ChatPosition(view.Position()).MyChatLeadsPhoneList.nTotalLeadsPhoneList = 0;
+    // A failed read of the next lead's phones must find no id of this one.
+    ChatPosition(view.Position()).MyChatLeadsPhoneList = TGenericLeadsPhoneList{};
     for (int n = 0; n < 4; ++n)
         view.vChannelIcons[static_cast<std::size_t>(n)]->SetImageIndex(9 + n);
     for (QComboBox *box : {view.cboChatViewClassClassificationValue, view.cboChatViewClassSubClassificationValue,
@@ -290,6 +291,9 @@ bool TValidateChat::UpdateWindowInfo(int nChatPos)
             if (BrowserShowsPage(*view))
                 BrowserNavigate(nChatPos, QStringLiteral("about:blank"));
             imgChatViewMainClick(nChatPos);
+            // Nothing waits in a freed room: its tab drops the alert of its wrap-up or last message.
+            ChatView(nChatPos).bAlert = false;
+            ChatUpdateAlert_TabControl(nChatPos);
             SelectNextUsedPosition(nChatPos);
         } else if (chat.tChatState == CHAT_STATE_INCHAT) {
             EnableClassification(nChatPos, *view);

@@ -161,7 +161,7 @@ void ShowChoiceHint(QComboBox *combo, int nLevel)
     QString sHint;
     if (!sChoice.isEmpty() && nLevel >= 0)
         TUtil::GetHintClassificationParams(nLevel, sChoice, sHint);
-    combo->setToolTip(sHint.isEmpty() ? sChoice : sChoice + QStringLiteral(":\r\n\r\n") + sHint);
+    combo->setToolTip(PlainText::ToolTip(sHint.isEmpty() ? sChoice : sChoice + QStringLiteral(":\r\n\r\n") + sHint));
 }
 
 // A dependent list: emptied, refilled with nothing chosen, its drop-down as
@@ -385,8 +385,9 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
     // A field left shows what it holds as its hint, so a long address can be read whole.
     for (QLineEdit *field : {txtOfflineMessageViewDest1Value, txtOfflineMessageViewDest2Value, txtOfflineMessageViewDest3Value,
                              txtOfflineMessageViewSubjectValue, txtOfflineMessageViewAttachmentValue}) {
-        QObject::connect(field, &QLineEdit::editingFinished, field, [field] { field->setToolTip(field->text().trimmed()); });
-        field->setToolTip(field->text().trimmed());
+        QObject::connect(field, &QLineEdit::editingFinished, field,
+                         [field] { field->setToolTip(PlainText::ToolTip(field->text().trimmed())); });
+        field->setToolTip(PlainText::ToolTip(field->text().trimmed()));
     }
     return tab;
 }

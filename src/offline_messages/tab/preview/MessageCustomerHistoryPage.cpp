@@ -273,6 +273,11 @@ bool MessageCustomerHistoryPage::CreateCustomerHistoryOfflineMessage(TGenericCus
 
 bool MessageCustomerHistoryPage::ClearCustomerHistoryOfflineMessage()
 {
+    // The counters stand above the hidden body: they wait at zero with the
+    // timeline and grids. The lists themselves belong to the reads under way.
+    TGeneric360ViewHistoryServices calls, chats, messages;
+    CallCustomer360View(CurrentCustomer360ViewHooks().Clear, "ClearGeneric360ViewHistoryServices", calls, chats,
+                        messages, controls);
     pnlOfflineMessageListCustomerInfoHistoryScroll->hide();
     for (int n = 0; n < nDetailRows; ++n) {
         controls.txtHistoryField[n]->clear();

@@ -16,11 +16,13 @@
 #include "SippProcess.h"
 #include "WorkingAgent.h"
 
+#include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "telephony/status/ExtensionStatus.h"
 #include "telephony/transfers/TargetCombo.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
+#include "platform/os/Clock.h"
 #include "platform/ui/notices/WidgetNotifier.h"
 
 #include <QAbstractItemView>
@@ -121,6 +123,17 @@ void NextCustomer()
     Say(QStringLiteral("FACT customer ") + customer->Outcome());
     EndClassification();
     CustomerCalls();
+}
+
+// The customer played its part and the wrap-up runs out at the main timer's
+// next tick: the call is classified with what the panel shows.
+void WrapUpRunsOut()
+{
+    Say(QStringLiteral("FACT customer ") + customer->Outcome());
+    TControlTimer &timer = MyMainTimer.MyControlTimer;
+    timer.bAfterAnswerPauseEnabled = false;
+    timer.nLastClassAutoTimeOut = 1;
+    timer.bLastClassAutoTimeOutEnabled = true;
 }
 
 TargetCombo *List(const char *sList)
@@ -290,8 +303,9 @@ std::vector<Step> Script()
         {"joined", [] { return CustomerDone() && !Vax->Agent().isLineBusy(1); },
          [] {
              Say(QStringLiteral("FACT join-replaces %1").arg(Replaced()));
-             NextCustomer();
+             WrapUpRunsOut();
          }},
+        {"joined-classified", [] { return !Classifying(); }, [] { CustomerCalls(); }},
         // An attended transfer cancelled: the customer comes back.
         {"cancel-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
         {"cancel-dial", [] { return InState(STATE_INCALL) && !Classifying(); },
@@ -308,10 +322,13 @@ std::vector<Step> Script()
                      .arg(TransferState() == TRANSFER_DIALING ? QStringLiteral("dialing") : QStringLiteral("not-dialing"))
                  + CallButtons());
          }},
+        // The customer waits 40 s more before the agent gives up the consultation.
         {"cancel-consulting", Consulting,
          [] {
              Say(QStringLiteral("FACT buttons-consulting ") + CallButtons());
+             Clock::SetForTests([] { return QDateTime::currentDateTime().addSecs(40); });
              Click("cmdTelephonyAttendedTransferCancel");
+             Clock::SetForTests({});
          }},
         {"customer-back", [] { return TransferState() == TRANSFER_NONE && InState(STATE_INCALL) && Held(false, false); },
          [] {
@@ -319,7 +336,8 @@ std::vector<Step> Script()
              Say(QStringLiteral("FACT lines-after-cancel %1").arg(Vax->Agent().isLineBusy(1) ? 2 : 1));
              Click("imgTelephonyDialHangup");
          }},
-        {"cancel-ended", CustomerDone, NextCustomer},
+        {"cancel-ended", CustomerDone, WrapUpRunsOut},
+        {"cancel-classified", [] { return !Classifying(); }, [] { CustomerCalls(); }},
         // A swapped transfer: the agent talks to one party, then the other,
         // twice, then to both, and joins them.
         {"swapped-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
