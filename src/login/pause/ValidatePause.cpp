@@ -206,7 +206,7 @@ bool StartPause(const TPauseRequest &request)
     case PauseRows::Outcome::Refused: Pause() = before; return true;
     case PauseRows::Outcome::Applied: break;
     }
-    return EnterPause(before, bScheduling, PauseRows::ShownMaximum(request.list, request.sPauseName));
+    return EnterPause(before, bScheduling, Pause().tPauseMaxTime);
 }
 
 bool LeavePause(const TPauseRequest &request)
@@ -264,7 +264,7 @@ bool ChangePause(const TPauseRequest &request)
     // The time of the pause left counts for that pause.
     if (!request.bScheduledPause)
         TValidate::UpdatePauseTotalTime(before.sPauseName, PauseTime::Between(before.tStart, Clock::Now()));
-    BeginPause(PauseRows::ShownMaximum(request.list, request.sPauseName));
+    BeginPause(pause.tPauseMaxTime);
     return true;
 }
 

@@ -67,9 +67,10 @@ TEST_F(PauseLimitsTest, TotalLimitOfZeroIsNoLimitAndAReachedLimitIsRefusedWithIt
     EXPECT_TRUE(Recorded().isEmpty());
 }
 
-// The hourglass shows how long the pause may still run: its own maximum, else
-// what is left of its day's total, else nothing; a change shows the new pause's.
-TEST_F(PauseLimitsTest, HourglassShowsThePausesMaximumOrWhatIsLeftOfItsDaysTotal)
+// The hourglass shows the pause's own maximum, never what is left of its day's
+// total (9:30 of Café's 15 minutes are taken), and nothing for a pause without
+// a maximum; a change shows the new pause's.
+TEST_F(PauseLimitsTest, HourglassShowsThePausesOwnMaximum)
 {
     SetPauses({{.sCod = QStringLiteral("1"), .sDesc = QStringLiteral("Café"), .sTotalMax = QStringLiteral("900"),
                 .sDuracao = QStringLiteral("570")},
@@ -81,8 +82,8 @@ TEST_F(PauseLimitsTest, HourglassShowsThePausesMaximumOrWhatIsLeftOfItsDaysTotal
         TPauseActions_OPT tAction;
         const char *sShown;
     } vSteps[] = {
-        {"Café", PAUSE_ACTION_PAUSEUNPAUSE, "00:05:30"},
-        {"", PAUSE_ACTION_CHANGEPAUSE, "00:05:30"},
+        {"Café", PAUSE_ACTION_PAUSEUNPAUSE, "00:00:00"},
+        {"", PAUSE_ACTION_CHANGEPAUSE, "00:00:00"},
         {"Banheiro", PAUSE_ACTION_PAUSEUNPAUSE, "00:10:00"},
         {"", PAUSE_ACTION_CHANGEPAUSE, "00:10:00"},
         {"Livre", PAUSE_ACTION_PAUSEUNPAUSE, "00:00:00"},
