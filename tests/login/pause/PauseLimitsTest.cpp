@@ -4,8 +4,10 @@
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "login/pause/PauseTimerDuties.h"
+#include "support/TableHold.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -41,6 +43,34 @@ TEST_F(PauseLimitsTest, CountLimitRefusesAtTheLimitAndPassesBelowIt)
     EXPECT_EQ(notifier->messages[0].sText, QStringLiteral("1003 - Quantidade de Pausa Café excedida.\rLiberadas: 2\r"
                                                           "Efetuadas: 2\r\rFavor selecionar uma Pausa diferente."));
     EXPECT_EQ(Recorded().size(), 2);
+}
+
+// A call rings while the day's count of the pause is read (another session
+// holds the table): the pause waits for the call, it is not entered over it.
+TEST_F(PauseLimitsTest, ACallThatRingsWhileTheCountIsReadHasThePauseWaitForIt)
+{
+    using namespace std::chrono_literals;
+    SetPauses({{.sCod = IdText(1), .sDesc = QStringLiteral("Café"), .sQdeAct = QStringLiteral("S"),
+                .sQdeVal = QStringLiteral("3")}});
+    TableHold hold(Settings(), QStringLiteral("tovi_rept_work_colaborador_pausa_consolidado_hist"), 10s);
+    ASSERT_TRUE(hold.Held());
+    int nTicks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (++nTicks == 4)
+            MyAppControl.MyTelephonyInfo.tSIPState = STATE_RINGING;
+        if (nTicks == 6)
+            hold.Release();
+    });
+    tick.start(50);
+    ASSERT_TRUE(Ask(QStringLiteral("Café"), PAUSE_ACTION_PAUSEUNPAUSE));
+    tick.stop();
+
+    EXPECT_GE(nTicks, 6);
+    EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_SCHEDULED);
+    ASSERT_EQ(Recorded().size(), 1);
+    EXPECT_TRUE(Recorded().first().startsWith(QStringLiteral("11:"))) << Recorded().first().toStdString();
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
 }
 
 TEST_F(PauseLimitsTest, TotalLimitOfZeroIsNoLimitAndAReachedLimitIsRefusedWithItsTimes)
