@@ -66,7 +66,7 @@ INSERT INTO tovi_work_equipe_parametros_conf (id, tovi_work_equipe_conf_id, pain
   pausa_ativa_sla_tmp, pausa_ativa_sla_msg, tovi_call_operacao_pausa_conf_id, alarme_act, alarme_1_tmp, alarme_1_msg,
   alarme_2_tmp, alarme_2_msg, alarme_3_tmp, alarme_3_msg, painel_agente_schedule_pausa_act,
   painel_agente_schedule_pausa_msg, painel_agente_campo_01, painel_agente_clicktocall_act)
-VALUES (1, 1, 'Y', 'Y', 'Y', 'Y', 'Y', 3, 'Y', 30, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', '00:01:00',
+VALUES (1, 1, 'Y', 'Y', 'Y', 'Y', 'Y', 3, 'Y', 30, 'Y', 'Y', 'Y', 'Y', 'Y', 'Y', '00:00:50',
   'Y', '00:00:10', 'Você ficará disponível em breve.', 'Y', '00:00:50', 'Y', '00:00:10', 'Pausa pós-atendimento terminando.',
   'Y', '00:10:00', 'Pausa ativa &#40;SLA&#41; expirou&#59; volte ao atendimento.', 4, 'Y', '00:02:00', 'Primeiro alarme.',
   '00:05:00', 'Segundo alarme.', '00:10:00', 'Terceiro alarme.', 'Y', 'Pausa agendada em breve.', 'Campo livre 1', 'Y');
@@ -171,8 +171,10 @@ DELETE FROM tovi_work_equipe_has_rotas WHERE id IN (1, 2, 3);
 INSERT INTO tovi_work_equipe_has_rotas (id, active, tovi_work_equipe_conf_id, tovi_pabx_serv_rota_inteligente_conf_id,
   is_default) VALUES (1, 'Y', 1, 1, 'Y'), (2, 'Y', 1, 2, 'N'), (3, 'Y', 1, 3, 'N');
 
--- Pauses: the two system pauses, two manual ones (one restrictive), one that is
--- only scheduled, and the operation pause that allows calls out.
+-- Pauses: the two system pauses, two manual ones (Café of at most 15 minutes,
+-- three a day; Banheiro, which locks the window), one that is only scheduled,
+-- and the operation pause that allows calls out. The login pause lasts a
+-- minute: 50 seconds, then its notice's 10.
 DELETE FROM tovi_call_operacao_pausa_conf WHERE id IN (10001, 10002, 1, 2, 3, 4);
 INSERT INTO tovi_call_operacao_pausa_conf (id, active, descricao, tipo, acao, permite_chamada_ativa_act, bloqueio_act,
   permite_receber_transferencia_act)
@@ -188,7 +190,7 @@ INSERT INTO tovi_work_equipe_has_pausa (id, active, tovi_work_equipe_conf_id, to
   duracao_padrao_valor)
 VALUES (1, 'Y', 1, 10001, 'N', NULL, 'N', NULL, 'N', NULL, '00:05:00'),
        (2, 'Y', 1, 10002, 'N', NULL, 'N', NULL, 'N', NULL, '00:01:00'),
-       (3, 'Y', 1, 1, 'N', NULL, 'N', NULL, 'Y', 3, '00:15:00'),
+       (3, 'Y', 1, 1, 'N', NULL, 'Y', '00:15:00', 'Y', 3, '00:15:00'),
        (4, 'Y', 1, 2, 'Y', '00:01:00', 'Y', '00:10:00', 'Y', 4, '00:10:00'),
        (5, 'Y', 1, 3, 'N', NULL, 'N', NULL, 'N', NULL, '01:00:00'),
        (6, 'Y', 1, 4, 'N', NULL, 'N', NULL, 'N', NULL, '00:10:00');

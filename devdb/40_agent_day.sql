@@ -70,6 +70,21 @@ ALTER TABLE tovi_work_colaborador_schedule_pausa_hist
   MODIFY COLUMN executada VARCHAR(19) NOT NULL DEFAULT 'N',
   MODIFY COLUMN desvio TIME NULL;
 
+-- The calls the development platform carries for each agent while they last:
+-- the history row each one writes when it is answered and when it ends.
+CREATE TABLE IF NOT EXISTS tovi_kytagent_dev_open_call (
+  tovi_work_colaborador_conf_id INT NOT NULL,
+  tovi_core_contatos_hist_id BIGINT NOT NULL,
+  PRIMARY KEY (tovi_work_colaborador_conf_id, tovi_core_contatos_hist_id)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Besides recording each state, the SIP state machine keeps the history of the
+-- calls the platform carries, as the History's summary and call pages read it:
+-- a call out gets its control and history rows as it is dialled (a call in
+-- brings its own, made by tools/dev-platform call), the agent's answer marks it
+-- answered from that moment (action 10 out, 1 in), and the line's return to
+-- available or to the wrap-up ends it with its talk time. It keeps the
+-- wrap-up, from its start to its end, as a system pause of the pause history.
 DROP PROCEDURE IF EXISTS spSipStateMachine_v3;
 DELIMITER //
 CREATE PROCEDURE spSipStateMachine_v3(
@@ -89,7 +104,49 @@ CREATE PROCEDURE spSipStateMachine_v3(
   IN p_param7 TEXT,
   IN p_param8 TEXT)
 BEGIN
+  DECLARE v_agent INT DEFAULT CAST(p_agente AS SIGNED);
   CALL spDevRecordCall('spSipStateMachine_v3', CONCAT_WS('|', COALESCE(p_agente, 'NULL'), COALESCE(p_supervisor, 'NULL'), COALESCE(p_equipe, 'NULL'), COALESCE(p_operacao, 'NULL'), COALESCE(p_departamento, 'NULL'), COALESCE(p_empresa, 'NULL'), COALESCE(p_acao, 'NULL'), COALESCE(p_param1, 'NULL'), COALESCE(p_param2, 'NULL'), COALESCE(p_param3, 'NULL'), COALESCE(p_param4, 'NULL'), COALESCE(p_param5, 'NULL'), COALESCE(p_param6, 'NULL'), COALESCE(p_param7, 'NULL'), COALESCE(p_param8, 'NULL')));
+
+  IF p_acao = 5 THEN
+    INSERT INTO tovi_core_contatos_ctrl (datahora, data, class, canal, telefone, tovi_call_empresa_conf_id)
+    VALUES (NOW(), CURDATE(), 2, 1, p_param1, p_empresa);
+    INSERT INTO tovi_core_contatos_hist (datahora, data, hora, telefone, tovi_work_colaborador_conf_id,
+      sup_tovi_work_colaborador_conf_id, tovi_work_equipe_conf_id, tovi_call_operacao_conf_id,
+      tovi_call_departamento_conf_id, tovi_call_empresa_conf_id, tovi_core_contatos_ctrl_id, is_first_hist,
+      has_call_ended, call_action, call_answered_duration)
+    VALUES (NOW(), CURDATE(), CURTIME(), p_param1, v_agent, p_supervisor, p_equipe, p_operacao, p_departamento,
+      p_empresa, LAST_INSERT_ID(), 1, 0, 11, 0);
+    INSERT IGNORE INTO tovi_kytagent_dev_open_call VALUES (v_agent, LAST_INSERT_ID());
+  END IF;
+
+  IF p_acao = 4 THEN
+    UPDATE tovi_core_contatos_hist h
+      JOIN tovi_kytagent_dev_open_call o ON o.tovi_core_contatos_hist_id = h.id
+      JOIN tovi_core_contatos_ctrl c ON c.id = h.tovi_core_contatos_ctrl_id
+      SET h.datahora = NOW(), h.call_action = IF(c.class = 2, 10, 1)
+      WHERE o.tovi_work_colaborador_conf_id = v_agent AND h.call_action NOT IN (1, 10);
+  END IF;
+
+  IF p_acao IN (1, 10) THEN
+    UPDATE tovi_core_contatos_hist h
+      JOIN tovi_kytagent_dev_open_call o ON o.tovi_core_contatos_hist_id = h.id
+      SET h.has_call_ended = 1,
+        h.call_answered_duration = IF(h.call_action IN (1, 10), TIMESTAMPDIFF(SECOND, h.datahora, NOW()), 0)
+      WHERE o.tovi_work_colaborador_conf_id = v_agent;
+    DELETE FROM tovi_kytagent_dev_open_call WHERE tovi_work_colaborador_conf_id = v_agent;
+  END IF;
+
+  -- The wrap-up is the system pause "Pós-atendimento" (10002) of the pause history.
+  IF p_acao = 10 THEN
+    INSERT INTO tovi_rept_work_colaborador_pausa_consolidado_hist (tovi_work_colaborador_conf_id,
+      tovi_call_operacao_pausa_conf_id, pause, unpause, duracao, data, tovi_call_empresa_conf_id, active)
+    VALUES (v_agent, 10002, NOW(), NULL, NULL, CURDATE(), p_empresa, 'Y');
+  END IF;
+  IF p_acao = 11 THEN
+    UPDATE tovi_rept_work_colaborador_pausa_consolidado_hist
+      SET unpause = NOW(), duracao = TIMEDIFF(NOW(), pause), active = 'N'
+      WHERE tovi_work_colaborador_conf_id = v_agent AND tovi_call_operacao_pausa_conf_id = 10002 AND active = 'Y';
+  END IF;
 END //
 DELIMITER ;
 

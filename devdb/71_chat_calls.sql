@@ -39,6 +39,9 @@ CREATE PROCEDURE spChatDisconnect_v4(IN p_agente TEXT, IN p_ctrl BIGINT, IN p_hi
   IN p_por TEXT, IN p_info INT, IN p_pesquisa_act TEXT, IN p_pesquisa_cod TEXT, IN p_mensagem MEDIUMTEXT)
 BEGIN
   CALL spDevRecordCall('spChatDisconnect_v4', CONCAT_WS('|', COALESCE(p_agente, 'NULL'), COALESCE(p_ctrl, 'NULL'), COALESCE(p_hist, 'NULL'), COALESCE(p_sala, 'NULL'), COALESCE(p_por, 'NULL'), COALESCE(p_info, 'NULL'), COALESCE(p_pesquisa_act, 'NULL'), COALESCE(p_pesquisa_cod, 'NULL'), COALESCE(p_mensagem, 'NULL')));
+  -- The chat's talk time, from its start to its end.
+  UPDATE tovi_core_contatos_chat_hist SET is_queue_time_answered = TIMESTAMPDIFF(SECOND, datahora, NOW())
+    WHERE id = p_hist AND is_queue_connect_act = 1 AND datahora IS NOT NULL;
 END //
 DELIMITER ;
 
@@ -67,16 +70,19 @@ CREATE PROCEDURE spChatDial(
 BEGIN
   CALL spDevRecordCall('spChatDial', CONCAT_WS('|', COALESCE(v_agente, 'NULL'), COALESCE(v_sup_tovi_work_colaborador_conf_id, 'NULL'), COALESCE(v_tovi_work_equipe_conf_id, 'NULL'), COALESCE(v_tovi_call_operacao_conf_id, 'NULL'), COALESCE(v_tovi_call_departamento_conf_id, 'NULL'), COALESCE(v_tovi_call_empresa_conf_id, 'NULL'), COALESCE(v_canal, 'NULL'), COALESCE(v_telefone, 'NULL'), COALESCE(v_assunto, 'NULL'), COALESCE(v_mensagem, 'NULL'), COALESCE(v_tovi_chat_motor_conf_id, 'NULL'), COALESCE(v_tovi_pabx_serv_fila_universal_ctr_id, 'NULL'), COALESCE(v_is_sala_id, 'NULL'), COALESCE(v_tovi_vcrm_cliente_conf_id, 'NULL'), COALESCE(v_tovi_disc_mailing_new_list_id, 'NULL')));
   -- Texts stay in Base64, as the platform keeps them and the poll reads them.
-  INSERT INTO tovi_core_contatos_chat_ctrl (datahora, canal, telefone, assunto, tovi_chat_motor_conf_id,
-    tovi_pabx_serv_fila_universal_ctr_id, tovi_vcrm_cliente_conf_id, tovi_disc_mailing_new_list_id)
-  VALUES (NOW(), v_canal, v_telefone, v_assunto, v_tovi_chat_motor_conf_id, v_tovi_pabx_serv_fila_universal_ctr_id,
-    v_tovi_vcrm_cliente_conf_id, v_tovi_disc_mailing_new_list_id);
+  INSERT INTO tovi_core_contatos_chat_ctrl (datahora, data, canal, telefone, assunto, tovi_chat_motor_conf_id,
+    tovi_pabx_serv_fila_universal_ctr_id, tovi_vcrm_cliente_conf_id, tovi_disc_mailing_new_list_id,
+    tovi_call_empresa_conf_id)
+  VALUES (NOW(), CURDATE(), v_canal, v_telefone, v_assunto, v_tovi_chat_motor_conf_id,
+    v_tovi_pabx_serv_fila_universal_ctr_id, v_tovi_vcrm_cliente_conf_id, v_tovi_disc_mailing_new_list_id,
+    v_tovi_call_empresa_conf_id);
   SET p_ctrlId = LAST_INSERT_ID();
-  -- The agent is in the chat from its start.
-  INSERT INTO tovi_core_contatos_chat_hist (tovi_core_contatos_chat_ctrl_id, tovi_work_colaborador_conf_id, is_sala_id,
-    tovi_pabx_serv_fila_universal_ctr_id, is_queue_connect_act, assunto, mensagem)
-  VALUES (p_ctrlId, v_agente, v_is_sala_id, v_tovi_pabx_serv_fila_universal_ctr_id, 1, FROM_BASE64(v_assunto),
-    FROM_BASE64(v_mensagem));
+  -- The agent is in the chat from its start; an outgoing chat is of type 2.
+  INSERT INTO tovi_core_contatos_chat_hist (tovi_core_contatos_chat_ctrl_id, datahora, data, tipo,
+    tovi_work_colaborador_conf_id, is_sala_id, tovi_pabx_serv_fila_universal_ctr_id, is_queue_connect_act, assunto,
+    mensagem)
+  VALUES (p_ctrlId, NOW(), CURDATE(), '2', v_agente, v_is_sala_id, v_tovi_pabx_serv_fila_universal_ctr_id, 1,
+    FROM_BASE64(v_assunto), FROM_BASE64(v_mensagem));
   SET p_histId = LAST_INSERT_ID();
   -- The agent's greeting opens the conversation.
   INSERT INTO tovi_core_contatos_chat_msg (datahora, tipo, mime_type, mensagem, tovi_core_contatos_chat_hist_id)

@@ -32,8 +32,10 @@ namespace {
 QStringList LoginRow(const QString &sIn, const QString &sOut, const QString &sRegistered, const QString &sInterval,
                      const QString &sConfirmed)
 {
-    return {QStringLiteral("2"), QStringLiteral("Ana"), QStringLiteral("14/12/2026"), sIn, QStringLiteral("14/12/2026"),
-            sOut, sRegistered, QStringLiteral("100"), sInterval, sConfirmed};
+    // An open login reads a blank logout, day and hour.
+    return {QStringLiteral("2"), QStringLiteral("Ana"), QStringLiteral("14/12/2026"), sIn,
+            sOut.isEmpty() ? QString() : QStringLiteral("14/12/2026"), sOut, sRegistered, QStringLiteral("100"),
+            sInterval, sConfirmed};
 }
 
 QStringList PauseListRow(const QString &sNr17, const QString &sSeconds)
@@ -94,6 +96,13 @@ TEST(LoginSummaryTest, FirstLastIntervalAndConfirmedTime)
     EXPECT_EQ(summed.sLastHour, QStringLiteral("15:00"));
     EXPECT_EQ(summed.sInterval, QStringLiteral("00:00:00"));
     EXPECT_EQ(summed.sConfirmed, QStringLiteral("05:04:00"));
+
+    // The login still open has no logout: the last one is the login's before it.
+    const TLoginSummary open = LoginHistoryPage::Summarise(
+        {LoginRow(QStringLiteral("07:58"), QStringLiteral("12:02"), QStringLiteral("14640"), QString(), QString()),
+         LoginRow(QStringLiteral("13:01"), QString(), QStringLiteral("0"), QString(), QString())});
+    EXPECT_EQ(open.sLastDay, QStringLiteral("14/12/2026"));
+    EXPECT_EQ(open.sLastHour, QStringLiteral("12:02"));
 }
 
 TEST(PauseFilterTest, TheNr17ItemChoosesTheRows)

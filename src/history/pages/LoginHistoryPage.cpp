@@ -91,11 +91,15 @@ TLoginSummary LoginHistoryPage::Summarise(const QList<QStringList> &vCalls)
         return summary;
     }
     const QStringList &first = vCalls.first();
-    const QStringList &last = vCalls.last();
     summary.sFirstDay = first.value(COL_LOGIN_DAY);
     summary.sFirstHour = first.value(COL_LOGIN_HOUR);
-    summary.sLastDay = last.value(COL_LOGOUT_DAY);
-    summary.sLastHour = last.value(COL_LOGOUT_HOUR);
+    // The day's last logout: a login still open has none, the one before it may.
+    for (auto row = vCalls.crbegin(); row != vCalls.crend(); ++row)
+        if (!row->value(COL_LOGOUT_DAY).isEmpty()) {
+            summary.sLastDay = row->value(COL_LOGOUT_DAY);
+            summary.sLastHour = row->value(COL_LOGOUT_HOUR);
+            break;
+        }
     bool bInteger = false;
     const qint64 nInterval = first.value(COL_INTERVAL).trimmed().toLongLong(&bInteger);
     summary.sInterval = HistoryGrid::Duration(QString::number(bInteger ? nInterval : 0));

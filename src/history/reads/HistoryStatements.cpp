@@ -156,10 +156,20 @@ QString SetSQLGetLoginHistory(const THistoryReadScope &scope)
     return BuildStatement(QStringLiteral("SetSQLGetLoginHistory"), Parameters(scope, true), [&] {
         const QString sSeconds = SqlDialect(SqlDialectRow::TimeToSecName);
         const QString sDay = AgentDay(QStringLiteral("l"), scope);
-        // The interval runs to now while the day's last login is still open
-        // (its logout is the zero date, older than its login); the confirmed
-        // time adds every login of the day, not only the rows the limit lets
-        // through. An open login has no logout to show: its zero date reads blank.
+        // A login without a logout (the zero date) ran until the agent's next
+        // login, or runs still when there is none: it counts to that moment
+        // or to now, in its estimated duration and in the day's interval. The
+        // confirmed time adds every login of the day, not only the rows the
+        // limit lets through. An open login has no logout to show: its zero
+        // date reads blank.
+        const auto end = [](const QString &t) {
+            return QStringLiteral("IF(") + t +
+                   QStringLiteral(".logout = '0000-00-00 00:00:00', COALESCE((select MIN(n.login) from "
+                                  "tovi_rept_work_colaborador_login_consolidado_hist n where "
+                                  "n.tovi_work_colaborador_conf_id = ") +
+                   t + QStringLiteral(".tovi_work_colaborador_conf_id and n.login > ") + t +
+                   QStringLiteral(".login), NOW()), ") + t + QStringLiteral(".logout)");
+        };
         return QStringLiteral("select lh.tovi_work_colaborador_conf_id as Codigo, "
                               "date_format(lh.login, '%d/%m/%Y') as login_data, "
                               "date_format(lh.login, '%H:%i') as login_hora, "
@@ -168,10 +178,10 @@ QString SetSQLGetLoginHistory(const THistoryReadScope &scope)
                               "IF(lh.logout = '0000-00-00 00:00:00', '', date_format(lh.logout, '%H:%i')) "
                               "as logout_hora, ") +
                sSeconds + QStringLiteral("(lh.duracao) as duracao_registrada, ") + sSeconds +
-               QStringLiteral("(timediff(IF(lh.logout = '0000-00-00 00:00:00', NOW(), lh.logout), lh.login)) "
-                              "as duracao_estimada, "
-                              "(select TIME_TO_SEC(TIMEDIFF(IF(MAX(l.logout) < MAX(l.login), NOW(), MAX(l.logout)), "
-                              "MIN(l.login))) from tovi_rept_work_colaborador_login_consolidado_hist l where ") +
+               QStringLiteral("(timediff(") + end(QStringLiteral("lh")) +
+               QStringLiteral(", lh.login)) as duracao_estimada, (select TIME_TO_SEC(TIMEDIFF(MAX(") +
+               end(QStringLiteral("l")) +
+               QStringLiteral("), MIN(l.login))) from tovi_rept_work_colaborador_login_consolidado_hist l where ") +
                sDay + QStringLiteral(") as intervalo_entre_primeiro_e_ultimo_login, (select SUM(") + sSeconds +
                QStringLiteral("(l.duracao)) from tovi_rept_work_colaborador_login_consolidado_hist l where ") + sDay +
                QStringLiteral(") as duracao_confirmada "

@@ -65,6 +65,7 @@ bool CheckAgent(const QString &sLoginUser, const QString &sPassword, bool bHashe
 bool CheckSupervisor(const QString &sLoginUser, const QString &sHash, int nPausaCod)
 {
     using namespace untTranslateLock;
+    const bool bExpiredPauseLocked = MyAppControl.MyPauseControl.bPauseExpiredTimeWindow;
     int nCode = 0;
     CallStatement({QStringLiteral("LoginSupervisor"), QStringLiteral("GetLoginSup"), &MSG_3001,
                    FailureNotice::MessageBox},
@@ -93,6 +94,12 @@ bool CheckSupervisor(const QString &sLoginUser, const QString &sHash, int nPausa
     if (!sType || *sType == sAgentProfileType)
         return Refuse(MSG_1052);
 
+    // The server may have released the expired pause while the reads waited:
+    // the lock is gone, and nobody released it here.
+    if (bExpiredPauseLocked && !MyAppControl.MyPauseControl.bPauseExpiredTimeWindow) {
+        Log(LOG_LEVEL_NOTICE, QStringLiteral("The server released the expired pause first: no supervisor release recorded."));
+        return true;
+    }
     const TAgentOrganisation org{MyLoginConf.sAgenteCod,  MyLoginSup.nSupCod,           MyLoginConf.nEquipeCod,
                                  MyLoginConf.nOperacaoCod, MyLoginConf.nDepartamentoCod, MyLoginConf.nEmpresaCod};
     CallStatement({QStringLiteral("LoginSupervisor"), QStringLiteral("InsertLoginSup"), &MSG_3002,

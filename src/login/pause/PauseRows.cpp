@@ -7,8 +7,6 @@
 #include "login/pause/PauseTime.h"
 #include "platform/os/Clock.h"
 
-#include <algorithm>
-
 namespace PauseRows {
 
 const QString &Cell(const TPausas &list, Column nColumn, int nRow)
@@ -93,21 +91,6 @@ Outcome Apply(const TPausas &list, const QString &sPauseName, int nPauseIndex, b
         TakeRow(list, nRow, sPauseName, nPauseIndex, bScheduledPause, options.bLockColumn);
     }
     return bFound ? Outcome::Applied : Outcome::NotFound;
-}
-
-qint64 ShownMaximum(const TPausas &list, const QString &sPauseName)
-{
-    const TPauseControl &pause = MyAppControl.MyPauseControl;
-    if (pause.bPauseActMaxTime)
-        return pause.tPauseMaxTime;
-    qint64 nLeft = 0;
-    for (int nRow = 0; nRow < list.nTotalPausa; ++nRow) {
-        if (Cell(list, PausaDesc, nRow) != sPauseName)
-            continue;
-        const qint64 nTotal = Cell(list, PausaDuracaoTotalMax, nRow).toLongLong();
-        nLeft = nTotal > 0 ? std::max<qint64>(0, nTotal - Cell(list, PausaDuracao, nRow).toLongLong()) : 0;
-    }
-    return nLeft;
 }
 
 } // namespace PauseRows

@@ -51,9 +51,4 @@ struct TApplyOptions {
 Outcome Apply(const TPausas &list, const QString &sPauseName, int nPauseIndex, bool bScheduledPause,
               TApplyOptions options);
 
-// The seconds the pause panel's hourglass shows for the pause just applied:
-// its own maximum when it has one, else what is left of its day's total (a
-// pause with a total of 15 minutes, 10 of them taken today, shows 5), else 0.
-qint64 ShownMaximum(const TPausas &list, const QString &sPauseName);
-
 } // namespace PauseRows

@@ -185,10 +185,11 @@ void RunLoginPause()
         timer.bLoginPauseEnabled = true;
         return;
     }
-    if (bNotice)
-        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, QString::fromUtf16(untTranslatePause::MSG_3170), nNoticeSeconds);
     pause.nPauseLoginStep = 1;
     Unpause(false);
+    // Told once the pause is left, the notice's title is the window's caption without the pause.
+    if (bNotice)
+        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, QString::fromUtf16(untTranslatePause::MSG_3170), nNoticeSeconds);
 }
 
 } // namespace

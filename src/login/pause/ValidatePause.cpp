@@ -199,14 +199,18 @@ bool StartPause(const TPauseRequest &request)
         TakeLoginPause(request);
         return EnterPause(before, false, Pause().tPauseMaxTime);
     }
-    const bool bScheduling = TValidate::CheckServicesRunning(false);
     switch (PauseRows::Apply(request.list, request.sPauseName, request.nPauseIndex, request.bScheduledPause,
-                             {true, !bScheduling})) {
+                             {true, true})) {
     case PauseRows::Outcome::NotFound: return NotFound(request);
     case PauseRows::Outcome::Refused: Pause() = before; return true;
     case PauseRows::Outcome::Applied: break;
     }
-    return EnterPause(before, bScheduling, PauseRows::ShownMaximum(request.list, request.sPauseName));
+    // Asked after the limit checks, whose reads may wait on the database
+    // while a call comes in: a pause waiting for the services locks nothing.
+    const bool bScheduling = TValidate::CheckServicesRunning(false);
+    if (bScheduling)
+        Pause().bPauseLockApp = false;
+    return EnterPause(before, bScheduling, Pause().tPauseMaxTime);
 }
 
 bool LeavePause(const TPauseRequest &request)
@@ -264,7 +268,7 @@ bool ChangePause(const TPauseRequest &request)
     // The time of the pause left counts for that pause.
     if (!request.bScheduledPause)
         TValidate::UpdatePauseTotalTime(before.sPauseName, PauseTime::Between(before.tStart, Clock::Now()));
-    BeginPause(PauseRows::ShownMaximum(request.list, request.sPauseName));
+    BeginPause(pause.tPauseMaxTime);
     return true;
 }
 

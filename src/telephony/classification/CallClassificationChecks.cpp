@@ -116,7 +116,12 @@ void CheckAppointmentLimits(const TCallClassificationParams &p, const QStringLis
 {
     const QString sAgendar = Param(vParams, ClassParam::Agendar);
     if (Param(vParams, ClassParam::TipoIntervalo) == QStringLiteral("MAXIMO")) {
-        const QDate tLatest = ReadClassificationDate(Param(vParams, ClassParam::Intervalo));
+        // The list dated the limit as the login day plus the interval; the
+        // interval counts from the server's present day, past midnight too.
+        const QDate tListed = ReadClassificationDate(Param(vParams, ClassParam::Intervalo));
+        const QDate tLatest = tListed.isValid() && MyLoginConf.tSYSData.isValid()
+                                  ? WorkingDayClock::ServerNow().date().addDays(MyLoginConf.tSYSData.daysTo(tListed))
+                                  : tListed;
         if (tLatest.isValid() && work.tDate.isValid() && work.tDate > tLatest)
             vMessages.append(T(MSG_6079) + tLatest.toString(QStringLiteral("dd/MM/yy")) + T(MSG_6079_END));
     }

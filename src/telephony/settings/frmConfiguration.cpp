@@ -263,7 +263,14 @@ bool TfrmConfiguration::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             return true;
         if (event->type() == QEvent::MouseButtonRelease) {
-            SwallowErrors("PageClick", [&] { ShowPage(button->objectName()); });
+            // A click is the left button let go over the button: a press slid off it, or
+            // another button, shows nothing.
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const auto *target = static_cast<QWidget *>(watched);
+            const QPoint at = target == button ? mouse->position().toPoint()
+                                               : target->mapTo(button, mouse->position().toPoint());
+            if (mouse->button() == Qt::LeftButton && button->rect().contains(at))
+                SwallowErrors("PageClick", [&] { ShowPage(button->objectName()); });
             return true;
         }
         if (event->type() == QEvent::Enter)

@@ -21,6 +21,9 @@ protected:
     {
         DevDatabaseFixture::SetUp();
         sFirstCall = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_kytagent_dev_call_log"));
+        sFirstHist = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_core_contatos_hist"));
+        sFirstPause =
+            QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_rept_work_colaborador_pausa_consolidado_hist"));
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
     }
 
@@ -55,6 +58,30 @@ protected:
         return sCalls.split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
 
+    // The calls of agent 4901 the platform wrote into the call history since
+    // the test began, as the History reads them: "<class> <action> <ended>"
+    // (class 2 out; action 10 answered, 11 not), each with its talk time.
+    QStringList CallHistoryRows() const
+    {
+        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(c.class, ' ', h.call_action, ' ', h.has_call_ended, "
+                                         "IF(h.call_answered_duration IS NULL, ' no talk time', '')) ORDER BY h.id "
+                                         "SEPARATOR ',') FROM tovi_core_contatos_hist h JOIN tovi_core_contatos_ctrl c "
+                                         "ON c.id = h.tovi_core_contatos_ctrl_id WHERE h.id > %1 AND "
+                                         "h.tovi_work_colaborador_conf_id = 4901 AND c.data = CURDATE()")
+                              .arg(sFirstHist))
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+
+    // The pauses of agent 4901 written since the test began: "<pause> <active>".
+    QStringList PausesRecorded() const
+    {
+        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(tovi_call_operacao_pausa_conf_id, ' ', active) "
+                                         "ORDER BY id SEPARATOR ',') FROM tovi_rept_work_colaborador_pausa_consolidado_hist "
+                                         "WHERE id > %1 AND tovi_work_colaborador_conf_id = 4901")
+                              .arg(sFirstPause))
+            .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+
     // The classifications agent 4901 stored since the test began, in order,
     // as "<phone>|<queue>|<classification>|<sub-classification>|<observation>|<event>".
     QStringList StoredClassifications() const
@@ -74,6 +101,8 @@ protected:
 
     ProgramUnderTest program;
     QString sFirstCall;
+    QString sFirstHist;
+    QString sFirstPause;
 };
 
 TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecordedInOrder)
@@ -129,6 +158,14 @@ TEST_F(CallsTest, CallsTakenAndPlacedFromTheTelephonyTabReachThePBXAndAreRecorde
                               "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1 hist TEL_CALL:DIAL sip 5 sip 6 "
                               "hist TEL_CALL:HANGUP sip 1 sip 11 sip 1 sip 0"))
                   .toStdString())
+        << story;
+
+    // The platform wrote the three calls out into the call history, the
+    // answered one and the two that were not, each ended; the two wrap-ups are
+    // the system pause "Pós-atendimento" (10002) of the pause history.
+    EXPECT_EQ(CallHistoryRows(), (QStringList{QStringLiteral("2 10 1"), QStringLiteral("2 11 1"), QStringLiteral("2 11 1")}))
+        << story;
+    EXPECT_EQ(PausesRecorded().filter(QStringLiteral("10002 ")), (QStringList{QStringLiteral("10002 N"), QStringLiteral("10002 N")}))
         << story;
 }
 

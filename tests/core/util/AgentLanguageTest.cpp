@@ -44,8 +44,9 @@ TEST(AgentLanguage, QtsOwnTextsAndCalendarsFollowTheLanguageChosen)
 }
 
 // An amount takes the separators of the agent's language and the currency of
-// the site: on a machine without a locale of its own, the agent's country's.
-// Each amount written reads back to its value.
+// the site: on a machine without a locale of its own, the agent's country's,
+// and none for a country it does not know. Each amount written reads back to
+// its value.
 TEST(AgentLanguage, MoneyKeepsTheSitesCurrencyInEveryLanguage)
 {
     if (QLocale::system().language() != QLocale::C)
@@ -63,6 +64,9 @@ TEST(AgentLanguage, MoneyKeepsTheSitesCurrencyInEveryLanguage)
         {"0001", LANGUAGE_ES, "1234,57\u00a0$"},
         {"0051", LANGUAGE_US, "S/1,234.57"},
         {"0034", LANGUAGE_BR, "€\u00a01.234,57"},
+        // A country outside the known ones gives no sign, not the language's.
+        {"0999", LANGUAGE_ES, "1234,57"},
+        {"", LANGUAGE_BR, "1.234,57"},
     };
     for (const Case &c : vCases) {
         SCOPED_TRACE(std::string(c.sCountry) + " " + std::to_string(c.nLanguage));

@@ -1,4 +1,5 @@
 #include "core/util/time/DayCountDateTime.h"
+#include "core/records/Variables.h"
 #include "core/util/Util.h"
 
 #include <QLocale>
@@ -56,7 +57,11 @@ TEST(DayCountDateTime, RoundTripsAroundTheBaseDay)
 // Runs with a chosen locale and restores the previous one.
 class CurrencyTest : public ::testing::Test {
 protected:
-    void TearDown() override { QLocale::setDefault(m_previous); }
+    void TearDown() override
+    {
+        QLocale::setDefault(m_previous);
+        MyLoginConf.sAgentePais.clear();
+    }
     const QLocale m_previous;
 };
 
@@ -98,6 +103,8 @@ TEST_F(CurrencyTest, AmountsReadWithEitherSeparator)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.sText.toStdString());
         QLocale::setDefault(QLocale(c.language, c.territory));
+        // The site's country gives the sign on a machine without a locale of its own.
+        MyLoginConf.sAgentePais = c.territory == QLocale::Brazil ? QStringLiteral("0055") : QStringLiteral("0001");
         QString sFormatted;
         Currency value;
         ASSERT_TRUE(TUtil::NormalizeCurrencyText(c.sText, c.nPercentage, sFormatted, value));

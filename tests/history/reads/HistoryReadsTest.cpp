@@ -62,6 +62,24 @@ TEST_F(HistoryReadsTest, LoginDayInLoginOrderWithTheOpenLoginRunningToNow)
     EXPECT_EQ(logins.vCalls[0][9], QStringLiteral("14640"));
 }
 
+// Yesterday's login from 13:01 was never closed, and the agent logged in again
+// today at 08:00: it ran until then, not until now, and so did the day.
+TEST_F(HistoryReadsTest, ALoginNeverClosedEndsAtTheAgentsNextLogin)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_rept_work_colaborador_login_consolidado_hist (id, tovi_work_colaborador_conf_id, "
+                                   "data, active, login, logout, duracao, tovi_call_empresa_conf_id) VALUES (6591, 2, CURDATE(), "
+                                   "'N', CONCAT(CURDATE(), ' 08:00:00'), '0000-00-00 00:00:00', '00:00:00', 1)"),
+                    QStringLiteral("DELETE FROM tovi_rept_work_colaborador_login_consolidado_hist WHERE id = 6591"));
+    ASSERT_TRUE(ValidateHistory->GetLoginHistory(sYesterday));
+    ASSERT_TRUE(WaitForThreads(1));
+    const TCallHistoryGeneric &logins = MyAppControl.MyHistoryInfo.MyLoginHistory;
+    ASSERT_EQ(logins.nTotal, 2);
+    EXPECT_EQ(logins.vCalls[1][5], QString());
+    // 13:01 to 08:00 the next day; 07:58 to 08:00 the next day.
+    EXPECT_EQ(logins.vCalls[1][7], QString::number(18 * 3600 + 59 * 60));
+    EXPECT_EQ(logins.vCalls[0][8], QString::number(24 * 3600 + 2 * 60));
+}
+
 TEST_F(HistoryReadsTest, RowLimitDoesNotCutTheConfirmedTime)
 {
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_rept_work_colaborador_login_consolidado_hist (id, tovi_work_colaborador_conf_id, "

@@ -2,10 +2,12 @@
 
 #include "core/records/Variables.h"
 #include "core/util/ThemeColours.h"
+#include "core/validate/Validate.h"
 #include "login/lock/ModalLockWindows.h"
 #include "login/pause/frmPauseExpired.h"
 #include "login/lock/frmUnlock.h"
 #include "platform/ui/notices/Notifier.h"
+#include "support/TableHold.h"
 
 #include <QDir>
 #include <QLabel>
@@ -194,6 +196,39 @@ TEST_F(LockWindowsTest, ExpiredPauseIsReleasedOnlyByASupervisorAndAbandonedOnlyA
     EXPECT_EQ(expired->result(), TfrmPauseExpired::ResultAbandoned);
     EXPECT_EQ(Boxes().size(), 2);
     EXPECT_TRUE(Boxes().value(1).startsWith(sQuestion3175));
+}
+
+// The server's release of the expired pause comes while the supervisor's
+// login waits for its row: the window closes released, and no supervisor
+// release is recorded beside the server's.
+TEST_F(LockWindowsTest, ServerReleaseDuringTheSupervisorsLoginRecordsNoRelease)
+{
+    using namespace std::chrono_literals;
+    MyAppControl.MyPauseControl.bPauseExpiredTimeWindow = true;
+    expired->SetWindowLanguage(QStringLiteral("Kyt Agent"), LOCKAPP_PAUSE_EXPIREDTIME);
+    Show(*expired);
+    Type(expired->txtUserName, LoginOf(Supervisor));
+    Type(expired->txtPassword, sSupervisorPassword);
+
+    TableHold hold(Settings(), QStringLiteral("tovi_work_colaborador_conf"), 10s);
+    ASSERT_TRUE(hold.Held());
+    int nTicks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (++nTicks == 4)
+            TValidate::VerificaPausaRestritiva();
+        if (nTicks == 6)
+            hold.Release();
+    });
+    tick.start(50);
+    Click(expired->pnlLogin);
+    tick.stop();
+
+    EXPECT_GE(nTicks, 6);
+    EXPECT_FALSE(MyAppControl.MyPauseControl.bPauseExpiredTimeWindow);
+    EXPECT_EQ(expired->result(), QDialog::Accepted);
+    EXPECT_EQ(ReleasesRecorded(), 0);
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
 }
 
 TEST_F(LockWindowsTest, PauseCodeThatIsNoNumberOnlyLogs)

@@ -4,8 +4,10 @@
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "login/pause/PauseTimerDuties.h"
+#include "support/TableHold.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -43,6 +45,34 @@ TEST_F(PauseLimitsTest, CountLimitRefusesAtTheLimitAndPassesBelowIt)
     EXPECT_EQ(Recorded().size(), 2);
 }
 
+// A call rings while the day's count of the pause is read (another session
+// holds the table): the pause waits for the call, it is not entered over it.
+TEST_F(PauseLimitsTest, ACallThatRingsWhileTheCountIsReadHasThePauseWaitForIt)
+{
+    using namespace std::chrono_literals;
+    SetPauses({{.sCod = IdText(1), .sDesc = QStringLiteral("Café"), .sQdeAct = QStringLiteral("S"),
+                .sQdeVal = QStringLiteral("3")}});
+    TableHold hold(Settings(), QStringLiteral("tovi_rept_work_colaborador_pausa_consolidado_hist"), 10s);
+    ASSERT_TRUE(hold.Held());
+    int nTicks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (++nTicks == 4)
+            MyAppControl.MyTelephonyInfo.tSIPState = STATE_RINGING;
+        if (nTicks == 6)
+            hold.Release();
+    });
+    tick.start(50);
+    ASSERT_TRUE(Ask(QStringLiteral("Café"), PAUSE_ACTION_PAUSEUNPAUSE));
+    tick.stop();
+
+    EXPECT_GE(nTicks, 6);
+    EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_SCHEDULED);
+    ASSERT_EQ(Recorded().size(), 1);
+    EXPECT_TRUE(Recorded().first().startsWith(QStringLiteral("11:"))) << Recorded().first().toStdString();
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
+}
+
 TEST_F(PauseLimitsTest, TotalLimitOfZeroIsNoLimitAndAReachedLimitIsRefusedWithItsTimes)
 {
     SetPauses({{.sCod = QStringLiteral("1"), .sDesc = QStringLiteral("Livre"), .sTotalMax = QStringLiteral("0"),
@@ -67,9 +97,10 @@ TEST_F(PauseLimitsTest, TotalLimitOfZeroIsNoLimitAndAReachedLimitIsRefusedWithIt
     EXPECT_TRUE(Recorded().isEmpty());
 }
 
-// The hourglass shows how long the pause may still run: its own maximum, else
-// what is left of its day's total, else nothing; a change shows the new pause's.
-TEST_F(PauseLimitsTest, HourglassShowsThePausesMaximumOrWhatIsLeftOfItsDaysTotal)
+// The hourglass shows the pause's own maximum, never what is left of its day's
+// total (9:30 of Café's 15 minutes are taken), and nothing for a pause without
+// a maximum; a change shows the new pause's.
+TEST_F(PauseLimitsTest, HourglassShowsThePausesOwnMaximum)
 {
     SetPauses({{.sCod = QStringLiteral("1"), .sDesc = QStringLiteral("Café"), .sTotalMax = QStringLiteral("900"),
                 .sDuracao = QStringLiteral("570")},
@@ -81,8 +112,8 @@ TEST_F(PauseLimitsTest, HourglassShowsThePausesMaximumOrWhatIsLeftOfItsDaysTotal
         TPauseActions_OPT tAction;
         const char *sShown;
     } vSteps[] = {
-        {"Café", PAUSE_ACTION_PAUSEUNPAUSE, "00:05:30"},
-        {"", PAUSE_ACTION_CHANGEPAUSE, "00:05:30"},
+        {"Café", PAUSE_ACTION_PAUSEUNPAUSE, "00:00:00"},
+        {"", PAUSE_ACTION_CHANGEPAUSE, "00:00:00"},
         {"Banheiro", PAUSE_ACTION_PAUSEUNPAUSE, "00:10:00"},
         {"", PAUSE_ACTION_CHANGEPAUSE, "00:10:00"},
         {"Livre", PAUSE_ACTION_PAUSEUNPAUSE, "00:00:00"},

@@ -63,7 +63,8 @@ TEST_F(PauseTimerTest, IdleActivePauseEndsByTimeOutAndAServiceRestartsItsCount)
 
 // Seconds are ticks: without a notice the agent is available at the tick
 // after the timer's last second; with one, the notice comes then and the
-// agent is available at the tick after the notice's last second.
+// agent is available at the tick after the notice's last second, told so
+// under the window's caption without the pause.
 TEST_F(PauseTimerTest, LoginPauseEndsAfterItsTimerAndItsNoticeCountedInTicks)
 {
     struct Case {
@@ -80,8 +81,8 @@ TEST_F(PauseTimerTest, LoginPauseEndsAfterItsTimerAndItsNoticeCountedInTicks)
          true,
          61,
          92,
-         {QStringLiteral("Disponível em 30 segundos, 30 s."),
-          QStringLiteral("3170 - Atenção, seu tempo de pausa esgotou, você ja encontra-se disponível.")},
+         {QStringLiteral("Kyt Agent - Em Pausa Login: Disponível em 30 segundos, 30 s."),
+          QStringLiteral("Kyt Agent: 3170 - Atenção, seu tempo de pausa esgotou, você ja encontra-se disponível.")},
          {QStringLiteral("Timer of Login Pause: 60 seconds..."), QStringLiteral("Timer of Login Pause: 30 seconds...")}},
     };
     for (const Case &c : cases) {
@@ -109,7 +110,7 @@ TEST_F(PauseTimerTest, LoginPauseEndsAfterItsTimerAndItsNoticeCountedInTicks)
         EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
         QStringList vTray;
         for (const auto &shown : notifier->trayMessages)
-            vTray.append(shown.sText.trimmed());
+            vTray.append(shown.sCaption + QStringLiteral(": ") + shown.sText.trimmed());
         EXPECT_EQ(vTray, c.vTray);
         QStringList vLogged;
         for (const QString &sLine : LogLinesWith(QStringLiteral("Timer of Login Pause: ")).mid(nLogLinesBefore))

@@ -82,3 +82,32 @@ TEST_F(CallClassificationChecksTest, AppointmentDateAndHourAreCheckedAgainstTheS
     EXPECT_EQ(StoredClassifications().size(), nStored);
     EXPECT_EQ(appointments.size(), nStored);
 }
+
+// Logged in yesterday (the list dated the latest call-back day then), classifying
+// at 00:10 today: the five days count from today, so the fifth is allowed.
+TEST_F(CallClassificationChecksTest, PastMidnightTheLatestCallBackDayCountsFromTheServersPresentDay)
+{
+    MyLoginConf.tSYSDataHora = QDateTime(QDate::currentDate().addDays(1), QTime(0, 10));
+    const QString s6079 = QStringLiteral("6079 - Você selecionou uma data superior a ") +
+                          QDate::currentDate().addDays(6).toString(QStringLiteral("dd/MM/yy")) +
+                          QStringLiteral(". Selecione uma data inferior e tente novamente.");
+    const struct {
+        int nDays;
+        QStringList vExpected;
+    } vCases[] = {{7, {s6079}}, {6, {}}};
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.nDays);
+        notifier->messages.clear();
+        TCallClassificationParams p = Manual(QStringLiteral("Fila Vendas"), QStringLiteral("Retorno"),
+                                             QStringLiteral("Retornar para mim"));
+        p.sSchedule = QStringLiteral("Específico");
+        p.sDate = Day(c.nDays);
+        p.sHour = QStringLiteral("09:00");
+        EXPECT_EQ(controller->CallClassification(p), c.vExpected.isEmpty());
+        if (c.vExpected.isEmpty())
+            EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
+        else
+            EXPECT_EQ(Boxes(), QStringList{sHead + c.vExpected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")});
+    }
+    EXPECT_EQ(appointments.size(), 1);
+}

@@ -313,6 +313,28 @@ TEST_F(ConfigurationDialogTest, APageButtonShowsItsPageAndNeverDragsTheWindow)
     }
 }
 
+// A press slid off a page button, or a click of another mouse button, shows
+// no page: only the left button let go over the button does.
+TEST_F(ConfigurationDialogTest, APageButtonLetGoElsewhereOrClickedWithAnotherButtonShowsNothing)
+{
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto *button = Control(QStringLiteral("pnlCmdCodecs"));
+    auto *caption = Control(QStringLiteral("lblCmdCodecs"));
+    dialog.ShowPage(QStringLiteral("pnlCmdDevices"));
+    const QPoint outside(button->width() + 40, button->height() / 2);
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    QTest::mouseRelease(button, Qt::LeftButton, {}, outside);
+    EXPECT_EQ(ShownPage(), QStringLiteral("tabDevices"));
+    QTest::mousePress(caption, Qt::LeftButton, {}, caption->rect().center());
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, caption->mapFrom(button, outside));
+    EXPECT_EQ(ShownPage(), QStringLiteral("tabDevices"));
+    QTest::mouseClick(button, Qt::RightButton, {}, button->rect().center());
+    EXPECT_EQ(ShownPage(), QStringLiteral("tabDevices"));
+    QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+    EXPECT_EQ(ShownPage(), QStringLiteral("tabCodecs"));
+}
+
 TEST_F(ConfigurationDialogTest, EachCodecCaptionStandsRightAboveItsList)
 {
     dialog.show();

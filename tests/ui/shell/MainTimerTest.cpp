@@ -6,10 +6,13 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/time/DayCountDateTime.h"
+#include "login/pause/PauseWidgets.h"
 #include "ui/shell/timers/MainTimer.h"
 #include "ui/shell/timers/TimerStep.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -268,6 +271,34 @@ TEST_F(MainTimerTest, TheNoticeOfAPauseDueJustBeforeMidnightIsShownAMinuteAhead)
     mainTimer->Tick();
     ASSERT_FALSE(notifier.trayMessages.isEmpty());
     EXPECT_TRUE(notifier.trayMessages.last().sText.endsWith(QStringLiteral("Pausa agendada em breve.")));
+}
+
+// The due pause the server does not take (no database answers) leaves the
+// selector as it was: its items, and nothing chosen; the schedule stays.
+TEST_F(MainTimerTest, ARefusedScheduledPauseLeavesTheSelectorAsItWas)
+{
+    const TConfigInfo before = MyConfigInfo;
+    const auto configBack = qScopeGuard([&before] { MyConfigInfo = before; });
+    MyConfigInfo.sDatabaseIPDefault = QStringLiteral("127.0.0.1");
+    MyConfigInfo.nDatabasePort = 1;
+    MyConfigInfo.nDatabaseRecInterval = 20;
+    ScheduleAnnouncedPause("2026-03-02", "10:00:00");
+    MyAppControl.MyPauseControl.tState = PAUSE_UNPAUSED;
+    SetServerTime(QDateTime(QDate(2026, 3, 2), QTime(10, 0, 5)));
+    QComboBox selector(window.get());
+    selector.addItems({QStringLiteral("Café"), QStringLiteral("Banheiro")});
+    selector.setCurrentIndex(-1);
+    TPauseWidgets widgets;
+    widgets.cboPause = &selector;
+    SetPauseWidgets(widgets);
+    const auto widgetsGone = qScopeGuard([] { SetPauseWidgets({}); });
+
+    mainTimer->Tick();
+
+    EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
+    EXPECT_EQ(selector.count(), 2);
+    EXPECT_EQ(selector.currentIndex(), -1) << selector.currentText().toStdString();
+    EXPECT_EQ(MyPausasAgendadas.vPausa[17][0], QStringLiteral("1"));
 }
 
 // Logged in on the 2nd and still working at 00:10 on the 3rd: the pause

@@ -162,6 +162,7 @@ void MainTimer::ScheduledPauses()
         QComboBox *selector = CurrentPauseWidgets().cboPause;
         QString sName = cell(nColDesc, nFor);
         int nIndex = -1;
+        const int nShownBefore = selector ? selector->currentIndex() : -1;
         if (selector) {
             selector->addItem(sName);
             selector->setCurrentIndex(selector->count() - 1);
@@ -169,9 +170,11 @@ void MainTimer::ScheduledPauses()
             nIndex = selector->currentIndex();
         }
         if (!TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_PAUSEUNPAUSE, true, false, false)) {
-            // Not taken: the schedule stays and the next tick tries again.
-            if (selector && nIndex >= 0)
+            // Not taken: the schedule stays, the selector shows what it showed, and the next tick tries again.
+            if (selector && nIndex >= 0) {
                 selector->removeItem(nIndex);
+                selector->setCurrentIndex(nShownBefore);
+            }
             break;
         }
         setCell(nColActive, nFor, QStringLiteral("0"));
