@@ -15,6 +15,7 @@
 #include "core/records/Translate.h"
 #include "core/util/time/ClassificationDates.h"
 #include "core/util/time/DayCountDateTime.h"
+#include "core/util/HeldRequest.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "login/agentday/IntegrationHooks.h"
@@ -23,11 +24,19 @@
 #include "ui/shell/timers/TimerOperations.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
+#include <array>
+#include <optional>
+
 using namespace untChatClassificationTexts;
 
 namespace {
 
 constexpr int nAppointmentMinutes = 10;
+
+// One classification of a position at a time, from its checks to the end of
+// its wrap-up: the wrap-up's time-out that comes meanwhile is carried out after
+// it, and only if the same chat still waits for its classification.
+std::array<HeldRequest<TChatClassificationRequest>, 10> vClassifying;
 
 QString Duration(double tDays)
 {
@@ -113,6 +122,38 @@ void ReactivateLeadPhone(const TChatControl &chat, const QString &sPhoneID)
 bool TValidateChat::ChatClassification(const TChatClassificationRequest &request)
 {
     const int nChatPos = request.nChatPos;
+    HeldRequest<TChatClassificationRequest> *one =
+        nChatPos >= 0 && nChatPos < static_cast<int>(vClassifying.size()) ? &vClassifying[static_cast<std::size_t>(nChatPos)]
+                                                                          : nullptr;
+    if (one && one->Running()) {
+        WriteLog(ChatSender("ChatClassification"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                 QStringLiteral("The chat's classification is already under way: this one waits for its end."));
+        one->Hold(request);
+        return false;
+    }
+    const qint64 nHistID = one ? ChatPosition(nChatPos).nHistID : -1;
+    // The errors are shown once the classification is no longer under way: the
+    // wrap-up's time-out may classify the chat while the box is open.
+    QString sErrors;
+    bool bClassified = false;
+    {
+        std::optional<HeldRequest<TChatClassificationRequest>::Run> running;
+        if (one)
+            running.emplace(*one);
+        bClassified = Classify(request, sErrors);
+    }
+    if (!sErrors.isEmpty())
+        ShowAppMessage(1, sErrors);
+    // A request held meanwhile still counts while the same chat waits in its wrap-up.
+    if (const std::optional<TChatClassificationRequest> held = one ? one->Take() : std::nullopt;
+        held && ChatPosition(nChatPos).nHistID == nHistID && ChatPosition(nChatPos).bInChatClassification)
+        ChatClassification(*held);
+    return bClassified;
+}
+
+bool TValidateChat::Classify(const TChatClassificationRequest &request, QString &sErrors)
+{
+    const int nChatPos = request.nChatPos;
     // A classification refused by its checks, or whose appointment the agent
     // can still correct, keeps the position in its wrap-up.
     bool bEndWrapUp = true;
@@ -125,9 +166,8 @@ bool TValidateChat::ChatClassification(const TChatClassificationRequest &request
         work.values.nHistID = chat.nHistID;
         work.values.nRoom = chat.nRoom;
         const bool bWasInWrapUp = chat.bInChatClassification;
-        // A read or write that waits for the database runs the event loop: the
-        // wrap-up's time-out may classify this chat meanwhile, and the position
-        // take its next one.
+        // A read or write that waits for the database may let the customer's
+        // next chat into the position.
         const auto stillThisWrapUp = [&] {
             if (chat.nHistID == work.values.nHistID && chat.bInChatClassification == bWasInWrapUp)
                 return true;
@@ -145,7 +185,7 @@ bool TValidateChat::ChatClassification(const TChatClassificationRequest &request
             work.sCallBackPhone = view->pnlChatViewClassClassificationPhone->RowNumber(work.nCallBackPhoneRow);
         if (!request.bAvoidValidation && !vMessages.isEmpty()) {
             bEndWrapUp = false;
-            ShowAppMessage(1, Tr(ERRORS_FOUND) + vMessages.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+            sErrors = Tr(ERRORS_FOUND) + vMessages.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
             return false;
         }
         chat.nClassificationID = work.values.nClassif;
@@ -192,14 +232,17 @@ void TValidateChat::EndChatWrapUp(int nChatPos, bool bSaveCustomer)
     ValidateChatGuard("ChatClassification", false, [&] {
         TChatControl &chat = ChatPosition(nChatPos);
         vClassificationStored.at(static_cast<std::size_t>(nChatPos)) = false;
-        chat.bInChatClassification = false;
         MyMainTimer.MyControlTimer.bChatAfterAnswerPauseEnabled.at(static_cast<std::size_t>(nChatPos)) = false;
         MyMainTimer.MyControlTimer.bChatLastClassAutoTimeOutEnabled.at(static_cast<std::size_t>(nChatPos)) = false;
-        SetState(nChatPos, false, true);
         if (bSaveCustomer)
             AutoSaveCustomerInfo(nChatPos);
+        // The end of the wrap-up is recorded with this chat's values, and the
+        // position offered again only once they are gone: a chat routed to it
+        // while the offer is written is the position's next one, kept whole.
+        chat.bInChatClassification = false;
+        SetState(nChatPos, true, true);
         ResetChatVariables(nChatPos);
         UpdateWindowInfo(nChatPos);
-        return true;
+        return SetDoNotDisturb(nChatPos, false);
     });
 }

@@ -74,11 +74,19 @@ int UpdateChatCustomerInfo(const TChatCustomerInfoUpdate &update, qint64 nCustom
 bool UpdateChatCustomerInfo(int nChatPos, qint64 nCustomerID, const TChatCustomerInfoUpdate &update)
 {
     const QString sMethod = QStringLiteral("UpdateChatCustomerInfo");
+    const qint64 nHistID = ChatPosition(nChatPos).nHistID;
     if (!CallStatement({sMethod, sMethod, &untCustomerInfoTexts::MSG_3048, FailureNotice::LogOnly, false}, [&] {
             return THelperSQL::UpdateChatCustomerInfo(update, nCustomerID, MyLoginConf.nEmpresaCod);
         }))
         return false;
     TChatControl &chat = ChatPosition(nChatPos);
+    // The write waits for the database: the position may have ended this chat
+    // and taken another meanwhile, whose values are not these.
+    if (chat.nHistID != nHistID) {
+        WriteLog(QStringLiteral("TValidateChat.UpdateChatCustomerInfo"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                 QStringLiteral("The chat ended while its customer's values were stored: the position keeps its own."));
+        return true;
+    }
     chat.sPhone = update.sTelefone;
     chat.sName = update.sNome;
     chat.sEMail = update.sEMail;

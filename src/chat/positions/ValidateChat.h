@@ -309,6 +309,9 @@ private:
     // cleared; the customer's data saved first when the classification did not
     // reach its own save.
     void EndChatWrapUp(int nChatPos, bool bSaveCustomer);
+    // The classification's checks, record and end of the wrap-up; the errors
+    // that refused it go to sErrors, to be shown by the caller.
+    bool Classify(const TChatClassificationRequest &request, QString &sErrors);
     void EnableClassification(int nChatPos, ChatPositionView &view);
     // The data strip's values fitted to where they stand, the dial image after the phone.
     void ShowConversationData(int nChatPos);

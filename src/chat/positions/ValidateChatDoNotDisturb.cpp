@@ -89,12 +89,22 @@ bool TValidateChat::SendOrCancelRequest(int nChatPos, bool bAvoidThisFunction)
         }
         if (chat.tChatState != CHAT_STATE_ONLINE || chat.bInChatClassification)
             return true;
+        // The position counts as offered from the moment the offer is written: a
+        // chat the server routes to it before the write's answer comes is taken.
+        bool &bUsed = ChatView(nChatPos).bUsed;
+        const bool bUsedBefore = bUsed;
+        bUsed = false;
+        chat.tChatState = CHAT_STATE_REQUESTED;
+        const bool bOffered = TValidate::RequestChat(nChatPos + 1, MyFilaChatReceptivo.sFilaIn);
+        if (chat.tChatState != CHAT_STATE_REQUESTED)
+            return true;
         // A position the server was not offered stays ONLINE, so the
         // renewal offers it again; the wrapper has logged the failure.
-        if (!TValidate::RequestChat(nChatPos + 1, MyFilaChatReceptivo.sFilaIn))
+        if (!bOffered) {
+            chat.tChatState = CHAT_STATE_ONLINE;
+            bUsed = bUsedBefore;
             return true;
-        ChatView(nChatPos).bUsed = false;
-        chat.tChatState = CHAT_STATE_REQUESTED;
+        }
         return SetState(nChatPos, true, false);
     });
 }

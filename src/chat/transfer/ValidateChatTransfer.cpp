@@ -249,11 +249,22 @@ bool TValidateChat::Transfer(int nChatPos, const QString &sDest)
         if (const std::optional<TChatTransferTarget> target = FindChatTransferTarget(chat.tBlindTransferType, sDest)) {
             bool bNumber = false;
             const int nQueue = chat.sQueueCod.trimmed().toInt(&bNumber);
-            bTransferred = TransferChat(chat.nCtrlID, chat.nHistID, bNumber ? nQueue : 0, target->sService,
+            const qint64 nHistID = chat.nHistID;
+            bTransferred = TransferChat(chat.nCtrlID, nHistID, bNumber ? nQueue : 0, target->sService,
                                         target->sDest);
-            if (bTransferred) {
+            // The customer may leave while the transfer or the notice is written,
+            // and the position take the next chat: that one is neither told nor ended.
+            const auto stillInChat = [&] {
+                if (chat.nHistID == nHistID && chat.tChatState == CHAT_STATE_INCHAT)
+                    return true;
+                WriteLog(ChatSender("Transfer"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                         QStringLiteral("The chat ended while its transfer was written: the position is left as it is."));
+                return false;
+            };
+            if (bTransferred && stillInChat()) {
                 SendMessage(nChatPos, CHAT_TYPE_AGENT, Tr(TRANSFERRED_NOTICE));
-                HangUp(nChatPos, BY_AGENT, nInfoTransferred);
+                if (stillInChat())
+                    HangUp(nChatPos, BY_AGENT, nInfoTransferred);
             }
         }
         SetWindowChatTransfer(nChatPos, nullptr);

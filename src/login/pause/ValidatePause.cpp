@@ -17,6 +17,11 @@
 #include "login/pause/PauseTransition.h"
 #include "platform/os/Clock.h"
 
+#include <deque>
+#include <functional>
+#include <optional>
+#include <utility>
+
 namespace {
 
 const QString sPauseControlSender = QStringLiteral("TValidate.PauseControl");
@@ -26,6 +31,11 @@ const QString sScheduledPauseID = QStringLiteral("10000");
 constexpr int nRefusalSeconds = 2;
 
 bool bTransitionRunning = false;
+// What came for the pause while a transition ran, in the order it came.
+std::deque<std::function<void()>> vAfterTransition;
+// The pause just begun locks the application once its transition has ended;
+// its start tells it from a pause that replaced it meanwhile.
+std::optional<QDateTime> lockingPauseStart;
 
 struct TPauseRequest {
     QString sPauseName;
@@ -138,7 +148,7 @@ void ClearPause(bool bScheduledPause)
 }
 
 // The pause runs from now on; a pause that locks the application locks it
-// before the transition ends.
+// once the transition has ended, before PauseControl returns.
 void BeginPause(qint64 nMaxShown)
 {
     TPauseControl &pause = Pause();
@@ -148,7 +158,7 @@ void BeginPause(qint64 nMaxShown)
     pause.tDuration = 0;
     MyOneSecTimer.bUpdateDurationPauseEnabled = true;
     if (pause.bPauseLockApp)
-        TValidate::GenericLockApp(LOCKAPP_PAUSE_BLOCKEDMODE);
+        lockingPauseStart = pause.tStart;
 }
 
 // Entering a pause or waiting for one; nothing of the pause record stays
@@ -362,11 +372,35 @@ public:
     TransitionScope &operator=(const TransitionScope &) = delete;
 };
 
+// Whatever came for the pause during the transition, then the lock of the
+// pause it began, if that pause is still on.
+void AfterTransition()
+{
+    const std::optional<QDateTime> lockedStart = std::exchange(lockingPauseStart, std::nullopt);
+    while (!vAfterTransition.empty()) {
+        const std::function<void()> work = std::move(vAfterTransition.front());
+        vAfterTransition.pop_front();
+        work();
+    }
+    const TPauseControl &pause = Pause();
+    if (lockedStart && pause.tState == PAUSE_PAUSED && pause.bPauseLockApp && pause.tStart == *lockedStart)
+        TValidate::GenericLockApp(LOCKAPP_PAUSE_BLOCKEDMODE);
+}
+
 } // namespace
 
 bool PauseTransitionRunning()
 {
     return bTransitionRunning;
+}
+
+void AfterPauseTransition(std::function<void()> work)
+{
+    if (!bTransitionRunning) {
+        work();
+        return;
+    }
+    vAfterTransition.push_back(std::move(work));
 }
 
 bool TValidate::PauseControl(const QString &sPauseName, int nPauseIndex, TPauseActions_OPT tAction,
@@ -381,23 +415,29 @@ bool TValidate::PauseControl(const QString &sPauseName, int nPauseIndex, TPauseA
                  QStringLiteral("Refused: another pause transition is under way. ") + Arguments(request));
         return false;
     }
-    const TransitionScope scope;
-    // With the database down the whole transition waits one reconnection
-    // interval, not every attempt of each of its statements, on the thread
-    // the agent clicks on.
-    const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
-    const TPauseControl before = Pause();
-    return guarded(sPauseControlSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("PauseControl")), false, [&] {
-        try {
-            PausePanel::ShowPauseImage();
-            TPauseRequest withList = request;
-            withList.list = bScheduledPause ? MyPausasAgendadas : MyPausas;
-            return Dispatch(withList);
-        } catch (...) {
-            // A half-taken pause row (a configured time that is not a time)
-            // must not leave the record between two pauses.
-            Pause() = before;
-            throw;
-        }
-    });
+    bool bDone = false;
+    {
+        const TransitionScope scope;
+        // With the database down the whole transition waits one reconnection
+        // interval, not every attempt of each of its statements, on the thread
+        // the agent clicks on.
+        const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
+        const TPauseControl before = Pause();
+        bDone = guarded(sPauseControlSender, LOG_TYPE_VALIDATE, duringProcess(QStringLiteral("PauseControl")), false, [&] {
+            try {
+                PausePanel::ShowPauseImage();
+                TPauseRequest withList = request;
+                withList.list = bScheduledPause ? MyPausasAgendadas : MyPausas;
+                return Dispatch(withList);
+            } catch (...) {
+                // A half-taken pause row (a configured time that is not a time)
+                // must not leave the record between two pauses.
+                Pause() = before;
+                lockingPauseStart.reset();
+                throw;
+            }
+        });
+    }
+    AfterTransition();
+    return bDone;
 }

@@ -159,6 +159,11 @@ public:
     bool StopRec();
     bool SetManualDoNotDisturb();
     bool InsertDNDHist(bool bDNDStart);
+
+private:
+    // The classification's checks, record and end of the wrap-up; the errors
+    // that refused it go to sErrors, to be shown by the caller.
+    bool Classify(const TCallClassificationParams &tParams, QString &sErrors);
 };
 
 extern TValidateTelephony *ValidateTelephony;

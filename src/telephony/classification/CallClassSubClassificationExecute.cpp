@@ -12,6 +12,7 @@
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/classification/ClassificationServices.h"
 #include "telephony/classification/ClassificationTexts.h"
+#include "telephony/calls/SameCall.h"
 #include "telephony/calls/ValidateTelephonyGuard.h"
 
 #include <QUrl>
@@ -69,13 +70,14 @@ CallRecord RecordOfCall()
     return record;
 }
 
-void InsertStep(const QString &sFormCod, const CallRecord &record)
+void InsertStep(const QString &sFormCod, const CallRecord &record, const SameCall &call)
 {
     TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
     QString sStepID;
     ClassificationServices::InsertCustomFormStep(QStringLiteral("STARTED"), sFormCod, record.sTipo, record.sTipoCod,
                                                  1, tel.sNumber, record.sCoreCtrlID, record.sCoreHistID, sStepID);
-    tel.sCallClassificationCustomFormID = sStepID;
+    if (call.Holds())
+        tel.sCallClassificationCustomFormID = sStepID;
 }
 
 // A form without a web page to open (none configured, or an address that is
@@ -99,14 +101,24 @@ void OpenForm(const QString &sFormCod)
 void TValidateTelephony::CallClassSubClassificationExecute(bool bInsert, const QString &sFormCod)
 {
     ValidateTelephonyGuard("CallClassSubClassificationExecute", [&] {
+        // Each read and write waits for the database; a call classified and
+        // reset meanwhile gets no step and no form.
+        const SameCall call(QStringLiteral("TValidateTelephony.CallClassSubClassificationExecute"));
         const CallRecord record = RecordOfCall();
-        const QString &sStep = MyAppControl.MyTelephonyInfo.sCallClassificationCustomFormID;
+        if (!call.Holds())
+            return false;
+        const QString sStep = MyAppControl.MyTelephonyInfo.sCallClassificationCustomFormID;
         QString sState;
-        if (bInsert || !ClassificationServices::GetCustomFormStep(sStep, sState))
-            InsertStep(sFormCod, record);
+        const bool bNewStep = bInsert || !ClassificationServices::GetCustomFormStep(sStep, sState);
+        if (!call.Holds())
+            return false;
+        if (bNewStep)
+            InsertStep(sFormCod, record, call);
         else
             ClassificationServices::UpdateCustomFormStep(
                 sStep, sState == QStringLiteral("STARTED") ? QStringLiteral("RESTARTED") : QStringLiteral("STARTED"));
+        if (!call.Holds())
+            return false;
         OpenForm(sFormCod);
         return true;
     });

@@ -8,6 +8,7 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/util/time/DayCountDateTime.h"
+#include "core/util/HeldRequest.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "platform/os/Clock.h"
@@ -19,18 +20,16 @@
 #include "telephony/calls/ValidateTelephonyGuard.h"
 #include "ui/shell/timers/TimerStep.h"
 
-#include <QScopedValueRollback>
-
 using namespace untClassificationTexts;
 
 TCallClassificationState MyCallClassificationState;
 
 namespace {
 
-// Set while a classification that passed its checks is being finished. Its
-// writes of the lead wait for the database and run the event loop meanwhile,
-// where the wrap-up's time-out and the server's classification also run.
-bool bFinishing = false;
+// One classification at a time, from its checks to the end of the wrap-up: the
+// wrap-up's time-out or the server's classification that comes meanwhile is
+// carried out after it, and only if the call is still waiting for one.
+HeldRequest<TCallClassificationParams> classification;
 
 void LogStep(int nStep, const QString &sText)
 {
@@ -199,6 +198,35 @@ void UpdateLead(const TCallClassificationParams &p)
 
 bool TValidateTelephony::CallClassification(const TCallClassificationParams &p)
 {
+    TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+    if (classification.Running()) {
+        WriteLog(QStringLiteral("TValidateTelephony.CallClassification"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                 QStringLiteral("The call's classification is already under way: this one waits for its end."));
+        classification.Hold(p);
+        return false;
+    }
+    const int nCall = tel.nCallsReset;
+    // The errors are shown once the classification is no longer under way: the
+    // wrap-up's time-out may classify the call while the box is open.
+    QString sErrors;
+    bool bDone = false;
+    {
+        const HeldRequest<TCallClassificationParams>::Run running(classification);
+        bDone = Classify(p, sErrors);
+    }
+    if (!sErrors.isEmpty()) {
+        ShowAppMessage(MSG_KIND_ERROR, sErrors);
+        LogStep(20, QStringLiteral("End (not stored)"));
+    }
+    // A request held meanwhile still counts while the same call waits in its wrap-up.
+    if (const std::optional<TCallClassificationParams> held = classification.Take();
+        held && tel.nCallsReset == nCall && tel.bInCallClassification)
+        CallClassification(*held);
+    return bDone;
+}
+
+bool TValidateTelephony::Classify(const TCallClassificationParams &p, QString &sErrors)
+{
     return ValidateTelephonyGuard("CallClassification", [&] {
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         LogStep(1, ParamsText(p));
@@ -214,20 +242,12 @@ bool TValidateTelephony::CallClassification(const TCallClassificationParams &p)
         for (const QString &sMessage : vMessages)
             TUtil::AddComposedMessage(sMessage);
         if (!vMessages.isEmpty() && !p.bIgnoreErrors) {
-            QString sText = T(ERRORS_FOUND);
+            sErrors = T(ERRORS_FOUND);
             for (const QString &sMessage : vMessages)
-                sText += sMessage + QStringLiteral("\r\n");
-            ShowAppMessage(MSG_KIND_ERROR, sText);
-            LogStep(20, QStringLiteral("End (not stored)"));
+                sErrors += sMessage + QStringLiteral("\r\n");
             return false;
         }
 
-        if (bFinishing) {
-            WriteLog(QStringLiteral("TValidateTelephony.CallClassification"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
-                     QStringLiteral("The call's classification is already being finished: this one is not carried out."));
-            return false;
-        }
-        const QScopedValueRollback<bool> finishing(bFinishing, true);
         bool bDone = true;
         if (tel.tCallDirection == CALL_NONE) {
             // Nothing tells whose call it was, so the classification cannot be

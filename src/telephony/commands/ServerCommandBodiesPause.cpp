@@ -9,6 +9,7 @@
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "login/pause/PauseEntry.h"
+#include "login/pause/PauseTransition.h"
 #include "login/pause/PauseWidgets.h"
 #include "telephony/commands/ServerCommandParser.h"
 #include "telephony/commands/ServerCommandTexts.h"
@@ -67,9 +68,28 @@ QString Named(const QStringList &vPieces, int n, const QString &sName)
     return ValueAt(vPieces, n);
 }
 
+// The pause and unpause commands wait for a pause transition under way (its
+// statements, a box it shows) and are carried out once it has ended, as they
+// would have been had they come a moment later.
+QString AfterTheTransition(const TServerCommand &command, const QString &sSender, TServerCommandBody body)
+{
+    if (!PauseTransitionRunning())
+        return body(command);
+    WriteLog(sSender, LOG_TYPE_SIP, LOG_LEVEL_NOTICE,
+             QStringLiteral("A pause change is under way: the command is carried out once it has ended."));
+    AfterPauseTransition([command, sSender, body] {
+        const QString sFailure = guarded(sSender, LOG_TYPE_SIP, duringProcess(command.sCommand),
+                                         QStringLiteral("it failed."), [&] { return body(command); });
+        if (!sFailure.isEmpty())
+            WriteLog(sSender, LOG_TYPE_SIP, LOG_LEVEL_WARNING,
+                     QStringLiteral("Command ") + command.sCommand + QStringLiteral(" (KytRequestID: ") +
+                         command.sRequestID + QStringLiteral(") was not carried out after the pause change: ") +
+                         sFailure);
+    });
+    return {};
 }
 
-QString ExecutaPausa(const TServerCommand &command)
+QString PauseAsCommanded(const TServerCommand &command)
 {
     const QStringList vPieces = ServerCommandParser::VariablePieces(command.sVariables);
     const bool bNamed = NameAt(vPieces, 1).compare(QStringLiteral("PauseID"), Qt::CaseInsensitive) == 0;
@@ -97,7 +117,7 @@ QString ExecutaPausa(const TServerCommand &command)
     return Notice(PauseSender, Tr(MSG_6049));
 }
 
-QString ExecutaDespausa(const TServerCommand &)
+QString UnpauseAsCommanded(const TServerCommand &)
 {
     const TPauseState_OPT tState = MyAppControl.MyPauseControl.tState;
     if (tState == PAUSE_NONE)
@@ -112,6 +132,18 @@ QString ExecutaDespausa(const TServerCommand &)
     if (TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false))
         return {};
     return Notice(UnpauseSender, Tr(tState == PAUSE_SCHEDULED ? MSG_6059 : MSG_6056) + sName);
+}
+
+}
+
+QString ExecutaPausa(const TServerCommand &command)
+{
+    return AfterTheTransition(command, PauseSender, PauseAsCommanded);
+}
+
+QString ExecutaDespausa(const TServerCommand &command)
+{
+    return AfterTheTransition(command, UnpauseSender, UnpauseAsCommanded);
 }
 
 namespace {

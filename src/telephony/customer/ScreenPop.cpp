@@ -17,6 +17,7 @@
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
 #include "telephony/calls/CallIntegrations.h"
+#include "telephony/calls/SameCall.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/calls/ValidateTelephonyGuard.h"
 
@@ -325,15 +326,23 @@ bool PresentCustomerInfoOfCall()
             bResult = false;
         }
     }
+    // The lead's phones and the integrations wait for their answers, and the
+    // call may end and be classified meanwhile: what follows is this call's only.
+    const SameCall call(QStringLiteral("TfrmPrincipal.tmrOneSecTimer"));
     // The classification panel offers the phones of the lead the screen pop showed.
     TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
     if (bPresented && !tel.sLeadID.trimmed().isEmpty()) {
-        CallLeadHook("GetLeadPhoneList", CurrentModuleHooks().GetLeadPhoneList, tel.sLeadID,
-                     tel.MyTelephonyLeadsPhoneList);
+        TGenericLeadsPhoneList phones = tel.MyTelephonyLeadsPhoneList;
+        CallLeadHook("GetLeadPhoneList", CurrentModuleHooks().GetLeadPhoneList, tel.sLeadID, phones);
+        if (!call.Holds())
+            return false;
+        tel.MyTelephonyLeadsPhoneList = std::move(phones);
         ValidateTelephony->PresentCallClassificationLeadsPhone();
     }
     // After the page is filled, so that its clearing cannot take the manual button back.
     CallIntegrations::AtScreenPop();
+    if (!call.Holds())
+        return false;
     if (MyLoginConf.bFoneExibirHistoricoContato)
         TValidate::GetTelephonyCustomerHistory(ByContactOrPhone(bHasContact, sContactID, sPhoneNumber));
     return bResult;

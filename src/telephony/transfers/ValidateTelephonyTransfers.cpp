@@ -11,6 +11,7 @@
 #include "telephony/transfers/BlindTransferOutcome.h"
 #include "telephony/transfers/TransferKinds.h"
 #include "telephony/transfers/TransferTexts.h"
+#include "telephony/calls/SameCall.h"
 #include "telephony/calls/ValidateTelephonyGuard.h"
 #include "telephony/host/Vax.h"
 #include "platform/os/SteadyClock.h"
@@ -96,29 +97,42 @@ bool DestinationFound(TDestinationResult tResult)
 }
 
 // How far the call's identity got before a transfer.
-enum class TCallIdentity { Known, IdsUnread, NoTransferRow };
+enum class TCallIdentity { Known, IdsUnread, NoTransferRow, CallEnded };
 
 // The call's control and history ids (read again for an outgoing call) and a
-// new history row for the transfer.
-TCallIdentity IdentifyCall(const QString &sOperation)
+// new history row for the transfer. The read and the write wait for the
+// database: the ids and the row go to the call only while it is still on
+// the line, and a call that ended meanwhile gets no transfer row.
+TCallIdentity IdentifyCall(const QString &sOperation, const SameCall &call)
 {
     TIncomingCallParametersInfo &params = TransferTel().MyIncomingCallInfo.MyParams;
     const QString sSender = QStringLiteral("TValidateTelephony.") + sOperation;
     const QString sPrefix = QStringLiteral("Error during ") + sOperation + QStringLiteral(" Process. ");
+    QString sCtrlID = params.sCoreCtrlID;
+    QString sHistID = params.sCoreHistID;
     if (TransferTel().tCallDirection == CALL_OUTGOING) {
         const QString sDialExten = TransferTel().MyOutgoingCallInfo.sSIPDialExten;
-        if (!TValidate::GetAgentCtrlAndHist(sDialExten, params.sCoreCtrlID, params.sCoreHistID)) {
+        const bool bRead = TValidate::GetAgentCtrlAndHist(sDialExten, sCtrlID, sHistID);
+        if (!call.InCall())
+            return TCallIdentity::CallEnded;
+        if (!bRead) {
             WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
                      sPrefix + QStringLiteral("Cannot call GetAgentCtrlAndHist to SIPDialExten ") + sDialExten);
             return TCallIdentity::IdsUnread;
         }
+        params.sCoreCtrlID = sCtrlID;
+        params.sCoreHistID = sHistID;
     }
-    if (!TValidate::InsertCoreHist(TransferTel().sNumber, params.sCoreCtrlID, params.sCoreHistID, true,
-                                   Xfer().sTransferLastHistID)) {
+    QString sTransferHistID = Xfer().sTransferLastHistID;
+    const bool bInserted = TValidate::InsertCoreHist(TransferTel().sNumber, sCtrlID, sHistID, true, sTransferHistID);
+    if (!call.InCall())
+        return TCallIdentity::CallEnded;
+    if (!bInserted) {
         WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
-                 sPrefix + QStringLiteral("Cannot call InsertCoreHist to CtrlID ") + params.sCoreCtrlID);
+                 sPrefix + QStringLiteral("Cannot call InsertCoreHist to CtrlID ") + sCtrlID);
         return TCallIdentity::NoTransferRow;
     }
+    Xfer().sTransferLastHistID = sTransferHistID;
     return TCallIdentity::Known;
 }
 
@@ -176,7 +190,8 @@ bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT tType, const QStri
         TTransferCallInfo &transfer = Xfer();
         if (!DestinationFound(ResolveDestination(kind, sDest, sRoute, transfer)))
             return false;
-        if (IdentifyCall(QStringLiteral("BlindTransfer")) != TCallIdentity::Known)
+        const SameCall call(QStringLiteral("TValidateTelephony.BlindTransfer"));
+        if (IdentifyCall(QStringLiteral("BlindTransfer"), call) != TCallIdentity::Known)
             return false;
         if (pendingBlindTransfer) {
             // The PBX accepted the earlier REFER and never said more, and the
@@ -185,7 +200,13 @@ bool TValidateTelephony::BlindTransfer(TBlindTransferType_OPT tType, const QStri
             WriteRow(BlindKind(stale.tType), stale.transfer, stale.ids, QStringLiteral("CANCEL"));
         }
         const TRowIds ids = CurrentIds();
-        WriteRow(kind, transfer, ids, QStringLiteral("START"));
+        const TTransferCallInfo started = transfer;
+        WriteRow(kind, started, ids, QStringLiteral("START"));
+        // The line may hold another caller by the time the row is written.
+        if (!call.InCall()) {
+            WriteRow(kind, started, ids, QStringLiteral("CANCEL"));
+            return false;
+        }
         pendingBlindTransfer = TPendingBlindTransfer{tType, transfer, ids, std::nullopt};
         if (!Vax->BlindTransfer(0, TransferCode(kind, transfer))) {
             pendingBlindTransfer.reset();
@@ -256,7 +277,9 @@ bool TValidateTelephony::AttendedOrSwappedTransfer(TAttendedOrSwappedTransferTyp
             transfer.tAttendedOrSwappedTransferType = tType;
             // Without the call's ids nothing was started, so there is nothing
             // to cancel; a missing transfer row cancels the transfer.
-            const TCallIdentity tIdentity = IdentifyCall(QStringLiteral("AttendedOrSwappedTransfer"));
+            const TCallIdentity tIdentity =
+                IdentifyCall(QStringLiteral("AttendedOrSwappedTransfer"),
+                             SameCall(QStringLiteral("TValidateTelephony.AttendedOrSwappedTransfer")));
             if (tIdentity == TCallIdentity::NoTransferRow)
                 CancelAttendedOrSwappedTransfer(true, QString());
             if (tIdentity != TCallIdentity::Known)

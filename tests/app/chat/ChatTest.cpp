@@ -5,6 +5,8 @@
 
 #include "ProgramUnderTest.h"
 
+#include "core/records/Enumerations.h"
+
 #include "support/DevDatabaseFixture.h"
 #include "support/FileMode.h"
 #include "support/HostileMarkupTexts.h"
@@ -182,6 +184,51 @@ TEST_F(ChatTest, AnAnnouncedChatIsTakenAnsweredWithTextQuickReplyAndFileHeldAndE
                                                       "file_name = 'pedido 77.pdf' AND tovi_core_contatos_chat_hist_id = %1")
                                            .arg(nChatId));
     EXPECT_EQ(QByteArray::fromBase64(QString(sBase64).remove(QStringLiteral("\r\n")).toLatin1()), vFileBytes);
+}
+
+// The end of a chat's wrap-up offers its room again; the platform routes the
+// next chat to the room while that offer is still being written: the room
+// takes the chat and keeps it, instead of refusing it as not offered or
+// answering it and then wiping it with the ended chat's values.
+TEST_F(ChatTest, AChatRoutedWhileTheEndOfAWrapUpOffersItsRoomIsTakenAndKept)
+{
+    const qint64 nNextId = nChatId + 1;
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, canal, tovi_chat_motor_conf_id, "
+                                   "nome, telefone) VALUES (%1, NOW(), 101, 1, %2, %3)")
+                        .arg(nNextId)
+                        .arg(B64(QStringLiteral("Bruno Prado")), B64(QStringLiteral("5511955554444"))),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id = %1").arg(nNextId));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_hist (id, tovi_core_contatos_chat_ctrl_id, "
+                                   "tovi_work_colaborador_conf_id, is_sala_id, tovi_pabx_serv_fila_universal_ctr_id, "
+                                   "is_queue_connect_act, is_queue_waiting_time_during) VALUES (%1, %1, 4974, 1, 310, 1, 3)")
+                        .arg(nNextId),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_hist WHERE id = %1").arg(nNextId));
+    // The rooms' offers pass through a table of their own, which the driver holds.
+    const QString sRecord = QStringLiteral("CALL spDevRecordCall('spChatRequest', CONCAT_WS('|', COALESCE(p_agente, "
+                                           "'NULL'), COALESCE(p_sala, 'NULL'), COALESCE(p_filas, 'NULL')));");
+    const QString sHead = QStringLiteral("CREATE OR REPLACE PROCEDURE spChatRequest(IN p_agente TEXT, IN p_sala INT, "
+                                         "IN p_filas TEXT) BEGIN ");
+    ExecWithCleanup(QStringLiteral("CREATE TABLE tovi_dev_chat_offer_gate (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY)"),
+                    QStringLiteral("DROP TABLE IF EXISTS tovi_dev_chat_offer_gate"));
+    ExecWithCleanup(sHead + QStringLiteral("INSERT INTO tovi_dev_chat_offer_gate () VALUES (); ") + sRecord +
+                        QStringLiteral(" END"),
+                    sHead + sRecord + QStringLiteral(" END"));
+    Start(QStringLiteral("offer-held"));
+    for (const char *step : {"login-window", "registered", "available", "ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    CustomerWrites(QStringLiteral("Olá, quero saber da entrega."));
+    for (const char *step : {"in-chat", "wrap-up", "let-go", "settled"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(program.Facts(QStringLiteral("held")), QStringList{QStringLiteral("1")}) << story;
+    // The room holds the next chat, ringing, once the ended one's wrap-up is over.
+    EXPECT_EQ(program.Facts(QStringLiteral("room")),
+              QStringList{QStringLiteral("%1 %2").arg(nNextId).arg(int(CHAT_STATE_RINGING))})
+        << story;
+    EXPECT_TRUE(program.LogLinesWith(QStringLiteral("9014 - ")).isEmpty()) << story;
 }
 
 TEST_F(ChatTest, AChatHandedToAFreeColleagueIsReportedThenTheCustomerToldAndNotDisconnected)

@@ -128,6 +128,46 @@ TEST_F(ClassifyCallTest, TheWrapUpsListsPickOnlyWhatTheAgentClicksAndTheCalendar
     EXPECT_EQ(fact("calendar-again"), QStringLiteral("1 1 1")) << story;
 }
 
+// The agent saves the classification of a call whose sub-classification
+// opened a custom form, while another session holds the form's steps, and the
+// wrap-up runs out of time as the save waits for them: the call is classified
+// once, as the agent chose it, its wrap-up ends once, and the agent is told of
+// no failure.
+TEST_F(ClassifyCallTest, AWrapUpTimingOutWhileTheAgentsSaveWaitsIsClassifiedOnceAsTheAgentChose)
+{
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_classificacao_has_sub SET form_externo = 'Y', "
+                                   "form_externo_conf_id = 1 WHERE id = 53"),
+                    QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_classificacao_has_sub SET form_externo = 'N', "
+                                   "form_externo_conf_id = NULL WHERE id = 53"));
+    ExecWithCleanup(QStringLiteral("SELECT 1"),
+                    QStringLiteral("DELETE FROM tovi_form_steps WHERE telefone = '11987654321'"));
+    program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SCRIPT"), QStringLiteral("held-save"));
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_CLASSIFY_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    for (const char *step :
+         {"login-window", "registered", "available", "ringing", "wrap-up", "form-opened", "timed-out", "classified"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(program.Facts(QStringLiteral("held")), QStringList{QStringLiteral("1")}) << story;
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    EXPECT_TRUE(program.Facts(QStringLiteral("missing")).isEmpty()) << story;
+    enum { AutoAct = 12, Obs = 23 };
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1) << story;
+    EXPECT_EQ(vStored.first().value(AutoAct), QStringLiteral("False")) << story;
+    EXPECT_EQ(vStored.first().value(Obs), QStringLiteral("Salva pelo agente.")) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(controle) FROM tovi_form_steps WHERE telefone = "
+                                        "'11987654321'")),
+              QStringLiteral("FINISHED"));
+    // The end of the wrap-up (the line's state 11) is recorded once.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE id > ") + sFirstCall +
+                         QStringLiteral(" AND proc_name = 'spSipStateMachine_v3' AND arguments LIKE '4901|%' AND "
+                                        "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 7), '|', -1) = '11'")),
+              QStringLiteral("1"));
+}
+
 // Values a customer's row may hold that a shell, an option parser or a
 // browser would read as more than text; the screen pop shows the last
 // '#'-separated part of a custom field.

@@ -10,8 +10,10 @@
 #include "support/DevDatabaseFixture.h"
 #include "support/ProcessSignal.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 #include <csignal>
 
@@ -34,6 +36,17 @@ protected:
     {
         ASSERT_TRUE(program.Start(QStringLiteral(KYT_SERVER_COMMANDS_DRIVER), QStringLiteral(KYT_SCREENSHOT),
                                   QStringLiteral(KYT_SOUND_SOCKET)));
+    }
+
+    // The agent in the pause that locks the program, at its unlock window.
+    void StartLocked()
+    {
+        program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_SCRIPT"), QStringLiteral("locked"));
+        ASSERT_NO_FATAL_FAILURE(Start());
+        for (const char *sStep : {"login-window", "registered", "available", "locked"})
+            ASSERT_TRUE(program.WaitForStep(sStep, 40000)) << sStep << program.Story().toStdString();
+        sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 10000).section(QLatin1Char(' '), 1);
+        ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
     }
 
     // Sends the commands of the lines (command;request id;destination;up to five variable lines)
@@ -152,12 +165,7 @@ TEST_F(ServerCommandsTest, ThePBXsCommandsActAndAreAcknowledgedOnceOthersAreRefu
 // a day already closed.
 TEST_F(ServerCommandsTest, TheServersLogoutEndsTheProgramBehindTheUnlockWindow)
 {
-    program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_SCRIPT"), QStringLiteral("locked"));
-    Start();
-    for (const char *sStep : {"login-window", "registered", "available", "locked"})
-        ASSERT_TRUE(program.WaitForStep(sStep, 40000)) << sStep << program.Story().toStdString();
-    sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 10000).section(QLatin1Char(' '), 1);
-    ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
+    ASSERT_NO_FATAL_FAILURE(StartLocked());
 
     Send({QStringLiteral("AgentLogout;31;2491;KytVar: Active: True;")}, "127.0.0.1", "127.0.0.1");
 
@@ -171,6 +179,38 @@ TEST_F(ServerCommandsTest, TheServersLogoutEndsTheProgramBehindTheUnlockWindow)
                        "AND id > ") + sFirstCall);
     EXPECT_TRUE(sLast.endsWith(QStringLiteral("3:,4:1,2:3"))) << sLast.toStdString();
     EXPECT_TRUE(AgentStates().contains(QStringLiteral("3:2"))) << AgentStates().join(' ').toStdString();
+}
+
+// The server unpauses an agent whose locked pause keeps the unlock window up:
+// the pause ends there and then and is recorded, instead of being refused as a
+// pause change still under way until the agent unlocks.
+TEST_F(ServerCommandsTest, TheServersUnpauseEndsALockedPauseWhileItsUnlockWindowIsUp)
+{
+    // The locking pause may be left two seconds after it began, not a minute.
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET duracao_min_act = 'N' WHERE id = 4"),
+                    QStringLiteral("UPDATE tovi_work_equipe_has_pausa SET duracao_min_act = 'Y' WHERE id = 4"));
+    ASSERT_NO_FATAL_FAILURE(StartLocked());
+    ASSERT_TRUE(program.WaitForStep("leavable", 10000)) << program.Story().toStdString();
+    const QString sLocking = QueryValue(
+        QStringLiteral("SELECT id FROM tovi_call_operacao_pausa_conf WHERE descricao = 'Banheiro'"));
+    ASSERT_FALSE(sLocking.isEmpty());
+    const QString sLeft = QStringLiteral("4:") + sLocking;
+    ASSERT_FALSE(AgentStates().contains(sLeft)) << AgentStates().join(' ').toStdString();
+
+    Send({QStringLiteral("AgentUnPauseDefault;32;2491;;")}, "127.0.0.1", "127.0.0.1");
+    // Recorded while the program runs on behind the window, not at its close-down.
+    QElapsedTimer waited;
+    waited.start();
+    while (!AgentStates().contains(sLeft) && waited.elapsed() < 20000)
+        QThread::msleep(200);
+    EXPECT_TRUE(AgentStates().contains(sLeft)) << AgentStates().join(' ').toStdString() << program.Story().toStdString();
+    EXPECT_TRUE(ProgramLogLinesWith(QStringLiteral("another pause transition is under way")).isEmpty());
+
+    Send({QStringLiteral("AgentLogout;33;2491;KytVar: Active: True;")}, "127.0.0.1", "127.0.0.1");
+    ASSERT_FALSE(program.WaitForLine(QStringLiteral("ENDED"), 30000).isEmpty()) << program.Story().toStdString();
+    EXPECT_EQ(Acknowledgements(), (QStringList{QStringLiteral("32"), QStringLiteral("33")}));
+    // Left once: the close-down finds the agent out of the pause already.
+    EXPECT_EQ(AgentStates().count(sLeft), 1) << AgentStates().join(' ').toStdString();
 }
 
 // A stored classification's arguments by position.

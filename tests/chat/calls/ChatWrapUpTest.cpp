@@ -438,28 +438,19 @@ TEST_F(ChatWrapUpTest, AFinishAnsweredAfterTheWrapUpTimedOutClassifiesNothingMor
 }
 
 // The finish button's check of the day's call-backs waits for the database;
-// meanwhile the wrap-up's time runs out, classifies the chat, and the
-// position takes its next chat. The finish goes no further: the first chat is
-// stored once, with one call-back, and the next chat stays in conversation.
-TEST_F(ChatWrapUpTest, AFinishWhoseCheckWaitedForTheDatabaseLeavesTheNextChatAlone)
+// meanwhile the wrap-up's time runs out. The time-out waits for the finish,
+// which stores the chat once, as the agent chose it, with one call-back, and
+// ends the wrap-up; the time-out then finds nothing left to classify.
+TEST_F(ChatWrapUpTest, AWrapUpTimingOutWhileTheFinishsCheckWaitsIsClassifiedOnceByTheFinish)
 {
-    constexpr qint64 nNextChatRow = 880102;
-    std::function<void()> whileCounting = [this] {
-        chat->ChatAutoClassification(0);
-        TChatControl &position = Position();
-        position.tChatState = CHAT_STATE_INCHAT;
-        position.nCtrlID = position.nHistID = nNextChatRow;
-        position.sQueueDesc = QStringLiteral("Fila Chat");
-        position.sQueueCod = QStringLiteral("310");
-        ASSERT_TRUE(chat->UpdateWindowInfo(0));
-    };
+    bool bTimedOut = false;
     ChatDatebook::Install({[this](const TDatebookAppointment &appointment, bool) {
                                appointments.append(appointment);
                                return 0;
                            },
-                           [&whileCounting](const QDate &) {
-                               if (whileCounting)
-                                   std::exchange(whileCounting, {})();
+                           [this, &bTimedOut](const QDate &) {
+                               if (!std::exchange(bTimedOut, true))
+                                   EXPECT_FALSE(chat->ChatAutoClassification(0));
                                return 0;
                            },
                            [](const QDate &) { return 0; }, [](const QDate &, const QDate &) {}});
@@ -471,15 +462,13 @@ TEST_F(ChatWrapUpTest, AFinishWhoseCheckWaitedForTheDatabaseLeavesTheNextChatAlo
 
     QTest::mouseClick(View().cmdChatViewClassSave, Qt::LeftButton);
 
-    EXPECT_FALSE(whileCounting);
+    EXPECT_TRUE(bTimedOut);
     EXPECT_TRUE(notifier->messages.isEmpty()) << notifier->messages.value(0).sText.toStdString();
     EXPECT_TRUE(TRunQuerySQLThread::WaitForAll(10000));
     const QList<QStringList> vStored = CallsOf(QStringLiteral("spChatClassification_v4"));
     EXPECT_EQ(vStored.size(), 1);
     EXPECT_EQ(vStored.value(0).value(8), QString::number(nWrapUpChatRow));
     EXPECT_EQ(appointments.size(), 1);
-    EXPECT_EQ(Position().tChatState, CHAT_STATE_INCHAT);
-    EXPECT_EQ(Position().nHistID, nNextChatRow);
     EXPECT_FALSE(Position().bInChatClassification);
 }
 

@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <vector>
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -230,7 +232,7 @@ TEST_F(AgentStateTest, UnpauseTheServerDidNotRecordKeepsThePauseItsTimeAndDoNotD
     EXPECT_TRUE(JournalLines().filter(QStringLiteral("spAgentStateMachine")).isEmpty());
 }
 
-TEST_F(AgentStateTest, LockingPauseLocksBeforeTheTransitionEndsAndAnExpiryBehindItOpensTheExpiredWindow)
+TEST_F(AgentStateTest, LockingPauseLocksBeforeThePauseControlReturnsAndAnExpiryBehindItOpensTheExpiredWindow)
 {
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_dash_pabx_serv_fila_de_atendimento (id, "
                                    "tovi_work_colaborador_conf_id, pausa_restritiva) VALUES (%1, %2, 'N')")
@@ -302,30 +304,32 @@ TEST_F(AgentStateTest, LockFoundAtLoginThatTheAgentGivesUpAbandonsTheLogin)
     EXPECT_FALSE(MyAppControl.MyPauseControl.bPauseExpiredTimeWindow);
 }
 
-TEST_F(AgentStateTest, PauseCommandArrivingWhileTheLockWindowIsUpIsRefusedAndLaterOnesWork)
+// The lock window opens once the pause's transition has ended: the server's
+// commands that come while it is up are carried out there and then.
+TEST_F(AgentStateTest, PauseCommandsArrivingWhileTheLockWindowIsUpAreCarriedOut)
 {
     SetPauses({{.sCod = QStringLiteral("7"), .sDesc = QStringLiteral("Reunião"), .sBloquear = QStringLiteral("S")},
                {.sCod = QStringLiteral("8"), .sDesc = QStringLiteral("Almoço")}});
-    bool bInnerResult = true;
+    std::vector<bool> vInnerResults;
     unlockWindow = [&] {
-        // A server command: unpause, then pause again, each through the synchronized call.
+        // Server commands: unpause, then another pause, each through the synchronized call.
         Advance(5000);
-        bInnerResult = TValidate::PauseControl(QStringLiteral("Reunião"), 0, PAUSE_ACTION_PAUSEUNPAUSE, false, false,
-                                               false);
-        EXPECT_FALSE(TValidate::PauseControl(QStringLiteral("Almoço"), 1, PAUSE_ACTION_CHANGEPAUSE, false, false,
-                                             false));
+        vInnerResults.push_back(TValidate::PauseControl(QStringLiteral("Reunião"), 0, PAUSE_ACTION_PAUSEUNPAUSE, false,
+                                                        false, false));
+        vInnerResults.push_back(MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED);
+        vInnerResults.push_back(TValidate::PauseControl(QStringLiteral("Almoço"), 1, PAUSE_ACTION_PAUSEUNPAUSE, false,
+                                                        false, false));
         return LockWindowResult::Released;
     };
     ASSERT_TRUE(Ask(QStringLiteral("Reunião"), PAUSE_ACTION_PAUSEUNPAUSE));
-    EXPECT_FALSE(bInnerResult);
+    EXPECT_EQ(vInnerResults, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_PAUSED);
-    EXPECT_EQ(MyAppControl.MyPauseControl.sPauseID, QStringLiteral("7"));
-    EXPECT_EQ(Recorded(), QStringList{QStringLiteral("3:7::")});
-    EXPECT_EQ(LogLinesWith(QStringLiteral("Refused: another pause transition is under way.")).size(), 2);
-
-    unlockWindow = {};
-    EXPECT_TRUE(Click(PAUSE_ACTION_PAUSEUNPAUSE));
-    EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
+    EXPECT_EQ(MyAppControl.MyPauseControl.sPauseID, QStringLiteral("8"));
+    const QStringList vRecorded = Recorded();
+    ASSERT_EQ(vRecorded.size(), 3) << vRecorded.join(' ').toStdString();
+    EXPECT_EQ(vRecorded.first(), QStringLiteral("3:7::"));
+    EXPECT_EQ(vRecorded.last(), QStringLiteral("3:8::"));
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("Refused: another pause transition is under way.")).isEmpty());
 }
 
 } // namespace

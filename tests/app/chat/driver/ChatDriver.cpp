@@ -24,9 +24,12 @@
 // and the engine's field captions hold markup, KYT_CHAT_PROBE naming the
 // picture one of them points at, and the agent ends the chat once it is shown;
 // "appointment": the agent ends the chat and classifies it with the call-back
-// of sub-classification KYT_CHAT_SUB on the day its calendar offers).
+// of sub-classification KYT_CHAT_SUB on the day its calendar offers;
+// "offer-held": the agent ends the chat and classifies it while the room's
+// offer is held in the database, and the next chat is announced for the room).
 
 #include "SippProcess.h"
+#include "SlowRunFactor.h"
 #include "WorkingAgent.h"
 
 #include "chat/messages/ChatSendRing.h"
@@ -38,12 +41,14 @@
 #include "chat/view/pages/ChatHistoryPage.h"
 #include "chat/view/panels/ChatLeadPhonePanel.h"
 #include "chat/view/tab/ChatPositionView.h"
+#include "core/db/DatabaseTarget.h"
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
 #include "platform/ui/controls/ServiceTimeline.h"
 #include "support/HostileMarkupTexts.h"
+#include "support/TableHold.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QAbstractItemView>
@@ -52,6 +57,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -64,6 +70,9 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <chrono>
+#include <memory>
 
 namespace {
 
@@ -182,10 +191,11 @@ bool Offered()
     return true;
 }
 
-// The chat of id KYT_CHAT_ID + nRoom - 1 announced for the room.
-void AnnounceTheChat(int nRoom)
+// The chat of id KYT_CHAT_ID + nOffset (by default the room's number less one) announced for the room.
+void AnnounceTheChat(int nRoom, int nOffset = -1)
 {
-    const QString sId = QString::number(qEnvironmentVariable("KYT_CHAT_ID").toLongLong() + nRoom - 1);
+    const QString sId =
+        QString::number(qEnvironmentVariable("KYT_CHAT_ID").toLongLong() + (nOffset < 0 ? nRoom - 1 : nOffset));
     pbx->Start(QStringLiteral("new_chat.xml"),
                {QStringLiteral("-set"), QStringLiteral("agent"), MyLoginConf.sSipExten, QStringLiteral("-set"),
                 QStringLiteral("room"), QString::number(nRoom), QStringLiteral("-set"), QStringLiteral("ctrl"), sId,
@@ -602,6 +612,44 @@ std::vector<Step> AppointmentScript(std::vector<Step> vSteps)
     return vSteps;
 }
 
+std::unique_ptr<TableHold> offerGate;
+
+// The agent ends the chat and classifies it while another session holds the
+// writes of the rooms' offers (the test's gate behind spChatRequest), and the
+// PBX announces the next chat, KYT_CHAT_ID + 1, for the same room meanwhile.
+// The hold is let go once that chat rings, or a while after the PBX was
+// answered when it never does.
+std::vector<Step> OfferHeldScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(4);
+    vSteps.push_back({"in-chat", [] { return Chat().tChatState == CHAT_STATE_INCHAT; },
+                      [] { ClickImage(View()->imgChatViewDialHangUp); }});
+    vSteps.push_back({"wrap-up", [] { return Chat().bInChatClassification && ValidateChat->MySendMsgFifo->Count() == 0; },
+                      [] {
+                          offerGate = std::make_unique<TableHold>(DatabaseTarget::Of(TARGET_DATABASE_MASTER),
+                                                                  QStringLiteral("tovi_dev_chat_offer_gate"),
+                                                                  std::chrono::milliseconds(SlowRunScaled(15000)));
+                          Say(QStringLiteral("FACT held %1").arg(offerGate->Held()));
+                          AnnounceTheChat(1, 1);
+                          ClassifyFromThePanel();
+                      }});
+    auto answered = std::make_shared<QElapsedTimer>();
+    vSteps.push_back({"let-go",
+                      [answered] {
+                          if (!answered->isValid() && pbx->Outcome() != QLatin1String("running"))
+                              answered->start();
+                          if (Chat().tChatState != CHAT_STATE_RINGING && !(answered->isValid() && answered->elapsed() > 3000))
+                              return false;
+                          offerGate->Release();
+                          return true;
+                      },
+                      [] {}});
+    vSteps.push_back({"settled", [] { return !Chat().bInChatClassification; },
+                      [] { Say(QStringLiteral("FACT room %1 %2").arg(Chat().nHistID).arg(Chat().tChatState)); }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 // The chat announced and left ringing until the program ends it.
 std::vector<Step> RingTimeOutScript(std::vector<Step> vSteps)
 {
@@ -703,7 +751,10 @@ std::vector<Step> Script()
 void StartDriving()
 {
     pbx = new SippProcess(QStringLiteral(KYT_CHAT_SCENARIOS), DriverTools::FirstSippPort());
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { delete pbx; });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        offerGate.reset();
+        delete pbx;
+    });
     const QString sScript = qEnvironmentVariable("KYT_CHAT_SCRIPT");
     std::vector<Step> vSteps = Script();
     if (sScript == QLatin1String("ring-timeout"))
@@ -726,6 +777,8 @@ void StartDriving()
         vSteps = HostileScript(std::move(vSteps));
     else if (sScript == QLatin1String("appointment"))
         vSteps = AppointmentScript(std::move(vSteps));
+    else if (sScript == QLatin1String("offer-held"))
+        vSteps = OfferHeldScript(std::move(vSteps));
     RunSteps(std::move(vSteps), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)

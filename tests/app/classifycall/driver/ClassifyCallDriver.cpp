@@ -11,13 +11,22 @@
 // KYT_CLASSIFY_SCRIPT ("integration": the agent answers and waits, without
 // classifying, until the call's start integration wrote the file named by
 // KYT_INTEGRATION_OUTPUT; "lists": the agent works the wrap-up's lists and
-// the call-back's calendar with the mouse).
+// the call-back's calendar with the mouse; "held-save": the agent saves the
+// classification while the custom form's steps are held by another session,
+// and the wrap-up's time-out fires meanwhile).
 
 #include "SippProcess.h"
+#include "SlowRunFactor.h"
 #include "WorkingAgent.h"
 
+#include "core/db/DatabaseTarget.h"
+#include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
+#include "platform/db/DatabaseConnection.h"
+#include "platform/db/DatabaseQuery.h"
+#include "platform/ui/browser/DesktopOpener.h"
 #include "platform/ui/controls/ServiceTimeline.h"
+#include "support/TableHold.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -29,6 +38,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QUrl>
+
+#include <chrono>
+#include <memory>
 
 namespace {
 
@@ -308,13 +320,85 @@ std::vector<Step> Script()
     return vSteps;
 }
 
+std::unique_ptr<TableHold> formSteps;
+QUrl formOpened;
+
+// The customer filled the form the sub-classification opened.
+void FormFilled()
+{
+    DatabaseConnection connection;
+    DatabaseQuery query;
+    if (!connection.Open(DatabaseTarget::Of(TARGET_DATABASE_MASTER)))
+        return Say(QStringLiteral("FACT missing database"));
+    query.Attach(connection);
+    query.SetSQL(QStringLiteral("UPDATE tovi_form_steps SET controle = 'FILLED' WHERE id = ") +
+                 QString::number(Tel().sCallClassificationCustomFormID.toLongLong()));
+    if (!query.ExecSQL())
+        Say(QStringLiteral("FACT missing form step"));
+}
+
+// The agent saves the classification while another session holds the form's
+// steps, and the wrap-up runs out of time as the save waits for them; the
+// hold is let go once the time-out has fired, or after a while when nothing
+// else runs during the save's statements.
+std::vector<Step> HeldSaveScript()
+{
+    DesktopOpener::SetOpener([](const QUrl &url) {
+        formOpened = url;
+        return true;
+    });
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(CustomerCalls);
+    vSteps.insert(vSteps.end(), {
+        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
+        {"wrap-up", WorkingAgent::ClassificationPanelReady,
+         [] {
+             WorkingAgent::FillClassification(QStringLiteral("Fila Suporte"), QStringLiteral("Informação"),
+                                              QStringLiteral("Dúvida respondida"),
+                                              QStringLiteral("Salva pelo agente."));
+         }},
+        {"form-opened", [] { return formOpened.isValid() && !Tel().sCallClassificationCustomFormID.isEmpty(); },
+         [] {
+             FormFilled();
+             formSteps = std::make_unique<TableHold>(DatabaseTarget::Of(TARGET_DATABASE_MASTER),
+                                                     QStringLiteral("tovi_form_steps"),
+                                                     std::chrono::milliseconds(SlowRunScaled(15000)));
+             Say(QStringLiteral("FACT held %1").arg(formSteps->Held()));
+             // The wrap-up is at its last second: it runs out at the main timer's next tick.
+             TControlTimer &timer = MyMainTimer.MyControlTimer;
+             timer.bAfterAnswerPauseEnabled = false;
+             timer.nLastClassAutoTimeOut = 1;
+             timer.bLastClassAutoTimeOutEnabled = true;
+             Click("cmdTelephonyCallClassSave");
+         }},
+        // Let go as soon as the time-out has fired, from inside the save's wait where it runs.
+        {"timed-out",
+         [] {
+             if (MyMainTimer.MyControlTimer.bLastClassAutoTimeOutEnabled)
+                 return false;
+             formSteps->Release();
+             return true;
+         },
+         [] {}},
+        {"classified",
+         [] {
+             return InState(STATE_ONLINE) && !Tel().bInCallClassification && customer->Outcome() != QLatin1String("running");
+         },
+         [] { Say(QStringLiteral("FACT form %1").arg(formOpened.isValid())); }},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     customer = new SippProcess(QStringLiteral(KYT_CLASSIFY_SCENARIOS), DriverTools::FirstSippPort());
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { customer->Stop(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        customer->Stop();
+        formSteps.reset();
+    });
     const QString sScript = qEnvironmentVariable("KYT_CLASSIFY_SCRIPT");
     std::vector<Step> vSteps = sScript == QLatin1String("integration") ? IntegrationScript()
                                : sScript == QLatin1String("lists")     ? ListsScript()
+                               : sScript == QLatin1String("held-save") ? HeldSaveScript()
                                                                        : Script();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 customer ").arg(Tel().tSIPState) + customer->Outcome());

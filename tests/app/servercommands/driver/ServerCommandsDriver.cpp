@@ -8,7 +8,8 @@
 // "STEP <name>" for each step reached, "FACT <name> <value>" for what the
 // test checks, "STUCK <name>" for a step not reached in time. With
 // KYT_SERVER_COMMANDS_SCRIPT "locked" the agent takes the pause that locks the
-// program and waits at its unlock window ("STEP locked").
+// program and waits at its unlock window ("STEP locked"), then "STEP leavable"
+// once the pause may be left.
 // Environment: KYTAGENT_HOME (the program folder), KYT_DRIVER_SCREENSHOT
 // (where the main window's picture goes after each counted command),
 // KYT_SIPP_PORTS (first of the ports of the sipp peers).
@@ -164,6 +165,12 @@ std::vector<Step> LockedScript()
     vSteps.push_back({"locked",
                       [] { return ShownWindow("frmUnlock") && !ShownWindow("frmPrincipal"); },
                       [] { Say(QStringLiteral("SIPPORT %1").arg(MyLoginConf.nSipPort)); }});
+    vSteps.push_back({"leavable",
+                      [] {
+                          const TPauseControl &pause = MyAppControl.MyPauseControl;
+                          return Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
+                      },
+                      [] {}});
     return vSteps;
 }
 
