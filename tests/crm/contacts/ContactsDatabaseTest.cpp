@@ -13,6 +13,7 @@
 #include "crm/contacts/records/ContactEvents.h"
 #include "crm/contacts/list/ContactsListStatement.h"
 #include "crm/contacts/list/ContactsListTable.h"
+#include "crm/contacts/list/ContactsAutoRefresh.h"
 #include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/ContactsStart.h"
 #include "crm/contacts/ContactsTab.h"
@@ -350,6 +351,31 @@ TEST_F(ContactsDatabaseTest, AReadTheLastSessionLeftShowsNothingInTheNextAgentsL
     EXPECT_EQ(entries(), 10);
     for (int r = 0; r < MyContactsModule.nTotalContactsList; ++r)
         EXPECT_NE(MyContactsModule.vContactsList[r][CONTACTS_LIST_COD], QStringLiteral("0000000007")) << r;
+    SetCurrentContactsTab(nullptr);
+    SetWorkingDayParts(nullptr);
+}
+
+// The main timer's refresh wait started by one agent's session runs out
+// after the next agent has logged in: it reads nothing for the new session.
+TEST_F(ContactsDatabaseTest, ARefreshWaitTheLastSessionLeftReadsNothingForTheNext)
+{
+    SetWorkingDayParts(std::make_unique<ContactsOnlyDay>());
+    QWidget page;
+    page.resize(1024, 600);
+    SetCurrentContactsTab(new ContactsTab(page));
+    page.show();
+    for (const char *sAgent : {"4901", "2"}) {
+        MyLoginConf.sAgenteCod = QString::fromLatin1(sAgent);
+        MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("/home/");
+        ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+        if (MyLoginConf.sAgenteCod == QStringLiteral("4901"))
+            ASSERT_TRUE(StartContactsAutoRefresh());
+    }
+    // Past the wait's 20 seconds.
+    QTest::qWait(21000);
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyContacts.bUpdatingList);
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("Now it is time to ExecRefresh")).isEmpty());
+    ASSERT_TRUE(BackgroundThreads::WaitForAll(20000));
     SetCurrentContactsTab(nullptr);
     SetWorkingDayParts(nullptr);
 }

@@ -16,6 +16,7 @@
 #include "crm/leads/view/LeadViewPage.h"
 #include "crm/leads/view/LeadViewTexts.h"
 #include "crm/leads/list/LeadsFilterPanel.h"
+#include "crm/leads/list/LeadsListEntryPanel.h"
 #include "crm/leads/list/LeadsListPage.h"
 #include "crm/leads/list/LeadsListTable.h"
 #include "crm/leads/LeadsModuleRecord.h"
@@ -38,6 +39,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -918,6 +920,65 @@ TEST_F(LeadViewActionsTest, ADialByHandStopsTheCountdownBeforeTheLeadIsReadAgain
     countdownFires();
     StopBackgroundWork();
     EXPECT_EQ(vDialled, QStringList{QStringLiteral("1133950012")});
+}
+
+// A refresh lays out the list while the lead opened from it is read (the
+// refresh leaves the open lead out): the view holds the lead's own row, or
+// none, never the row the lead stood on before.
+TEST_F(LeadViewActionsTest, ALeadOpenedFromTheListHoldsItsOwnRowWhateverARefreshDidMeanwhile)
+{
+    const auto lay = [](const QList<int> &vLeads) {
+        QList<TLeadsListRow> vRows;
+        for (const int nLead : vLeads) {
+            QStringList v(nLeadsListColumns);
+            v[LEADS_LIST_COD] = QStringLiteral("%1").arg(nLead, 10, 10, QLatin1Char('0'));
+            v[LEADS_LIST_NOME] = QStringLiteral("Lead %1").arg(nLead);
+            v[LEADS_LIST_ACTIVE] = QStringLiteral("Y");
+            v[LEADS_LIST_EXPIRED] = QStringLiteral("False");
+            v[LEADS_LIST_VISUALIZADO] = QStringLiteral("N");
+            vRows.append({v, true});
+        }
+        {
+            std::lock_guard lock(ValidateCRM->crsLeads);
+            LeadsListTable::Place(MyLeadsModule, vRows, true, 1, QDateTime());
+        }
+        // The list's second step, as the one-second timer runs it once a read is in.
+        MyAppControl.MyCRMInfo.MyLeads.bUpdatingList = true;
+        ASSERT_TRUE(ValidateCRM->LeadsList(false, {}, false, {}, CRM_LEAD_READ_SECONDSTEP));
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    tab->pgcLeadsLeads->setCurrentWidget(tab->tabLeadsLeadsList);
+    lay({950002, 950003, 950001});
+    QCoreApplication::processEvents();
+    const LeadsListEntryPanel *entry = tab->ListPage()->Entry(2).pnlLead;
+    ASSERT_NE(entry, nullptr);
+    const IndexedImage *pencil = entry->EditImage();
+    bool bLaid = false;
+    {
+        TableHold hold(Settings(), QStringLiteral("tovi_disc_mailing_new_list"), 3s);
+        ASSERT_TRUE(hold.Held());
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (!bLaid && hold.Waited()) {
+                bLaid = true;
+                hold.Release();
+                lay({950003, 950002});
+            }
+        });
+        tick.start(20);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pencil->mapTo(window.get(), pencil->rect().center()));
+    }
+    // A read that held the window until it was answered: the refresh comes after it.
+    if (!bLaid)
+        lay({950003, 950002});
+    ASSERT_EQ(MyLeadsModule.sLeadID, QStringLiteral("0000950001"));
+    std::lock_guard lock(ValidateCRM->crsLeads);
+    for (int nSlot = 0; nSlot < 3; ++nSlot) {
+        const TCRMGenericDBInfo &flags = MyLeadsModule.MyLeadsDBInfo[static_cast<std::size_t>(nSlot)];
+        EXPECT_EQ(flags.bUsedByOpenedTab,
+                  flags.bUsedByDB && MyLeadsModule.vLeadsList[nSlot][LEADS_LIST_COD] == QStringLiteral("0000950001"))
+            << nSlot << " " << MyLeadsModule.vLeadsList[nSlot][LEADS_LIST_COD].toStdString();
+    }
 }
 
 } // namespace
