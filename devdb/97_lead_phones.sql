@@ -110,5 +110,5 @@ ALTER TABLE tovi_disc_mailing_new_list
 UPDATE tovi_disc_mailing_new_list SET is_campo_01 = ELT(1 + id % 3, 'Plano 100', 'Plano 200', 'Plano Família'),
   is_campo_02 = ELT(1 + id % 4, 'São Paulo', 'Campinas', 'Santos', 'Sorocaba')
 WHERE id BETWEEN 960001 AND 960012 OR id BETWEEN 960101 AND 960130;
-UPDATE tovi_disc_mailing_new_list SET email = CONCAT('pool', id - 960100, '@preview.demo.test')
+UPDATE tovi_disc_mailing_new_list SET email = CONCAT('pool', id - 960100, '@cliente.demo.test')
 WHERE id BETWEEN 960101 AND 960130;

@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "platform/ui/controls/PlainText.h"
 #include "ui/shell/layout/LongTextRows.h"
 
 #include <QEvent>
@@ -92,7 +93,7 @@ void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int>
             font.setBold(true);
             item->setFont(font);
             // A title cut by its column's width reads whole in its hint.
-            item->setToolTip(vTitles[k]);
+            item->setToolTip(PlainText::ToolTip(vTitles[k]));
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             return item;
         };
