@@ -5,6 +5,7 @@
 
 #include "chat/view/pages/ChatViewControls.h"
 #include "chat/view/tab/ChatViewImages.h"
+#include "platform/ui/controls/PopupPlace.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/look/QueueWaitImages.h"
 
@@ -143,7 +144,8 @@ void ChatPositionView::OpenScheduleCalendar()
     const QDate tShown = QDate::fromString(date->text(), QStringLiteral("dd/MM/yyyy"));
     if (tShown.isValid())
         calChatViewClassScheduleDateValue->setSelectedDate(tShown);
-    calChatViewClassScheduleDateValue->move(date->mapToGlobal(QPoint(0, date->height())));
+    calChatViewClassScheduleDateValue->adjustSize();
+    calChatViewClassScheduleDateValue->move(PopupPlace::Under(*date, calChatViewClassScheduleDateValue->size()));
     calChatViewClassScheduleDateValue->show();
     calChatViewClassScheduleDateValue->setFocus();
 }

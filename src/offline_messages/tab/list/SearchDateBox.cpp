@@ -1,6 +1,7 @@
 #include "offline_messages/tab/list/SearchDateBox.h"
 
 #include "core/records/Variables.h"
+#include "platform/ui/controls/PopupPlace.h"
 
 #include <QCalendarWidget>
 #include <QDate>
@@ -32,6 +33,6 @@ void SearchDateBox::OpenCalendar()
     const QDate tTyped = QDate::fromString(text(), sDateFormat);
     calendar->setSelectedDate(tTyped.isValid() ? tTyped : QDate::currentDate());
     calendar->adjustSize();
-    calendar->move(mapToGlobal(QPoint(0, height())));
+    calendar->move(PopupPlace::Under(*this, calendar->size()));
     calendar->show();
 }
