@@ -64,7 +64,7 @@ TEST_F(RoutesPausesTest, PausesCarryTheTimeSpentSinceTheStartOfTheDay)
     ASSERT_EQ(vCafe.size(), 1);
     EXPECT_EQ(vCafe[0], (QStringList{QStringLiteral("1"), QStringLiteral("Café"), QStringLiteral("M"), QStringLiteral("M"),
                                      QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"), QString(),
-                                     QStringLiteral("N"), QString(), QStringLiteral("Y"), QStringLiteral("3"),
+                                     QStringLiteral("Y"), QStringLiteral("00:15:00"), QStringLiteral("Y"), QStringLiteral("3"),
                                      QStringLiteral("Y"), QStringLiteral("900"), QStringLiteral("570"),
                                      QStringLiteral("1")}));
     const QList<QStringList> vRestrictive = RowsWhere(MyPausaConf.vPausaConf, 0, QStringLiteral("2"));

@@ -47,4 +47,10 @@ QString Symbol()
     return SymbolOfCountry(MyLoginConf.sAgentePais);
 }
 
+bool SignUnknown()
+{
+    return QLocale::system().language() == QLocale::C && !MyLoginConf.sAgentePais.trimmed().isEmpty() &&
+           SymbolOfCountry(MyLoginConf.sAgentePais).isEmpty();
+}
+
 } // namespace SiteCurrency

@@ -10,4 +10,8 @@ namespace SiteCurrency {
 
 QString Symbol();
 
+// The site names a country whose currency is not known here: amounts then
+// carry no sign, rather than the sign of the agent's language.
+bool SignUnknown();
+
 } // namespace SiteCurrency

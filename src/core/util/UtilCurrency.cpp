@@ -54,16 +54,16 @@ qint64 DivideHalfToEven(qint64 n, qint64 d, qint64 nBase = 0)
 }
 
 // The amount in the locale's money format with two decimals and the given
-// currency sign, made from the whole number of cents, so that no binary
-// fraction decides a digit. Without a sign of the site the amount has none:
-// the locale's own would name another country's money.
+// currency sign (the locale's own when empty), made from the whole number of
+// cents, so that no binary fraction decides a digit. A site whose country's
+// sign is not known gets none: the locale's would name another country's money.
 QString MoneyText(const QLocale &locale, const QString &sSymbol, qint64 nUnits)
 {
     const qint64 nCents = DivideHalfToEven(nUnits, Currency::UNITS_PER_WHOLE / 100);
     const qint64 nAbsolute = nCents < 0 ? -nCents : nCents;
     const QString sNumber = locale.toString(nAbsolute / 100) + locale.decimalPoint() +
                             QStringLiteral("%1").arg(nAbsolute % 100, 2, 10, QLatin1Char('0'));
-    if (sSymbol.isEmpty())
+    if (sSymbol.isEmpty() && SiteCurrency::SignUnknown())
         return (nCents < 0 ? locale.negativeSign() : QString()) + sNumber;
     // The locale's pattern (symbol, sign, spacing) around a one, the one then replaced by the amount.
     QString sPattern = locale.toCurrencyString(qlonglong(nCents < 0 ? -1 : 1), sSymbol);

@@ -66,7 +66,7 @@ TEST(AgentLanguage, MoneyKeepsTheSitesCurrencyInEveryLanguage)
         {"0034", LANGUAGE_BR, "€\u00a01.234,57"},
         // A country outside the known ones gives no sign, not the language's.
         {"0999", LANGUAGE_ES, "1234,57"},
-        {"", LANGUAGE_BR, "1.234,57"},
+        {"0999", LANGUAGE_BR, "1.234,57"},
     };
     for (const Case &c : vCases) {
         SCOPED_TRACE(std::string(c.sCountry) + " " + std::to_string(c.nLanguage));
