@@ -9,6 +9,7 @@
 #include "login/login/LoginTexts.h"
 #include "login/login/LoginWindowArt.h"
 #include "login/windows/SmallWindowFrame.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -148,7 +149,7 @@ void TfrmLogin::pnlLoginClick()
             LayoutRows(true);
         MyAppInfo.nPosStepLogin = 0;
         pgbLoginProcess->setValue(0);
-        QCoreApplication::processEvents();
+        NestedLoop::ProcessEvents();
         repaint();
         memLoginProcess->clear();
         if (bResultDBConnectionError && bMultiProxies)
@@ -209,7 +210,7 @@ bool TfrmLogin::FormCloseQuery()
         // The background loops see the flag within a few of their turns.
         while (MyAppInfo.nTimesToClose < 4) {
             QThread::msleep(100);
-            QCoreApplication::processEvents();
+            NestedLoop::ProcessEvents();
             ++MyAppInfo.nTimesToClose;
         }
         try {

@@ -10,6 +10,7 @@
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
+#include "platform/os/NestedLoop.h"
 #include "platform/ui/notices/Notifier.h"
 #include "platform/ui/controls/PlainText.h"
 #include "platform/ui/notices/WidgetNotifier.h"
@@ -388,7 +389,7 @@ void TfrmPrincipal::WaitProcessingEvents(int nSteps)
 {
     for (int n = 0; n < nSteps; ++n) {
         QThread::msleep(100);
-        QApplication::processEvents();
+        NestedLoop::ProcessEvents();
     }
 }
 
