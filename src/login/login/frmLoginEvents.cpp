@@ -104,6 +104,10 @@ void TfrmLogin::SetLoginControlsEnabled(bool bEnabled)
 void TfrmLogin::pnlLoginClick()
 {
     GuardedLoginHandler("pnlLoginClick", [this] {
+        // A login the agent starts before the automatic one takes its place:
+        // the automatic one would run a second login inside it.
+        tmrAutoLogin->stop();
+        MyAppStartByParams.bStartByParams = false;
         const bool bHostRow = cboProxy->isVisible();
         if (bHostRow)
             LayoutRows(false);
