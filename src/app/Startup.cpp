@@ -275,10 +275,11 @@ int Run(int argc, char **argv)
     InstallPasswordWindow([] { return &BuiltOnFirstUse(frmChangePass); });
     SetLockWindows(ModalLockWindows([]() -> TfrmUnlock & { return BuiltOnFirstUse(frmUnlock); },
                                     []() -> TfrmPauseExpired & { return BuiltOnFirstUse(frmPauseExpired); }));
-    // A supervisor's release: the main window's close-down records the logout, then the program ends.
+    // A supervisor's release: the main window's close-down records the logout, then the program ends
+    // (a close put off until the lock window's handler has returned ends it then).
     SetMainWindowClose([] {
-        MainWindow().close();
-        QApplication::quit();
+        if (MainWindow().close())
+            QApplication::quit();
     });
 
     if (!bEndRequested) {

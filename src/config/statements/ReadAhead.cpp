@@ -1,7 +1,6 @@
 #include "config/statements/ReadAhead.h"
 
 #include "core/db/StatementConnection.h"
-#include "core/db/StatementRoundTrip.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/log/Logger.h"
 #include "platform/db/DatabaseConnection.h"
@@ -63,26 +62,21 @@ void Send(const QStringList &vSelects)
     }
     if (vParts.isEmpty())
         return;
+    QSqlQuery batch(conDB.Handle());
+    // As every read keeps its decimals.
+    batch.setNumericalPrecisionPolicy(QSql::HighPrecision);
     Log(LOG_LEVEL_VERBOSE, QStringLiteral("Sending %1 selects together.").arg(vSent.size()));
-    // Filled apart: the rows may be read on another thread.
-    QList<RowsCopy> vRead;
-    StatementRoundTrip::Run(conDB, [&] {
-        QSqlQuery batch(conDB.Handle());
-        // As every read keeps its decimals.
-        batch.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        if (batch.exec(vParts.join(QStringLiteral(";\n")))) {
-            do
-                vRead.append(RowsCopy::Of(batch));
-            while (vRead.size() < vSent.size() && batch.nextResult());
-        }
-        // The session takes no other statement before every result is read.
-        while (batch.nextResult()) {
-        }
-        batch.finish();
-    });
-    const qsizetype nRead = vRead.size();
-    for (qsizetype n = 0; n < nRead; ++n)
-        ahead.insert(vSent.at(n), vRead.at(n));
+    qsizetype nRead = 0;
+    if (batch.exec(vParts.join(QStringLiteral(";\n")))) {
+        do {
+            ahead.insert(vSent.at(nRead), RowsCopy::Of(batch));
+            ++nRead;
+        } while (nRead < vSent.size() && batch.nextResult());
+    }
+    // The session takes no other statement before every result is read.
+    while (batch.nextResult()) {
+    }
+    batch.finish();
     connection.Done();
     Log(nRead == vSent.size() ? LOG_LEVEL_VERBOSE : LOG_LEVEL_WARNING,
         QStringLiteral("%1 of %2 selects read together.").arg(nRead).arg(vSent.size()));

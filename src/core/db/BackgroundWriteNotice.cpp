@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
+#include "platform/os/NestedLoop.h"
 #include "platform/ui/notices/Notifier.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,11 @@
 namespace {
 
 thread_local const BackgroundWriteNoticeScope *currentScope = nullptr;
+
+const BackgroundWriteNoticeScope *&CurrentScope()
+{
+    return currentScope;
+}
 
 // A balloon of five seconds stays up six.
 constexpr int nTrayTimeoutMs = 6000;
@@ -33,6 +39,8 @@ BackgroundWriteNoticeScope::BackgroundWriteNoticeScope(BackgroundWriteNotice not
     : outer(currentScope), notice(std::move(notice_))
 {
     currentScope = this;
+    // A write of what a box's loop runs meanwhile tells its own failure.
+    NestedLoop::PutAsideInEveryLoop(CurrentScope);
 }
 
 BackgroundWriteNoticeScope::~BackgroundWriteNoticeScope()

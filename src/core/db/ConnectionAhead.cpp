@@ -5,9 +5,8 @@
 #include "platform/db/DatabaseConnection.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QThread>
-#include <QTimer>
 
 #include <atomic>
 #include <mutex>
@@ -40,7 +39,6 @@ struct Opening {
 std::shared_ptr<Opening> current;
 // Openings given up while their thread still ran; the program's end waits for them.
 std::vector<std::shared_ptr<Opening>> givenUp;
-bool bTaking = false;
 
 void Open(Opening *opening, QThread *owner)
 {
@@ -80,7 +78,7 @@ namespace ConnectionAhead {
 
 void Start(const DatabaseSettings &settings)
 {
-    if (bTaking || (current && current->settings == settings))
+    if (current && current->settings == settings)
         return;
     static const bool bEndRegistered = [] {
         qAddPostRoutine(WaitForEveryOpening);
@@ -103,24 +101,16 @@ void Start(const DatabaseSettings &settings)
 
 std::unique_ptr<DatabaseConnection> Take(const DatabaseSettings &settings)
 {
-    if (!current || bTaking)
+    if (!current)
         return nullptr;
     if (!(current->settings == settings)) {
         GiveUp(std::exchange(current, nullptr));
         return nullptr;
     }
     const std::shared_ptr<Opening> opening = current;
-    if (!opening->thread->isFinished()) {
-        bTaking = true;
-        QEventLoop loop;
-        QObject::connect(opening->thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot((settings.nConnectTimeoutSeconds + 1) * 1000, &loop, &QEventLoop::quit);
-        if (!opening->thread->isFinished())
-            loop.exec();
-        bTaking = false;
-        if (!opening->thread->isFinished())
-            return nullptr;
-    }
+    // Waited for as any statement is: nothing else of the program runs meanwhile.
+    if (!opening->thread->wait(QDeadlineTimer((settings.nConnectTimeoutSeconds + 1) * 1000)))
+        return nullptr;
     current.reset();
     std::lock_guard guard(opening->lock);
     if (opening->opened) {

@@ -20,8 +20,8 @@ namespace ConnectionAhead {
 void Start(const DatabaseSettings &settings);
 
 // The connection opened ahead with these settings, once open: one still being
-// opened is waited for, the windows answering meanwhile, up to its connect
-// time-out. Null when none was started with them, it did not open or it is
+// opened is waited for, up to its connect time-out, as a connection opened
+// here would be. Null when none was started with them, it did not open or it is
 // still opening; anything opened ahead with other settings is given up.
 std::unique_ptr<DatabaseConnection> Take(const DatabaseSettings &settings);
 

@@ -4,10 +4,9 @@
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/SessionSocket.h"
 
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QSqlQuery>
 #include <QThread>
-#include <QTimer>
 
 #include <atomic>
 
@@ -40,13 +39,8 @@ std::unique_ptr<DatabaseConnection> Answered(std::unique_ptr<DatabaseConnection>
         asked->MoveToThread(owner);
     }));
     connection->MoveToThread(thread.get());
-    QEventLoop loop;
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(nSeconds * 1000, &loop, &QEventLoop::quit);
     thread->start();
-    if (!thread->isFinished())
-        loop.exec();
-    if (!thread->isFinished()) {
+    if (!thread->wait(QDeadlineTimer(nSeconds * 1000))) {
         // Its read fails at once and its thread ends.
         SessionSocketShutDown(nSocket);
         thread->wait();

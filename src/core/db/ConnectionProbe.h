@@ -5,9 +5,10 @@
 class DatabaseConnection;
 
 // Whether the server still answers on an open connection, asked on a thread of
-// its own so that the windows answer meanwhile: a server that hangs (stopped,
-// or the way to it cut without a word) would otherwise hold the user-interface
-// thread for the whole read time-out of the first statement sent on it.
+// its own so that the wait has a bound of its own: a server that hangs
+// (stopped, or the way to it cut without a word) would otherwise hold the
+// user-interface thread for the whole read time-out of the first statement
+// sent on it. The caller waits blocked, as for any statement.
 // User-interface thread only.
 namespace ConnectionProbe {
 

@@ -8,9 +8,9 @@
 // back. Without a limit a statement that finds no connection tries every
 // attempt with the reconnection interval between them. While a limit lives on
 // a thread, the waits of all its statements come out of one budget, and once
-// it is spent a statement gives up after its first failed attempt. A statement
-// started by a handler that such a wait runs (the user-interface thread keeps
-// dispatching events meanwhile) never waits itself: the waits do not nest.
+// it is spent a statement gives up after its first failed attempt. The wait
+// blocks its thread: on the user-interface thread the windows do not answer
+// meanwhile, and nothing else of the program runs inside the statement.
 class DatabaseWaitLimit
 {
 public:

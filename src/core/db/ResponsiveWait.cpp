@@ -1,6 +1,7 @@
 #include "core/db/ResponsiveWait.h"
 
 #include "core/records/Variables.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -22,6 +23,7 @@ bool ResponsiveWait::For(int nMilliseconds)
         if (bUserInterfaceThread) {
             QEventLoop loop;
             QTimer::singleShot(nStep, &loop, &QEventLoop::quit);
+            const NestedLoop nested;
             loop.exec();
         } else {
             QThread::msleep(static_cast<unsigned long>(nStep));

@@ -97,8 +97,3 @@ void StatementConnection::CloseKept()
     if (kept && !bKeptInUse)
         kept->Close();
 }
-
-bool StatementConnection::IsKept(const DatabaseConnection &connection)
-{
-    return &connection == kept;
-}

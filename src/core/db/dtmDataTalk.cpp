@@ -7,7 +7,6 @@
 #include "core/db/DatabaseWaitLimit.h"
 #include "core/db/ProcedureCallText.h"
 #include "core/db/RunQuerySQLThread.h"
-#include "core/db/StatementRoundTrip.h"
 #include "core/db/UnjournaledWrites.h"
 #include "core/records/Variables.h"
 #include "platform/db/DatabaseConnection.h"
@@ -95,9 +94,7 @@ int TdtmDataTalk::Connect(DatabaseConnection &conDB, const QString &sDatabaseTyp
         std::atomic_ref(nDatabaseType).store(DatabaseTarget::IsSqlServer(sDatabaseType) ? 1 : 0);
         const DatabaseSettings settings =
             DatabaseTarget::Make(sDatabaseType, sServer, sDatabaseName, sUser, sPassword, nPort);
-        bool bOpened = false;
-        StatementRoundTrip::Run(conDB, [&] { bOpened = conDB.Open(settings); });
-        if (bOpened) {
+        if (conDB.Open(settings)) {
             LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Success to Connect to Database."));
             return 0;
         }
@@ -166,9 +163,7 @@ bool TdtmDataTalk::SPPrepare(DatabaseConnection &conDB, StoredProcedure &stpDB)
             return false;
         }
         stpDB.Attach(conDB);
-        bool bPrepared = false;
-        StatementRoundTrip::Run(conDB, [&] { bPrepared = stpDB.Prepare(); });
-        if (bPrepared)
+        if (stpDB.Prepare())
             return true;
         LogFailure(sMethod, stpDB.LastError().sText, sDuring);
         return false;
@@ -189,9 +184,7 @@ bool TdtmDataTalk::SPExec(DatabaseConnection &conDB, StoredProcedure &StpDB)
         }
         LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
             QStringLiteral("Before (Call SP) Procedure Execution. SP: ") + Quoted(CallText(StpDB)));
-        bool bRan = false;
-        StatementRoundTrip::Run(conDB, [&] { bRan = StpDB.Exec(); });
-        if (!bRan) {
+        if (!StpDB.Exec()) {
             LogFailure(sMethod, StpDB.LastError().sText, sDuring);
             if (StpDB.LastError().bConnectionLost) {
                 LogDataTalk(sMethod, LOG_LEVEL_WARNING,
@@ -240,7 +233,7 @@ bool TdtmDataTalk::Execute(DatabaseConnection &conDB, DatabaseQuery &qryDB, int 
 
         if (nType == SQL_TYPE_SELECT) {
             LogDataTalk(sMethod, LOG_LEVEL_VERBOSE, QStringLiteral("Before (Select) Query Execution. SQL: ") + Quoted(sShown));
-            bool bOpened = StatementRoundTrip::Select(conDB, qryDB);
+            bool bOpened = qryDB.Open();
             // A kept connection may have been lost since its last statement: a read
             // is safe to send again, on a connection opened with the usual attempts.
             if (!bOpened && qryDB.LastError().bConnectionLost) {
@@ -252,7 +245,7 @@ bool TdtmDataTalk::Execute(DatabaseConnection &conDB, DatabaseQuery &qryDB, int 
                     LogDataTalk(sMethod, LOG_LEVEL_WARNING, QStringLiteral("Error during CheckConnection process."));
                     return false;
                 }
-                bOpened = StatementRoundTrip::Select(conDB, qryDB);
+                bOpened = qryDB.Open();
             }
             if (!bOpened) {
                 LogFailure(sMethod, qryDB.LastError().sText, sDuring);
@@ -285,9 +278,7 @@ WriteOutcome TdtmDataTalk::ExecuteWrite(DatabaseConnection &conDB, DatabaseQuery
         }
         LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
             QStringLiteral("Before (Insert/Update/Delete) Query Execution. SQL: ") + Quoted(sShown));
-        bool bWritten = false;
-        StatementRoundTrip::Run(conDB, [&] { bWritten = qryDB.ExecSQL(); });
-        if (!bWritten) {
+        if (!qryDB.ExecSQL()) {
             LogFailure(sMethod, qryDB.LastError().sText, sDuring);
             if (!qryDB.LastError().bConnectionLost)
                 return WriteOutcome::Refused;

@@ -1,5 +1,6 @@
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -53,7 +54,7 @@ bool TUtil::AddLoginProgress(const QString &sText, bool bNoStep)
         const double dPosition =
             std::nearbyint(static_cast<double>(bar->maximum()) * MyAppInfo.nPosStepLogin / LOGIN_STEPS);
         bar->setValue(static_cast<int>(std::min<double>(dPosition, bar->maximum())));
-        QCoreApplication::processEvents();
+        NestedLoop::ProcessEvents();
         bar->window()->repaint();
     }
     memo->appendPlainText(sText);

@@ -5,6 +5,7 @@
 #include "history/controllers/ValidateHistory.h"
 #include "history/pages/CallHistoryPage.h"
 #include "history/pages/HistoryTexts.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ void HistoryTab::cmdHistorySummaryHistorySearchExecClick()
 {
     HistoryPageParts::RunHandler("cmdHistorySummaryHistorySearchExecClick", [&] {
         CloseSlideIns();
-        QCoreApplication::processEvents();
+        NestedLoop::ProcessEvents();
         QString sData;
         if (!ValidateHistory || !SearchDay(*summarySearch.date, sData))
             return;
@@ -49,7 +50,7 @@ void HistoryTab::cmdHistoryRNAHistorySearchExecClick()
 {
     HistoryPageParts::RunHandler("cmdHistoryRNAHistorySearchExecClick", [&] {
         CloseSlideIns();
-        QCoreApplication::processEvents();
+        NestedLoop::ProcessEvents();
         QString sData;
         if (!ValidateHistory || !SearchDay(*rnaSearch.date, sData))
             return;
@@ -64,7 +65,7 @@ void HistoryTab::cmdHistoryNPSHistorySearchExecClick()
 {
     HistoryPageParts::RunHandler("cmdHistoryNPSHistorySearchExecClick", [&] {
         CloseSlideIns();
-        QCoreApplication::processEvents();
+        NestedLoop::ProcessEvents();
         QString sData;
         if (!ValidateHistory || !SearchDay(*npsSearch.date, sData))
             return;
@@ -120,7 +121,7 @@ void HistoryTab::cmdHistoryLoginHistorySearchExecClick()
 {
     HistoryPageParts::RunHandler("cmdHistoryLoginHistorySearchExecClick", [&] {
         CloseSlideIns();
-        QCoreApplication::processEvents();
+        NestedLoop::ProcessEvents();
         QString sData;
         if (!ValidateHistory || !SearchDay(*loginSearch.date, sData))
             return;
@@ -133,7 +134,7 @@ void HistoryTab::cmdHistoryPauseHistorySearchExecClick()
 {
     HistoryPageParts::RunHandler("cmdHistoryPauseHistorySearchExecClick", [&] {
         CloseSlideIns();
-        QCoreApplication::processEvents();
+        NestedLoop::ProcessEvents();
         QString sData;
         if (!ValidateHistory || !SearchDay(*pauseSearch.date, sData))
             return;

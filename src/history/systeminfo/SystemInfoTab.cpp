@@ -7,6 +7,7 @@
 #include "history/pages/SlideInActions.h"
 #include "history/systeminfo/SystemInfoRows.h"
 #include "history/systeminfo/SystemInfoTabTextRows.h"
+#include "platform/os/NestedLoop.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
@@ -50,7 +51,7 @@ constexpr TListSideBarImage listSideBarImages[] = {
 // A search lets the panels' closing paint before the grid waits.
 void LetPendingMessagesRun()
 {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    NestedLoop::ProcessEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace

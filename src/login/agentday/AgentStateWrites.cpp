@@ -1,7 +1,6 @@
 #include "login/agentday/AgentStateWrites.h"
 
 #include "core/db/BackgroundWritePool.h"
-#include "core/db/ResponsiveWait.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 
@@ -32,11 +31,11 @@ bool Drain()
         bDrained = pool.WaitForKey(sKey, nDrainMilliseconds);
     } else {
         // A database that answers writes the rows in moments; one held up in
-        // its connection attempts is not waited for.
+        // its connection attempts is not waited for. The wait blocks, as a
+        // statement's does.
         const QDeadlineTimer deadline(nDrainMilliseconds);
-        while (!bDrained && !deadline.hasExpired() && !pool.KeyHeldUp(sKey) &&
-               ResponsiveWait::For(nDrainStepMilliseconds))
-            bDrained = pool.WaitForKey(sKey, 0);
+        while (!bDrained && !deadline.hasExpired() && !pool.KeyHeldUp(sKey) && MyAppInfo.bIsRunning)
+            bDrained = pool.WaitForKey(sKey, nDrainStepMilliseconds);
     }
     if (!bDrained)
         WriteLog(QStringLiteral("AgentStateWrites.Drain"), LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,

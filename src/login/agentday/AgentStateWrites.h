@@ -15,9 +15,9 @@ namespace AgentStateWrites {
 QString OrderKey();
 
 // True once every row handed over so far has been written or journaled.
-// The window keeps handling events while it waits, at most five seconds and
-// not at all once a row is held up in its connection attempts; at close-down
-// it waits without handling them, as the pool journals what it holds at once.
+// The caller waits blocked, as for a statement of its own: at most five
+// seconds, and not at all once a row is held up in its connection attempts;
+// at close-down the pool journals what it holds at once.
 bool Drain();
 
 } // namespace AgentStateWrites

@@ -9,6 +9,7 @@
 #include "login/commands/ServerCommandTexts.h"
 #include "login/commands/TelephonyPanelWidgets.h"
 #include "login/pause/frmPauseExpired.h"
+#include "platform/os/NestedLoop.h"
 #include "platform/ui/look/IndexedImage.h"
 
 #include <QApplication>
@@ -85,7 +86,7 @@ bool TValidate::VerificaEsperaInfo()
             SetText(panel.lblTelephonyCallInfoQueueInfoAbandoned,
                     ServerCommandGuard::ZeroPadded(MyQueueWaitingInfo.nAbandonedCalls, 3));
         }
-        QCoreApplication::processEvents();
+        NestedLoop::ProcessEvents();
         return true;
     });
 }

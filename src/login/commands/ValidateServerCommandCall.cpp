@@ -6,6 +6,7 @@
 #include "core/util/Util.h"
 #include "login/commands/ServerCommandGuard.h"
 #include "login/commands/TelephonyPanelWidgets.h"
+#include "platform/os/NestedLoop.h"
 #include "platform/ui/look/IndexedImage.h"
 
 #include <QCoreApplication>
@@ -60,7 +61,7 @@ bool TValidate::AtualizaProtocolo(const QString &sProtocol)
         for (QLabel *label : {panel.lblTelephonyCallInfoProtocolDesc.data(), panel.lblTelephonyCallInfoProtocol.data()})
             if (label)
                 label->setToolTip(sHint);
-        QCoreApplication::processEvents();
+        NestedLoop::ProcessEvents();
         return true;
     });
 }
@@ -78,7 +79,7 @@ bool TValidate::AtualizaCodigoExterno(const QString &sCodigoExterno)
         vInfo[nExternalCodeEntry] = sCode;
         if (QLineEdit *box = CurrentTelephonyPanelWidgets().txtTelephonyCustomerInfoExternalCod)
             box->setText(sCode);
-        QCoreApplication::processEvents();
+        NestedLoop::ProcessEvents();
         return true;
     });
 }
@@ -94,7 +95,7 @@ bool TValidate::AtualizaCoreCtrlID(const QString &sCoreCtrlID, const QString &sC
         const TTelephonyPanelWidgets &panel = CurrentTelephonyPanelWidgets();
         SetPlainText(panel.lblTelephonyCallInfoCtrlID, sCoreCtrlID);
         SetPlainText(panel.lblTelephonyCallInfoHistID, sCoreHistID);
-        QCoreApplication::processEvents();
+        NestedLoop::ProcessEvents();
         return true;
     });
 }

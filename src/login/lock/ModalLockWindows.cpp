@@ -3,6 +3,7 @@
 #include "core/validate/Validate.h"
 #include "login/pause/frmPauseExpired.h"
 #include "login/lock/frmUnlock.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QLabel>
 
@@ -25,11 +26,13 @@ LockWindows ModalLockWindows(std::function<TfrmUnlock &()> unlock, std::function
     windows.ShowUnlock = [unlock] {
         TfrmUnlock &window = unlock();
         window.SetWindowLanguage(TValidate::GetStringResource(), LOGIN_BY_AGENT);
+        const NestedLoop loop([&window] { window.hide(); });
         return ResultOf(window.exec());
     };
     windows.ShowPauseExpired = [expired](TLockApp_OPT tReason) {
         TfrmPauseExpired &window = expired();
         window.SetWindowLanguage(TValidate::GetStringResource(), tReason);
+        const NestedLoop loop([&window] { window.hide(); });
         return ResultOf(window.exec());
     };
     windows.ShowUnlockDuration = [unlock](const QString &sDuration) { unlock().lblDurationValue->setText(sDuration); };

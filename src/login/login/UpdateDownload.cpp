@@ -1,6 +1,7 @@
 #include "login/login/UpdateDownload.h"
 
 #include "platform/http/HttpExchange.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QCryptographicHash>
 #include <QEventLoop>
@@ -63,8 +64,10 @@ bool UpdateDownload::Run(const QString &sURL, const QString &sDestFile, qint64 n
         loop.quit();
     };
     owned->Start();
-    if (!owned->IsFinished())
+    if (!owned->IsFinished()) {
+        const NestedLoop nested([this] { Abort(); });
         loop.exec();
+    }
     owned.reset();
     digest = state->hash.result();
     if (!bWritten)

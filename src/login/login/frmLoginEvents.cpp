@@ -9,6 +9,7 @@
 #include "login/login/LoginTexts.h"
 #include "login/login/LoginWindowArt.h"
 #include "login/windows/SmallWindowFrame.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -103,6 +104,10 @@ void TfrmLogin::SetLoginControlsEnabled(bool bEnabled)
 void TfrmLogin::pnlLoginClick()
 {
     GuardedLoginHandler("pnlLoginClick", [this] {
+        // A login the agent starts before the automatic one takes its place:
+        // the automatic one would run a second login inside it.
+        tmrAutoLogin->stop();
+        MyAppStartByParams.bStartByParams = false;
         const bool bHostRow = cboProxy->isVisible();
         if (bHostRow)
             LayoutRows(false);
@@ -148,7 +153,7 @@ void TfrmLogin::pnlLoginClick()
             LayoutRows(true);
         MyAppInfo.nPosStepLogin = 0;
         pgbLoginProcess->setValue(0);
-        QCoreApplication::processEvents();
+        NestedLoop::ProcessEvents();
         repaint();
         memLoginProcess->clear();
         if (bResultDBConnectionError && bMultiProxies)
@@ -209,7 +214,7 @@ bool TfrmLogin::FormCloseQuery()
         // The background loops see the flag within a few of their turns.
         while (MyAppInfo.nTimesToClose < 4) {
             QThread::msleep(100);
-            QCoreApplication::processEvents();
+            NestedLoop::ProcessEvents();
             ++MyAppInfo.nTimesToClose;
         }
         try {

@@ -12,6 +12,7 @@
 #include "login/windows/SmallWindowRows.h"
 #include "login/windows/SmallWindowLook.h"
 #include "login/login/frmLogin.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -298,6 +299,7 @@ bool TfrmChangePass::Open(bool bForgot)
     bForgotPass = bForgot;
     SetWindowLanguage(TValidate::GetLanguage(1), TValidate::GetSkinDirectory(), TValidate::GetSkin(),
                       TValidate::GetStringResource(), true);
+    const NestedLoop loop([this] { hide(); });
     return exec() == QDialog::Accepted;
 }
 

@@ -12,6 +12,7 @@
 #include "login/pause/PauseTransition.h"
 #include "login/pause/PauseWidgets.h"
 #include "platform/os/Clock.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -65,7 +66,7 @@ void CountDuration()
     if (pause.bPauseBlockedModeWindow && windows.ShowUnlockDuration) {
         try {
             windows.ShowUnlockDuration(PauseTime::Format(pause.tDuration));
-            QCoreApplication::processEvents();
+            NestedLoop::ProcessEvents();
         } catch (...) {
             // The window's label is a nicety; the pause goes on without it.
         }

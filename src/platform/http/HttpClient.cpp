@@ -1,6 +1,7 @@
 #include "platform/http/HttpClient.h"
 
 #include "platform/http/HttpExchange.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QEventLoop>
 
@@ -16,8 +17,11 @@ HttpResponse Run(HttpExchange::Method method, const HttpRequest &request)
         loop.quit();
     };
     exchange.Start();
-    if (!exchange.IsFinished())
+    if (!exchange.IsFinished()) {
+        // Bounded by the request's own time-outs.
+        const NestedLoop nested;
         loop.exec();
+    }
     return response;
 }
 

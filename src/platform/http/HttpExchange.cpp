@@ -67,7 +67,11 @@ void HttpExchange::Start()
     // instead of holding whatever arrived meanwhile.
     if (OnData)
         reply->setReadBufferSize(nSinkBufferBytes);
+    // A signal queued before the reply finished may arrive after it was let
+    // go: it belongs to no reply any more and is dropped.
     connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 nReceived, qint64 nTotal) {
+        if (!reply)
+            return;
         if (nReceived > request.nMaxBytes) {
             bTooLong = true;
             reply->abort();
@@ -78,6 +82,8 @@ void HttpExchange::Start()
             OnProgress(nReceived, bChunked ? -1 : nTotal);
     });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (!reply)
+            return;
         bChunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
     });
     connect(reply, &QNetworkReply::readyRead, this, &HttpExchange::HandOverData);

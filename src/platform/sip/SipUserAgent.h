@@ -30,6 +30,10 @@ public:
     virtual bool setUserAgent(const QString &text) = 0;
     virtual bool openLine(int line, int rtpPort) = 0;
     virtual bool closeLine(int line) = 0;
+    // Runs the stack by itself for about the time given, blocking: its
+    // messages go out and come in, its timers and events run, and nothing
+    // else of the program does. For the close-down's last requests.
+    virtual void settle(int milliseconds) = 0;
 
     // Registration
     virtual bool registerToProxy(int expirySeconds) = 0;

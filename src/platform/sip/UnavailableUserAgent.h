@@ -18,6 +18,7 @@ public:
     bool setUserAgent(const QString &) override { return false; }
     bool openLine(int, int) override { return false; }
     bool closeLine(int) override { return false; }
+    void settle(int) override {}
 
     bool registerToProxy(int) override { return false; }
     bool unregisterFromProxy() override { return false; }

@@ -9,26 +9,11 @@
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/transfers/BlindTransferOutcome.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 namespace {
 
 const QString sUserAgentText = QStringLiteral("KytAgent");
 constexpr int nRegisterTriesBeforeGivingUp = 2;
 constexpr int nHighestPort = 65535;
-
-
-
-// During the close-down the agent still needs the window messages to send
-// its last requests.
-void PauseKeepingMessagesFlowing(int nRounds)
-{
-    for (int i = 0; i < nRounds; ++i) {
-        QThread::msleep(100);
-        QCoreApplication::processEvents();
-    }
-}
 
 } // namespace
 
@@ -97,11 +82,14 @@ bool TVax::DisableSIP()
             VaxSIP->closeLine(nLine);
             tel.vLinesOpen[static_cast<size_t>(nLine)] = false;
         }
+        // During the close-down the stack alone runs a moment, to send the
+        // lines' last requests and the unregistration; the rest of the
+        // program waits for the close-down.
         if (bClosing)
-            PauseKeepingMessagesFlowing(5);
+            VaxSIP->settle(500);
         UnRegisterToProxy();
         if (bClosing)
-            PauseKeepingMessagesFlowing(10);
+            VaxSIP->settle(1000);
         VaxSIP->uninitialize();
         return true;
     });
@@ -218,7 +206,7 @@ bool TVax::UnRegisterToProxy()
         }
         for (int nTry = 0; nTry < 11 && !VaxSIP->unregisterFromProxy(); ++nTry)
             if (nTry < 10)
-                PauseKeepingMessagesFlowing(1);
+                VaxSIP->settle(100);
         return true;
     });
 }

@@ -1,4 +1,5 @@
 #include "telephony/settings/frmConfiguration.h"
+#include "platform/os/NestedLoop.h"
 
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
@@ -354,6 +355,7 @@ void imgTelephonyConfigClick()
                 // Built on its first opening; the program's end frees it.
                 if (!frmConfiguration)
                     frmConfiguration = new TfrmConfiguration();
+                const NestedLoop loop([] { frmConfiguration->hide(); });
                 if (frmConfiguration->exec() != QDialog::Accepted || !ValidateTelephony || !Vax)
                     return false;
                 return ValidateTelephony->ValidateAudioDevices(MyConfigInfo.sAudioDeviceIn,

@@ -9,13 +9,17 @@
 #include "SippPeer.h"
 #include "support/DevDatabaseFixture.h"
 #include "support/ProcessSignal.h"
+#include "support/TableHold.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 #include <QThread>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -49,11 +53,10 @@ protected:
         ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
     }
 
-    // Sends the commands of the lines (command;request id;destination;up to five variable lines)
-    // from sBindAddress with a Via naming sViaHost, and waits for sipp to end.
-    void Send(const QStringList &vLines, const char *sBindAddress, const char *sViaHost)
+    // Starts sending the commands of the lines (command;request id;destination;up to five variable
+    // lines) from sBindAddress with a Via naming sViaHost, five a second.
+    void StartSending(SippPeer &platform, const QStringList &vLines, const char *sBindAddress, const char *sViaHost)
     {
-        SippPeer platform;
         QFile commands(platform.folder() + QStringLiteral("/commands.csv"));
         ASSERT_TRUE(commands.open(QIODevice::WriteOnly));
         commands.write(("SEQUENTIAL\n" + vLines.join('\n') + '\n').toUtf8());
@@ -61,6 +64,13 @@ protected:
         ASSERT_TRUE(platform.start(QStringLiteral("command_list.xml"), QStringLiteral("127.0.0.1:") + sSipPort,
                                    int(vLines.size()), {"agent", "2491", "viahost", sViaHost},
                                    {"-i", sBindAddress, "-inf", commands.fileName(), "-r", "5"}));
+    }
+
+    // Sends the commands and waits for sipp to end.
+    void Send(const QStringList &vLines, const char *sBindAddress, const char *sViaHost)
+    {
+        SippPeer platform;
+        StartSending(platform, vLines, sBindAddress, sViaHost);
         EXPECT_TRUE(platform.finish(20000)) << platform.errors().toStdString();
     }
 
@@ -82,6 +92,16 @@ protected:
                                          "'spAgentStateMachine' AND arguments LIKE '4901|%' AND id > ") +
                           sFirstCall)
             .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+
+    // The agent's state records since the test began as "action:logout type", comma-separated.
+    QString StatesWithLogoutType() const
+    {
+        return QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', "
+                                         "2), '|', -1), ':', SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 10), '|', "
+                                         "-1)) ORDER BY id) FROM tovi_kytagent_dev_call_log WHERE proc_name = "
+                                         "'spAgentStateMachine' AND arguments LIKE '4901|%' AND id > ") +
+                          sFirstCall);
     }
 
     QStringList ProgramLogLinesWith(const QString &sPart) const { return program.LogLinesWith(sPart); }
@@ -172,11 +192,7 @@ TEST_F(ServerCommandsTest, TheServersLogoutEndsTheProgramBehindTheUnlockWindow)
     ASSERT_FALSE(program.WaitForLine(QStringLiteral("ENDED"), 30000).isEmpty()) << program.Story().toStdString();
     EXPECT_EQ(Acknowledgements(), QStringList{QStringLiteral("31")});
     // Into the locked pause, out of it at the close-down, then logged off by the server (type 3).
-    const QString sLast = QueryValue(
-        QStringLiteral("SELECT GROUP_CONCAT(CONCAT(SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 2), '|', -1), ':', "
-                       "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 10), '|', -1)) ORDER BY id) FROM "
-                       "tovi_kytagent_dev_call_log WHERE proc_name = 'spAgentStateMachine' AND arguments LIKE '4901|%' "
-                       "AND id > ") + sFirstCall);
+    const QString sLast = StatesWithLogoutType();
     EXPECT_TRUE(sLast.endsWith(QStringLiteral("3:,4:1,2:3"))) << sLast.toStdString();
     EXPECT_TRUE(AgentStates().contains(QStringLiteral("3:2"))) << AgentStates().join(' ').toStdString();
 }
@@ -211,6 +227,90 @@ TEST_F(ServerCommandsTest, TheServersUnpauseEndsALockedPauseWhileItsUnlockWindow
     EXPECT_EQ(Acknowledgements(), (QStringList{QStringLiteral("32"), QStringLiteral("33")}));
     // Left once: the close-down finds the agent out of the pause already.
     EXPECT_EQ(AgentStates().count(sLeft), 1) << AgentStates().join(' ').toStdString();
+}
+
+// Whether sipp's message trace in its folder holds the text.
+bool SippTraced(const SippPeer &platform, const QString &sText)
+{
+    const QDir folder(platform.folder());
+    for (const QString &sFile : folder.entryList({QStringLiteral("*messages.log")})) {
+        QFile log(folder.filePath(sFile));
+        if (log.open(QIODevice::ReadOnly) && QString::fromUtf8(log.readAll()).contains(sText))
+            return true;
+    }
+    return false;
+}
+
+// The end of the day comes while a server pause waits for its count read,
+// which another session holds: the program takes the pause once the read is
+// let go, then its close-down ends the pause and records the logout, and the
+// program ends cleanly. The end that came meanwhile is neither lost nor run
+// inside the pause.
+class DayEndWhileAPauseWaitsTest : public ServerCommandsTest
+{
+protected:
+    // The PBX sends the commands, the first a pause; once its count read is held, whileHeld runs.
+    void PauseHeldThen(const QStringList &vCommands, const std::function<void(const SippPeer &)> &whileHeld,
+                       const QString &sLogoutType)
+    {
+        using namespace std::chrono_literals;
+        Start();
+        sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 90000).section(QLatin1Char(' '), 1);
+        ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
+        ASSERT_FALSE(program.WaitForLine(QStringLiteral("STEP ready"), 10000).isEmpty()) << program.Story().toStdString();
+        // Out of the login pause first: a pause is not taken from another.
+        Send({QStringLiteral("AgentUnPauseDefault;40;2491;;")}, "127.0.0.1", "127.0.0.1");
+        ASSERT_FALSE(program.WaitForLine(QStringLiteral("STATE pause=1:"), 20000).isEmpty())
+            << program.Story().toStdString();
+
+        TableHold hold(Settings(), QStringLiteral("tovi_rept_work_colaborador_pausa_consolidado_hist"), 60s);
+        ASSERT_TRUE(hold.Held());
+        SippPeer platform;
+        StartSending(platform, vCommands, "127.0.0.1", "127.0.0.1");
+        const QString sWaiting =
+            QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = '%1' AND INFO LIKE "
+                           "'%pausa_consolidado_hist%' AND STATE LIKE 'Waiting%'")
+                .arg(DatabaseName());
+        QElapsedTimer waited;
+        waited.start();
+        while (QueryValue(sWaiting).toInt() == 0 && waited.elapsed() < 30000)
+            QTest::qWait(50);
+        ASSERT_GT(QueryValue(sWaiting).toInt(), 0) << program.Story().toStdString();
+
+        whileHeld(platform);
+        hold.Release();
+        EXPECT_TRUE(platform.finish(30000)) << platform.errors().toStdString();
+
+        ASSERT_FALSE(program.WaitForLine(QStringLiteral("ENDED"), 60000).isEmpty()) << program.Story().toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("ENDED 0"))) << program.Story().toStdString();
+        EXPECT_TRUE(AgentStates().contains(QStringLiteral("3:1"))) << AgentStates().join(' ').toStdString();
+        // Into the coffee break, out of it at the close-down, then the logout.
+        const QString sStates = StatesWithLogoutType();
+        EXPECT_TRUE(sStates.endsWith(QStringLiteral("3:,4:1,2:") + sLogoutType)) << sStates.toStdString();
+    }
+};
+
+TEST_F(DayEndWhileAPauseWaitsTest, TheSessionsEndSignal)
+{
+    PauseHeldThen({QStringLiteral("AgentPauseDefault;41;2491;KytVar: PauseID: 1;")},
+                  [this](const SippPeer &) { SignalIfRunning(program.driver, SIGTERM); }, QStringLiteral("5"));
+    EXPECT_EQ(Acknowledgements(), (QStringList{QStringLiteral("40"), QStringLiteral("41")}));
+}
+
+TEST_F(DayEndWhileAPauseWaitsTest, TheServersLogout)
+{
+    PauseHeldThen({QStringLiteral("AgentPauseDefault;41;2491;KytVar: PauseID: 1;"),
+                   QStringLiteral("AgentLogout;42;2491;KytVar: Active: True;")},
+                  [](const SippPeer &platform) {
+                      // The logout reaches the agent's port while the pause holds the program.
+                      QElapsedTimer waited;
+                      waited.start();
+                      while (!SippTraced(platform, QStringLiteral("AgentLogout")) && waited.elapsed() < 10000)
+                          QTest::qWait(20);
+                      EXPECT_TRUE(SippTraced(platform, QStringLiteral("AgentLogout")));
+                  },
+                  QStringLiteral("3"));
+    EXPECT_EQ(Acknowledgements(), (QStringList{QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("42")}));
 }
 
 // A stored classification's arguments by position.

@@ -10,6 +10,7 @@
 #include "platform/db/StoredProcedure.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -237,7 +238,9 @@ TEST_F(DataTalkTest, StatementFailureIsLoggedNotJournaled)
     EXPECT_TRUE(JournalLines().isEmpty());
 }
 
-TEST_F(DataTalkTest, WaitBetweenAttemptsKeepsTheWindowsResponsive)
+// The wait between attempts blocks the thread: a timer due meanwhile runs
+// once the statement has given up, never in its middle.
+TEST_F(DataTalkTest, WaitBetweenAttemptsRunsNothingElseOfTheProgram)
 {
     MyConfigInfo.nDatabasePort = ClosedPort();
     MyConfigInfo.nDatabaseRecInterval = 100;
@@ -247,8 +250,13 @@ TEST_F(DataTalkTest, WaitBetweenAttemptsKeepsTheWindowsResponsive)
     ticker.start(10);
 
     DatabaseConnection con;
+    QElapsedTimer elapsed;
+    elapsed.start();
     EXPECT_FALSE(dataTalk.CheckConnection(con, 3, TARGET_DATABASE_MASTER));
-    EXPECT_GT(nTicks, 15);
+    EXPECT_GE(elapsed.elapsed(), 200);
+    EXPECT_EQ(nTicks, 0) << "a timer ran inside the statement's wait";
+    QTest::qWait(30);
+    EXPECT_GT(nTicks, 0);
 }
 
 TEST_F(DataTalkTest, BackgroundWriteNeverConnectsOnTheCallingThread)

@@ -7,6 +7,7 @@
 #include "platform/db/DatabaseQuery.h"
 
 #include <QSqlRecord>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -175,12 +176,14 @@ struct ServedSelectCase {
     QStringList vRows;
 };
 
-TEST_F(KeptConnectionTest, ASelectTheDatabaseHoldsPastAMomentKeepsTheWindowsTimersAndGivesItsRowsAsBefore)
+// A select the database holds blocks the thread: a timer due meanwhile runs
+// after it, never in its middle, and the rows come whole.
+TEST_F(KeptConnectionTest, ASelectTheDatabaseHoldsRunsNoTimerInItsMiddleAndGivesItsRowsWhole)
 {
     const QString sRows = QStringLiteral("SELECT CAST(12.50 AS DECIMAL(10,2)) AS d, NULL AS n, 'Ação é' AS t "
                                          "UNION ALL SELECT 0.05, 'x', ''");
     const QList<ServedSelectCase> cases{
-        {"a decimal, a NULL and accents, held past the moment",
+        {"a decimal, a NULL and accents, held by the server",
          QStringLiteral("SELECT * FROM (%1) r WHERE SLEEP(0.3) = 0").arg(sRows), true,
          {QStringLiteral("12.50|<null>|Ação é"), QStringLiteral("0.05|x|")}},
         {"the same at once", sRows, true, {QStringLiteral("12.50|<null>|Ação é"), QStringLiteral("0.05|x|")}},
@@ -206,8 +209,7 @@ TEST_F(KeptConnectionTest, ASelectTheDatabaseHoldsPastAMomentKeepsTheWindowsTime
             EXPECT_TRUE(query.LastError().sText.contains(test.vRows.value(0))) << query.LastError().sText.toStdString();
             continue;
         }
-        if (test.sSQL.contains(QStringLiteral("SLEEP")))
-            EXPECT_GE(nTicks, 3) << "the timers stood still while the select was held";
+        EXPECT_EQ(nTicks, 0) << "a timer ran inside the select";
         EXPECT_EQ(query.RecordCount(), test.vRows.size());
         QSqlQuery &rows = query.Rows();
         EXPECT_EQ(rows.at(), QSql::BeforeFirstRow);
@@ -226,6 +228,9 @@ TEST_F(KeptConnectionTest, ASelectTheDatabaseHoldsPastAMomentKeepsTheWindowsTime
         }
         connection.Done();
     }
+    // Due since the first select, it runs now.
+    QTest::qWait(60);
+    EXPECT_GT(nTicks, 0);
 }
 
 } // namespace

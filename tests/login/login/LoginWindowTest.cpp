@@ -303,6 +303,27 @@ TEST_F(LoginWindowTest, StartByParametersLogsInOnceAfterOneSecond)
     EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1038 - Favor preencher corretamente os campos.")});
 }
 
+// Started with parameters, the agent clicks ENTRAR before the automatic
+// login's second is up: the agent's login is the only one, the automatic one
+// runs neither inside it nor after it.
+TEST_F(LoginWindowTest, ALoginClickedBeforeTheAutomaticOneIsTheOnlyLogin)
+{
+    MyAppStartByParams.bStartByParams = true;
+    MyAppStartByParams.sUsernameParam = QStringLiteral("checagem");
+    MyAppStartByParams.sPasswordParam = QStringLiteral("wrong");
+    TfrmLogin &form = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(form.tmrAutoLogin->isActive());
+    form.txtPassword->setText(QStringLiteral("digitada"));
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                      form.pnlLogin->mapTo(&form, form.pnlLogin->rect().center()));
+    QTest::qWait(1300);
+
+    EXPECT_FALSE(form.tmrAutoLogin->isActive());
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Trying to Login")).size(), 1);
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1040 - Senha inválida.\rTente novamente.")});
+}
+
 TEST_F(LoginWindowTest, WindowIsDraggedFromItsLabelsButNotFromItsButton)
 {
     TfrmLogin &form = Open();

@@ -15,11 +15,14 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
+#include <thread>
 
 namespace {
 
@@ -98,22 +101,10 @@ TEST_F(PasswordChangeTest, ChangeStoresTheNewHashAndTheLoginThenTakesOnlyTheNewP
     EXPECT_FALSE(LogLinesWith(sLoginChecksPassed).isEmpty());
 }
 
-// Counts the window's repaints.
-class PaintCount : public QObject
-{
-public:
-    int nPaints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++nPaints;
-        return false;
-    }
-};
-
-TEST_F(PasswordChangeTest, NextWhileTheAgentsRowIsHeldKeepsTheWindowAnsweringAndGoesOnWhenItIsLetGo)
+// PRÓXIMO reads the agent's row, which another session holds: the window
+// waits for it as for any statement. A timer due meanwhile runs once the
+// read is done and the window has gone on, never in the read's middle.
+TEST_F(PasswordChangeTest, NextWhileTheAgentsRowIsHeldRunsNothingElseAndGoesOnWhenItIsLetGo)
 {
     using namespace std::chrono_literals;
     RestoreAtEnd(940, QStringLiteral("Qual a sua comida favorita?"), QStringLiteral("Feijoada"));
@@ -121,34 +112,25 @@ TEST_F(PasswordChangeTest, NextWhileTheAgentsRowIsHeldKeepsTheWindowAnsweringAnd
     form.txtOldPassword->setText(sOldPassword);
     form.txtNewPassword->setText(sNewPassword);
     form.txtNewPasswordConfirmation->setText(sNewPassword);
-    PaintCount paints;
-    form.installEventFilter(&paints);
 
     TableHold hold(Settings(), QStringLiteral("tovi_work_colaborador_conf"), 10s);
     ASSERT_TRUE(hold.Held());
-    int nTicks = 0;
-    int nPaintsHeld = -1;
-    bool bOpenAfterCancel = false;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        ++nTicks;
-        form.update();
-        if (nTicks == 4)
-            Click(form.pnlCancel);
-        if (nTicks == 10) {
-            nPaintsHeld = paints.nPaints;
-            bOpenAfterCancel = form.isVisible();
-            hold.Release();
-        }
+    std::thread letGo([&hold] {
+        std::this_thread::sleep_for(600ms);
+        hold.Release();
     });
-    tick.start(50);
-    // PRÓXIMO reads the agent's row, which the other session holds.
+    QStringList vSeenByTheTimer;
+    QTimer::singleShot(50, &form, [&] { vSeenByTheTimer.append(form.pnlChangePassword->text()); });
+    QElapsedTimer waited;
+    waited.start();
     Click(form.pnlChangePassword);
-    tick.stop();
+    const QStringList vSeenDuringTheClick = vSeenByTheTimer;
+    letGo.join();
+    QTest::qWait(20);
 
-    EXPECT_GE(nTicks, 10) << "the window's timers stood still while the row was held";
-    EXPECT_GT(nPaintsHeld, 0) << "the window was not repainted while the row was held";
-    EXPECT_TRUE(bOpenAfterCancel) << "a click on CANCELAR was taken during the read";
+    EXPECT_GE(waited.elapsed(), 500) << "the read was not held";
+    EXPECT_TRUE(vSeenDuringTheClick.isEmpty()) << "a timer ran inside the held read";
+    EXPECT_EQ(vSeenByTheTimer, QStringList{QStringLiteral("ALTERAR")});
     ASSERT_EQ(form.pnlChangePassword->text(), QStringLiteral("ALTERAR")) << Boxes().join('|').toStdString();
     ChooseQuestion(QStringLiteral("Qual a sua cor favorita?"), QStringLiteral("Lasanha"));
     EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1016 - Senha alterada com sucesso!")});

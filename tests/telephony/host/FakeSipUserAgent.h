@@ -32,6 +32,7 @@ public:
     bool setUserAgent(const QString &text) override { return did("setUserAgent " + text); }
     bool openLine(int line, int rtpPort) override { return did(QString("openLine %1 %2").arg(line).arg(rtpPort)); }
     bool closeLine(int line) override { return did(QString("closeLine %1").arg(line)); }
+    void settle(int) override {}
     bool registerToProxy(int expiry) override { return did(QString("registerToProxy %1").arg(expiry)); }
     bool unregisterFromProxy() override { return did("unregisterFromProxy"); }
     bool enableKeepAlive(int seconds) override { return did(QString("enableKeepAlive %1").arg(seconds)); }

@@ -5,17 +5,25 @@
 #include "support/HostileMarkupTexts.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
+#include "platform/ui/notices/WidgetNotifier.h"
+#include "platform/os/NestedLoop.h"
 #include "ui/shell/window/frmPrincipal.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -224,6 +232,66 @@ TEST_F(MainWindowTest, SessionEndClosesWithoutQuestionOrChecks)
     EXPECT_TRUE(notifier.messages.isEmpty());
     // The expired-pause lock window is up at session end: no unpause.
     EXPECT_EQ(recorded, QStringList({"2::5"}));
+}
+
+// The session's end or the server's logout comes while a handler waits in a
+// box for the agent's answer: the box is dismissed, the handler runs to its
+// end with the module controllers still there, and only then the close-down
+// frees them and records the logout.
+class ForcedEndWhileABoxIsUpTest : public MainWindowTest
+{
+protected:
+    void EndWhileABoxIsUp(const std::function<void()> &end, const QString &sLogout)
+    {
+        // A session's end in an earlier test told the application to leave
+        // every loop from then on, a box's too; a run of its own loop clears that.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        MyAppInfo.bIsRunning = true;
+        bool bHandlerEnded = false;
+        bool bFreedUnderTheHandler = false;
+        int nAnswer = -1;
+        QStringList vRecordedWhenAnswered{QStringLiteral("not answered")};
+        window->CloseDownHooks.FreeModuleControllers = [&] { bFreedUnderTheHandler = !bHandlerEnded; };
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] {
+                const QWidgetList vWindows = QApplication::topLevelWidgets();
+                const auto box = std::find_if(vWindows.cbegin(), vWindows.cend(), [](const QWidget *shown) {
+                    return qobject_cast<const QMessageBox *>(shown) && shown->isVisible();
+                });
+                ASSERT_NE(box, vWindows.cend());
+                ASSERT_EQ(NestedLoop::Open(), 1);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(*box));
+                end();
+            });
+            WidgetNotifier boxes;
+            nAnswer = boxes.ShowMessage(Notifier::MessageKind::QuestionYesNo, QStringLiteral("Kyt Agent"),
+                                        QStringLiteral("Salvar o contato?"));
+            vRecordedWhenAnswered = recorded;
+            bHandlerEnded = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([] { return !MyAppInfo.bIsRunning; }, 10000));
+        EXPECT_EQ(nAnswer, Notifier::ButtonNone);
+        EXPECT_TRUE(vRecordedWhenAnswered.isEmpty()) << vRecordedWhenAnswered.join(u' ').toStdString();
+        EXPECT_FALSE(bFreedUnderTheHandler);
+        EXPECT_EQ(recorded, QStringList{sLogout});
+    }
+};
+
+TEST_F(ForcedEndWhileABoxIsUpTest, TheSessionsEnd)
+{
+    EndWhileABoxIsUp([this] { window->ExecQueryEndSession(); }, QStringLiteral("2::5"));
+}
+
+TEST_F(ForcedEndWhileABoxIsUpTest, TheServersLogout)
+{
+    EndWhileABoxIsUp(
+        [this] {
+            MyAppInfo.bForceAppTerminate = true;
+            MyAppInfo.tLogoutType = 3;
+            window->close();
+        },
+        QStringLiteral("2::3"));
 }
 
 TEST_F(MainWindowTest, AFailureDuringTheCloseDownStillRecordsTheLogoutAndLetsTheWindowClose)

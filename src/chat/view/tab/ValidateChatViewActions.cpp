@@ -16,6 +16,7 @@
 #include "core/records/Translate.h"
 #include "core/util/AgentFileDialog.h"
 #include "core/validate/Validate.h"
+#include "platform/os/NestedLoop.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -152,6 +153,7 @@ void TValidateChat::imgChatViewAttachFileClick(int nChatPos)
         ChatAttachment::AllowedExtensions(ChatPosition(nChatPos).sAttachmentFilterExts),
         Tr(untChatMessageTexts::ALL_FILES)));
     const qint64 nHistID = ChatPosition(nChatPos).nHistID;
+    const NestedLoop loop([dialog] { dialog->hide(); });
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     // The file goes to the chat it was chosen for, never to the position's next one.

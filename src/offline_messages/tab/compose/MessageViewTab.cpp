@@ -16,6 +16,7 @@
 #include "offline_messages/tab/labels/SectionHeader.h"
 #include "offline_messages/views/SendTexts.h"
 #include "offline_messages/views/ViewTexts.h"
+#include "platform/os/NestedLoop.h"
 #include "platform/ui/controls/PlainText.h"
 #include "platform/ui/controls/ResizeWatch.h"
 
@@ -248,7 +249,13 @@ QWidget *MessageViewTab::BuildActionBar()
     imgOfflineMessageViewAttach = ImageButton(bar, "imgOfflineMessageViewAttach", QStyle::SP_FileIcon, HINT_ATTACH, nSlot);
     QObject::connect(imgOfflineMessageViewAttach, &QToolButton::clicked, this, [this] {
         const QPointer<QFileDialog> dialog = AgentFileDialog::Create(this);
-        const bool bChosen = dialog->exec() == QDialog::Accepted;
+        const bool bChosen = [&dialog] {
+            const NestedLoop loop([&dialog] {
+                if (dialog)
+                    dialog->hide();
+            });
+            return dialog->exec() == QDialog::Accepted;
+        }();
         // The tab, and the dialog with it, may have gone while the agent chose.
         if (!dialog)
             return;

@@ -9,9 +9,12 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QHostAddress>
+#include <QThread>
 #include <QUdpSocket>
 
 #include <linphone/core.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -204,6 +207,15 @@ bool LinphoneUserAgent::initialize(const SipSettings &wanted)
     watchSipSocket();
     iterateTimer.start();
     return succeed();
+}
+
+void LinphoneUserAgent::settle(int milliseconds)
+{
+    const QDeadlineTimer deadline(milliseconds, Qt::PreciseTimer);
+    while (core && !deadline.hasExpired()) {
+        iterate();
+        QThread::msleep(static_cast<unsigned long>(std::min<qint64>(IterateIntervalMs, deadline.remainingTime())));
+    }
 }
 
 bool LinphoneUserAgent::uninitialize()

@@ -40,6 +40,7 @@ public:
     bool setUserAgent(const QString &text) override;
     bool openLine(int line, int rtpPort) override;
     bool closeLine(int line) override;
+    void settle(int milliseconds) override;
 
     bool registerToProxy(int expirySeconds) override;
     bool unregisterFromProxy() override;

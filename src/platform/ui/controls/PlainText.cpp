@@ -1,4 +1,5 @@
 #include "platform/ui/controls/PlainText.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -51,6 +52,7 @@ QString AskText(const QString &sCaption, const QString &sPrompt, bool &bAccepted
     for (QLabel *label : dialog.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
     dialog.setLabelText(sPrompt);
+    const NestedLoop loop([&dialog] { dialog.hide(); });
     bAccepted = dialog.exec() == QDialog::Accepted;
     return bAccepted ? dialog.textValue() : QString();
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/notices/WidgetNotifier.h"
+#include "platform/os/NestedLoop.h"
 
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/notices/NoticeBalloon.h"
@@ -129,6 +130,8 @@ int WidgetNotifier::ShowMessage(MessageKind kind, const QString &sCaption, const
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         break;
     }
+    // Put away unanswered when the program ends meanwhile.
+    const NestedLoop loop([&box] { box.hide(); });
     switch (box.exec()) {
     case QMessageBox::Ok:
         return ButtonOk;

@@ -10,6 +10,7 @@
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
+#include "platform/os/NestedLoop.h"
 #include "platform/ui/notices/Notifier.h"
 #include "platform/ui/controls/PlainText.h"
 #include "platform/ui/notices/WidgetNotifier.h"
@@ -35,6 +36,7 @@
 #include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -252,11 +254,16 @@ qint32 TfrmPrincipal::WMCopyData(quint32 nMarker, const QByteArray &block)
 bool TfrmPrincipal::ExecQueryEndSession()
 {
     try {
-        MyAppInfo.bForceAppTerminate = true;
-        MyAppInfo.tLogoutType = 5;
-        close();
-        // Before login the login window's own loop runs, which quit() would not end.
-        QCoreApplication::exit(0);
+        // A handler waiting in a box returns first (the login's, which may
+        // still begin the working day, too); the close-down then ends the day.
+        NestedLoop::EndAllThen([window = QPointer<TfrmPrincipal>(this)] {
+            MyAppInfo.bForceAppTerminate = true;
+            MyAppInfo.tLogoutType = 5;
+            if (window)
+                window->close();
+            // Before login the login window's own loop runs, which quit() would not end.
+            QCoreApplication::exit(0);
+        });
         return true;
     } catch (...) {
         return false;
@@ -265,10 +272,32 @@ bool TfrmPrincipal::ExecQueryEndSession()
 
 void TfrmPrincipal::closeEvent(QCloseEvent *event)
 {
+    // A close the program forces (the server's logout, the end of the work
+    // time, a supervisor's release) while a handler waits in a box or another
+    // nested loop ends those loops and comes back once that handler has
+    // returned: the close-down frees what the handler still works with.
+    // Posted: a window takes no second close while its close event runs.
+    const auto closeLater = [this] {
+        QTimer::singleShot(0, this, [this] {
+            NestedLoop::EndAllThen([window = QPointer<TfrmPrincipal>(this)] {
+                if (window)
+                    window->close();
+            });
+        });
+    };
+    if (MyAppInfo.bForceAppTerminate && !bClosingDown && NestedLoop::Open() > 0) {
+        event->ignore();
+        closeLater();
+        return;
+    }
     bool bCanClose = false;
     FormCloseQuery(bCanClose);
     if (!bCanClose) {
         event->ignore();
+        // A forced close that came while the agent's own close asked its
+        // question found the window already closing: it closes it now.
+        if (MyAppInfo.bForceAppTerminate && !bClosingDown)
+            closeLater();
         return;
     }
     event->accept();
@@ -388,7 +417,7 @@ void TfrmPrincipal::WaitProcessingEvents(int nSteps)
 {
     for (int n = 0; n < nSteps; ++n) {
         QThread::msleep(100);
-        QApplication::processEvents();
+        NestedLoop::ProcessEvents();
     }
 }
 

@@ -1,0 +1,96 @@
+#include "platform/os/NestedLoop.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+namespace {
+
+std::mutex suspensionsLock;
+std::map<void (*)(), std::function<std::function<void()>()>> &Suspensions()
+{
+    static std::map<void (*)(), std::function<std::function<void()>()>> suspensions;
+    return suspensions;
+}
+
+thread_local std::vector<NestedLoop *> vOpen;
+// What waits for every nested loop of the thread to return.
+thread_local std::vector<std::function<void()>> vAfterAll;
+
+void RunAfterAllWhenNoneOpen()
+{
+    // A handler that opened another loop since: that one returns first.
+    if (!vOpen.empty() || vAfterAll.empty())
+        return;
+    for (const std::function<void()> &action : std::exchange(vAfterAll, {}))
+        action();
+}
+
+void Post(void (*call)())
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, call, Qt::QueuedConnection);
+}
+
+} // namespace
+
+void NestedLoop::EndEveryOpenLoop()
+{
+    // Innermost first; an end may close other loops, which then are not asked again.
+    const std::vector<NestedLoop *> vNow(vOpen.rbegin(), vOpen.rend());
+    for (NestedLoop *loop : vNow)
+        if (std::ranges::find(vOpen, loop) != vOpen.end() && loop->end)
+            loop->end();
+}
+
+NestedLoop::NestedLoop(std::function<void()> end_) : end(std::move(end_))
+{
+    {
+        const std::lock_guard guard(suspensionsLock);
+        for (const auto &[piece, suspend] : Suspensions())
+            vRestore.push_back(suspend());
+    }
+    vOpen.push_back(this);
+    // The program is ending: a box opened meanwhile ends as soon as its loop runs.
+    if (!vAfterAll.empty() && end)
+        Post(EndEveryOpenLoop);
+}
+
+NestedLoop::~NestedLoop()
+{
+    std::erase(vOpen, this);
+    for (auto restore = vRestore.rbegin(); restore != vRestore.rend(); ++restore)
+        (*restore)();
+    // The handler finishes before what waited for it runs.
+    if (vOpen.empty() && !vAfterAll.empty())
+        Post(RunAfterAllWhenNoneOpen);
+}
+
+void NestedLoop::PutAside(void (*piece)(), Suspension suspension)
+{
+    const std::lock_guard guard(suspensionsLock);
+    Suspensions().try_emplace(piece, std::move(suspension));
+}
+
+int NestedLoop::Open()
+{
+    return static_cast<int>(vOpen.size());
+}
+
+void NestedLoop::EndAllThen(std::function<void()> action)
+{
+    if (vOpen.empty()) {
+        action();
+        return;
+    }
+    vAfterAll.push_back(std::move(action));
+    EndEveryOpenLoop();
+}
+
+void NestedLoop::ProcessEvents(QEventLoop::ProcessEventsFlags flags)
+{
+    const NestedLoop loop;
+    QCoreApplication::processEvents(flags);
+}
