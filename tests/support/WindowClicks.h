@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -16,6 +17,15 @@ namespace WindowClicks {
 inline QPoint InWindow(const QWidget *control, QPoint inside = {})
 {
     return control->mapTo(control->window(), inside.isNull() ? control->rect().center() : inside);
+}
+
+// Scrolls the areas around the control until it is in sight, as the agent does before clicking it.
+inline void ScrollIntoView(QWidget *control)
+{
+    for (QWidget *outer = control->parentWidget(); outer; outer = outer->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(outer))
+            area->ensureWidgetVisible(control);
+    QCoreApplication::processEvents();
 }
 
 // One button event at a point of the window; the clock moves on by nStep milliseconds first.

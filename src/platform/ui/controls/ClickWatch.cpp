@@ -32,7 +32,7 @@ void ClickWatch::SetActive(bool bOn)
 
 bool ClickWatch::Acts() const
 {
-    return control->isEnabled() && control->isVisible();
+    return control->isEnabled();
 }
 
 bool ClickWatch::Takes(const QMouseEvent &mouse) const

@@ -9,8 +9,9 @@ class QWidget;
 
 // The one way the program's own clickable controls (images, labels, panels,
 // links) take a click. A click is a left press and release on the same
-// enabled, visible control, with the pointer inside it at the release: a press
-// slid off is no click, and a disabled or hidden control does nothing.
+// enabled control, with the pointer inside it at the release: a press slid off
+// is no click, and a disabled control does nothing (a hidden one the pointer
+// never reaches).
 //
 // Qt hands the second press of a double click (as a double-click event) and its
 // release to whatever is under the pointer by then, which is often a page the
