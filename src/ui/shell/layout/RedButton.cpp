@@ -5,10 +5,10 @@
 #include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "ui/shell/navigation/NavigationTexts.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPointer>
 
 RedButton::RedButton(QWidget *parent) : QLabel(parent)
@@ -20,6 +20,7 @@ RedButton::RedButton(QWidget *parent) : QLabel(parent)
     setCursor(Qt::PointingHandCursor);
     RedButtonAct = [](bool bInRedButton) { return TValidate::RedButtonAct(bInRedButton); };
     ShowState(false);
+    ClickWatch::On(this, [this] { pnlAppRedButtonClick(); });
 }
 
 void RedButton::ShowState(bool bInRedButton)
@@ -72,13 +73,6 @@ void RedButton::WriteFinished(bool bInRedButton, bool bWritten)
         return;
     MyAppControl.bInRedButton = !bInRedButton;
     ShowState(MyAppControl.bInRedButton);
-}
-
-void RedButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        pnlAppRedButtonClick();
-    QLabel::mouseReleaseEvent(event);
 }
 
 #include "moc_RedButton.cpp"
