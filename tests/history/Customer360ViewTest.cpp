@@ -7,6 +7,7 @@
 #include "platform/ui/browser/DesktopOpener.h"
 #include "platform/ui/controls/ServiceTimeline.h"
 #include "support/RecordingNotifier.h"
+#include "support/WindowClicks.h"
 
 #include <QDir>
 #include <QLabel>
@@ -284,7 +285,12 @@ TEST_F(Customer360ViewTest, AClickedCallFillsTheDetailPanelAndMarksOnlyWebAddres
     QTest::mouseClick(c.txtHistoryField[22], Qt::LeftButton);
     QTest::mouseClick(c.txtHistoryField[8], Qt::LeftButton);
     EXPECT_TRUE(vOpened.isEmpty());
-    QTest::mouseClick(c.txtHistoryField[21], Qt::LeftButton);
+    // At the pointer's reach, a press slid off opens nothing; a double click opens once.
+    QLineEdit *address = c.txtHistoryField[21];
+    address->raise();
+    WindowClicks::SlideOff(address, WindowClicks::InWindow(address, QPoint(address->width() / 2, address->height() + 40)));
+    EXPECT_TRUE(vOpened.isEmpty());
+    WindowClicks::DoubleClick(address);
     ASSERT_EQ(vOpened.size(), 1);
     EXPECT_EQ(vOpened[0], QUrl(QStringLiteral("http://www.example.com/pedido")));
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/look/SkinArchive.h"
 #include "platform/ui/look/SkinManager.h"
 #include "support/RecordingNotifier.h"
+#include "support/WindowClicks.h"
 #include "ui/shell/reads/BusyBars.h"
 
 #include <QAbstractItemView>
@@ -579,6 +580,31 @@ TEST_P(OfflineListOverlayTest, GroupHeadersFoldAndOpenTheirGroupAndARebuildKeeps
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(image->ImageIndex(), 0);
+}
+
+// A header folds its group once per whole click: a double click folds it
+// once, and while a read keeps the list waiting a click folds nothing.
+TEST_P(OfflineListOverlayTest, AGroupHeaderFoldsOncePerWholeClickAndNotWhileItsListWaits)
+{
+    TodaysMessages();
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    QCoreApplication::processEvents();
+    QWidget *header = Named("pnlOfflineMessageListInActionToday");
+    QWidget *list = Named("pnlOfflineMessageListInListToday");
+    ASSERT_TRUE(list->isVisible());
+    const QPoint bare(150, 5);
+    ASSERT_EQ(header->childAt(bare), nullptr);
+
+    WindowClicks::DoubleClick(header, bare);
+    EXPECT_FALSE(list->isVisible());
+
+    tab->SetListEnabled(OFFLINEMESSAGE_LIST_IN, false);
+    WindowClicks::Click(header, bare);
+    EXPECT_FALSE(list->isVisible());
+    tab->SetListEnabled(OFFLINEMESSAGE_LIST_IN, true);
+    WindowClicks::Click(header, bare);
+    EXPECT_TRUE(list->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Portuguese, OfflineListOverlayTest, ::testing::Values(0));

@@ -5,6 +5,7 @@
 #include "core/records/Variables.h"
 #include "offline_messages/tab/attachments/AttachmentTag.h"
 #include "offline_messages/tab/preview/MessagePreviewPanel.h"
+#include "support/WindowClicks.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -90,7 +91,7 @@ TEST(PreviewPanel, TheContactAndLeadIconsAreDimmedAndInertWithoutTheirRecord)
             EXPECT_TRUE(icon->isVisible()) << sName;
             EXPECT_EQ(icon->isEnabled(), c.bLinked) << sName;
             EXPECT_EQ(icon->toolTip(), QString::fromUtf8(sHint)) << sName;
-            QTest::mouseDClick(icon, Qt::LeftButton);
+            WindowClicks::DoubleClick(icon);
         }
         const QList<bool> vExpected = c.bLinked ? QList<bool>{false, true} : QList<bool>{};
         EXPECT_EQ(vOpened, vExpected) << "linked " << c.bLinked;

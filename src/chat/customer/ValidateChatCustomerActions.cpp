@@ -19,6 +19,7 @@
 #include "core/validate/Validate.h"
 #include "login/agentday/IntegrationHooks.h"
 #include "login/agentday/ModuleHooks.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
 #include "ui/shell/reads/CustomerInfoTexts.h"
@@ -281,10 +282,8 @@ void TValidateChat::ConnectCustomerActions(ChatPositionView &view)
                      [this, nChatPos] { imgChatViewMainIntegratorClick(nChatPos); });
     auto *dial = view.Find<IndexedImage>("imgChatViewInfoPhoneExecute");
     QObject::connect(dial, &IndexedImage::clicked, &view, [this, nChatPos] { imgChatViewInfoPhoneExecuteClick(nChatPos); });
-    new ChatEventHook(view.imgChatViewMainContact, QEvent::MouseButtonDblClick,
-                      [this, nChatPos] { imgChatViewMainContactDblClick(nChatPos); });
-    new ChatEventHook(view.imgChatViewMainLead, QEvent::MouseButtonDblClick,
-                      [this, nChatPos] { imgChatViewMainLeadDblClick(nChatPos); });
+    ClickWatch::OnDoubleClick(view.imgChatViewMainContact, [this, nChatPos] { imgChatViewMainContactDblClick(nChatPos); });
+    ClickWatch::OnDoubleClick(view.imgChatViewMainLead, [this, nChatPos] { imgChatViewMainLeadDblClick(nChatPos); });
     const auto never = [] { return false; };
     Highlight(view.imgChatViewCopyInfo, COPY_IMAGE, COPY_IMAGE_HOT, false,
               [this, nChatPos] { return copyPanel && copyPanel->Position() == nChatPos; });

@@ -1,10 +1,10 @@
 #include "crm/contact_view/ContactViewPointer.h"
 
 #include "core/util/Guard.h"
+#include "platform/ui/controls/ClickWatch.h"
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QMouseEvent>
 #include <QWidget>
 
 namespace {
@@ -26,36 +26,6 @@ protected:
 
 private:
     const QMetaObject *controlType;
-};
-
-// A click on a child that does not take it (a picture, a label) reaches the
-// parent too; with bBareOnly such a click is not the parent's. Qt hands a
-// disabled control's mouse events to its filters all the same, so a greyed
-// control is skipped here.
-class ClickFilter : public ControlFilter
-{
-public:
-    ClickFilter(QWidget *control, std::function<void()> handler, bool bBare)
-        : ControlFilter(control), onClick(std::move(handler)), bBareOnly(bBare)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (Whole(watched) && event->type() == QEvent::MouseButtonRelease) {
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            const auto *control = static_cast<QWidget *>(watched);
-            if (mouse->button() == Qt::LeftButton && control->isEnabled() &&
-                (!bBareOnly || !control->childAt(mouse->position().toPoint())))
-                onClick();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onClick;
-    bool bBareOnly;
 };
 
 // Leaving a field for another control of the window; the focus going to the
@@ -127,14 +97,14 @@ void Handler(const QString &sName, const std::function<void()> &body)
 
 void OnClick(QWidget *control, std::function<void()> onClick)
 {
-    if (control)
-        new ClickFilter(control, std::move(onClick), false);
+    ClickWatch::On(control, std::move(onClick));
 }
 
+// A click on a child that does not take it (a picture, a label) reaches the
+// parent too; it is not the parent's.
 void OnBareClick(QWidget *control, std::function<void()> onClick)
 {
-    if (control)
-        new ClickFilter(control, std::move(onClick), true);
+    ClickWatch::On(control, std::move(onClick), ClickWatch::BareArea);
 }
 
 void OnExit(QWidget *control, const QString &sName, std::function<void()> onExit)

@@ -3,14 +3,13 @@
 #include "crm/CRMLook.h"
 #include "crm/CRMWidgets.h"
 #include "crm/list/SearchHeaderImages.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PlainText.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -62,10 +61,10 @@ ListSearchArea::ListSearchArea(QWidget *parent, const QString &sListWord, const 
     imgSearchCollapsedAction->SetImages(SearchFoldImages());
     imgSearchCollapsedAction->SetImageIndex(1);
     for (QWidget *w : std::initializer_list<QWidget *>{pnlSearchCollapsed, imgSearchCollapsedInfo, lblSearchCollapsedDesc,
-                                                       imgSearchCollapsedAction}) {
+                                                       imgSearchCollapsedAction})
         w->setCursor(Qt::PointingHandCursor);
-        w->installEventFilter(this);
-    }
+    // The images and the caption leave their clicks to the folded bar.
+    ClickWatch::On(pnlSearchCollapsed, [this] { CollapsedActionClick(); });
 
     pnlSearchFields = Named(new QWidget(this), Name("pnl", "ListSearchFields"));
     for (const TSearchField &field : vSearchFields) {
@@ -127,16 +126,6 @@ void ListSearchArea::CollapsedActionClick()
     LayOut();
     if (AfterFold)
         AfterFold();
-}
-
-bool ListSearchArea::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
-        static_cast<QWidget *>(watched)->isEnabled()) {
-        CollapsedActionClick();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void ListSearchArea::resizeEvent(QResizeEvent *event)

@@ -47,7 +47,6 @@ public:
     std::function<void()> AfterFold;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/controls/DateSectionClick.h"
 #include "platform/ui/controls/PlainText.h"
@@ -15,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QGroupBox>
 #include <QPushButton>
@@ -42,16 +42,21 @@ QLabel *NamedLabel(QWidget *parent, const char *sName)
     return label;
 }
 
-void SwitchLabel::mouseReleaseEvent(QMouseEvent *)
+SwitchLabel::SwitchLabel(QWidget *parent) : QLabel(parent)
 {
-    if (clicked && isEnabled())
-        clicked();
+    setTextFormat(Qt::PlainText);
+    ClickWatch::On(this, [this] {
+        if (clicked)
+            clicked();
+    });
 }
 
-void ClickPanel::mouseReleaseEvent(QMouseEvent *event)
+ClickPanel::ClickPanel(QWidget *parent) : QWidget(parent)
 {
-    if (clicked && isEnabled() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        clicked();
+    ClickWatch::On(this, [this] {
+        if (clicked)
+            clicked();
+    });
 }
 
 void SwitchLabel::enterEvent(QEnterEvent *)

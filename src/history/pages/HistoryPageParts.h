@@ -76,12 +76,11 @@ QMap<int, QPixmap> ActionLooks(QStyle::StandardPixmap tIcon, int nFirst);
 class SwitchLabel : public QLabel
 {
 public:
-    explicit SwitchLabel(QWidget *parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+    explicit SwitchLabel(QWidget *parent = nullptr);
     std::function<void()> clicked;
     std::function<void(bool bEnter)> hovered;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 };
@@ -91,11 +90,8 @@ protected:
 class ClickPanel : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    explicit ClickPanel(QWidget *parent = nullptr);
     std::function<void()> clicked;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
 // The active switch in black, the others in light grey.

@@ -1,11 +1,11 @@
 #include "history/pages/SlideInActions.h"
 
 #include "history/pages/HistoryPageParts.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QStyle>
 
@@ -62,7 +62,11 @@ SlideInActions::SlideInActions(QWidget &owner, QWidget &parent, const QString &s
     QPalette look = bar->palette();
     look.setColor(QPalette::Window, QColor(0xE9, 0xE9, 0xEA));
     bar->setPalette(look);
-    bar->installEventFilter(this);
+    // Only a click on the bare bar closes the panels: an image's own click
+    // must not be undone by the bar.
+    ClickWatch::On(
+        bar, [this] { HistoryPageParts::RunHandler(sBarHandler.constData(), [this] { CloseSlideIns(); }); },
+        ClickWatch::BareArea);
     filterImage = ActionImage(*bar, sGeneral + QStringLiteral("Filter"), QStyle::SP_FileDialogDetailedView, FILTER_NORMAL,
                               nLeft);
     searchImage = ActionImage(*bar, sGeneral + QStringLiteral("Search"), QStyle::SP_FileDialogContentsView, SEARCH_NORMAL,
@@ -140,12 +144,7 @@ bool SlideInActions::eventFilter(QObject *watched, QEvent *event)
 {
     const bool bEnter = event->type() == QEvent::Enter;
     const bool bLeave = event->type() == QEvent::Leave;
-    // Only a release on the bare bar closes the panels: an image's own click
-    // must not be undone by the bar.
-    if (watched == bar && event->type() == QEvent::MouseButtonRelease &&
-        !bar->childAt(static_cast<QMouseEvent *>(event)->position().toPoint())) {
-        HistoryPageParts::RunHandler(sBarHandler.constData(), [&] { CloseSlideIns(); });
-    } else if (watched == filterImage && (bEnter || bLeave)) {
+    if (watched == filterImage && (bEnter || bLeave)) {
         const QWidget *filter = filterOfPage();
         if (!Open(filter))
             filterImage->SetImageIndex(bEnter && filter ? FILTER_HOVER : FILTER_NORMAL);

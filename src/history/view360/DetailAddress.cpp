@@ -19,36 +19,26 @@ QUrl ToOpen(const QString &sValue)
 } // namespace DetailAddress
 
 #include "platform/ui/browser/DesktopOpener.h"
+#include "platform/ui/controls/ClickWatch.h"
 
-#include <QEvent>
 #include <QLineEdit>
-
-namespace {
-
-class OpenOnPress : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress) {
-            const QUrl url = watched->property("sAddress").toUrl();
-            if (!url.isEmpty())
-                DesktopOpener::Open(url);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
 
 namespace DetailAddress {
 
 void OpenOnClick(QLineEdit &edit)
 {
-    static OpenOnPress *filter = new OpenOnPress;
-    edit.installEventFilter(filter);
+    if (edit.property("bOpensOnClick").toBool())
+        return;
+    edit.setProperty("bOpensOnClick", true);
+    // The field keeps its own pointer handling: its text can still be selected.
+    ClickWatch::On(
+        &edit,
+        [&edit] {
+            const QUrl url = edit.property("sAddress").toUrl();
+            if (!url.isEmpty())
+                DesktopOpener::Open(url);
+        },
+        ClickWatch::LeaveEvents);
 }
 
 } // namespace DetailAddress

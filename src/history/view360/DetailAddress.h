@@ -17,7 +17,7 @@ class QLineEdit;
 
 namespace DetailAddress {
 
-// A press on the field opens the address it was last given (its "sAddress"
+// A click on the field opens the address it was last given (its "sAddress"
 // property) when it holds one.
 void OpenOnClick(QLineEdit &edit);
 

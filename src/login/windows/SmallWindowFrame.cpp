@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "login/windows/SmallWindowLook.h"
+#include "platform/ui/controls/ClickWatch.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -26,9 +27,11 @@ void SmallWindowFrame::DragFrom(const QList<QWidget *> &controls)
 
 void SmallWindowFrame::Button(QWidget *control, std::function<void(bool)> hover, std::function<void()> click)
 {
-    buttons.append({control, std::move(hover), std::move(click)});
+    buttons.append({control, std::move(hover)});
     control->setCursor(Qt::PointingHandCursor);
     control->installEventFilter(this);
+    // The button keeps its presses: the window must not start a drag.
+    ClickWatch::On(control, std::move(click));
 }
 
 bool SmallWindowFrame::eventFilter(QObject *watched, QEvent *event)
@@ -66,26 +69,8 @@ bool SmallWindowFrame::ButtonEvent(const TButton &button, QEvent *event)
 {
     if (!button.control->isEnabled())
         return false;
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::Leave:
-        if (button.hover)
-            button.hover(event->type() == QEvent::Enter);
-        break;
-    case QEvent::MouseButtonPress:
-        // The button acts on the release; the window must not start a drag.
-        return static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && button.control->rect().contains(mouse->position().toPoint()) &&
-            button.click) {
-            button.click();
-            return true;
-        }
-        break;
-    }
-    default: break;
-    }
+    if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave) && button.hover)
+        button.hover(event->type() == QEvent::Enter);
     return false;
 }
 

@@ -22,9 +22,8 @@ public:
 
     // A press of the left button on one of these starts a drag.
     void DragFrom(const QList<QWidget *> &controls);
-    // A control that acts when clicked: hover runs on mouse enter (true) and
-    // leave (false), click on a left-button release inside it; neither while
-    // the control is disabled.
+    // A control that acts when clicked (ClickWatch): hover runs on mouse enter
+    // (true) and leave (false); neither while the control is disabled.
     void Button(QWidget *control, std::function<void(bool bHover)> hover, std::function<void()> click);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,7 +32,6 @@ private:
     struct TButton {
         QWidget *control;
         std::function<void(bool)> hover;
-        std::function<void()> click;
     };
 
     bool ButtonEvent(const TButton &button, QEvent *event);

@@ -1,5 +1,6 @@
 #include "telephony/customer/CustomerHistoryTimelinePage.h"
 
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/ServiceTimeline.h"
 #include "platform/ui/controls/PlainText.h"
 
@@ -123,7 +124,7 @@ CustomerHistoryTimelinePage::TSection CustomerHistoryTimelinePage::AddSection(QL
     };
     connect(section.arrow, &QToolButton::clicked, this, click);
     // The info image and the caption pass their clicks on to the bar.
-    section.bar->installEventFilter(this);
+    ClickWatch::On(section.bar, click);
     return section;
 }
 
@@ -154,12 +155,6 @@ void CustomerHistoryTimelinePage::EnableSections(bool bEnabled)
 
 bool CustomerHistoryTimelinePage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == timelineSection.bar)
-            imgTelephonyCustomerInfoHistoryTimelineCollapsedActionClick();
-        else if (watched == dataSection.bar)
-            imgTelephonyCustomerInfoHistoryDataCollapsedActionClick();
-    }
     // The values run to the panel's right edge, however wide the window is.
     if (watched == details && event->type() == QEvent::Resize)
         for (QLineEdit *box : details->findChildren<QLineEdit *>())

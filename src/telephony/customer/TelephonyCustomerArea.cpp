@@ -7,12 +7,13 @@
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
 #include "ui/shell/navigation/BrowserDetach.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/PlainText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -25,33 +26,24 @@ namespace {
 
 constexpr int nCustomerSideBarWidth = 50;
 
-// What a label of the browser bar does on a left click and as the pointer
-// comes over it and leaves it.
-struct TLabelActions {
-    std::function<void()> onClick;
-    std::function<void(bool bOver)> onHover;
-};
-
-class BrowserLabelEvents : public QObject
+// The look of a label of the browser bar as the pointer comes over it and leaves it.
+class BrowserLabelHover : public QObject
 {
 public:
-    BrowserLabelEvents(QObject *parent, TLabelActions labelActions) : QObject(parent), actions(std::move(labelActions))
+    BrowserLabelHover(QObject *parent, std::function<void(bool bOver)> hover) : QObject(parent), onHover(std::move(hover))
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-            actions.onClick();
-        else if ((event->type() == QEvent::Enter || event->type() == QEvent::Leave) && actions.onHover)
-            actions.onHover(event->type() == QEvent::Enter);
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            onHover(event->type() == QEvent::Enter);
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    TLabelActions actions;
+    std::function<void(bool bOver)> onHover;
 };
 
 // The detach picture drawn dark, for the pointer over it.
@@ -92,7 +84,8 @@ QWidget *BuildBrowserPage(QWidget *parent)
     column->addWidget(browser, 1);
     // The page's browser moves to a window of its own and back.
     const auto handle = [](QLabel *label, std::function<void()> onClick, std::function<void(bool)> onHover) {
-        label->installEventFilter(new BrowserLabelEvents(label, {std::move(onClick), std::move(onHover)}));
+        ClickWatch::On(label, std::move(onClick));
+        label->installEventFilter(new BrowserLabelHover(label, std::move(onHover)));
     };
     const auto detachHover = [extend](bool bOver) { extend->setPixmap(bOver ? DetachPictureLit() : DetachPicture()); };
     const auto restoreHover = [restore](bool bOver) { ShowRestoreLabelHover(*restore, bOver); };

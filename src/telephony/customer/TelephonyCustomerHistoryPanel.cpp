@@ -24,6 +24,7 @@
 #include "ui/shell/reads/HistoryDetailField.h"
 #include "ui/texts/TypeScale.h"
 #include "ui/texts/WindowTextApplier.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/controls/DateSectionClick.h"
 #include "platform/ui/controls/PlainText.h"
@@ -178,7 +179,7 @@ QWidget *TelephonyCustomerHistoryPanel::BuildSearch()
     line->setFixedHeight(2);
     line->setStyleSheet(QStringLiteral("background:#E7742A;"));
     column->addWidget(line);
-    searchBar->installEventFilter(this);
+    ClickWatch::On(searchBar, [this] { imgTelephonyCustomerInfoHistorySearchCollapsedActionClick(); });
     connect(searchArrow, &QToolButton::clicked, this,
             &TelephonyCustomerHistoryPanel::imgTelephonyCustomerInfoHistorySearchCollapsedActionClick);
     auto *fields = searchFields = new QWidget(search);
@@ -421,8 +422,6 @@ bool TelephonyCustomerHistoryPanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == scroll->viewport() && event->type() == QEvent::Resize)
         FitViews();
-    if (watched == searchBar && event->type() == QEvent::MouseButtonRelease)
-        imgTelephonyCustomerInfoHistorySearchCollapsedActionClick();
     // A click on a list closes the panels opened over the tab.
     if (event->type() == QEvent::MouseButtonPress && qobject_cast<QTableWidget *>(watched->parent()))
         if (TelephonyTab *tab = CurrentTelephonyTab(); tab && tab->CallPanels())

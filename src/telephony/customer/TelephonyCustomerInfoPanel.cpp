@@ -15,6 +15,7 @@
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/customer/TelephonyCustomerTexts.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/PlainText.h"
 #include "platform/ui/controls/TabBaseLine.h"
 
@@ -129,6 +130,7 @@ QWidget *TelephonyCustomerInfoPanel::BuildHeader()
         label->setCursor(Qt::PointingHandCursor);
         label->setStyleSheet(sPageCaptionSheet);
         label->installEventFilter(this);
+        ClickWatch::On(label, [this, caption = label] { ShowSubPage(caption == lblTelephonyCustomerInfoCustom); });
         line = new QWidget(box);
         line->setObjectName(QString::fromLatin1(sLine));
         line->setFixedHeight(3);
@@ -179,9 +181,9 @@ QWidget *TelephonyCustomerInfoPanel::BuildHeader()
     separator->setFrameShape(QFrame::VLine);
     iconRow->addWidget(separator);
     imgTelephonyCustomerInfoContact = icon("imgTelephonyCustomerInfoContact", QStyle::SP_DirHomeIcon);
-    imgTelephonyCustomerInfoContact->installEventFilter(this);
+    ClickWatch::OnDoubleClick(imgTelephonyCustomerInfoContact, [this] { imgTelephonyCustomerInfoContactDblClick(); });
     imgTelephonyCustomerInfoLead = icon("imgTelephonyCustomerInfoLead", QStyle::SP_FileDialogInfoView);
-    imgTelephonyCustomerInfoLead->installEventFilter(this);
+    ClickWatch::OnDoubleClick(imgTelephonyCustomerInfoLead, [this] { imgTelephonyCustomerInfoLeadDblClick(); });
     imgTelephonyCustomerInfoIntegrator = icon("imgTelephonyCustomerInfoIntegrator", QStyle::SP_BrowserReload);
     // A disabled button sends no click: the manual moment runs only while offered.
     connect(imgTelephonyCustomerInfoIntegrator, &QToolButton::clicked, this, [] { CallIntegrations::RunManual(); });
@@ -246,8 +248,11 @@ QWidget *TelephonyCustomerInfoPanel::BuildMainPage()
     QLineEdit *order = AddField(page, "lblTelephonyCustomerInfoOrder", "txtTelephonyCustomerInfoOrder", QStringLiteral("Pedido"), nRow++, 0, 3);
     QLineEdit *external = AddField(page, "lblTelephonyCustomerInfoExternalCod", "txtTelephonyCustomerInfoExternalCod",
                                    QStringLiteral("Cód. Externo"), nRow++, 0, 3);
-    for (QLineEdit *edit : {phone, document, order, external})
+    // A double click copies a value; the field keeps its own pointer handling.
+    for (QLineEdit *edit : {phone, document, order, external}) {
         edit->installEventFilter(this);
+        ClickWatch::OnDoubleClick(edit, [this, edit] { CopyValue(edit); }, {}, ClickWatch::LeaveEvents);
+    }
     // The document takes digits only while typed; its mask comes back when the pointer leaves.
     document->setValidator(nullptr);
 
@@ -395,6 +400,7 @@ void TelephonyCustomerInfoPanel::BuildCustomFields(const std::vector<CustomerFie
         if (bLink) {
             edit->installEventFilter(this);
             edit->setMouseTracking(true);
+            ClickWatch::On(edit, [this, edit] { OpenLink(edit); }, ClickWatch::LeaveEvents);
         }
         edit->show();
         vCustomLabels.emplace_back(label);
@@ -565,22 +571,10 @@ bool TelephonyCustomerInfoPanel::eventFilter(QObject *watched, QEvent *event)
             ResizeCustomerInfo();
         return false;
     }
-    if (watched == imgTelephonyCustomerInfoContact) {
-        if (event->type() == QEvent::MouseButtonDblClick && imgTelephonyCustomerInfoContact->isEnabled())
-            imgTelephonyCustomerInfoContactDblClick();
-        return false;
-    }
-    if (watched == imgTelephonyCustomerInfoLead) {
-        if (event->type() == QEvent::MouseButtonDblClick && imgTelephonyCustomerInfoLead->isEnabled())
-            imgTelephonyCustomerInfoLeadDblClick();
-        return false;
-    }
     if (watched == lblTelephonyCustomerInfoMain || watched == lblTelephonyCustomerInfoCustom) {
         const bool bCustom = watched == lblTelephonyCustomerInfoCustom;
-        if (event->type() == QEvent::MouseButtonRelease)
-            ShowSubPage(bCustom);
         // The label under the pointer looks chosen; leaving it shows the chosen one again.
-        else if (event->type() == QEvent::Enter && static_cast<QWidget *>(watched)->isEnabled())
+        if (event->type() == QEvent::Enter && static_cast<QWidget *>(watched)->isEnabled())
             PaintTab(static_cast<QLabel *>(watched),
                      bCustom ? pnlTelephonyCustomerInfoMainLineCustom : pnlTelephonyCustomerInfoMainLineMain, true);
         else if (event->type() == QEvent::Leave)
@@ -590,10 +584,6 @@ bool TelephonyCustomerInfoPanel::eventFilter(QObject *watched, QEvent *event)
     auto *edit = qobject_cast<QLineEdit *>(watched);
     if (!edit)
         return false;
-    if (event->type() == QEvent::MouseButtonDblClick && edit->parent() != pnlCustomFields) {
-        CopyValue(edit);
-        return false;
-    }
     if (edit->objectName() == u"txtTelephonyCustomerInfoDocument") {
         if (event->type() == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
@@ -610,12 +600,18 @@ bool TelephonyCustomerInfoPanel::eventFilter(QObject *watched, QEvent *event)
     const int n = edit->property("Tag").toInt();
     if (edit->parent() != pnlCustomFields || !edit->isEnabled() || !CustomHasLink(n))
         return false;
-    const QString sAddress = CustomerFields::WebAddress(edit->text());
     if (event->type() == QEvent::MouseMove)
-        edit->setCursor(sAddress.isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
-    if (event->type() == QEvent::MouseButtonPress && !sAddress.isEmpty())
-        DesktopOpener::Open(QUrl(sAddress, QUrl::StrictMode));
+        edit->setCursor(CustomerFields::WebAddress(edit->text()).isEmpty() ? Qt::IBeamCursor : Qt::PointingHandCursor);
     return false;
+}
+
+void TelephonyCustomerInfoPanel::OpenLink(const QLineEdit *edit)
+{
+    if (!CustomHasLink(edit->property("Tag").toInt()))
+        return;
+    const QString sAddress = CustomerFields::WebAddress(edit->text());
+    if (!sAddress.isEmpty())
+        DesktopOpener::Open(QUrl(sAddress, QUrl::StrictMode));
 }
 
 TelephonyCustomerInfoPanel *CurrentCustomerInfoPanel()

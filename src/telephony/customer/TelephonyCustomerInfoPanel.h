@@ -89,6 +89,8 @@ private:
     void PlaceMainButtons(const QWidget &mainPage, QGridLayout &grid);
     // Copies the field's text without "-", "_" and "." to the clipboard.
     void CopyValue(QLineEdit *edit);
+    // A custom field's link opened by a click.
+    void OpenLink(const QLineEdit *edit);
 
     // Outgoing, preview, incoming and dialer; checked while lit.
     std::array<QToolButton *, 4> vCallTypes{};

@@ -10,6 +10,7 @@
 #include "core/validate/Validate.h"
 #include "login/windows/SmallWindowLook.h"
 #include "platform/ui/browser/DesktopOpener.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 #include "telephony/settings/ConfigurationTexts.h"
@@ -150,6 +151,8 @@ QWidget *TfrmConfiguration::AddPage(const char *sTab, const char *sButton, int n
     for (QObject *part : {static_cast<QObject *>(button), static_cast<QObject *>(image),
                           static_cast<QObject *>(label)})
         part->installEventFilter(this);
+    // The button keeps its presses: they would start dragging the window.
+    ClickWatch::On(button, [this, button] { SwallowErrors("PageClick", [&] { ShowPage(button->objectName()); }); });
 
     auto *tab = new QWidget(pgcConfiguration);
     tab->setObjectName(QString::fromLatin1(sTab));
@@ -258,22 +261,6 @@ QWidget *TfrmConfiguration::PageButtonOf(QObject *watched) const
 bool TfrmConfiguration::eventFilter(QObject *watched, QEvent *event)
 {
     if (QWidget *button = PageButtonOf(watched)) {
-        // A page button's press and release stay with it: the press would
-        // start dragging the window, and the release of its picture or
-        // caption would reach the button a second time.
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-            return true;
-        if (event->type() == QEvent::MouseButtonRelease) {
-            // A click is the left button let go over the button: a press slid off it, or
-            // another button, shows nothing.
-            const auto *mouse = static_cast<QMouseEvent *>(event);
-            const auto *target = static_cast<QWidget *>(watched);
-            const QPoint at = target == button ? mouse->position().toPoint()
-                                               : target->mapTo(button, mouse->position().toPoint());
-            if (mouse->button() == Qt::LeftButton && button->rect().contains(at))
-                SwallowErrors("PageClick", [&] { ShowPage(button->objectName()); });
-            return true;
-        }
         if (event->type() == QEvent::Enter)
             SwallowErrors("PageMouseEnter", [&] { PaintButtons(button); });
         else if (event->type() == QEvent::Leave)

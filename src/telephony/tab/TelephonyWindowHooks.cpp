@@ -1,5 +1,6 @@
 #include "telephony/tab/TelephonyWindowHooks.h"
 
+#include "platform/ui/controls/ClickWatch.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/tab/PageHandlerGuard.h"
 #include "telephony/tab/TelephonyCallPanels.h"
@@ -9,8 +10,6 @@
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 
 #include <QAbstractButton>
-#include <QEvent>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QStackedWidget>
 
@@ -19,26 +18,6 @@ namespace {
 // The side-bar images of the call's customer pages, by the handler the keyboard asks for.
 constexpr const char *vCustomerPageImages[] = {"imgTelephonyCustomerInfo", "imgTelephonyCustomerInfoHistory",
                                                "imgTelephonyCustomerInfoBrowser"};
-
-// A click on the bare action bar closes the panels opened over the tab, as
-// Esc does. The buttons' own clicks reach the bar too, and are left to them.
-class ActionBarClick : public QObject
-{
-public:
-    ActionBarClick(QWidget *bar, DynamicPanelClosers &closers) : QObject(bar), bar(bar), closers(closers) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            !bar->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
-            PageHandlerGuard("pnlTelephonyActionsClick", [this] { closers.CloseTelephonyDynamicPanels(); });
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget *bar;
-    DynamicPanelClosers &closers;
-};
 
 } // namespace
 
@@ -90,6 +69,10 @@ void RegisterTelephonyPanelClosers(DynamicPanelClosers &closers, TelephonyTab &t
     closers.Register(DynamicPanelClosers::TTab::Telephony, [panels](bool) {
         return panels ? panels->SlideIns() : std::vector<TSlideInPanel>{};
     });
-    if (QWidget *bar = tab.findChild<QWidget *>(QStringLiteral("pnlTelephonyActions")))
-        bar->installEventFilter(new ActionBarClick(bar, closers));
+    // A click on the bare action bar closes the panels opened over the tab, as
+    // Esc does. The buttons' own clicks are left to them.
+    ClickWatch::On(
+        tab.findChild<QWidget *>(QStringLiteral("pnlTelephonyActions")),
+        [&closers] { PageHandlerGuard("pnlTelephonyActionsClick", [&closers] { closers.CloseTelephonyDynamicPanels(); }); },
+        ClickWatch::BareArea);
 }

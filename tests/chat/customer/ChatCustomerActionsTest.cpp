@@ -5,6 +5,7 @@
 #include "platform/ui/browser/DesktopOpener.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/look/SkinManager.h"
+#include "support/WindowClicks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -150,8 +151,8 @@ TEST_F(ChatCustomerActionsTest, TheCopyPanelsButtonsShowTheirCaptionsWholeInEach
 
 TEST_F(ChatCustomerActionsTest, TheContactAndTheLeadOpenByTheChatsOwnIdsOrTellWhy)
 {
-    QTest::mouseDClick(View().imgChatViewMainContact, Qt::LeftButton);
-    QTest::mouseDClick(View().imgChatViewMainLead, Qt::LeftButton);
+    WindowClicks::DoubleClick(View().imgChatViewMainContact);
+    WindowClicks::DoubleClick(View().imgChatViewMainLead);
     EXPECT_EQ(asked, (QStringList{"contact 812", "open contact 812", "lead 57"}));
     EXPECT_EQ(TrayCodes(), QStringList{QStringLiteral("9027")});
 
@@ -161,8 +162,8 @@ TEST_F(ChatCustomerActionsTest, TheContactAndTheLeadOpenByTheChatsOwnIdsOrTellWh
     Position().sContactID = QStringLiteral("812 or 1=1");
     Position().sLeadID = QStringLiteral("-5");
     View().imgChatViewMainContact->setToolTip(QStringLiteral("Mensagem com Contato (813)"));
-    QTest::mouseDClick(View().imgChatViewMainContact, Qt::LeftButton);
-    QTest::mouseDClick(View().imgChatViewMainLead, Qt::LeftButton);
+    WindowClicks::DoubleClick(View().imgChatViewMainContact);
+    WindowClicks::DoubleClick(View().imgChatViewMainLead);
     EXPECT_TRUE(asked.isEmpty()) << asked.join(u',').toStdString();
     EXPECT_EQ(TrayCodes(), (QStringList{"9020", "9026"}));
 }

@@ -4,6 +4,7 @@
 #include "crm/contact_view/rows/ContactViewMasks.h"
 #include "crm/contact_view/rows/ContactViewRowEdit.h"
 #include "platform/ui/look/IndexedImage.h"
+#include "support/WindowClicks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -245,6 +246,34 @@ TEST_F(ContactEditInputTest, PhonesAreAddedUpToTenAndTheSheetBelowMovesWithThem)
     ClearModified();
     QTest::keyClicks(c.vPhones[9].txtValue, QStringLiteral("11"));
     EXPECT_TRUE(Modified());
+}
+
+// The row links act once per whole click the agent gives them: a press slid
+// off "- Remover" removes nothing; a double click removes one row, though its
+// second press lands on the next row's link, moved up into its place; a
+// disabled view's links do nothing.
+TEST_F(ContactEditInputTest, ARowLinkActsOncePerWholeClickOnIt)
+{
+    TContactsViewDynamic &c = OpenPerson();
+    QLabel *remove = c.vPhones[0].lnkDel;
+    ASSERT_TRUE(remove && remove->isVisible());
+    WindowClicks::ScrollIntoView(remove);
+    const QRect place = remove->geometry();
+
+    WindowClicks::SlideOff(remove, WindowClicks::InWindow(remove, QPoint(place.width() / 2, -15)));
+    EXPECT_EQ(PhoneCount(c), 3);
+    EXPECT_FALSE(Modified());
+
+    WindowClicks::DoubleClick(remove);
+    ASSERT_EQ(PhoneCount(c), 2);
+    EXPECT_EQ(c.vPhones[0].sIDFromDB, QStringLiteral("101"));
+    ASSERT_TRUE(c.vPhones[0].lnkDel);
+    EXPECT_EQ(c.vPhones[0].lnkDel->geometry(), place);
+
+    c.pnlContactsContactsViewControl->setEnabled(false);
+    WindowClicks::Click(c.vPhones[0].lnkDel);
+    WindowClicks::Click(c.lnkContactsContactsViewMainPhoneAdd);
+    EXPECT_EQ(PhoneCount(c), 2);
 }
 
 TEST_F(ContactEditInputTest, RemovingARowMovesTheRowsBelowUpAndListsOnlyStoredIds)

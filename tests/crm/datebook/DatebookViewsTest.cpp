@@ -13,10 +13,13 @@
 #include "crm/datebook/list/DatebookShares.h"
 #include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/tab/DatebookTabHandlers.h"
+#include "crm/datebook/views/AppointmentViewRecord.h"
+#include "crm/datebook/views/DatebookEdit.h"
 #include "crm/datebook/views/DatebookViews.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
+#include "support/WindowClicks.h"
 #include "ui/shell/layout/WindowLayout.h"
 #include "ui/shell/window/frmPrincipal.h"
 #include "ui/shell/timers/WorkingDayClock.h"
@@ -33,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -350,6 +354,42 @@ TEST_F(DatebookTabTest, SecondStepBuildsTheThreeViewsAndCounters)
     // The shared agenda's private appointment shows no subject.
     for (QLabel *panel : Named<QLabel>(QStringLiteral("pnlDatebookListSchedOpen_4")))
         EXPECT_TRUE(panel->text().contains(QStringLiteral("Privado"))) << panel->text().toStdString();
+}
+
+// An entry drawn from one read opens its own appointment. While a read keeps
+// the tab waiting, the list may already hold the new read's rows in another
+// order under the entries still shown: a double click then opens nothing, and
+// an entry is found in the list by its appointment's id, not by the row number
+// it was drawn from.
+TEST_F(DatebookTabTest, AnEntryOpensItsOwnAppointmentAndNothingWhileTheTabWaitsForARead)
+{
+    Standard();
+    ReadDone();
+    DatebookTabHandlers::ViewClick(CRM_DATEBOOK_LIST_DAY);
+    QLabel *meeting = nullptr;
+    for (QLabel *entry : Named<QLabel>(QStringLiteral("pnlDatebookListSchedOpen_1")))
+        if (entry->isVisible())
+            meeting = entry;
+    ASSERT_NE(meeting, nullptr);
+    const auto opened = [] {
+        QStringList vIds;
+        for (int nSlot = 0; nSlot < nDatebookViewSlots; ++nSlot)
+            if (DatebookEdit::SlotUsed(nSlot))
+                vIds.append(MyDatebookViewSchedDynamic[static_cast<std::size_t>(nSlot)].sSchedID);
+        return vIds;
+    };
+
+    // The read's first step: the tab waits; the read's rows come in another order.
+    tab->setEnabled(false);
+    std::reverse(vRows.begin(), vRows.end());
+    Fill();
+    WindowClicks::DoubleClick(meeting);
+    EXPECT_TRUE(opened().isEmpty());
+
+    tab->setEnabled(true);
+    WindowClicks::DoubleClick(meeting);
+    EXPECT_EQ(opened(), QStringList{QStringLiteral("101")});
+    DatebookEdit::CloseAll();
 }
 
 // A click on each view image names its view in the tab's title, in every language.

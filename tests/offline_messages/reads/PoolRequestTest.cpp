@@ -12,6 +12,7 @@
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/tab/pictures/ActionPictures.h"
 #include "offline_messages/tab/OfflineMessageTab.h"
+#include "support/WindowClicks.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -355,7 +356,7 @@ TEST_F(DeleteMessage, TheContactIconsOpenTheirMessagesContactThoughAReadStoredIt
             const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
             info.vMessagesListIn[0][MessageRow::cliente_cod] = QStringLiteral("0000000077");
         }
-        QTest::mouseDClick(icon, Qt::LeftButton);
+        WindowClicks::DoubleClick(icon);
         EXPECT_EQ(vOpened, QStringList{QStringLiteral("0000000042")});
     }
 }

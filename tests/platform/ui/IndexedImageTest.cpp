@@ -1,6 +1,9 @@
 #include "platform/ui/look/IndexedImage.h"
 
+#include "support/WindowClicks.h"
+
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,6 +59,42 @@ TEST(IndexedImageTest, AnImageFreedByItsOwnClickEndsTheRelease)
     QTest::mouseClick(image, Qt::LeftButton);
     EXPECT_TRUE(bar.findChildren<IndexedImage *>().isEmpty());
     EXPECT_EQ(bar.nReleases, 0);
+}
+
+// An agent's double click on a page arrow turns one page, on a filter
+// switches it once; when the first click shows another page, the image
+// standing there under the pointer takes nothing.
+TEST(IndexedImageTest, ADoubleClickIsOneClickAndThePageItOpensTakesNone)
+{
+    QStackedWidget pages;
+    pages.resize(200, 100);
+    auto *list = new QWidget;
+    auto *view = new QWidget;
+    pages.addWidget(list);
+    pages.addWidget(view);
+    auto *arrow = new IndexedImage(list);
+    arrow->setGeometry(10, 10, 40, 40);
+    auto *cancel = new IndexedImage(view);
+    cancel->setGeometry(10, 10, 40, 40);
+    auto *filter = new IndexedImage(list);
+    filter->setGeometry(100, 10, 40, 40);
+    int nPages = 0;
+    int nFilterClicks = 0;
+    QObject::connect(arrow, &IndexedImage::clicked, [&] { ++nPages; });
+    QObject::connect(filter, &IndexedImage::clicked, [&] { ++nFilterClicks; });
+    QObject::connect(cancel, &IndexedImage::clicked, [&] { pages.setCurrentWidget(list); });
+    pages.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pages));
+
+    WindowClicks::DoubleClick(arrow);
+    WindowClicks::DoubleClick(filter);
+    EXPECT_EQ(nPages, 1);
+    EXPECT_EQ(nFilterClicks, 1);
+
+    pages.setCurrentWidget(view);
+    WindowClicks::DoubleClick(cancel);
+    EXPECT_EQ(pages.currentWidget(), list);
+    EXPECT_EQ(nPages, 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "login/agentday/ModuleHooks.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
+#include "support/WindowClicks.h"
 
 #include <QTest>
 #include <QToolButton>
@@ -49,7 +50,7 @@ protected:
 
     void DoubleClickLeadIcon()
     {
-        QTest::mouseDClick(Control<QToolButton>("imgTelephonyCustomerInfoLead"), Qt::LeftButton);
+        WindowClicks::DoubleClick(Control<QToolButton>("imgTelephonyCustomerInfoLead"));
     }
 
     QStringList phoneReads;

@@ -9,6 +9,7 @@
 #include "telephony/host/Vax.h"
 #include "telephony/settings/ConfigurationValues.h"
 #include "telephony/settings/frmConfiguration.h"
+#include "support/WindowClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -333,6 +334,18 @@ TEST_F(ConfigurationDialogTest, APageButtonLetGoElsewhereOrClickedWithAnotherBut
     EXPECT_EQ(ShownPage(), QStringLiteral("tabDevices"));
     QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
     EXPECT_EQ(ShownPage(), QStringLiteral("tabCodecs"));
+}
+
+// A press slid off a page button, onto another, shows neither page.
+TEST_F(ConfigurationDialogTest, APressSlidOffAPageButtonShowsNoPage)
+{
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.ShowPage(QStringLiteral("pnlCmdDevices"));
+    const QString sShown = ShownPage();
+    WindowClicks::SlideOff(Control(QStringLiteral("pnlCmdCodecs")),
+                           WindowClicks::InWindow(Control(QStringLiteral("pnlCmdGeneral"))));
+    EXPECT_EQ(ShownPage(), sShown);
 }
 
 TEST_F(ConfigurationDialogTest, EachCodecCaptionStandsRightAboveItsList)

@@ -1,5 +1,6 @@
 #include "platform/ui/browser/EmbeddedBrowser.h"
 #include "ui/shell/navigation/BrowserDetach.h"
+#include "support/WindowClicks.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -93,7 +94,12 @@ TEST(BrowserDetachTest, BrowsersMoveIntoTheWindowAndBack)
     EXPECT_EQ(chat.browser->parentWidget(), window.pnlMainBrowser);
     EXPECT_TRUE(window.isVisible());
 
-    QTest::mouseClick(window.imgBrowserRestore, Qt::LeftButton);
+    // Only a whole left click restores: not another button, nor a press slid off.
+    WindowClicks::Click(window.imgBrowserRestore, {}, Qt::RightButton);
+    WindowClicks::SlideOff(window.imgBrowserRestore, WindowClicks::InWindow(window.txtBrowser));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(chat.browser->parentWidget(), window.pnlMainBrowser);
+    WindowClicks::Click(window.imgBrowserRestore);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(chat.browser->parentWidget(), chat.area);
     EXPECT_EQ(chat.browser->geometry(), chat.area->rect());

@@ -9,6 +9,7 @@
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/MainWindowWorkingDayParts.h"
 #include "ui/shell/window/frmPrincipal.h"
+#include "support/WindowClicks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -196,7 +197,12 @@ TEST_F(ModuleNavigationTest, GoBackWalksTheTrailAndDisablesAtItsStart)
     EXPECT_TRUE(GoBack()->isEnabled());
     EXPECT_EQ(GoBack()->toolTip(), QStringLiteral("Voltar para o Módulo de Chat"));
 
-    QTest::mouseClick(GoBack(), Qt::LeftButton);
+    // A press slid off goes nowhere; a double click goes back one step.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    WindowClicks::SlideOff(GoBack(), WindowClicks::InWindow(GoBack(), QPoint(GoBack()->width() / 2, GoBack()->height() + 20)));
+    EXPECT_EQ(ShownPage(), QStringLiteral("tabFaq"));
+    WindowClicks::DoubleClick(GoBack());
     EXPECT_EQ(ShownPage(), QStringLiteral("tabChat"));
     EXPECT_EQ(Tags(), QStringLiteral("0100000"));
     EXPECT_EQ(GoBack()->toolTip(), QStringLiteral("Voltar para o Módulo de Telefonia"));

@@ -3,6 +3,7 @@
 #include "chat/view/pages/ChatPageColours.h"
 #include "chat/view/pages/ChatViewControls.h"
 #include "core/records/TextTriple.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/look/GlyphPicture.h"
 #include "platform/ui/look/IndexedImage.h"
@@ -129,6 +130,7 @@ ChatPageMenu::ChatPageMenu(QWidget *parent, PageControl *pageControl, const QStr
         entry->setObjectName(QString::fromLatin1(sName) + sSuffix);
         entry->setCursor(Qt::PointingHandCursor);
         entry->installEventFilter(this);
+        ClickWatch::On(entry, [this, n = static_cast<int>(vEntries.size())] { Select(n); });
         vEntries.push_back(entry);
         vLines.push_back(ColourPanel(this, MenuLineColour()));
     }
@@ -183,9 +185,7 @@ bool ChatPageMenu::eventFilter(QObject *watched, QEvent *event)
     for (std::size_t n = 0; n < vEntries.size(); ++n) {
         if (watched != vEntries[n])
             continue;
-        if (event->type() == QEvent::MouseButtonRelease && vEntries[n]->isEnabled())
-            Select(static_cast<int>(n));
-        else if (event->type() == QEvent::Enter)
+        if (event->type() == QEvent::Enter)
             Mark(static_cast<int>(n));
         else if (event->type() == QEvent::Leave)
             Mark(-1);
@@ -303,6 +303,12 @@ QWidget *ChatHistoryPage::Section(QWidget *parent, const char *sHeading, const c
     arrow->adjustSize();
     // A click anywhere on the heading reaches it; the arrow keeps to its right end.
     heading->installEventFilter(this);
+    ClickWatch::On(heading, [this, bTimeline] {
+        if (bTimeline)
+            imgChatViewInfoHistoryTimelineCollapsedActionClick();
+        else
+            imgChatViewInfoHistoryDataCollapsedActionClick();
+    });
     return heading;
 }
 
@@ -470,12 +476,6 @@ bool ChatHistoryPage::eventFilter(QObject *watched, QEvent *event)
             bTimelineHeading ? imgChatViewInfoHistoryTimelineCollapsedAction : imgChatViewInfoHistoryDataCollapsedAction;
         if (event->type() == QEvent::Resize && arrow)
             arrow->move(static_cast<QWidget *>(watched)->width() - arrow->width() - 10, 4);
-        if (event->type() == QEvent::MouseButtonRelease && arrow) {
-            if (bTimelineHeading)
-                imgChatViewInfoHistoryTimelineCollapsedActionClick();
-            else
-                imgChatViewInfoHistoryDataCollapsedActionClick();
-        }
     }
     if (watched == controls.scroll && event->type() == QEvent::Resize)
         FitTimelineToBox();

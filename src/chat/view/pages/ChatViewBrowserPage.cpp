@@ -6,6 +6,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/ui/browser/EmbeddedBrowser.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 #include "ui/texts/LayoutRules.h"
@@ -58,7 +59,7 @@ void ChatPositionView::BuildBrowserPage()
     lblChatViewBrowserRestore->setCursor(Qt::PointingHandCursor);
     lblChatViewBrowserRestore->hide();
     pnlChatViewMainBrowser->installEventFilter(this);
-    lblChatViewBrowserRestore->installEventFilter(this);
+    ClickWatch::On(lblChatViewBrowserRestore, [] { frmExtendedBrowser().imgBrowserRestoreClick(); });
 
     connect(imgChatViewBrowserExtended, &IndexedImage::clicked, this, [this] { imgChatViewBrowserExtendedClick(); });
 }
@@ -81,10 +82,6 @@ bool ChatPositionView::BrowserPageEvent(QObject *watched, QEvent *event)
 {
     if (watched == pnlChatViewMainBrowser && event->type() == QEvent::Resize)
         CentreRestoreLabel();
-    if (watched == lblChatViewBrowserRestore && event->type() == QEvent::MouseButtonRelease) {
-        frmExtendedBrowser().imgBrowserRestoreClick();
-        return true;
-    }
     return false;
 }
 

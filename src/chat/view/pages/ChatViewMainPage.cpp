@@ -6,6 +6,7 @@
 #include "chat/view/pages/ChatViewControls.h"
 #include "chat/view/tab/ChatEventHook.h"
 #include "chat/view/tab/ChatViewImages.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/ClosedListKeys.h"
 #include "platform/ui/controls/PageControl.h"
@@ -86,6 +87,7 @@ QWidget *ChatPositionView::BuildMainMenu()
         vMenuEntries[n] = Named(Label(strip, 10, Qt::black, true), vEntries[n]);
         vMenuEntries[n]->setCursor(Qt::PointingHandCursor);
         vMenuEntries[n]->installEventFilter(this);
+        ClickWatch::On(vMenuEntries[n], [this, n] { ShowMainSubPage(n); });
         vMenuLines[n] = Named(ColourPanel(strip, MenuLineColour()), vLines[n]);
     }
     return strip;

@@ -119,11 +119,9 @@ bool ChatPositionView::eventFilter(QObject *watched, QEvent *event)
     for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n) {
         if (watched != vMenuEntries[n])
             continue;
-        if (event->type() == QEvent::MouseButtonRelease)
-            ShowMainSubPage(n);
         // The entry under the pointer is marked as the chosen one is; leaving
         // leaves only the chosen one marked.
-        else if (event->type() == QEvent::Enter && vMenuEntries[n]->isEnabled())
+        if (event->type() == QEvent::Enter && vMenuEntries[n]->isEnabled())
             MarkMenuEntry(n, true);
         else if (event->type() == QEvent::Leave)
             ShowMainSubPage(pgcChatViewMain->currentIndex());

@@ -17,6 +17,7 @@
 #include "core/util/AgentFileDialog.h"
 #include "core/validate/Validate.h"
 #include "platform/os/NestedLoop.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -71,7 +72,7 @@ void TValidateChat::ConnectViewHandlers(ChatPositionView &view)
     QObject::connect(view.imgChatViewAttachFile, &IndexedImage::clicked, &view,
                      [this, nChatPos] { imgChatViewAttachFileClick(nChatPos); });
     // A click on the action bar beside its buttons closes the slide-in panels.
-    new ChatEventHook(view.Find<QWidget>("pnlChatViewActions"), QEvent::MouseButtonRelease, [] { CloseChatPanels(); });
+    ClickWatch::On(view.Find<QWidget>("pnlChatViewActions"), [] { CloseChatPanels(); }, ClickWatch::BareArea);
     QObject::connect(view.imgChatViewDND, &IndexedImage::clicked, &view, [this] {
         CloseSlideInPanels();
         SetManualDoNotDisturb();

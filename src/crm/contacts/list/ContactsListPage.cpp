@@ -11,6 +11,7 @@
 #include "crm/contacts/ContactsImages.h"
 #include "crm/contacts/ContactsTexts.h"
 #include "crm/list/ListSearchArea.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/PlainText.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -73,7 +73,14 @@ void ContactsListPage::BuildActionBar()
     pnlContactsContactsListActions = new QWidget(this);
     pnlContactsContactsListActions->setObjectName(QStringLiteral("pnlContactsContactsListActions"));
     pnlContactsContactsListActions->setFixedHeight(nListActionBarHeight);
-    pnlContactsContactsListActions->installEventFilter(this);
+    // An image's click is its own: only a click on the bare bar closes the panels.
+    ClickWatch::On(
+        pnlContactsContactsListActions,
+        [] {
+            if (frmPrincipal && frmPrincipal->panelClosers)
+                frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
+        },
+        ClickWatch::BareArea);
     const QMap<int, QPixmap> pictures = ContactsActionImages();
     const auto image = [&](const char *name, int nLeft, int nIndex) {
         auto *img = new IndexedImage(pnlContactsContactsListActions);
@@ -155,7 +162,6 @@ void ContactsListPage::BuildEntry(int nRow, const TContactRowAttributes &row, co
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, QColor(bOpen ? 0xEAEAEA : 0xFBFBFB));
     panel->setPalette(palette);
-    panel->installEventFilter(this);
     entry.pnlContact = panel;
 
     const auto label = [&](int nY, int nPoint, bool bBold, const QString &sText) {
@@ -165,7 +171,6 @@ void ContactsListPage::BuildEntry(int nRow, const TContactRowAttributes &row, co
         lbl->setProperty("Tag", nRow);
         lbl->move(250, nY);
         lbl->adjustSize();
-        lbl->installEventFilter(this);
         return lbl;
     };
     entry.lblFullName = label(9, 10, true, row.sDisplayName);
@@ -189,9 +194,13 @@ void ContactsListPage::BuildEntry(int nRow, const TContactRowAttributes &row, co
     divider->setGeometry(0, 0, 4, nEntryHeight);
     divider->installEventFilter(this);
     entry.imgDivider = divider;
+    // The edit image and the divider open the contact on a click, every other
+    // part of the entry but its indication image on a double click.
+    const auto open = [nRow] { WithCRM([&](TValidateCRM &crm) { crm.ContactEditAtContactsList(nRow); }); };
     for (IndexedImage *opener : {entry.imgEdit.data(), divider})
-        connect(opener, &IndexedImage::clicked, this,
-                [nRow] { WithCRM([&](TValidateCRM &crm) { crm.ContactEditAtContactsList(nRow); }); });
+        connect(opener, &IndexedImage::clicked, this, open);
+    ClickWatch::On(entry.imgIndication, {});
+    ClickWatch::OnDoubleClick(panel, open);
     panel->show();
 }
 
@@ -285,28 +294,6 @@ bool ContactsListPage::eventFilter(QObject *watched, QEvent *event)
     if (!widget)
         return false;
     switch (event->type()) {
-    case QEvent::MouseButtonDblClick:
-        // A double click on any part of an entry but its indication image
-        // opens the contact; the edit image and the divider open it on their click.
-        if (widget->parentWidget() && (widget->parentWidget() == Entries() ||
-                                       widget->parentWidget()->parentWidget() == Entries())) {
-            const TContactsListEntry &entry = vEntries[static_cast<std::size_t>(Tag(widget))];
-            if (widget != entry.imgIndication.data() && widget != entry.imgEdit.data() &&
-                widget != entry.imgDivider.data()) {
-                const int nRow = Tag(widget);
-                WithCRM([nRow](TValidateCRM &crm) { crm.ContactEditAtContactsList(nRow); });
-                return true;
-            }
-        }
-        break;
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        // Only a release on the bar itself, not one an image of it let through.
-        if (widget == pnlContactsContactsListActions && !widget->childAt(mouse->position().toPoint()) &&
-            frmPrincipal && frmPrincipal->panelClosers)
-            frmPrincipal->panelClosers->CloseContactsContactsListDynamicPanels();
-        break;
-    }
     case QEvent::Enter:
     case QEvent::Leave: {
         const bool bEnter = event->type() == QEvent::Enter;

@@ -270,7 +270,7 @@ QWidget *DatebookTab::BuildViews(QWidget *list)
     pnlDatebookDatebookListDayFullDaySeparator = Panel(pnlDatebookDatebookListDayFullDayBack, QStringLiteral("pnlDatebookDatebookListDayFullDaySeparator"), 0xFFFFFF);
     pnlDatebookDatebookListDayFullDaySeparator->setGeometry(1, 0, 45, 20);
     pnlDatebookDatebookListDayFullDay = Panel(pnlDatebookDatebookListDayFullDayBack, QStringLiteral("pnlDatebookDatebookListDayFullDay"), 0xFFFFFF);
-    pnlDatebookDatebookListDayFullDay->installEventFilter(DatebookTabHandlers::DoubleClicks());
+    DatebookTabHandlers::OpenOnDoubleClick(pnlDatebookDatebookListDayFullDay);
     dayLayout->addWidget(pnlDatebookDatebookListDayFullDayBack);
     pnlDatebookDatebookListDay = ScrollBox(tabDatebookDatebookListDay, "pnlDatebookDatebookListDay", &pnlDayBody, 0xECEDF0);
     dayLayout->addWidget(pnlDatebookDatebookListDay, 1);

@@ -15,6 +15,7 @@
 #include "crm/datebook/views/DatebookViewTexts.h"
 #include "crm/datebook/views/DatebookViews.h"
 #include "crm/datebook/ValidateDatebook.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleButton.h"
@@ -25,7 +26,6 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QCalendarWidget>
-#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -35,40 +35,32 @@ namespace DatebookTabHandlers {
 
 namespace {
 
-class DoubleClickFilter : public QObject
+// What a double click on a day cell, an hour row, the full-day band or an entry opens.
+void OpenAt(const QWidget *control)
 {
-public:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        const QString sName = watched->objectName();
-        const int nTag = watched->property("Tag").toInt();
-        if (sName.contains(QLatin1String("Open_"))) {
-            Handler("DatebookEditAtDatebookList", [&] { DatebookEdit::DatebookEditAtDatebookList(watched); });
-        } else if (sName.startsWith(QLatin1String("pnlMonthDay"))) {
-            Handler("pnlDatebookDatebookListMonthDayDblClick", [&] {
-                if (nTag < 1)
-                    return;
-                const QDate tCurrent = MyDatebook.tCurrentDate;
-                const QDate tDay(tCurrent.year(), tCurrent.month(), nTag);
-                if (tDay.isValid())
-                    MyDatebook.tCurrentDate = tDay;
-                NewAppointment(QString());
-            });
-        } else if (sName.startsWith(QLatin1String("pnlHour"))) {
-            Handler("pnlDatebookDatebookListDayHourDblClick", [&] {
-                if (nTag >= 0 && nTag <= 24)
-                    NewAppointment(QString::number(nTag));
-            });
-        } else if (sName == QLatin1String("pnlDatebookDatebookListDayFullDay")) {
-            Handler("pnlDatebookDatebookListDayFullDayDblClick", [] { NewAppointment(QStringLiteral("FULLDAY")); });
-        } else {
-            return false;
-        }
-        return true;
+    const QString sName = control->objectName();
+    const int nTag = control->property("Tag").toInt();
+    if (sName.contains(QLatin1String("Open_"))) {
+        Handler("DatebookEditAtDatebookList", [&] { DatebookEdit::DatebookEditAtDatebookList(control); });
+    } else if (sName.startsWith(QLatin1String("pnlMonthDay"))) {
+        Handler("pnlDatebookDatebookListMonthDayDblClick", [&] {
+            if (nTag < 1)
+                return;
+            const QDate tCurrent = MyDatebook.tCurrentDate;
+            const QDate tDay(tCurrent.year(), tCurrent.month(), nTag);
+            if (tDay.isValid())
+                MyDatebook.tCurrentDate = tDay;
+            NewAppointment(QString());
+        });
+    } else if (sName.startsWith(QLatin1String("pnlHour"))) {
+        Handler("pnlDatebookDatebookListDayHourDblClick", [&] {
+            if (nTag >= 0 && nTag <= 24)
+                NewAppointment(QString::number(nTag));
+        });
+    } else if (sName == QLatin1String("pnlDatebookDatebookListDayFullDay")) {
+        Handler("pnlDatebookDatebookListDayFullDayDblClick", [] { NewAppointment(QStringLiteral("FULLDAY")); });
     }
-};
+}
 
 DatebookViews::TFilter Filter()
 {
@@ -100,10 +92,9 @@ void Handler(const char *sName, const std::function<void()> &body)
     });
 }
 
-QObject *DoubleClicks()
+void OpenOnDoubleClick(QWidget *control)
 {
-    static DoubleClickFilter filter;
-    return &filter;
+    ClickWatch::OnDoubleClick(control, [control] { OpenAt(control); });
 }
 
 void imgCmdDatebookClick(TfrmPrincipal &window)

@@ -7,7 +7,7 @@
 #include <functional>
 
 class DatebookTab;
-class QObject;
+class QWidget;
 class TfrmPrincipal;
 
 // The handlers of the datebook tab's list page: each reads its controls and
@@ -37,7 +37,7 @@ bool DatebookCancelAllOldScheds();
 // ("FULLDAY"), an hour row ("0" to "23") or a month cell (empty).
 void NewAppointment(const QString &sStart);
 
-// The double clicks of the day cells, hour rows, full-day band and entries.
-QObject *DoubleClicks();
+// The double click of a day cell, an hour row, the full-day band or an entry.
+void OpenOnDoubleClick(QWidget *control);
 
 } // namespace DatebookTabHandlers

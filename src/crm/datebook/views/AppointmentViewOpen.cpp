@@ -99,16 +99,22 @@ void Claim(int nSlot, const QString &sSchedID, int nQueue)
     Flags(nSlot) = TViewDynamicState{true, false};
 }
 
-// The list row of an entry of the month, day or report view, -1 for anything else.
-int EntryRow(const QObject *Sender)
+// The list row of the appointment an entry of the month, day or report view
+// shows, found by the entry's id: the list may have been read again since the
+// entry was drawn, and its row numbers are then another list's. -1 when that
+// appointment is no longer listed, or for anything else.
+int EntryRow(const QObject *Sender, const DatebookList::TLocalCopy &copy)
 {
     if (!Sender)
         return -1;
     const QString sName = Sender->objectName();
+    const QString sSchedID = Sender->property("sSchedID").toString();
     for (const char *sPrefix : {"lblDatebookListSchedDayOpen_", "pnlDatebookListSchedOpen_", "pnlDatebookListFullDayOpen_",
                                 "pnlDatebookListReportOpen_"})
         if (sName.contains(QLatin1String(sPrefix)))
-            return Sender->property("Tag").toInt();
+            for (int nRow = 0; nRow < copy.nTotal && nRow < copy.vList.size(); ++nRow)
+                if (copy.vInfo.value(nRow).bUsedByDB && copy.vList.at(nRow).value(DatebookRows::COL_ID) == sSchedID)
+                    return nRow;
     return -1;
 }
 
@@ -201,7 +207,7 @@ bool DatebookViewAtDatebookList(TCRM_Datebook_View_OPT tType, const QString &sIn
         DatebookList::TLocalCopy copy;
         if (!DatebookList::SetLocalDatebookVariables(copy))
             return false;
-        const int nRow = EntryRow(Sender);
+        const int nRow = EntryRow(Sender, copy);
         const QString sSchedID = copy.vList.value(nRow).value(DatebookRows::COL_ID);
         const int nSlot = SlotToOpen(sSchedID);
         if (nSlot < 0)

@@ -45,14 +45,15 @@ QList<TSchedEntry> Entries(const DatebookList::TLocalCopy &copy)
     return vEntries;
 }
 
-// Every entry opens its appointment on a double click and carries its list row.
+// Every entry opens its appointment on a double click and carries its list row and its id.
 template <typename Control>
 Control *Entry(Control *control, const TSchedEntry &entry, const QString &sName, bool bBold)
 {
     control->setObjectName(sName + QString::number(entry.nRow));
     control->setProperty("Tag", entry.nRow);
+    control->setProperty("sSchedID", entry.sId);
     control->setToolTip(entry.sHint);
-    control->installEventFilter(DatebookTabHandlers::DoubleClicks());
+    DatebookTabHandlers::OpenOnDoubleClick(control);
     SetAttr_DatebookSchedPanel(control, entry.tState, bBold, entry.sAgent);
     return control;
 }

@@ -76,7 +76,7 @@ void CreateMonthGrid(DatebookTab &tab)
         if (month.pnlMonthDay[i])
             continue;
         QWidget *cell = Panel(grid, QStringLiteral("pnlMonthDay%1").arg(i + 1), 0xFFFFFF);
-        cell->installEventFilter(DatebookTabHandlers::DoubleClicks());
+        DatebookTabHandlers::OpenOnDoubleClick(cell);
         cell->show();
         month.pnlMonthDay[i] = cell;
         QLabel *label = Label(cell, QStringLiteral("lblMonthDay%1").arg(i + 1), 9, true, 0x2C2C2C);
@@ -120,7 +120,7 @@ void CreateHourRows(DatebookTab &tab)
         QWidget *hour = Panel(back, QStringLiteral("pnlHour%1").arg(h), 0xFFFFFF);
         hour->setGeometry(46, 0, 50, 40);
         hour->setProperty("Tag", nTag);
-        hour->installEventFilter(DatebookTabHandlers::DoubleClicks());
+        DatebookTabHandlers::OpenOnDoubleClick(hour);
         back->show();
         day.pnlBack[h] = back;
         day.pnlHourNumber[h] = number;

@@ -12,6 +12,7 @@
 #include "crm/leads/list/LeadsFilterPanel.h"
 #include "crm/leads/view/RingProgressBar.h"
 #include "crm/list/ListSearchArea.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/OverhangLayout.h"
 #include "platform/ui/controls/PageControl.h"
@@ -19,7 +20,6 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -84,7 +84,14 @@ void LeadsListPage::BuildActionBar()
     pnlLeadsLeadsListActions = new QWidget(this);
     pnlLeadsLeadsListActions->setObjectName(QStringLiteral("pnlLeadsLeadsListActions"));
     pnlLeadsLeadsListActions->setFixedHeight(nListActionBarHeight);
-    pnlLeadsLeadsListActions->installEventFilter(this);
+    // An image's click is its own: only a click on the bare bar closes the panels.
+    ClickWatch::On(
+        pnlLeadsLeadsListActions,
+        [] {
+            if (frmPrincipal && frmPrincipal->panelClosers)
+                frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
+        },
+        ClickWatch::BareArea);
     const QMap<int, QPixmap> pictures = LeadsActionImages();
     const auto image = [&](const char *name, int nLeft, int nIndex) {
         auto *img = new IndexedImage(pnlLeadsLeadsListActions);
@@ -253,12 +260,17 @@ LeadsListEntryPanel *LeadsListPage::FreePanel()
             return panel;
     }
     auto *panel = new LeadsListEntryPanel(Entries(), this);
-    connect(panel->EditImage(), &IndexedImage::clicked, this, [panel] {
+    const auto open = [panel] {
         if (!panel->property("Openable").toBool())
             return;
         const int nSlot = Tag(panel);
         WithCRM([nSlot](TValidateCRM &crm) { crm.LeadEditAtLeadsList(nSlot); });
-    });
+    };
+    // The edit image and the entry's coloured edge open the lead on a click,
+    // every other part of the entry on a double click.
+    connect(panel->EditImage(), &IndexedImage::clicked, this, open);
+    ClickWatch::On(panel->findChild<QWidget *>(QStringLiteral("imgDivider")), open);
+    ClickWatch::OnDoubleClick(panel, open);
     return panel;
 }
 
@@ -398,31 +410,6 @@ bool LeadsListPage::eventFilter(QObject *watched, QEvent *event)
     if (!widget)
         return false;
     switch (event->type()) {
-    case QEvent::MouseButtonDblClick: {
-        // Every part of an entry opens the lead, when the lead may be opened.
-        QWidget *panel = widget->parentWidget() == Entries() ? widget : widget->parentWidget();
-        if (panel && panel->parentWidget() == Entries() && panel->property("Openable").toBool()) {
-            const int nSlot = Tag(panel);
-            WithCRM([nSlot](TValidateCRM &crm) { crm.LeadEditAtLeadsList(nSlot); });
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        // The entry's coloured edge opens its lead on a single click.
-        if (widget->objectName() == QLatin1String("imgDivider") && widget->parentWidget() &&
-            widget->parentWidget()->parentWidget() == Entries() && widget->parentWidget()->property("Openable").toBool() &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            const int nSlot = Tag(widget->parentWidget());
-            WithCRM([nSlot](TValidateCRM &crm) { crm.LeadEditAtLeadsList(nSlot); });
-            return true;
-        }
-        // An image's release reaches the bar as well: only a bare click closes the panels.
-        if (widget == pnlLeadsLeadsListActions &&
-            !widget->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()) && frmPrincipal &&
-            frmPrincipal->panelClosers)
-            frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
-        break;
     case QEvent::Enter:
     case QEvent::Leave: {
         const bool bEnter = event->type() == QEvent::Enter;

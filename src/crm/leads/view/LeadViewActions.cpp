@@ -17,6 +17,7 @@
 #include "crm/leads/view/LeadViewTexts.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/notices/Notifier.h"
 #include "platform/ui/controls/PageControl.h"
@@ -101,8 +102,10 @@ void LeadViewPage::ConnectActions()
     Action("imgLeadsLeadsViewFwdLead")->installEventFilter(this);
     for (IndexedImage *image : vSideImages)
         image->installEventFilter(this);
-    pnlLeadsLeadsViewActions->installEventFilter(this);
-    pnlLeadsLeadsViewSideBar->installEventFilter(this);
+    // A click on the bare action or side bar only closes the slide-in panels:
+    // an image's click is its own.
+    for (QWidget *bar : {pnlLeadsLeadsViewActions, pnlLeadsLeadsViewSideBar})
+        ClickWatch::On(bar, CloseSlideInPanels, ClickWatch::BareArea);
 }
 
 bool LeadViewPage::HoverEvent(QObject *watched, QEvent::Type tType)

@@ -20,6 +20,7 @@
 #include "crm/leads/view/LeadViewTextRows.h"
 #include "crm/leads/LeadsImages.h"
 #include "crm/leads/view/RingProgressBar.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "ui/texts/LayoutRules.h"
 #include "platform/ui/controls/PageControl.h"
@@ -31,7 +32,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,6 +217,7 @@ void LeadViewPage::BuildMainPage(QWidget *page)
     for (QLabel *label : {lblLeadsLeadsViewMainInfoMain, lblLeadsLeadsViewMainInfoCustom}) {
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
+        ClickWatch::On(label, [this, label] { ShowInfoPage(label == lblLeadsLeadsViewMainInfoCustom); });
     }
     pnlLeadsLeadsViewMainInfoMainSeparator =
         Panel(page, "pnlLeadsLeadsViewMainInfoMainSeparator", Qt::white);
@@ -576,21 +577,8 @@ bool LeadViewPage::eventFilter(QObject *watched, QEvent *event)
         ResizeLeadsCustomInfo();
         return false;
     }
-    if (tType == QEvent::MouseButtonRelease &&
-        (watched == lblLeadsLeadsViewMainInfoMain || watched == lblLeadsLeadsViewMainInfoCustom)) {
-        if (static_cast<QWidget *>(watched)->isEnabled())
-            ShowInfoPage(watched == lblLeadsLeadsViewMainInfoCustom);
-        return true;
-    }
-    if ((tType == QEvent::Enter || tType == QEvent::Leave) && HoverEvent(watched, tType))
-        return false;
-    // A click on the bare action or side bar only closes the slide-in panels.
-    // An image's release reaches its bar too (the image leaves it unhandled):
-    // it must not close the panel the image has just opened.
-    if (tType == QEvent::MouseButtonRelease && (watched == pnlLeadsLeadsViewActions || watched == pnlLeadsLeadsViewSideBar) &&
-        !static_cast<QWidget *>(watched)->childAt(static_cast<QMouseEvent *>(event)->position().toPoint()) &&
-        frmPrincipal && frmPrincipal->panelClosers)
-        frmPrincipal->panelClosers->CloseLeadsLeadsListDynamicPanels();
+    if (tType == QEvent::Enter || tType == QEvent::Leave)
+        HoverEvent(watched, tType);
     return QWidget::eventFilter(watched, event);
 }
 

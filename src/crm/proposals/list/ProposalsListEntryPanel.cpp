@@ -18,32 +18,29 @@ const char *const labelNames[] = {"lblProposalCod",       "lblDateIssue",     "l
 
 } // namespace
 
-ProposalsListEntryPanel::ProposalsListEntryPanel(QWidget *parent, QObject *filter) : QFrame(parent)
+ProposalsListEntryPanel::ProposalsListEntryPanel(QWidget *parent, QObject *hover) : QFrame(parent)
 {
     setObjectName(QStringLiteral("pnlProposal"));
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("#pnlProposal { background: #FBFBFB; }"));
     setFixedHeight(nEntryHeight);
-    installEventFilter(filter);
     for (std::size_t n = 0; n < vTexts.size(); ++n) {
         auto *text = PlainText::Label(this);
         text->setObjectName(QString::fromLatin1(labelNames[n]));
         const bool bSecondLine = n == CONTACT_SECOND || n == USER_SECOND;
         text->setFont(OpenSans(bSecondLine ? 8 : 10, n == PROPOSAL_COD));
         text->setStyleSheet(QStringLiteral("color: black;"));
-        text->installEventFilter(filter);
         vTexts[n] = text;
     }
     imgEdit = new IndexedImage(this);
     imgEdit->setObjectName(QStringLiteral("imgEdit"));
     imgEdit->SetImages(ContactsEntryImages());
     imgEdit->SetImageIndex(20);
-    imgEdit->installEventFilter(filter);
+    imgEdit->installEventFilter(hover);
     auto *divider = new QWidget(this);
     divider->setObjectName(QStringLiteral("imgDivider"));
     divider->setStyleSheet(QStringLiteral("background: #E67529;"));
     divider->setGeometry(0, 0, 4, nEntryHeight);
-    divider->installEventFilter(filter);
 }
 
 void ProposalsListEntryPanel::Fill(int nRow, const TProposalsEntryTexts &t)

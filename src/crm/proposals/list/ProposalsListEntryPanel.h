@@ -22,12 +22,12 @@ struct TProposalsEntryColumns {
 
 // One entry of the proposals list. Its labels and images are made once and
 // refilled when the panel shows another proposal; every child carries the
-// row in "Tag" and hands its events to the filter given, so a click anywhere
-// on the entry opens its proposal.
+// row in "Tag" and leaves its clicks to the entry, so a click anywhere on the
+// entry opens its proposal. The edit image's hover goes to the filter given.
 class ProposalsListEntryPanel : public QFrame
 {
 public:
-    ProposalsListEntryPanel(QWidget *parent, QObject *filter);
+    ProposalsListEntryPanel(QWidget *parent, QObject *hover);
 
     void Fill(int nRow, const TProposalsEntryTexts &texts);
     // The texts under their columns, the names and the status fitted to their

@@ -10,6 +10,7 @@
 #include "crm/list/ListSearchArea.h"
 #include "crm/proposals/ProposalsImages.h"
 #include "crm/proposals/ProposalsModuleRecord.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/PlainText.h"
 #include "platform/ui/look/IndexedImage.h"
 
@@ -249,7 +250,12 @@ ProposalsListEntryPanel *ProposalsListPage::FreePanel()
         if (panel)
             return panel;
     }
-    return new ProposalsListEntryPanel(Entries(), this);
+    auto *panel = new ProposalsListEntryPanel(Entries(), this);
+    ClickWatch::On(panel, [panel] {
+        const int nRow = panel->property("Tag").toInt();
+        WithCRM([nRow](TValidateCRM &crm) { crm.ProposalEditAtProposalsList(nRow); });
+    });
+    return panel;
 }
 
 void ProposalsListPage::BuildEntry(int nRow, const TProposalsEntryTexts &texts, int nTop)
@@ -332,16 +338,6 @@ bool ProposalsListPage::eventFilter(QObject *watched, QEvent *event)
     if (!widget)
         return false;
     switch (event->type()) {
-    case QEvent::MouseButtonRelease: {
-        // Every part of an entry opens its proposal.
-        QWidget *panel = widget->parentWidget() == Entries() ? widget : widget->parentWidget();
-        if (panel && panel->parentWidget() == Entries()) {
-            const int nRow = panel->property("Tag").toInt();
-            WithCRM([nRow](TValidateCRM &crm) { crm.ProposalEditAtProposalsList(nRow); });
-            return true;
-        }
-        break;
-    }
     case QEvent::Enter:
     case QEvent::Leave: {
         const bool bEnter = event->type() == QEvent::Enter;

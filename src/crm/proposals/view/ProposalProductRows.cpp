@@ -7,6 +7,7 @@
 #include "crm/proposals/save/ProposalMoney.h"
 #include "crm/proposals/view/ProposalViewGeometry.h"
 #include "crm/proposals/view/ProposalViewTexts.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/TsComboBoxFiltered.h"
 #include "platform/ui/controls/PlainText.h"
 
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -159,7 +159,8 @@ void ProposalProductRows::MakeRow(bool bRemovable)
         row.lnkProposalsProposalViewSelectProductsProductDel =
             ProductLink(panel, "lnkProposalsProposalViewSelectProductsProductDel", Tr(ProposalViewTexts::ROW_REMOVE));
         row.lnkProposalsProposalViewSelectProductsProductDel->setProperty("Tag", nRow);
-        row.lnkProposalsProposalViewSelectProductsProductDel->installEventFilter(this);
+        QLabel *remove = row.lnkProposalsProposalViewSelectProductsProductDel;
+        ClickWatch::On(remove, [this, remove] { lnkProposalsProposalViewSelectProductsProductDelClick(RowOf(remove)); });
     }
     for (QWidget *w : std::initializer_list<QWidget *>{
              row.lblProposalsProposalViewSelectProductsItemValue, product, quantity,
@@ -258,7 +259,8 @@ void ProposalProductRows::ResetForCampaign(const TProposalViewCampaign &newCampa
     if (!lnkProposalsProposalViewSelectProductsProductAdd) {
         lnkProposalsProposalViewSelectProductsProductAdd =
             ProductLink(panel, "lnkProposalsProposalViewSelectProductsProductAdd", Tr(ProposalViewTexts::ROW_ADD));
-        lnkProposalsProposalViewSelectProductsProductAdd->installEventFilter(this);
+        ClickWatch::On(lnkProposalsProposalViewSelectProductsProductAdd,
+                       [this] { lnkProposalsProposalViewSelectProductsProductAddClick(); });
         lnkProposalsProposalViewSelectProductsProductAdd->show();
     }
     for (TProposalProductRow &row : vRows) {
@@ -486,19 +488,6 @@ bool ProposalProductRows::eventFilter(QObject *watched, QEvent *event)
                 product->showPopup();
             if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Down)
                 return true;
-        }
-    }
-    // A link of a disabled section (no campaign chosen) adds and removes nothing.
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && watched->isWidgetType() &&
-        static_cast<QWidget *>(watched)->isEnabled()) {
-        if (watched == lnkProposalsProposalViewSelectProductsProductAdd) {
-            lnkProposalsProposalViewSelectProductsProductAddClick();
-            return true;
-        }
-        if (watched->objectName() == u"lnkProposalsProposalViewSelectProductsProductDel") {
-            lnkProposalsProposalViewSelectProductsProductDelClick(RowOf(watched));
-            return true;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -17,6 +17,7 @@
 #include "crm/proposals/view/ProposalViewGeometry.h"
 #include "crm/proposals/view/ProposalViewTextRows.h"
 #include "crm/proposals/ProposalsImages.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
 #include "ui/texts/WindowTextApplier.h"
@@ -205,6 +206,7 @@ void ProposalViewPage::BuildMainPage(QWidget *page)
         label->setFont(OpenSans(10, true));
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
+        ClickWatch::On(label, [this, label] { ShowMainSubPage(label == lblProposalsProposalViewMainAdditional); });
     }
     pgcProposalsProposalViewMain = HiddenTabPages(page, "pgcProposalsProposalViewMain");
     auto *layout = new QVBoxLayout(page);
@@ -770,10 +772,6 @@ bool ProposalViewPage::eventFilter(QObject *watched, QEvent *event)
         LayOutSections();
     if (watched == lblProposalsProposalViewMainMain || watched == lblProposalsProposalViewMainAdditional) {
         const bool bAdditional = watched == lblProposalsProposalViewMainAdditional;
-        if (event->type() == QEvent::MouseButtonRelease) {
-            ShowMainSubPage(bAdditional);
-            return true;
-        }
         // Pointed at, a label lights up; left, the sub-tab behind goes grey again.
         if (event->type() == QEvent::Enter && static_cast<QWidget *>(watched)->isEnabled())
             LightMainTab(bAdditional, true);

@@ -1,11 +1,11 @@
 #include "offline_messages/tab/attachments/AttachmentTag.h"
 
 #include "offline_messages/tab/pictures/ListPictures.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/PlainText.h"
 
 #include <QEnterEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QStyle>
 
 namespace {
@@ -30,6 +30,10 @@ AttachmentTag::AttachmentTag(QWidget *parent, const QString &sStem) : QWidget(pa
     imgAction->setFixedSize(11, 11);
     setFixedHeight(nIconSide + 4);
     ShowLook(false);
+    ClickWatch::On(this, [this] {
+        if (onClick)
+            onClick();
+    });
 }
 
 void AttachmentTag::SetCaption(const QString &sCaption)
@@ -47,13 +51,6 @@ void AttachmentTag::SetPressed(bool bPressedIn)
 {
     bPressed = bPressedIn;
     ShowLook(bPressed || (bLit && isEnabled()));
-}
-
-void AttachmentTag::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-        onClick();
 }
 
 void AttachmentTag::enterEvent(QEnterEvent *event)

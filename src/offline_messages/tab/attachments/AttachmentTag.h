@@ -23,7 +23,6 @@ public:
     std::function<void()> onClick;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -2,12 +2,12 @@
 
 #include "offline_messages/tab/pictures/ListPictures.h"
 #include "offline_messages/tab/list/MessageGroupPanel.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PlainText.h"
 
 #include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -44,6 +44,12 @@ GroupOverlay::GroupOverlay(QScrollArea &area, const QString &sListName, QList<Me
     // A group opened, folded or filled again moves the others without a scroll.
     connect(bar, &QScrollBar::rangeChanged, this, [this] { AfterScroll(); });
     viewport->installEventFilter(this);
+    ClickWatch::On(this, [this] {
+        hide();
+        const int nGroup = property("Tag").toInt() - 1;
+        if (nGroup >= 0 && nGroup < vGroups.size())
+            vGroups.at(nGroup)->Toggle();
+    });
     for (MessageGroupPanel *group : vGroups)
         group->SetFolded([this] {
             hide();
@@ -72,16 +78,6 @@ void GroupOverlay::AfterScroll()
     FitToList();
     show();
     raise();
-}
-
-void GroupOverlay::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    hide();
-    const int nGroup = property("Tag").toInt() - 1;
-    if (nGroup >= 0 && nGroup < vGroups.size())
-        vGroups.at(nGroup)->Toggle();
 }
 
 // The viewport goes before this overlay as the scroll area is destroyed, and

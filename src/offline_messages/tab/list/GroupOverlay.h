@@ -35,7 +35,6 @@ public:
     void AfterScroll();
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -5,12 +5,11 @@
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/pictures/ChannelPictures.h"
 #include "offline_messages/tab/list/MessageGroupPanel.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/PlainText.h"
 
 #include <QHash>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QStyle>
 
 namespace {
@@ -90,8 +89,24 @@ MessageEntry::MessageEntry(QWidget *parent, int nWidthIn, std::function<void(int
     imgMessageIcon = PlainText::Label(this);
     imgMessageIcon->setObjectName(QStringLiteral("imgMessageIcon"));
     imgMessageIcon->setGeometry(nAttachment - 60, 6, nIconSize, nIconSize);
-    imgHasLead->installEventFilter(this);
-    imgHasContact->installEventFilter(this);
+    // The selection may rebuild the list while it waits on a box, and free this
+    // entry: the handler is run from a copy and nothing of the entry is used after it.
+    const auto select = [this] {
+        if (onClick && nRow >= 0) {
+            const std::function<void(int)> click = onClick;
+            click(nRow);
+        }
+    };
+    ClickWatch::On(this, select);
+    // A click on a link icon selects the message too; a double click opens the contact or lead.
+    for (QLabel *icon : {imgHasLead, imgHasContact})
+        ClickWatch::OnDoubleClick(
+            icon,
+            [this, bLead = icon == imgHasLead] {
+                if (onLinked && nRow >= 0)
+                    onLinked(nRow, bLead);
+            },
+            select);
 }
 
 void MessageEntry::Fill(const TOfflineMessageEntry &entry)
@@ -150,25 +165,4 @@ void MessageEntry::SetStyle(bool bRead, bool bStruck)
     lblFrom->setText(lblFrom->fontMetrics().elidedText(sFrom, Qt::ElideRight, nFromRoom));
     for (QLabel *label : {lblFrom, lblSubject, lblTimeInfo})
         label->adjustSize();
-}
-
-void MessageEntry::mousePressEvent(QMouseEvent *event)
-{
-    // The selection may rebuild the list while it waits on the database, and
-    // an entry a nested loop deletes is gone before the press returns here.
-    const QPointer<MessageEntry> self(this);
-    if (event->button() == Qt::LeftButton && onClick && nRow >= 0) {
-        const std::function<void(int)> click = onClick;
-        click(nRow);
-    }
-    if (self)
-        QFrame::mousePressEvent(event);
-}
-
-bool MessageEntry::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick && onLinked && nRow >= 0 &&
-        (watched == imgHasContact || watched == imgHasLead))
-        onLinked(nRow, watched == imgHasLead);
-    return QFrame::eventFilter(watched, event);
 }

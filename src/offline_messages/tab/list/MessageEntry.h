@@ -29,10 +29,6 @@ public:
     // Struck out with the deleted icon, once the platform deleted the message.
     void ShowDeleted();
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void SetStyle(bool bRead, bool bDeleted);
 

@@ -4,11 +4,12 @@
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/pictures/ListPictures.h"
 #include "offline_messages/tab/list/MessageEntry.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PlainText.h"
 
 #include <QLabel>
-#include <QMouseEvent>
+#include <QEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -45,6 +46,8 @@ MessageGroupPanel::MessageGroupPanel(QWidget *parent, const QString &sListName, 
     pnlHeader->setFixedHeight(nHeaderHeight);
     DressHeader(*pnlHeader);
     pnlHeader->installEventFilter(this);
+    // The indicator and the caption leave their clicks to the header.
+    ClickWatch::On(pnlHeader, [this] { Toggle(); });
     imgGroup = new IndexedImage(pnlHeader);
     imgGroup->setObjectName(QStringLiteral("img") + sStem + QStringLiteral("Group") + sGroupName);
     imgGroup->setFixedSize(11, 11);
@@ -175,12 +178,6 @@ MessageEntry *MessageGroupPanel::Entry(int nRow) const
 
 bool MessageGroupPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    // The indicator and the caption leave their clicks to the header.
-    if (watched == pnlHeader && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        Toggle();
-        return true;
-    }
     if (watched == pnlHeader && event->type() == QEvent::Resize)
         PlaceHeader();
     return QWidget::eventFilter(watched, event);

@@ -19,6 +19,7 @@
 #include "offline_messages/tab/preview/PageHeading.h"
 #include "offline_messages/tab/labels/PlainLabel.h"
 #include "platform/ui/browser/EmbeddedBrowser.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/ResizeWatch.h"
 #include "ui/shell/navigation/BrowserDetach.h"
@@ -175,7 +176,10 @@ QWidget *MessagePreviewPanel::BuildMessageDisplay(QWidget *page)
     imgOfflineMessageListHasLead->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(18, 18));
     for (QLabel *linked : {imgOfflineMessageListHasContact, imgOfflineMessageListHasLead}) {
         linked->setCursor(Qt::PointingHandCursor);
-        linked->installEventFilter(this);
+        ClickWatch::OnDoubleClick(linked, [this, bLead = linked == imgOfflineMessageListHasLead] {
+            if (openLinked)
+                openLinked(bLead);
+        });
     }
     lines = BuildHeaderLines(header, QStringLiteral("OfflineMessageListMessage"));
     pnlOfflineMessageListMessageInfoAttachment = new AttachmentTag(header, QStringLiteral("OfflineMessageListMessage"));
@@ -470,10 +474,3 @@ bool MessagePreviewPanel::BrowserNavigate(const QString &sURL)
     return true;
 }
 
-bool MessagePreviewPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick && openLinked && static_cast<QWidget *>(watched)->isEnabled() &&
-        (watched == imgOfflineMessageListHasContact || watched == imgOfflineMessageListHasLead))
-        openLinked(watched == imgOfflineMessageListHasLead);
-    return QWidget::eventFilter(watched, event);
-}

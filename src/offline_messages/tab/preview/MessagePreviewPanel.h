@@ -85,9 +85,6 @@ public:
     // A double click on the contact (or, with bLead, the lead) icon.
     std::function<void(bool bLead)> openLinked;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QWidget *BuildMessageDisplay(QWidget *page);
     void LayOutMessagePage();

@@ -1,13 +1,19 @@
 #include "platform/ui/look/IndexedImage.h"
 
+#include "platform/ui/controls/ClickWatch.h"
+
 #include <QMetaMethod>
-#include <QMouseEvent>
 
 IndexedImage::IndexedImage(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+    // An image with a click of its own keeps its button events: otherwise they
+    // go on to the parents, whose own handlers (a bar that closes its panels,
+    // a header that folds) would undo the click. One without leaves them to the parents.
+    click = ClickWatch::On(this, [this] { emit clicked(); });
+    click->SetActive(false);
 }
 
 void IndexedImage::SetImages(const QMap<int, QPixmap> &newImages)
@@ -22,18 +28,18 @@ void IndexedImage::SetImageIndex(int nIndex)
     setPixmap(images.value(nIndex));
 }
 
-void IndexedImage::mouseReleaseEvent(QMouseEvent *event)
+void IndexedImage::connectNotify(const QMetaMethod &signal)
 {
-    QLabel::mouseReleaseEvent(event);
-    // An image with a click of its own keeps its release: otherwise the release
-    // goes on to the parents, whose own handlers (a bar that closes its panels,
-    // a header that folds) would undo the click, and a strip rebuilt by the
-    // click would be handed a release through a deleted image.
-    if (!isSignalConnected(QMetaMethod::fromSignal(&IndexedImage::clicked)))
-        return;
-    event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    QLabel::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&IndexedImage::clicked))
+        click->SetActive(true);
+}
+
+void IndexedImage::disconnectNotify(const QMetaMethod &signal)
+{
+    QLabel::disconnectNotify(signal);
+    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&IndexedImage::clicked))
+        click->SetActive(isSignalConnected(QMetaMethod::fromSignal(&IndexedImage::clicked)));
 }
 
 #include "moc_IndexedImage.cpp"

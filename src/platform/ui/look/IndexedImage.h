@@ -4,9 +4,11 @@
 #include <QMap>
 #include <QPixmap>
 
+class ClickWatch;
+
 // An image that shows one picture of a shared image list by its index
 // (-1 or an index without a picture shows nothing), with a hint, and reports
-// left clicks.
+// its clicks (ClickWatch).
 class IndexedImage : public QLabel
 {
     Q_OBJECT
@@ -21,9 +23,11 @@ signals:
     void clicked();
 
 protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
+    ClickWatch *click = nullptr;
     QMap<int, QPixmap> images;
     int nImageIndex = -1;
 };

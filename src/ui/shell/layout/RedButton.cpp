@@ -6,10 +6,10 @@
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "ui/shell/layout/HelpRequestWrites.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "ui/shell/navigation/NavigationTexts.h"
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QPointer>
 
 RedButton::RedButton(QWidget *parent) : QLabel(parent)
@@ -21,6 +21,7 @@ RedButton::RedButton(QWidget *parent) : QLabel(parent)
     setCursor(Qt::PointingHandCursor);
     RedButtonAct = [](bool bInRedButton) { return TValidate::RedButtonAct(bInRedButton); };
     ShowState(false);
+    ClickWatch::On(this, [this] { pnlAppRedButtonClick(); });
 }
 
 void RedButton::ShowState(bool bInRedButton)
@@ -78,13 +79,6 @@ void RedButton::WriteFinished(bool bInRedButton, bool bWritten)
         return;
     MyAppControl.bInRedButton = !bInRedButton;
     ShowState(MyAppControl.bInRedButton);
-}
-
-void RedButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        pnlAppRedButtonClick();
-    QLabel::mouseReleaseEvent(event);
 }
 
 #include "moc_RedButton.cpp"

@@ -22,9 +22,6 @@ public:
     // The look of the state: "On" while a request is raised, "Off" otherwise.
     void ShowState(bool bInRedButton);
 
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
 private:
     void WriteFinished(bool bInRedButton, bool bWritten);
 };

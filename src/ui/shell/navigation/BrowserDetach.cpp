@@ -2,6 +2,7 @@
 
 #include "core/records/Translate.h"
 #include "platform/ui/browser/EmbeddedBrowser.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "ui/shell/window/frmPrincipal.h"
 #include "ui/texts/LayoutRules.h"
 #include "ui/texts/WindowTextApplier.h"
@@ -85,6 +86,7 @@ TfrmExtendedBrowser::TfrmExtendedBrowser() : QWidget(nullptr, Qt::Window)
     imgBrowserRestore->setCursor(Qt::PointingHandCursor);
     imgBrowserRestore->setToolTip(Tr(HINT_RESTORE));
     imgBrowserRestore->installEventFilter(this);
+    ClickWatch::On(imgBrowserRestore, [this] { imgBrowserRestoreClick(); });
     pnlMainBrowser = new QWidget(this);
     pnlMainBrowser->setObjectName(QStringLiteral("pnlMainBrowser"));
     resize(800, 600);
@@ -111,8 +113,6 @@ bool TfrmExtendedBrowser::eventFilter(QObject *watched, QEvent *event)
     if (watched == imgBrowserRestore) {
         if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
             imgBrowserRestore->setPixmap(RestorePicture(event->type() == QEvent::Enter));
-        else if (event->type() == QEvent::MouseButtonRelease)
-            imgBrowserRestoreClick();
     }
     return QWidget::eventFilter(watched, event);
 }

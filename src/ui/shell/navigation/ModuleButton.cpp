@@ -1,6 +1,7 @@
 #include "ui/shell/navigation/ModuleButton.h"
 
 #include "login/windows/SmallWindowLook.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/ModuleIcons.h"
 #include "platform/ui/controls/PlainText.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +47,7 @@ ModuleButton::ModuleButton(QWidget *parent, const QString &sModule) : QFrame(par
     PassMouseThrough(caption);
     setFixedWidth(nModuleImageSize + 8);
     PlaceChildren();
+    ClickWatch::On(this, [this] { emit clicked(); });
 }
 
 QLabel *ModuleButton::AddArrow(const QString &sName)
@@ -104,13 +105,6 @@ bool ModuleButton::event(QEvent *event)
         }
     }
     return QFrame::event(event);
-}
-
-void ModuleButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-    QFrame::mouseReleaseEvent(event);
 }
 
 void ModuleButton::enterEvent(QEnterEvent *event)

@@ -40,7 +40,6 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

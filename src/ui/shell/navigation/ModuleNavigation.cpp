@@ -4,6 +4,7 @@
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "login/windows/SmallWindowLook.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/PageControl.h"
 #include "platform/ui/controls/PopupPlace.h"
 #include "ui/shell/navigation/ModuleButton.h"
@@ -54,6 +55,7 @@ ModuleNavigation::ModuleNavigation(TfrmPrincipal &mainWindow, ModuleButtons &mod
     imgMainHistoryGoBack->setGeometry(0, 0, 37, 44);
     imgMainHistoryGoBack->setEnabled(false);
     imgMainHistoryGoBack->installEventFilter(this);
+    ClickWatch::On(imgMainHistoryGoBack, [this] { imgMainHistoryGoBackClick(); });
     SetGoBackButton(imgMainHistoryGoBack, [this](TMainModuleType_OPT tModule) { OpenModule(tModule); });
 
     window.pgcMain->OnChanging = &ModuleNavigation::pgcMainChanging;
@@ -106,10 +108,6 @@ bool ModuleNavigation::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Enter: imgMainHistoryGoBackMouseEnter(); break;
         case QEvent::Leave: imgMainHistoryGoBackMouseLeave(); break;
         case QEvent::EnabledChange: imgMainHistoryGoBack->setPixmap(GoBackIcon(imgMainHistoryGoBack->isEnabled())); break;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-                imgMainHistoryGoBackClick();
-            break;
         default: break;
         }
     }

@@ -6,13 +6,13 @@
 #include "platform/ui/browser/EmbeddedBrowser.h"
 #include "ui/shell/navigation/BrowserDetach.h"
 #include "ui/shell/navigation/NavigationTexts.h"
+#include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/PlainText.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,7 +77,8 @@ WebModulePage::WebModulePage(QWidget &tab, const QString &sStem, bool bAddressSh
     ShowBold(*lblBrowserRestore, false);
     lblBrowserRestore->setCursor(Qt::PointingHandCursor);
     lblBrowserRestore->setVisible(false);
-    imgBrowserExtended->installEventFilter(this);
+    ClickWatch::On(imgBrowserExtended, [this] { imgBrowserExtendedClick(); });
+    ClickWatch::On(lblBrowserRestore, [this] { lblBrowserRestoreClick(); });
     lblBrowserRestore->installEventFilter(this);
     pnlMainBrowser->installEventFilter(this);
     pnlBrowser->installEventFilter(this);
@@ -138,12 +139,7 @@ void WebModulePage::lblBrowserRestoreClick()
 
 bool WebModulePage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == imgBrowserExtended)
-            imgBrowserExtendedClick();
-        else if (watched == lblBrowserRestore)
-            lblBrowserRestoreClick();
-    } else if (watched == lblBrowserRestore && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
+    if (watched == lblBrowserRestore && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
         // The pointer over the label makes it bold; it stays centred.
         ShowBold(*lblBrowserRestore, event->type() == QEvent::Enter);
         CentreRestoreLabel();

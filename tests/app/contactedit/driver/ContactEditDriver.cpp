@@ -26,6 +26,7 @@
 #include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
+#include "support/WindowClicks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -104,7 +105,7 @@ bool Saved()
 
 void OpenMariana()
 {
-    QTest::mouseDClick(Tab()->ListPage()->Entry(RowOf(sMariana)).lblFullName, Qt::LeftButton);
+    WindowClicks::DoubleClick(Tab()->ListPage()->Entry(RowOf(sMariana)).lblFullName);
 }
 
 // What the agent types into a field: all of it replaced.

@@ -17,6 +17,7 @@
 #include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
+#include "support/WindowClicks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -125,7 +126,7 @@ std::vector<Step> Script()
              QTest::mouseClick(c.imgActions[0], Qt::LeftButton);
          }},
         {"saved", [] { return !Used() && ListIdle() && ListedName(sNewName); },
-         [] { QTest::mouseDClick(ListedName(sNewName), Qt::LeftButton); }},
+         [] { WindowClicks::DoubleClick(ListedName(sNewName)); }},
         {"opened", StoredViewShown, [] { QTest::mouseClick(View().vEMails[0].imgExecute, Qt::LeftButton); }},
         {"mailed", [] { return MessageTo() != nullptr; },
          [] {

@@ -18,6 +18,7 @@
 #include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
+#include "support/WindowClicks.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -156,7 +157,7 @@ std::vector<Step> Script()
         {"searched-name", [] { return ListIdle() && RowOf(sMariana) >= 0; },
          [] {
              Say(QStringLiteral("FACT duarte ") + EntryNames());
-             QTest::mouseDClick(Tab()->ListPage()->Entry(RowOf(sMariana)).lblFullName, Qt::LeftButton);
+             WindowClicks::DoubleClick(Tab()->ListPage()->Entry(RowOf(sMariana)).lblFullName);
          }},
         {"opened", [] { return SlotShown(0); },
          [] {
@@ -206,7 +207,7 @@ std::vector<Step> Script()
          },
          [] {
              Say(QStringLiteral("FACT icon-hint ") + Control<QToolButton>("imgTelephonyCustomerInfoContact")->toolTip());
-             QTest::mouseDClick(Control<QToolButton>("imgTelephonyCustomerInfoContact"), Qt::LeftButton);
+             WindowClicks::DoubleClick(Control<QToolButton>("imgTelephonyCustomerInfoContact"));
          }},
         {"contact-of-call", [] { return SlotShown(0) && frmPrincipal->pgcMain->currentWidget()->objectName() == u"tabContacts"; },
          [] {

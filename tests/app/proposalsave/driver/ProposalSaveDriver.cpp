@@ -26,6 +26,7 @@
 #include "platform/ui/controls/TsComboBoxFiltered.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
+#include "support/WindowClicks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -234,7 +235,7 @@ std::vector<Step> Script()
              Contacts()->ListPage()->cmdContactsContactsListSearchExecClick();
          }},
         {"found", [] { return ContactsIdle() && ContactRow() >= 0; },
-         [] { QTest::mouseDClick(Contacts()->ListPage()->Entry(ContactRow()).lblFullName, Qt::LeftButton); }},
+         [] { WindowClicks::DoubleClick(Contacts()->ListPage()->Entry(ContactRow()).lblFullName); }},
         {"contact", [] { return MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed && MyContactsViewControls[0].imgActions[5]; },
          [] { QTest::mouseClick(MyContactsViewControls[0].imgActions[5], Qt::LeftButton); }},
         // The agent starts typing once the list that opened with the module has been read.
