@@ -87,10 +87,10 @@ bool IsTokenAuthMethod(const QString &sAuthMethod)
     return sMethod == QLatin1StringView("BRIVALDVD") || sMethod == QLatin1StringView("KYTCOREV2");
 }
 
-int CurrentPauseCode()
+int PauseCode(const QString &sPauseID)
 {
     bool bNumber = false;
-    const int nCode = MyAppControl.MyPauseControl.sPauseID.trimmed().toInt(&bNumber);
+    const int nCode = sPauseID.trimmed().toInt(&bNumber);
     if (!bNumber)
         throw std::invalid_argument("the pause code is not a number");
     return nCode;

@@ -67,5 +67,5 @@ private:
 // login is what the agent's own unlock compares with.
 bool IsTokenAuthMethod(const QString &sAuthMethod);
 
-// The code of the current pause; throws when it is not a number.
-int CurrentPauseCode();
+// The code of a pause as a number; throws when it is not one.
+int PauseCode(const QString &sPauseID);

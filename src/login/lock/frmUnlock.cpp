@@ -156,6 +156,7 @@ void TfrmUnlock::showEvent(QShowEvent *event)
         lblUserNameValue->setText(MyLoginConf.sAgenteDesc + QStringLiteral(" (") + MyLoginConf.sAgenteCod +
                                   QLatin1Char(')'));
         lblPauseValue->setText(MyAppControl.MyPauseControl.sPauseName);
+        sLockedPauseID = MyAppControl.MyPauseControl.sPauseID;
         lblDurationValue->setText(QStringLiteral("00:00:00"));
         ShowFresh();
         return true;
@@ -167,7 +168,7 @@ void TfrmUnlock::pnlUnlockClick()
     Guarded("pnlUnlockClick", [this] {
         if (txtUserName->text().isEmpty() || txtPassword->text().isEmpty())
             return true;
-        const int nPausaCod = CurrentPauseCode();
+        const int nPausaCod = PauseCode(sLockedPauseID);
         const bool bSupervisor = tLoginType == LOGIN_BY_SUPERVISOR;
         if (!TValidate::LoginSupervisor(bSupervisor, txtUserName->text(), txtPassword->text(), nPausaCod)) {
             SetWindowLanguage(windowTitle(), LOGIN_BY_AGENT);

@@ -43,6 +43,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The pause the window was shown for: the server may end it while the
+    // window is up, and its release is still recorded against it.
+    QString sLockedPauseID;
+
     void FormCreate();
     void BuildControls();
     void PlacePauseLines();

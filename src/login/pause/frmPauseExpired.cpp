@@ -130,7 +130,8 @@ void TfrmPauseExpired::pnlLoginClick()
         }
         if (txtUserName->text().isEmpty() || txtPassword->text().isEmpty())
             return true;
-        if (TValidate::LoginSupervisor(true, txtUserName->text(), txtPassword->text(), CurrentPauseCode()))
+        if (TValidate::LoginSupervisor(true, txtUserName->text(), txtPassword->text(),
+                                      PauseCode(MyAppControl.MyPauseControl.sPauseID)))
             done(QDialog::Accepted);
         else
             ClearFields();

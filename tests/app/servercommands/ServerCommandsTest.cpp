@@ -199,7 +199,8 @@ TEST_F(ServerCommandsTest, TheServersLogoutEndsTheProgramBehindTheUnlockWindow)
 
 // The server unpauses an agent whose locked pause keeps the unlock window up:
 // the pause ends there and then and is recorded, instead of being refused as a
-// pause change still under way until the agent unlocks.
+// pause change still under way until the agent unlocks; the agent's login then
+// opens the window.
 TEST_F(ServerCommandsTest, TheServersUnpauseEndsALockedPauseWhileItsUnlockWindowIsUp)
 {
     // The locking pause may be left two seconds after it began, not a minute.
@@ -221,6 +222,8 @@ TEST_F(ServerCommandsTest, TheServersUnpauseEndsALockedPauseWhileItsUnlockWindow
         QThread::msleep(200);
     EXPECT_TRUE(AgentStates().contains(sLeft)) << AgentStates().join(' ').toStdString() << program.Story().toStdString();
     EXPECT_TRUE(ProgramLogLinesWith(QStringLiteral("another pause transition is under way")).isEmpty());
+    // The agent's own login still opens the window over the pause the server ended.
+    EXPECT_TRUE(program.WaitForStep("unlocked", 20000)) << program.Story().toStdString();
 
     Send({QStringLiteral("AgentLogout;33;2491;KytVar: Active: True;")}, "127.0.0.1", "127.0.0.1");
     ASSERT_FALSE(program.WaitForLine(QStringLiteral("ENDED"), 30000).isEmpty()) << program.Story().toStdString();

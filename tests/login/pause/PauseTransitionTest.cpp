@@ -3,6 +3,7 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "login/pause/PauseTransition.h"
 #include "platform/ui/look/IndexedImage.h"
 
 #include <QTimer>
@@ -84,6 +85,33 @@ TEST_F(PauseTransitionTest, EachTransitionRecordsItsActionSwitchesDoNotDisturbAn
         EXPECT_EQ(imgPauseRefreshControl->isVisibleTo(window.get()), c.bChangeImageVisible);
         EXPECT_TRUE(notifier->messages.isEmpty());
     }
+}
+
+// A server's pause that comes while the agent's pause request shows its box
+// is carried out once that request has ended, not refused in its middle; a
+// second request of the program's own in the box is still refused.
+TEST_F(PauseTransitionTest, AServersPauseThatComesWhileARequestShowsItsBoxIsCarriedOutWhenItEnds)
+{
+    bool bHeld = false;
+    bool bOwnRequestRefused = false;
+    notifier->whileOpen = [&] {
+        AfterPauseTransition([] {
+            TValidate::PauseControl(QStringLiteral("Almoço"), 1, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false);
+        });
+        bHeld = MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED;
+        bOwnRequestRefused =
+            !TValidate::PauseControl(QStringLiteral("Banheiro"), 2, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false);
+    };
+    cboPause->setCurrentIndex(cboPause->findText(QStringLiteral("-- Selecione --")));
+    EXPECT_TRUE(Click(PAUSE_ACTION_PAUSEUNPAUSE));
+
+    ASSERT_EQ(notifier->messages.size(), 1);
+    EXPECT_EQ(notifier->messages[0].sText, QStringLiteral("1001 - Favor selecionar o tipo de pausa."));
+    EXPECT_TRUE(bHeld);
+    EXPECT_TRUE(bOwnRequestRefused);
+    EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_PAUSED);
+    EXPECT_EQ(MyAppControl.MyPauseControl.sPauseID, QStringLiteral("101"));
+    EXPECT_EQ(Recorded(), QStringList{QStringLiteral("3:101::")});
 }
 
 TEST_F(PauseTransitionTest, PlaceholderOrSamePauseIsRefusedWithItsMessageAndNothingChanges)

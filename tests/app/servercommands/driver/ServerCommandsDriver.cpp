@@ -9,7 +9,8 @@
 // test checks, "STUCK <name>" for a step not reached in time. With
 // KYT_SERVER_COMMANDS_SCRIPT "locked" the agent takes the pause that locks the
 // program and waits at its unlock window ("STEP locked"), then "STEP leavable"
-// once the pause may be left.
+// once the pause may be left; once the server unpaused it, the agent unlocks
+// the window ("STEP unlocked").
 // Environment: KYTAGENT_HOME (the program folder), KYT_DRIVER_SCREENSHOT
 // (where the main window's picture goes after each counted command),
 // KYT_SIPP_PORTS (first of the ports of the sipp peers).
@@ -171,6 +172,10 @@ std::vector<Step> LockedScript()
                           return Clock::Now() > pause.tStart.addSecs(pause.tPauseMinTime);
                       },
                       [] {}});
+    // Once the server ended the pause, the agent unlocks the window with his login.
+    vSteps.push_back({"unpaused", [] { return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED; },
+                      [] { DriverTools::LogIn("frmUnlock", "pnlUnlock", QStringLiteral("diario"), QStringLiteral("Agente1#2026")); }});
+    vSteps.push_back({"unlocked", [] { return !ShownWindow("frmUnlock") && ShownWindow("frmPrincipal"); }, [] {}});
     return vSteps;
 }
 
