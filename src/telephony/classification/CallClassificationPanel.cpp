@@ -10,6 +10,7 @@
 #include "telephony/classification/ClassificationTexts.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,10 +18,10 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -88,6 +89,12 @@ void CallClassificationPanel::BuildControls()
     calendar = new QCalendarWidget(this);
     calendar->setObjectName(QStringLiteral("calTelephonyCallClassDate"));
     calendar->setWindowFlags(Qt::Popup);
+    // The date's own button drops its calendar down again once it closed; a
+    // click in the text places the cursor for typing.
+    QAction *dropDown = txtTelephonyCallClassDate->addAction(style()->standardIcon(QStyle::SP_ArrowDown),
+                                                             QLineEdit::TrailingPosition);
+    dropDown->setObjectName(QStringLiteral("actTelephonyCallClassDateCalendar"));
+    connect(dropDown, &QAction::triggered, this, &CallClassificationPanel::OpenCalendar);
 
     const QMap<int, QPixmap> stars = ClassificationStarImages();
     const char *vStarNames[] = {"imgTelephonyCallClassCallQuality1", "imgTelephonyCallClassCallQuality2",
@@ -277,13 +284,6 @@ bool CallClassificationPanel::eventFilter(QObject *watched, QEvent *event)
                 watched == txtTelephonyCallClassDate ? txtTelephonyCallClassDateExit() : txtTelephonyCallClassHourExit();
         }
     }
-    // The date's calendar opens again at each click in the field, once the
-    // click is over: a pop-up opened while the button is still down loses
-    // the pointer to the field.
-    if (watched == txtTelephonyCallClassDate && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
-        txtTelephonyCallClassDate->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-        QTimer::singleShot(0, this, &CallClassificationPanel::OpenCalendar);
     // The tab lays the panel out once it has taken its new size itself.
     if (event->type() == QEvent::Resize && pnlTelephonyCallClassificationSlideBar &&
         watched == pnlTelephonyCallClassificationSlideBar->parentWidget())

@@ -104,8 +104,8 @@ TEST_F(ClassifyCallTest, AKnownCustomersCallIsPoppedWithItsHistoryAndStoredAsThe
 // The wrap-up's lists and calendar under the mouse, with the window at the
 // screen's left edge: a list the program dropped down hangs below its box, so
 // a click on the box closes it and picks nothing; the call-back's calendar
-// opens whole on the screen beside the slide bar, and again at a click in its
-// date field once it was closed.
+// opens whole on the screen beside the slide bar, and again from its date
+// field's button once it was closed.
 TEST_F(ClassifyCallTest, TheWrapUpsListsPickOnlyWhatTheAgentClicksAndTheCalendarOpensAgainOnTheScreen)
 {
     program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SHOTS"), QStringLiteral(KYT_SHOTS));

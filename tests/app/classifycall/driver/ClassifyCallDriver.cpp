@@ -37,6 +37,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QUrl>
 
 #include <chrono>
@@ -250,7 +251,8 @@ std::vector<Step> ListsScript()
              Say(QStringLiteral("FACT calendar ") + CalendarState());
              QTest::keyClick(Calendar()->windowHandle(), Qt::Key_Escape);
              Say(QStringLiteral("FACT calendar-closed ") + CalendarState());
-             DriverTools::ClickAtTheWindow(Control<QLineEdit>("txtTelephonyCallClassDate"));
+             // The date field's own button drops the calendar down again.
+             DriverTools::ClickAtTheWindow(Control<QLineEdit>("txtTelephonyCallClassDate")->findChild<QToolButton *>());
          }},
         {"calendar-again", [] { return Calendar()->isVisible(); },
          [] {
