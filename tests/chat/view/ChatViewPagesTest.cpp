@@ -71,4 +71,30 @@ TEST(ChatViewPagesTest, TheHistoryAndBrowserPagesAreDressedInEachLanguage)
     EXPECT_EQ(header->y(), 0);
 }
 
+// Under the pointer at the middle of each channel's or record's picture lies
+// that picture's own image, with its own hint.
+TEST(ChatViewPagesTest, EachMainPagePictureTakesThePointerOverItself)
+{
+    QWidget tab;
+    tab.resize(1024, 708 - 90);
+    ChatPositionView view(2, &tab, true, false, true);
+    view.show();
+    tab.show();
+    view.SetWindowLanguage(LANGUAGE_US);
+    const std::pair<const char *, const char *> vImages[] = {
+        {"imgChatViewInfoMainIconWebChat2", "WEB CHAT"}, {"imgChatViewInfoMainIconFacebook2", "FACEBOOK"},
+        {"imgChatViewInfoMainIconTelegram2", "TELEGRAM"}, {"imgChatViewInfoMainIconWhatsApp2", "WHATSAPP"},
+        {"imgChatViewMainContact2", nullptr},           {"imgChatViewMainLead2", nullptr},
+        {"imgChatViewMainIntegrator2", "Integrator"}};
+    for (const auto &[sName, sHint] : vImages) {
+        SCOPED_TRACE(sName);
+        auto *image = view.findChild<QLabel *>(QString::fromLatin1(sName));
+        ASSERT_NE(image, nullptr);
+        // The picture stands in the middle of its image.
+        EXPECT_EQ(tab.childAt(image->mapTo(&tab, image->rect().center())), image);
+        if (sHint)
+            EXPECT_EQ(image->toolTip(), QString::fromLatin1(sHint));
+    }
+}
+
 } // namespace

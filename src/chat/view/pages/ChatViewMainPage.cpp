@@ -69,6 +69,11 @@ QWidget *ChatPositionView::BuildMainHeader()
     imgChatViewMainIntegrator->move(98, 13);
     for (IndexedImage *image : {imgChatViewMainContact, imgChatViewMainLead, imgChatViewMainIntegrator})
         image->setEnabled(false);
+    // Each image takes its picture's size: a wider one would lie over its
+    // neighbour's picture and take its pointer, its hint and its click.
+    for (IndexedImage *image : {vChannelIcons[0], vChannelIcons[1], vChannelIcons[2], vChannelIcons[3],
+                                imgChatViewMainContact, imgChatViewMainLead, imgChatViewMainIntegrator})
+        image->adjustSize();
     buttons->setFixedSize(98 + 29 + 17, 71);
     row->addWidget(buttons);
     return header;
