@@ -9,6 +9,7 @@
 #include "platform/ui/look/IndexedImage.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 
 #include <vector>
@@ -180,12 +181,18 @@ TEST_F(AgentStateTest, WhileTheLinesStatesFindNoServerAPauseIsRefusedUnsentAndTh
     for (int n = 0; n < nStates; ++n)
         ASSERT_TRUE(TValidate::UpdateStateMachine(1, {}));
 
+    // Due while the pause waits for the rows: it runs after the click, never inside it.
     bool bEventHandled = false;
-    QTimer::singleShot(100, [&bEventHandled] { bEventHandled = true; });
+    QTimer event;
+    event.setSingleShot(true);
+    QObject::connect(&event, &QTimer::timeout, [&bEventHandled] { bEventHandled = true; });
+    event.start(100);
     QElapsedTimer elapsed;
     elapsed.start();
     EXPECT_FALSE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
     EXPECT_LT(elapsed.elapsed(), 2500);
+    EXPECT_FALSE(bEventHandled);
+    QTest::qWait(20);
     EXPECT_TRUE(bEventHandled);
     EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
     ASSERT_EQ(notifier->trayMessages.size(), 1);

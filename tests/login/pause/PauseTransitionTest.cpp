@@ -6,6 +6,7 @@
 #include "login/pause/PauseTransition.h"
 #include "platform/ui/look/IndexedImage.h"
 
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -170,30 +171,27 @@ TEST_F(PauseTransitionTest, LoginPauseLeavesTheSelectorWhenItEndsAndComesBackWhe
 
 namespace {
 
-// With the database down a click waits one reconnection interval in all,
-// and what runs meanwhile on the window's thread neither starts another
-// transition nor waits in turn.
-TEST_F(PauseTransitionTest, WithTheDatabaseDownAClickWaitsOnceAndWhatRunsMeanwhileDoesNotWait)
+// With the database down a click waits one reconnection interval in all; a
+// timer due meanwhile runs once the click is done, never inside it.
+TEST_F(PauseTransitionTest, WithTheDatabaseDownAClickWaitsOnceAndWhatIsDueMeanwhileRunsAfterIt)
 {
     MyConfigInfo.nDatabasePort = ClosedPort();
     MyConfigInfo.nDatabaseRecInterval = 200;
-    bool bNestedClick = true;
-    bool bNestedRan = false;
-    QTimer::singleShot(20, [&] {
-        bNestedClick = Ask(QStringLiteral("Banheiro"), PAUSE_ACTION_PAUSEUNPAUSE);
-        TValidate::InsertAGEStatus(4, QStringLiteral("102"), QString(), QString(), QString(), QString());
-        bNestedRan = true;
-    });
+    bool bTimerRan = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&bTimerRan] { bTimerRan = true; });
+    timer.start(20);
     EXPECT_FALSE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
 
-    EXPECT_TRUE(bNestedRan);
-    EXPECT_FALSE(bNestedClick);
-    EXPECT_EQ(LogLinesWith(QStringLiteral("Refused: another pause transition is under way.")).size(), 1);
-    // Two attempts of the click's statement around its one wait, one of the nested statement.
-    EXPECT_EQ(LogLinesWith(QStringLiteral("Error during Database Re-Connection process (Step 1).")).size(), 2);
+    EXPECT_FALSE(bTimerRan) << "a timer ran inside the click";
+    // Two attempts of the click's statement around its one wait.
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Error during Database Re-Connection process (Step 1).")).size(), 1);
     EXPECT_EQ(LogLinesWith(QStringLiteral("Error during Database Re-Connection process (Step 2).")).size(), 1);
     EXPECT_TRUE(LogLinesWith(QStringLiteral("Re-Connection process (Step 3)")).isEmpty());
     EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
+    QTest::qWait(30);
+    EXPECT_TRUE(bTimerRan);
 
     // The next click has a budget of its own.
     EXPECT_FALSE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
