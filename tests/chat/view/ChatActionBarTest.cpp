@@ -12,6 +12,7 @@
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/look/QueueWaitImages.h"
 #include "ui/shell/keys/MainWindowKeys.h"
+#include "support/WindowClicks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -240,7 +241,7 @@ TEST_F(ChatActionBarTest, TheSlideInPanelsExcludeEachOtherAndEscClosesThem)
         QTest::mouseClick(View().imgChatViewDialPad, Qt::LeftButton);
         ASSERT_TRUE(pad->isVisible());
         ASSERT_FALSE(View().imgChatViewCopyInfo->isEnabled());
-        QTest::mouseClick(target, Qt::LeftButton, {}, target == bar ? beside : QPoint(10, 10));
+        WindowClicks::Click(target, target == bar ? beside : QPoint(10, 10));
         EXPECT_FALSE(pad->isVisible());
         EXPECT_EQ(View().imgChatViewDialPad->ImageIndex(), 28);
     }

@@ -93,13 +93,13 @@ TEST(ClickWatchTest, OnePressAndReleaseOnTheSameEnabledControlIsOneClick)
              QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
          },
          {1, 0, 0}},
-        {"a click on a disabled control", true,
+        {"clicks on a disabled control fall to the bar under it", true,
          [](BarWindow &w) {
              w.control->setEnabled(false);
              WindowClicks::Click(w.control);
              WindowClicks::DoubleClick(w.control);
          },
-         {0, 0, 0}},
+         {0, 0, 2}},
         {"a click on a control whose bar is disabled", false,
          [](BarWindow &w) {
              w.bar->setEnabled(false);

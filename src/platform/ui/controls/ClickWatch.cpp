@@ -30,18 +30,16 @@ void ClickWatch::SetActive(bool bOn)
         tPressed = Pressed::None;
 }
 
-bool ClickWatch::Acts() const
-{
-    return control->isEnabled();
-}
-
 bool ClickWatch::Takes(const QMouseEvent &mouse) const
 {
+    if (!control->isEnabled())
+        return false;
     if (!(nOptions & BareArea))
         return true;
     if (mouse.type() == QEvent::MouseButtonRelease && mouse.button() == Qt::LeftButton)
         return tPressed != Pressed::None;
-    return !control->childAt(mouse.position().toPoint());
+    const QWidget *child = control->childAt(mouse.position().toPoint());
+    return !child || !child->isEnabled();
 }
 
 bool ClickWatch::eventFilter(QObject *watched, QEvent *event)
@@ -52,8 +50,11 @@ bool ClickWatch::eventFilter(QObject *watched, QEvent *event)
          tType != QEvent::MouseButtonRelease))
         return false;
     const auto &mouse = *static_cast<QMouseEvent *>(event);
-    if (!Takes(mouse))
+    if (!Takes(mouse)) {
+        if (!control->isEnabled())
+            tPressed = Pressed::None;
         return false;
+    }
     const bool bKeep = !(nOptions & LeaveEvents);
     if (bKeep)
         event->accept();
@@ -61,7 +62,7 @@ bool ClickWatch::eventFilter(QObject *watched, QEvent *event)
         return bKeep;
 
     if (tType == QEvent::MouseButtonPress) {
-        tPressed = Acts() ? Pressed::Click : Pressed::None;
+        tPressed = Pressed::Click;
         nPressedAt = mouse.timestamp();
         bClickEnded = false;
         return bKeep;
@@ -69,13 +70,13 @@ bool ClickWatch::eventFilter(QObject *watched, QEvent *event)
     if (tType == QEvent::MouseButtonDblClick) {
         const quint64 nLimit = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         const bool bEndsOwnClick = bClickEnded && mouse.timestamp() - nClickPressedAt <= nLimit;
-        tPressed = onDoubleClick && bEndsOwnClick && Acts() ? Pressed::DoubleClick : Pressed::None;
+        tPressed = onDoubleClick && bEndsOwnClick ? Pressed::DoubleClick : Pressed::None;
         bClickEnded = false;
         return bKeep;
     }
 
     const Pressed tWas = std::exchange(tPressed, Pressed::None);
-    if (tWas == Pressed::None || !Acts() || !control->rect().contains(mouse.position().toPoint()))
+    if (tWas == Pressed::None || !control->rect().contains(mouse.position().toPoint()))
         return bKeep;
     if (tWas == Pressed::Click) {
         bClickEnded = true;

@@ -10,7 +10,8 @@ class QWidget;
 // The one way the program's own clickable controls (images, labels, panels,
 // links) take a click. A click is a left press and release on the same
 // enabled control, with the pointer inside it at the release: a press slid off
-// is no click, and a disabled control does nothing (a hidden one the pointer
+// is no click. A disabled control does nothing and takes nothing: its presses
+// fall to what lies under it, as if it were not there (a hidden one the pointer
 // never reaches).
 //
 // Qt hands the second press of a double click (as a double-click event) and its
@@ -27,7 +28,7 @@ class ClickWatch : public QObject
 {
 public:
     enum Option {
-        // Only a press where none of the control's children lies is the control's.
+        // Only a press where none of the control's enabled children lies is the control's.
         BareArea = 1,
         // The control and its parents still see every event.
         LeaveEvents = 2,
@@ -49,7 +50,6 @@ private:
     ClickWatch(QWidget *control, std::function<void()> onClick, std::function<void()> onDoubleClick, int nOptions);
 
     bool Takes(const QMouseEvent &mouse) const;
-    bool Acts() const;
 
     QWidget *control;
     std::function<void()> onClick;
