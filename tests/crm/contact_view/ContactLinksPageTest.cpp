@@ -164,6 +164,15 @@ TEST_F(ContactLinksPageTest, OnlyTheActionColumnOfADataRowAsksAndNoLeavesEveryth
     EXPECT_TRUE(notifier.trayMessages.isEmpty());
     EXPECT_FALSE(Modified());
     EXPECT_EQ(Links().nTotalContactContacts, 2);
+
+    // Boxes the session's end dismissed answer nothing: nothing changes either.
+    notifier.scriptedButtons = {Notifier::ButtonNone, Notifier::ButtonNone};
+    Press(found, 2, 3);
+    Press(links, 1, 3);
+    EXPECT_EQ(notifier.messages.size(), 4);
+    EXPECT_TRUE(notifier.trayMessages.isEmpty());
+    EXPECT_FALSE(Modified());
+    EXPECT_EQ(Links().nTotalContactContacts, 2);
 }
 
 TEST_F(ContactLinksPageTest, AYesTriesTheWriteReadsTheLinksAgainAndMarksTheViewChanged)

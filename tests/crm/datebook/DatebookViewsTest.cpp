@@ -16,6 +16,7 @@
 #include "crm/datebook/views/AppointmentViewRecord.h"
 #include "crm/datebook/views/DatebookEdit.h"
 #include "crm/datebook/views/DatebookViews.h"
+#include "platform/os/NestedLoop.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
@@ -24,19 +25,23 @@
 #include "ui/shell/window/frmPrincipal.h"
 #include "ui/shell/timers/WorkingDayClock.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -593,6 +598,62 @@ TEST_F(DatebookTabTest, SharedAgendaRowsFollowTheirRights)
     EXPECT_EQ(check->y(), rows.chkDatebookShare.at(0)->y() + 47);
     EXPECT_EQ(rows.clrDatebookShare.at(1)->geometry(), QRect(2 * check->x() + check->width(), check->y() - 4, 20, 20));
     EXPECT_EQ(rows.lblDatebookShare.at(1)->y(), check->y() - 2);
+}
+
+// The colour box of a share row opens a chooser that runs its own loop: the
+// colour picked goes to that row, and a session's end while the chooser is
+// up dismisses it, changes nothing and comes only once the click has returned.
+TEST_F(DatebookTabTest, TheShareColourChooserPaintsItsRowOrGivesWayToTheSessionsEnd)
+{
+    RecordingNotifier notifier;
+    DatebookShares::Build(*tab);
+    QToolButton *box = tab->MyDatebookShareDynamic.clrDatebookShare.at(0);
+    WindowClicks::ScrollIntoView(box);
+    const QColor tBefore = box->property("Colour").value<QColor>();
+    const auto chooseThen = [&](const std::function<void(QColorDialog *)> &act) {
+        QTimer watch;
+        bool bSeen = false;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget *shown : QApplication::topLevelWidgets())
+                if (auto *chooser = qobject_cast<QColorDialog *>(shown); chooser && chooser->isVisible() && !bSeen) {
+                    bSeen = true;
+                    watch.stop();
+                    act(chooser);
+                }
+        });
+        watch.start(10);
+        WindowClicks::Click(box);
+        EXPECT_TRUE(bSeen);
+    };
+
+    chooseThen([](QColorDialog *chooser) {
+        chooser->setCurrentColor(QColor(1, 2, 3));
+        chooser->accept();
+    });
+    EXPECT_EQ(box->property("Colour").value<QColor>(), QColor(1, 2, 3));
+
+    int nOpen = -1;
+    bool bEndRan = false;
+    bool bChooserStillUp = true;
+    chooseThen([&](QColorDialog *chooser) {
+        nOpen = NestedLoop::Open();
+        NestedLoop::EndAllThen([&] {
+            bEndRan = true;
+            bChooserStillUp = std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget *shown) {
+                return qobject_cast<const QColorDialog *>(shown) && shown->isVisible();
+            });
+        });
+        // A chooser nothing ends would hold the test.
+        if (chooser->isVisible()) {
+            chooser->setCurrentColor(QColor(4, 5, 6));
+            chooser->accept();
+        }
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bEndRan; }, 5000));
+    EXPECT_EQ(nOpen, 1);
+    EXPECT_FALSE(bChooserStillUp);
+    EXPECT_EQ(box->property("Colour").value<QColor>(), QColor(1, 2, 3));
+    EXPECT_NE(tBefore, QColor(1, 2, 3));
 }
 
 // A refresh that cannot start a read gives the tab back at once; the dialled

@@ -401,16 +401,19 @@ TEST_F(LeadViewActionsTest, ASaveOrForwardThatCannotBeDoneKeepsTheViewAndWritesN
 TEST_F(LeadViewActionsTest, DeleteAsksThenMakesTheLeadInactiveWithReason403)
 {
     Open("950001");
-    notifier->scriptedButtons = {RecordingNotifier::ButtonNo};
-    Click("imgLeadsLeadsViewDeleteLead");
-    StopBackgroundWork();
-    EXPECT_EQ(Row(950001), QStringLiteral("Y|-|N|N|4901|-|1"));
-    EXPECT_EQ(MyLeadsModule.sLeadID, QStringLiteral("950001"));
+    // No, and a box the session's end dismissed, leave the lead as it is.
+    for (const int nAnswer : {RecordingNotifier::ButtonNo, RecordingNotifier::ButtonNone}) {
+        notifier->scriptedButtons = {nAnswer};
+        Click("imgLeadsLeadsViewDeleteLead");
+        StopBackgroundWork();
+        EXPECT_EQ(Row(950001), QStringLiteral("Y|-|N|N|4901|-|1")) << nAnswer;
+        EXPECT_EQ(MyLeadsModule.sLeadID, QStringLiteral("950001")) << nAnswer;
+    }
 
     notifier->scriptedButtons = {RecordingNotifier::ButtonYes};
     Click("imgLeadsLeadsViewDeleteLead");
     StopBackgroundWork();
-    ASSERT_EQ(notifier->messages.size(), 2);
+    ASSERT_EQ(notifier->messages.size(), 3);
     EXPECT_TRUE(notifier->messages.last().sText.startsWith(QStringLiteral("7063 - ")));
     EXPECT_EQ(Row(950001), QStringLiteral("N|403|N|N|4901|-|1"));
     EXPECT_EQ(MyLeadsModule.sLeadID, sNoOpenLeadID);

@@ -1,6 +1,8 @@
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
+#include "support/WindowClicks.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
@@ -17,10 +19,12 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -128,6 +132,29 @@ TEST_F(ShellControlsTest, RedButtonChangesOnlyWhenTheDatabaseTookThePress)
     EXPECT_TRUE(button->styleSheet().contains(QStringLiteral("#d4d4d4")));
     // Raise (false) twice, then withdraw (true) twice.
     EXPECT_EQ(written, QList<bool>({false, false, true, true}));
+}
+
+// A raise the database takes only after the agent's next login has begun
+// belongs to the login that pressed: the new one keeps its request off.
+TEST_F(ShellControlsTest, ARaiseThatEndsInTheNextLoginLeavesThatLoginsRequestOff)
+{
+    RedButton *button = window->pnlAppRedButton;
+    std::atomic<bool> bLetGo = false;
+    button->RedButtonAct = [&](bool) {
+        while (!bLetGo)
+            QThread::msleep(5);
+        return true;
+    };
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    WindowClicks::Click(button);
+    ASSERT_FALSE(button->isEnabled());
+    LoginGeneration::Begin();
+    MyAppControl.bInRedButton = false;
+    bLetGo = true;
+    ASSERT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }, 5000));
+    EXPECT_FALSE(MyAppControl.bInRedButton);
+    EXPECT_EQ(button->text(), QStringLiteral("Off"));
 }
 
 TEST_F(ShellControlsTest, PlaceholderStandsInTheSelectorAtRest)

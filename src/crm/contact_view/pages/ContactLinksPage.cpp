@@ -17,6 +17,7 @@
 #include "crm/contacts/records/ContactLinks.h"
 #include "crm/contacts/records/ContactPageReads.h"
 #include "crm/contacts/ContactsModuleRecord.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,11 +69,12 @@ QStringList Titles(const TTextTriple &last)
     return {Tr(columns[0]), Tr(columns[1]), Tr(columns[2]), Tr(last)};
 }
 
-// Asks a yes/no question, logged first; false only for No.
+// Asks a yes/no question, logged first; true for Yes. A box the close-down
+// dismissed (the session's end, the server's logout) answers neither.
 bool Confirmed(const QString &sHandler, const QString &sQuestion)
 {
     WriteLog(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sQuestion);
-    return ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 7;
+    return ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) == Notifier::ButtonYes;
 }
 
 bool Shown(int nSlot, QTableWidget *grid)

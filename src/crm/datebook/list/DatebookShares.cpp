@@ -8,6 +8,7 @@
 #include "crm/datebook/views/DatebookViews.h"
 #include "crm/datebook/tab/DatebookWidgets.h"
 #include "crm/datebook/ValidateDatebook.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -81,11 +82,7 @@ void Build(DatebookTab &tab)
         box->setProperty("Tag", i);
         box->setProperty("Hint", Cell(EXTEN_COD, i));
         PaintBox(box, Bgr(RowColour(Cell(COLOR_R, i), Cell(COLOR_G, i), Cell(COLOR_B, i), 0xDDDDDD)));
-        QObject::connect(box, &QToolButton::clicked, box, [box, i] {
-            const QColor chosen = QColorDialog::getColor(box->property("Colour").value<QColor>(), box);
-            if (chosen.isValid())
-                clrDatebookShareChange(i, ToBgr(chosen));
-        });
+        QObject::connect(box, &QToolButton::clicked, box, [i] { clrDatebookShareClick(i); });
 
         const int nLabelLeft = box->x() + box->width() + 10;
         QLabel *label = Label(body, QStringLiteral("lblDatebookShare%1").arg(i), 8, false, bEnabled ? 0x000000 : 0x777777);
@@ -133,6 +130,25 @@ void chkDatebookShareClick(int nRow)
         DatebookTabHandlers::imgDatebookDatebookListRefreshClick();
         TValidateDatebook::UpdateDatebookShareUser(Cell(SHARE_ID, nRow), bChecked);
     });
+}
+
+void clrDatebookShareClick(int nRow)
+{
+    DatebookTab *tab = CurrentDatebookTab();
+    const QToolButton *box = tab ? tab->MyDatebookShareDynamic.clrDatebookShare.value(nRow).data() : nullptr;
+    if (!box)
+        return;
+    // The chooser belongs to the window, not to the row: the rows may be
+    // built again while it is open, and the colour then goes to the same
+    // share only.
+    const QString sShareID = Cell(SHARE_ID, nRow);
+    QColorDialog dialog(box->property("Colour").value<QColor>(), box->window());
+    const NestedLoop loop([&dialog] { dialog.hide(); });
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
+        return;
+    if (nRow >= Shares().nTotalShare || Cell(SHARE_ID, nRow) != sShareID)
+        return;
+    clrDatebookShareChange(nRow, ToBgr(dialog.selectedColor()));
 }
 
 void clrDatebookShareChange(int nRow, long nColour)

@@ -18,6 +18,9 @@ void Free(DatebookTab &tab);
 long RowColour(const QString &sRed, const QString &sGreen, const QString &sBlue, long nFallback);
 
 void chkDatebookShareClick(int nRow);
+// The row's colour chosen in a box; the session's end or a forced close
+// dismisses the box and waits for the click to return.
+void clrDatebookShareClick(int nRow);
 void clrDatebookShareChange(int nRow, long nColour);
 
 } // namespace DatebookShares

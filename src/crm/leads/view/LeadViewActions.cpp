@@ -73,7 +73,8 @@ void LeadViewPage::ConnectActions()
         CloseSlideInPanels();
         const QString sQuestion = Tr(LeadViewTexts::MSG_7063);
         WriteLog(QStringLiteral("TfrmPrincipal.imgLeadsLeadsViewDeleteLeadClick"), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sQuestion);
-        if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != Notifier::ButtonNo && ValidateCRM)
+        // A box the close-down dismissed answers neither: the lead stays.
+        if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) == Notifier::ButtonYes && ValidateCRM)
             ValidateCRM->LeadDeleteLead(MyLeadsModule.sLeadID);
     });
     on("imgLeadsLeadsViewFwdLead", [this] { ForwardImageClick(); });

@@ -1,5 +1,6 @@
 #include "ui/shell/layout/RedButton.h"
 
+#include "core/records/LoginGeneration.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/BackgroundThreads.h"
@@ -47,14 +48,17 @@ void RedButton::pnlAppRedButtonClick()
                 HelpRequestWrites::Started(!bInRedButton);
                 // The write runs on a thread of its own: the window goes on
                 // answering while the database is slow or away.
-                const auto write = [act = RedButtonAct, bInRedButton, button = QPointer<RedButton>(this)] {
+                // A write that ends after the agent's next login has begun
+                // gives the button back but sets nothing of that login.
+                const auto write = [act = RedButtonAct, bInRedButton, button = QPointer<RedButton>(this),
+                                    nLogin = LoginGeneration::Current()] {
                     const bool bWritten = act(bInRedButton);
                     HelpRequestWrites::Ended();
                     QMetaObject::invokeMethod(
                         QCoreApplication::instance(),
-                        [button, bInRedButton, bWritten] {
+                        [button, bInRedButton, bWritten, nLogin] {
                             if (button)
-                                button->WriteFinished(bInRedButton, bWritten);
+                                button->WriteFinished(bInRedButton, bWritten && nLogin == LoginGeneration::Current());
                         },
                         Qt::QueuedConnection);
                 };
