@@ -28,18 +28,15 @@ void IndexedImage::SetImageIndex(int nIndex)
     setPixmap(images.value(nIndex));
 }
 
+// Once its click is connected the image keeps taking its button events. A
+// disconnection is not followed: Qt tells it under the lock of the
+// connections, where asking what is still connected would wait on that lock
+// for ever, and the program disconnects an image only to free it.
 void IndexedImage::connectNotify(const QMetaMethod &signal)
 {
     QLabel::connectNotify(signal);
     if (signal == QMetaMethod::fromSignal(&IndexedImage::clicked))
         click->SetActive(true);
-}
-
-void IndexedImage::disconnectNotify(const QMetaMethod &signal)
-{
-    QLabel::disconnectNotify(signal);
-    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&IndexedImage::clicked))
-        click->SetActive(isSignalConnected(QMetaMethod::fromSignal(&IndexedImage::clicked)));
 }
 
 #include "moc_IndexedImage.cpp"
