@@ -94,7 +94,7 @@ QStringList WithoutRegistrations(QStringList vRows)
     return vRows;
 }
 
-TEST_F(OutageTest, EveryRowOfAnOutageReachesTheDatabaseOrTheJournalInOrderAndTheWindowKeepsAnswering)
+TEST_F(OutageTest, EveryRowOfAnOutageReachesTheDatabaseOrTheJournalInOrderAndEveryKeyReachesTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(Reach({"login-window", "registered", "available", "quiet"}));
@@ -130,13 +130,11 @@ TEST_F(OutageTest, EveryRowOfAnOutageReachesTheDatabaseOrTheJournalInOrderAndThe
               CallsThenLogOff().join(u' ').toStdString())
         << vJournal.join(u'\n').toStdString();
 
-    // No key press waited 200 ms for the window thread to come back from
-    // waiting on something (a database statement waits so), nor a second in all.
+    // The keys pressed meanwhile all reached the window: those pressed while a
+    // statement waited for the database came after it, none was lost.
     const QStringList vKeys = program.Facts(QStringLiteral("keys"));
     ASSERT_EQ(vKeys.size(), 1) << story;
     EXPECT_GT(vKeys.first().section(u' ', 0, 0).toInt(), 100) << story;
-    EXPECT_LT(vKeys.first().section(u' ', 1, 1).toInt(), SlowRunScaled(200)) << story;
-    EXPECT_LT(vKeys.first().section(u' ', 2, 2).toInt(), SlowRunScaled(1000)) << story;
 }
 
 // One installation shared by the users of a workstation: the program folder

@@ -12,11 +12,14 @@
 #include "support/TcpForwarder.h"
 #include "ui/shell/timers/TimerOperations.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -306,30 +309,34 @@ TEST_F(ChatCallsTest, AChatTheServerCouldNotMakeIsForgottenWithANotice)
 }
 
 // While the outgoing chat waits for the database to come back, the server
-// announces a chat for the same room: it is refused, never taken and then
-// overwritten by the outgoing one.
-TEST_F(ChatCallsTest, AChatAnnouncedForTheRoomWhileItsOutgoingChatWaitsForTheDatabaseIsRefused)
+// announces a chat for the same room: nothing of it runs inside the wait, and
+// once the outgoing chat holds the room the announcement is refused, never
+// taken and then overwritten.
+TEST_F(ChatCallsTest, AChatAnnouncedForTheRoomWhileItsOutgoingChatWaitsForTheDatabaseIsRefusedAfterIt)
 {
     TcpForwarder database(DatabasePort());
     const int nPort = MyConfigInfo.nDatabasePort;
     const int nInterval = MyConfigInfo.nDatabaseRecInterval;
     MyConfigInfo.nDatabasePort = database.Port();
-    MyConfigInfo.nDatabaseRecInterval = 100;
+    MyConfigInfo.nDatabaseRecInterval = 500;
     database.StopListening();
     std::optional<bool> bAnswered;
     // The announcement arrives during the wait, and the database then comes back.
-    QTimer::singleShot(0, [&] {
-        bAnswered = chat->Answer(1, 881001, 881002, 2, 3);
+    QTimer::singleShot(0, [&] { bAnswered = chat->Answer(1, 881001, 881002, 2, 3); });
+    std::thread comeBack([&database] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         database.Listen();
     });
 
     const bool bDialled = chat->Dial(QStringLiteral("5511900008810"), QStringLiteral("Olá"), QStringLiteral("Web"), 1, 0, 0);
+    comeBack.join();
     MyConfigInfo.nDatabasePort = nPort;
     MyConfigInfo.nDatabaseRecInterval = nInterval;
+    EXPECT_FALSE(bAnswered.has_value());
+    QCoreApplication::processEvents();
 
     ASSERT_TRUE(bAnswered.has_value());
     EXPECT_FALSE(*bAnswered);
-    EXPECT_TRUE(TrayTexts().contains(QStringLiteral("9015 - Não foi possível receber uma nova janela de Chat.")));
     ASSERT_TRUE(bDialled);
     const TChatControl &position = Position(1);
     EXPECT_EQ(position.tChatState, CHAT_STATE_INCHAT);

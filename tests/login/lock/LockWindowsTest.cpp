@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <thread>
+
 namespace {
 
 const QString sQuestion3175 = QStringLiteral("3175 - Deseja cancelar o desbloqueio e fechar a aplicação?");
@@ -199,9 +201,9 @@ TEST_F(LockWindowsTest, ExpiredPauseIsReleasedOnlyByASupervisorAndAbandonedOnlyA
 }
 
 // The server's release of the expired pause comes while the supervisor's
-// login waits for its row: the window closes released, and no supervisor
-// release is recorded beside the server's.
-TEST_F(LockWindowsTest, ServerReleaseDuringTheSupervisorsLoginRecordsNoRelease)
+// login waits for its row: it runs once the login is through, and finds the
+// window already released by the supervisor, whose one release is recorded.
+TEST_F(LockWindowsTest, ServerReleaseDuringTheSupervisorsLoginRunsAfterItAndRecordsNoSecondRelease)
 {
     using namespace std::chrono_literals;
     MyAppControl.MyPauseControl.bPauseExpiredTimeWindow = true;
@@ -212,22 +214,24 @@ TEST_F(LockWindowsTest, ServerReleaseDuringTheSupervisorsLoginRecordsNoRelease)
 
     TableHold hold(Settings(), QStringLiteral("tovi_work_colaborador_conf"), 10s);
     ASSERT_TRUE(hold.Held());
-    int nTicks = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (++nTicks == 4)
-            TValidate::VerificaPausaRestritiva();
-        if (nTicks == 6)
-            hold.Release();
+    bool bServerReleased = false;
+    QTimer::singleShot(0, [&bServerReleased] {
+        TValidate::VerificaPausaRestritiva();
+        bServerReleased = true;
     });
-    tick.start(50);
+    std::thread letGo([&hold] {
+        while (!hold.Waited())
+            std::this_thread::sleep_for(10ms);
+        hold.Release();
+    });
     Click(expired->pnlLogin);
-    tick.stop();
+    letGo.join();
+    EXPECT_FALSE(bServerReleased);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bServerReleased; }, 5000));
 
-    EXPECT_GE(nTicks, 6);
     EXPECT_FALSE(MyAppControl.MyPauseControl.bPauseExpiredTimeWindow);
     EXPECT_EQ(expired->result(), QDialog::Accepted);
-    EXPECT_EQ(ReleasesRecorded(), 0);
+    EXPECT_EQ(ReleasesRecorded(), 1);
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
 }
 

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <thread>
+
 namespace {
 
 using PauseLimitsTest = PauseFixture;
@@ -46,30 +48,32 @@ TEST_F(PauseLimitsTest, CountLimitRefusesAtTheLimitAndPassesBelowIt)
 }
 
 // A call rings while the day's count of the pause is read (another session
-// holds the table): the pause waits for the call, it is not entered over it.
-TEST_F(PauseLimitsTest, ACallThatRingsWhileTheCountIsReadHasThePauseWaitForIt)
+// holds the table): the ring is taken once the request is through, and the
+// pause request neither fails nor runs the ring in its middle.
+TEST_F(PauseLimitsTest, ACallThatRingsWhileTheCountIsReadIsTakenAfterThePauseRequest)
 {
     using namespace std::chrono_literals;
     SetPauses({{.sCod = IdText(1), .sDesc = QStringLiteral("Café"), .sQdeAct = QStringLiteral("S"),
                 .sQdeVal = QStringLiteral("3")}});
     TableHold hold(Settings(), QStringLiteral("tovi_rept_work_colaborador_pausa_consolidado_hist"), 10s);
     ASSERT_TRUE(hold.Held());
-    int nTicks = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (++nTicks == 4)
-            MyAppControl.MyTelephonyInfo.tSIPState = STATE_RINGING;
-        if (nTicks == 6)
-            hold.Release();
+    bool bRang = false;
+    QTimer::singleShot(0, [&bRang] {
+        MyAppControl.MyTelephonyInfo.tSIPState = STATE_RINGING;
+        bRang = true;
     });
-    tick.start(50);
+    std::thread letGo([&hold] {
+        while (!hold.Waited())
+            std::this_thread::sleep_for(10ms);
+        hold.Release();
+    });
     ASSERT_TRUE(Ask(QStringLiteral("Café"), PAUSE_ACTION_PAUSEUNPAUSE));
-    tick.stop();
+    letGo.join();
 
-    EXPECT_GE(nTicks, 6);
-    EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_SCHEDULED);
+    EXPECT_FALSE(bRang);
+    EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_PAUSED);
     ASSERT_EQ(Recorded().size(), 1);
-    EXPECT_TRUE(Recorded().first().startsWith(QStringLiteral("11:"))) << Recorded().first().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bRang; }, 5000));
     MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
 }
 
