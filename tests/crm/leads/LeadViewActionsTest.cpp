@@ -245,6 +245,8 @@ TEST_F(LeadViewActionsTest, AnEmptyNoteIsAskedForFirst)
     } vCases[] = {
         {"yes: back to the memo", "", RecordingNotifier::ButtonYes, false, ""},
         {"blanks count as empty", "  \r\n ", RecordingNotifier::ButtonYes, false, ""},
+        // The session's end puts the box away unanswered: nobody declined.
+        {"put away: nothing stored", "", RecordingNotifier::ButtonNone, false, ""},
         {"no: the fixed note", " ", RecordingNotifier::ButtonNo, true, "Usuario optou por nao adicionar um historico"},
     };
     for (const auto &c : vCases) {
@@ -253,7 +255,7 @@ TEST_F(LeadViewActionsTest, AnEmptyNoteIsAskedForFirst)
         notifier->messages.clear();
         notifier->scriptedButtons = {c.nAnswer};
         View().Notes()->setPlainText(QString::fromLatin1(c.sTyped));
-        Click("imgLeadsLeadsViewSave");
+        ClickAt(View().Action("imgLeadsLeadsViewSave"));
         StopBackgroundWork();
         ASSERT_EQ(notifier->messages.size(), 1) << c.sCase;
         EXPECT_TRUE(notifier->messages.first().sText.startsWith(QStringLiteral("Você não adicionou"))) << c.sCase;

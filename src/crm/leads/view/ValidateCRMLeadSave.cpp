@@ -21,6 +21,7 @@
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
 #include "crm/leads/LeadsTexts.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int nAnswerYes = 6;
 constexpr int nDeleteReason = 403;
 
 void WarnSave(const QString &sSender, int nChannel, TTrayMessages_OPT tBalloon, int nLevel, const QString &sMessage)
@@ -39,14 +39,15 @@ void WarnSave(const QString &sSender, int nChannel, TTrayMessages_OPT tBalloon, 
 }
 
 // The note the save writes: the memo's text as typed, or after a "No" the
-// fixed text; none when the agent chose to write one first.
+// fixed text; none when the agent chose to write one first, nor when the box
+// was put away unanswered (the session ended): the fixed text says the agent
+// declined, which no one did.
 std::optional<QString> LeadNote(LeadViewPage &page)
 {
     const QString sNote = page.Notes()->toPlainText();
     if (!sNote.trimmed().isEmpty())
         return sNote;
-    const int nAnswer = ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(LeadViewTexts::ASK_NOTE));
-    if (nAnswer != nAnswerYes)
+    if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(LeadViewTexts::ASK_NOTE)) == Notifier::ButtonNo)
         return Tr(LeadViewTexts::NOTE_DECLINED);
     page.ShowSidePage(0);
     page.Notes()->setFocus();
