@@ -660,6 +660,29 @@ TEST_P(NewMessageMenuTest, TheNewMessageImagePopsItsMenuAndItsItemOpensANewEMail
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewMessageMenuTest, ::testing::Values(0, 1, 2));
 
+class NewMessageDoubleClickTest : public OfflineMessageTabTest
+{
+};
+
+// A double click on the image by habit leaves its menu open, its one item
+// marked: the second click only ends the one that opened it.
+TEST_P(NewMessageDoubleClickTest, TheMenuStaysOpenThroughTheSecondClick)
+{
+    SetCurrentOfflineMessageViewHost(tab);
+    auto *image = Named<IndexedImage>("imgOfflineMessageListNewOfflineMessage");
+    auto *menu = Named<QMenu>("mnuOfflineMessageNewMessage");
+    ASSERT_TRUE(image && menu);
+    WindowClicks::DoubleClick(image);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->activeAction(), menu->findChild<QAction *>(QStringLiteral("mniOfflineMessageNewEMail")));
+    EXPECT_EQ(tab->ShownViewTab(), nullptr);
+    WindowClicks::Click(image);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(tab->ShownViewTab(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Portuguese, NewMessageDoubleClickTest, ::testing::Values(0));
+
 } // namespace
 
 namespace {
