@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+class QAction;
+class QLineEdit;
+class QString;
+
+// The drop-down button at the right end of a date field typed by hand: it
+// opens the field's calendar, as often as the agent wants it, while a click in
+// the text only places the cursor for typing.
+namespace CalendarButton {
+
+QAction *Add(QLineEdit &date, const QString &sName, std::function<void()> openCalendar);
+
+}
