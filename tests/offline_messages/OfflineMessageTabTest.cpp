@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -811,7 +812,8 @@ TEST_P(SearchCalendarTest, TheSearchStripHoldsTheTextThenTheKindThenTheImage)
     }
 }
 
-// Choosing "Data" opens the date box's calendar in the agent's language; the day picked is the date searched.
+// Choosing "Data" opens the date box's calendar in the agent's language; the day picked is the date searched;
+// the box's own button opens it again.
 TEST_P(SearchCalendarTest, ChoosingTheDateSearchOpensItsCalendar)
 {
     auto *kind = Named<QComboBox>("cboOfflineMessageListInOutSearch");
@@ -835,6 +837,9 @@ TEST_P(SearchCalendarTest, ChoosingTheDateSearchOpensItsCalendar)
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(date->text(), QStringLiteral("03/12/2026"));
     EXPECT_EQ(tab->SearchText(), QStringLiteral("03/12/2026"));
+    // Closed, it opens again from the box's own button, and stays open through a double click's second press.
+    WindowClicks::DoubleClick(date->findChild<QToolButton *>());
+    EXPECT_TRUE(calendar->isVisible());
 }
 
 

@@ -88,7 +88,7 @@ void CallClassificationPanel::BuildControls()
     calendar = new QCalendarWidget(this);
     calendar->setObjectName(QStringLiteral("calTelephonyCallClassDate"));
     calendar->setWindowFlags(Qt::Popup);
-    CalendarButton::Add(*txtTelephonyCallClassDate, QStringLiteral("actTelephonyCallClassDateCalendar"),
+    CalendarButton::Add(*txtTelephonyCallClassDate, *calendar, QStringLiteral("actTelephonyCallClassDateCalendar"),
                         [this] { OpenCalendar(); });
 
     const QMap<int, QPixmap> stars = ClassificationStarImages();

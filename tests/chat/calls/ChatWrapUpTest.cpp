@@ -202,10 +202,11 @@ TEST_F(ChatWrapUpTest, TheKindOpensTheCalendarWhoseAcceptedDayIsTheCallBacksDate
         SCOPED_TRACE(step.sName);
         notifier->trayMessages.clear();
         if (!calendar->isVisible()) {
-            // A click in the date's text leaves the calendar shut, for typing; the date's own button opens it again.
+            // A click in the date's text leaves the calendar shut, for typing; the date's own button opens it
+            // again, and keeps it open through the second click of a double click.
             WindowClicks::Click(date, QPoint(8, date->height() / 2));
             ASSERT_FALSE(calendar->isVisible());
-            WindowClicks::Click(date->findChild<QToolButton *>());
+            WindowClicks::DoubleClick(date->findChild<QToolButton *>());
             ASSERT_TRUE(calendar->isVisible());
         }
         PickInCalendar(step.vKeys);

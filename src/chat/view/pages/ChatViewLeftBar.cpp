@@ -210,7 +210,8 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
     calChatViewClassScheduleDateValue = Named(new QCalendarWidget(this), "calChatViewClassScheduleDateValue");
     calChatViewClassScheduleDateValue->setWindowFlags(Qt::Popup);
     calChatViewClassScheduleDateValue->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    CalendarButton::Add(*txtChatViewClassScheduleDateValue, QStringLiteral("actChatViewClassScheduleDateCalendar"),
+    CalendarButton::Add(*txtChatViewClassScheduleDateValue, *calChatViewClassScheduleDateValue,
+                        QStringLiteral("actChatViewClassScheduleDateCalendar"),
                         [this] { OpenScheduleCalendar(); });
     // The narrow field holds a whole date beside its button: the text runs up to the button's own margin.
     txtChatViewClassScheduleDateValue->setTextMargins(-2, 0, -4, 0);

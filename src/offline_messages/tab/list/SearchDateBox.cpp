@@ -27,7 +27,8 @@ SearchDateBox::SearchDateBox(QWidget *parent) : QLineEdit(parent)
         setFocus();
     });
     QObject::connect(calendar, &QCalendarWidget::activated, calendar, &QCalendarWidget::clicked);
-    CalendarButton::Add(*this, QStringLiteral("actOfflineMessageListInOutSearchDateCalendar"), [this] { OpenCalendar(); });
+    CalendarButton::Add(*this, *calendar, QStringLiteral("actOfflineMessageListInOutSearchDateCalendar"),
+                        [this] { OpenCalendar(); });
 }
 
 void SearchDateBox::OpenCalendar()

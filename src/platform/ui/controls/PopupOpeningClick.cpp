@@ -1,4 +1,4 @@
-#include "platform/ui/controls/ButtonMenu.h"
+#include "platform/ui/controls/PopupOpeningClick.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -6,14 +6,14 @@
 
 namespace {
 
-// Watches the open menu's presses for the one that ends the opening click.
+// Watches the open pop-up's presses for the one that ends the opening click.
 class OpeningClickEnd : public QObject
 {
 public:
-    explicit OpeningClickEnd(QMenu &menu) : QObject(&menu)
+    explicit OpeningClickEnd(QWidget &popup) : QObject(&popup)
     {
         setObjectName(sName);
-        menu.installEventFilter(this);
+        popup.installEventFilter(this);
     }
 
     static inline const QString sName = QStringLiteral("OpeningClickEnd");
@@ -29,6 +29,9 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         const QEvent::Type tType = event->type();
+        // Opened again by the program itself, the pop-up waits for no opening click's end.
+        if (tType == QEvent::Hide)
+            bFirstPress = bEnding = false;
         if (tType == QEvent::MouseButtonRelease && bEnding) {
             bEnding = false;
             return true;
@@ -39,7 +42,7 @@ protected:
         const bool bOnControl =
             control && control->isVisible() &&
             control->rect().contains(control->mapFromGlobal(mouse.globalPosition().toPoint()));
-        // Only the first press since the menu opened can end the click that opened it.
+        // Only the first press since the pop-up opened can end the click that opened it.
         const bool bEndsADoubleClick =
             tType == QEvent::MouseButtonDblClick || mouse.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
         bEnding = bFirstPress && mouse.button() == Qt::LeftButton && bEndsADoubleClick && bOnControl;
@@ -55,15 +58,20 @@ private:
 
 } // namespace
 
-namespace ButtonMenu {
+namespace PopupOpeningClick {
+
+void Opens(QWidget &popup, QWidget &control)
+{
+    auto *watch = static_cast<OpeningClickEnd *>(
+        popup.findChild<QObject *>(OpeningClickEnd::sName, Qt::FindDirectChildrenOnly));
+    if (!watch)
+        watch = new OpeningClickEnd(popup);
+    watch->Opened(control);
+}
 
 void PopUp(QMenu &menu, QWidget &control, QPoint at)
 {
-    auto *watch = static_cast<OpeningClickEnd *>(
-        menu.findChild<QObject *>(OpeningClickEnd::sName, Qt::FindDirectChildrenOnly));
-    if (!watch)
-        watch = new OpeningClickEnd(menu);
-    watch->Opened(control);
+    Opens(menu, control);
     menu.popup(at);
 }
 
