@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -660,6 +661,29 @@ TEST_P(NewMessageMenuTest, TheNewMessageImagePopsItsMenuAndItsItemOpensANewEMail
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewMessageMenuTest, ::testing::Values(0, 1, 2));
 
+class NewMessageDoubleClickTest : public OfflineMessageTabTest
+{
+};
+
+// A double click on the image by habit leaves its menu open, its one item
+// marked: the second click only ends the one that opened it.
+TEST_P(NewMessageDoubleClickTest, TheMenuStaysOpenThroughTheSecondClick)
+{
+    SetCurrentOfflineMessageViewHost(tab);
+    auto *image = Named<IndexedImage>("imgOfflineMessageListNewOfflineMessage");
+    auto *menu = Named<QMenu>("mnuOfflineMessageNewMessage");
+    ASSERT_TRUE(image && menu);
+    WindowClicks::DoubleClick(image);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->activeAction(), menu->findChild<QAction *>(QStringLiteral("mniOfflineMessageNewEMail")));
+    EXPECT_EQ(tab->ShownViewTab(), nullptr);
+    WindowClicks::Click(image);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(tab->ShownViewTab(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Portuguese, NewMessageDoubleClickTest, ::testing::Values(0));
+
 } // namespace
 
 namespace {
@@ -788,7 +812,8 @@ TEST_P(SearchCalendarTest, TheSearchStripHoldsTheTextThenTheKindThenTheImage)
     }
 }
 
-// Choosing "Data" opens the date box's calendar in the agent's language; the day picked is the date searched.
+// Choosing "Data" opens the date box's calendar in the agent's language; the day picked is the date searched;
+// the box's own button opens it again.
 TEST_P(SearchCalendarTest, ChoosingTheDateSearchOpensItsCalendar)
 {
     auto *kind = Named<QComboBox>("cboOfflineMessageListInOutSearch");
@@ -812,6 +837,9 @@ TEST_P(SearchCalendarTest, ChoosingTheDateSearchOpensItsCalendar)
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(date->text(), QStringLiteral("03/12/2026"));
     EXPECT_EQ(tab->SearchText(), QStringLiteral("03/12/2026"));
+    // Closed, it opens again from the box's own button, and stays open through a double click's second press.
+    WindowClicks::DoubleClick(date->findChild<QToolButton *>());
+    EXPECT_TRUE(calendar->isVisible());
 }
 
 

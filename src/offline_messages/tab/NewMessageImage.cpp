@@ -4,6 +4,7 @@
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/pictures/ListPictures.h"
 #include "offline_messages/views/ViewTexts.h"
+#include "platform/ui/controls/PopupOpeningClick.h"
 
 #include <QMenu>
 
@@ -42,7 +43,7 @@ void NewMessageImage::SetWindowLanguage()
 void NewMessageImage::imgOfflineMessageListNewOfflineMessageClick()
 {
     SetImageIndex(nMenuOpen);
-    mnuOfflineMessageNewMessage->popup(mapToGlobal(QPoint(8, height())));
+    PopupOpeningClick::PopUp(*mnuOfflineMessageNewMessage, *this, mapToGlobal(QPoint(8, height())));
     // Its one item comes up marked, as a menu's chosen item is: a white box
     // holding a line of text under the image would read as the image's hint,
     // and the agent's next click, meant for the list, would only close it.

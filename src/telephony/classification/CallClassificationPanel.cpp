@@ -3,6 +3,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/util/time/ClassificationDates.h"
+#include "platform/ui/controls/CalendarButton.h"
 #include "platform/ui/controls/PopupPlace.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "telephony/classification/CallClassificationState.h"
@@ -10,7 +11,6 @@
 #include "telephony/classification/ClassificationTexts.h"
 
 #include <QAbstractItemView>
-#include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -89,12 +88,8 @@ void CallClassificationPanel::BuildControls()
     calendar = new QCalendarWidget(this);
     calendar->setObjectName(QStringLiteral("calTelephonyCallClassDate"));
     calendar->setWindowFlags(Qt::Popup);
-    // The date's own button drops its calendar down again once it closed; a
-    // click in the text places the cursor for typing.
-    QAction *dropDown = txtTelephonyCallClassDate->addAction(style()->standardIcon(QStyle::SP_ArrowDown),
-                                                             QLineEdit::TrailingPosition);
-    dropDown->setObjectName(QStringLiteral("actTelephonyCallClassDateCalendar"));
-    connect(dropDown, &QAction::triggered, this, &CallClassificationPanel::OpenCalendar);
+    CalendarButton::Add(*txtTelephonyCallClassDate, *calendar, QStringLiteral("actTelephonyCallClassDateCalendar"),
+                        [this] { OpenCalendar(); });
 
     const QMap<int, QPixmap> stars = ClassificationStarImages();
     const char *vStarNames[] = {"imgTelephonyCallClassCallQuality1", "imgTelephonyCallClassCallQuality2",

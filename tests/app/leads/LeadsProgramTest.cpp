@@ -534,6 +534,40 @@ TEST_F(LeadsProgramTest, AContactAddedFromALeadIsTheOnlyViewShownAndGoBackReturn
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_compromisso_conf")), sAppointments);
 }
 
+// Agents double-click by habit. The pencil of a lead's entry opens the lead
+// once, and the second press, landing on the dial image of the view the first
+// opened, dials nothing; the lead's "new appointment" opens one appointment,
+// and the second press, on the appointment's own "new appointment" image,
+// opens no other.
+TEST_F(LeadsProgramTest, ADoubleClickOnALeadsPencilOrItsNewAppointmentActsOnce)
+{
+    // The leads the agent opens are put back as they were.
+    const QString sLeads = QStringLiteral("SELECT GROUP_CONCAT(CONCAT('WHEN ', id, ' THEN ''', %1, '''') SEPARATOR ' ') "
+                                          "FROM tovi_disc_mailing_new_list WHERE tovi_work_colaborador_conf_id = '4901'");
+    ExecWithCleanup(QStringLiteral("SELECT 1"),
+                    QStringLiteral("UPDATE tovi_disc_mailing_new_list SET visualizado_act = CASE id %1 END, "
+                                   "contatado_act = CASE id %2 END WHERE tovi_work_colaborador_conf_id = '4901'")
+                        .arg(QueryValue(sLeads.arg(QStringLiteral("visualizado_act"))),
+                             QueryValue(sLeads.arg(QStringLiteral("contatado_act")))));
+    const QString sAppointments = QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_compromisso_conf"));
+
+    Start(QStringLiteral("double-clicks"));
+    WaitForSteps({"login-window", "registered", "available", "listed", "measured", "listed-again", "opened",
+                  "new-appointment", "appointment-cancelled"});
+    Stop();
+    const std::string story = program.Story().toStdString();
+    const auto fact = [&](const char *sName) { return program.Facts(QString::fromLatin1(sName)).join(u';'); };
+    // The second press of each double-click fell on a control of the page the first opened.
+    EXPECT_TRUE(fact("under-pencil").startsWith(QLatin1String("imgLeadsLeadsViewMainInfoPhoneExecute"))) << story;
+    EXPECT_EQ(fact("under-new-appointment"), QStringLiteral("imgDatebookDatebookViewNewAppointment_0")) << story;
+    // Nothing dialled, one appointment view, nothing stored once it was cancelled.
+    EXPECT_EQ(fact("after-pencil"), QStringLiteral("1 0")) << story;
+    EXPECT_EQ(fact("at-the-end"), QStringLiteral("1 0")) << story;
+    EXPECT_FALSE(LeadEvents(fact("double-clicked-lead").toInt()).contains(QStringLiteral("clickCall"))) << story;
+    EXPECT_EQ(fact("appointment-views"), QStringLiteral("1")) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_compromisso_conf")), sAppointments);
+}
+
 // The stock cycle reads the list before the agent first opens it: the first
 // opening lights the not-contacted filter, and the list drawn holds to it,
 // every entry laid out across the tab with its name.

@@ -10,6 +10,7 @@
 #include "crm/datebook/statements/HelperSQLDatebook.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "login/agentday/ModuleHooks.h"
+#include "support/WindowClicks.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -21,6 +22,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTest>
 
 #include <functional>
@@ -200,8 +202,11 @@ TEST_F(ChatWrapUpTest, TheKindOpensTheCalendarWhoseAcceptedDayIsTheCallBacksDate
         SCOPED_TRACE(step.sName);
         notifier->trayMessages.clear();
         if (!calendar->isVisible()) {
-            // A click in the date edit opens it again.
-            QTest::mouseClick(date, Qt::LeftButton);
+            // A click in the date's text leaves the calendar shut, for typing; the date's own button opens it
+            // again, and keeps it open through the second click of a double click.
+            WindowClicks::Click(date, QPoint(8, date->height() / 2));
+            ASSERT_FALSE(calendar->isVisible());
+            WindowClicks::DoubleClick(date->findChild<QToolButton *>());
             ASSERT_TRUE(calendar->isVisible());
         }
         PickInCalendar(step.vKeys);

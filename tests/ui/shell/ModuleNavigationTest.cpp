@@ -159,6 +159,26 @@ TEST_F(ModuleNavigationTest, AClickOpensTheButtonsMenuRightUnderItInsideTheWindo
     }
 }
 
+// Agents double-click by habit: the second click of a double click on CRM or
+// Auto Gestão only ends the click that opened the menu, which stays open; the
+// next click on the button closes it, as any press outside a menu does.
+TEST_F(ModuleNavigationTest, ADoubleClickOnAMenusButtonLeavesItsMenuOpen)
+{
+    window->moduleButtons->Translate();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QString sShown = ShownPage();
+    for (const auto &[button, menu] : {std::pair{buttons->pnlCmdCRM, buttons->mnuCRM},
+                                       std::pair{buttons->pnlCmdSelfManagement, buttons->mnuSelfManagement}}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        WindowClicks::DoubleClick(button);
+        EXPECT_TRUE(menu->isVisible());
+        WindowClicks::Click(button);
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_EQ(ShownPage(), sShown);
+    }
+}
+
 // A module may put a hint on its button's picture (the datebook's coming
 // appointments): it shows when the mouse rests on the picture.
 TEST_F(ModuleNavigationTest, AHintOnAButtonsPictureShowsUnderTheMouse)

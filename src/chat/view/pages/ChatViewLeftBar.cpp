@@ -5,6 +5,7 @@
 
 #include "chat/view/pages/ChatViewControls.h"
 #include "chat/view/tab/ChatViewImages.h"
+#include "platform/ui/controls/CalendarButton.h"
 #include "platform/ui/controls/PopupPlace.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/look/QueueWaitImages.h"
@@ -209,8 +210,11 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
     calChatViewClassScheduleDateValue = Named(new QCalendarWidget(this), "calChatViewClassScheduleDateValue");
     calChatViewClassScheduleDateValue->setWindowFlags(Qt::Popup);
     calChatViewClassScheduleDateValue->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    // A click in the date edit opens its calendar again (ChatPositionView::eventFilter).
-    txtChatViewClassScheduleDateValue->installEventFilter(this);
+    CalendarButton::Add(*txtChatViewClassScheduleDateValue, *calChatViewClassScheduleDateValue,
+                        QStringLiteral("actChatViewClassScheduleDateCalendar"),
+                        [this] { OpenScheduleCalendar(); });
+    // The narrow field holds a whole date beside its button: the text runs up to the button's own margin.
+    txtChatViewClassScheduleDateValue->setTextMargins(-2, 0, -4, 0);
     caption("lblChatViewClassScheduleTimeDesc", 120, 152);
     txtChatViewClassScheduleTimeValue = edit("txtChatViewClassScheduleTimeValue", 147, QStringLiteral("90:00; "));
 

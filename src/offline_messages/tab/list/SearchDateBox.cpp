@@ -1,6 +1,7 @@
 #include "offline_messages/tab/list/SearchDateBox.h"
 
 #include "core/records/Variables.h"
+#include "platform/ui/controls/CalendarButton.h"
 #include "platform/ui/controls/PopupPlace.h"
 
 #include <QCalendarWidget>
@@ -26,6 +27,8 @@ SearchDateBox::SearchDateBox(QWidget *parent) : QLineEdit(parent)
         setFocus();
     });
     QObject::connect(calendar, &QCalendarWidget::activated, calendar, &QCalendarWidget::clicked);
+    CalendarButton::Add(*this, *calendar, QStringLiteral("actOfflineMessageListInOutSearchDateCalendar"),
+                        [this] { OpenCalendar(); });
 }
 
 void SearchDateBox::OpenCalendar()

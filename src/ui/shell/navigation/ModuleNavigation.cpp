@@ -4,6 +4,7 @@
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
 #include "login/windows/SmallWindowLook.h"
+#include "platform/ui/controls/PopupOpeningClick.h"
 #include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/PageControl.h"
 #include "platform/ui/controls/PopupPlace.h"
@@ -199,7 +200,7 @@ void ModuleNavigation::PopUpUnder(ModuleButton *button, const char *sMenu)
 {
     // Right below the button; the rightmost buttons' menus end at the window's edge.
     auto *menu = button->findChild<QMenu *>(QString::fromLatin1(sMenu));
-    menu->popup(PopupPlace::Under(*button, menu->sizeHint()));
+    PopupOpeningClick::PopUp(*menu, *button, PopupPlace::Under(*button, menu->sizeHint()));
 }
 
 void ModuleNavigation::cmdCRMClick()

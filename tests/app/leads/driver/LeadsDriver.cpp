@@ -33,7 +33,10 @@
 //   "lead-contact": the agent opens a contact from the contacts list, then
 //            lead 960006, and adds a contact from it; cancels it and goes
 //            back to the lead with the main window's go-back image; starts an
-//            appointment from the lead, cancels it and goes back again.
+//            appointment from the lead, cancels it and goes back again;
+//   "double-clicks": the agent opens lead 960006 and leaves it, double-clicks
+//            the pencil of a lead on the list, then that lead's "new
+//            appointment" image, and cancels the appointment.
 
 #include "SippProcess.h"
 #include "WorkingAgent.h"
@@ -61,6 +64,7 @@
 #include "ui/shell/navigation/ModuleButtons.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
+#include "support/WindowClicks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,6 +78,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -685,6 +690,104 @@ std::vector<Step> LeadContactScript()
     return vSteps;
 }
 
+// The name of the control now under the window's point where the agent's pointer rests.
+QString UnderThePointer(QPoint inWindow)
+{
+    const QWidget *under = frmPrincipal->childAt(inWindow);
+    return under ? under->objectName() : QString();
+}
+
+// The appointment views open.
+int AppointmentViewsOpen()
+{
+    int nOpen = 0;
+    for (const auto &slot : MyAppControl.MyCRMInfo.MyDatebookViewSchedDynamic)
+        nOpen += slot.bUsed;
+    return nOpen;
+}
+
+// "<online> <INVITE sent>": the agent free of calls, and whether the PBX was asked for one.
+void SayCallState(const char *sFact)
+{
+    Say(QStringLiteral("FACT %1 %2 %3")
+            .arg(QString::fromLatin1(sFact))
+            .arg(InState(STATE_ONLINE))
+            .arg(pbx->Messages().contains(QLatin1String("INVITE"))));
+}
+
+// Where the lead view shows its first phone's dial image, in the window.
+QRect dialPlace;
+QPoint pointer;
+
+QRect PlaceInWindow(const QWidget *control)
+{
+    return {control->mapTo(control->window(), QPoint()), control->size()};
+}
+
+// The lead whose pencil is double-clicked.
+qlonglong nDoubleClickedLead = 0;
+
+// A lead's pencil is double-clicked where the view it opens shows its dial
+// image: the list is scrolled until the pencil of an entry lying below that
+// place comes over it.
+void DoubleClickAPencilOverTheDial()
+{
+    LeadsListPage &list = *CurrentLeadsTab()->ListPage();
+    QScrollBar *scroll = list.findChild<QScrollArea *>(QStringLiteral("pnlLeadsLeadsList"))->verticalScrollBar();
+    for (int n = 0; n < MyLeadsModule.MyLeadsListDynamic.nTotal; ++n) {
+        LeadsListEntryPanel *entry = list.Entry(n).pnlLead;
+        if (!entry)
+            continue;
+        const int nBelow = PlaceInWindow(entry->EditImage()).center().y() - dialPlace.center().y();
+        if (nBelow < 0 || scroll->value() + nBelow > scroll->maximum())
+            continue;
+        scroll->setValue(scroll->value() + nBelow);
+        QCoreApplication::processEvents();
+        nDoubleClickedLead = MyLeadsModule.MyLeadsListDynamic.sLeadID[static_cast<std::size_t>(n)].toLongLong();
+        pointer = PlaceInWindow(entry->EditImage()).intersected(dialPlace).center();
+        Say(QStringLiteral("FACT double-clicked-lead %1").arg(nDoubleClickedLead));
+        WindowClicks::DoubleClickAt(frmPrincipal, pointer);
+        return;
+    }
+    Say(QStringLiteral("FACT double-clicked-lead none"));
+}
+
+// The pencil of a lead's entry and the lead's "new appointment" image, each
+// double-clicked at the window as agents do by habit. Lead 960006 is opened
+// and left once first, to learn where a lead's view shows its dial image.
+std::vector<Step> DoubleClicksScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(RegisterAndOpenTheLeads);
+    vSteps.insert(vSteps.end(), {
+        {"listed", [] { return LeadListed(nViewedLead); },
+         [] { WindowClicks::Click(CurrentLeadsTab()->ListPage()->Entry(ListSlot(nViewedLead)).pnlLead->EditImage()); }},
+        {"measured", [] { return LeadOpen(nViewedLead); },
+         [] {
+             dialPlace = PlaceInWindow(LeadView()->PhoneRow(0).imgLeadsLeadsViewMainInfoPhoneExecute);
+             WindowClicks::Click(LeadView()->Action("imgLeadsLeadsViewCancel"));
+         }},
+        {"listed-again", [] { return LeadListed(nViewedLead); }, DoubleClickAPencilOverTheDial},
+        {"opened", [] { return LeadOpen(nDoubleClickedLead); },
+         [] {
+             Say(QStringLiteral("FACT under-pencil ") + UnderThePointer(pointer));
+             SayCallState("after-pencil");
+             QWidget *newAppointment = LeadView()->Action("imgLeadsLeadsViewNewAppointment");
+             pointer = WindowClicks::InWindow(newAppointment);
+             WindowClicks::DoubleClick(newAppointment);
+         }},
+        {"new-appointment", [] { return ModuleShown() == QLatin1String("tabDatebook") && NewAppointmentSlot() >= 0; },
+         [] {
+             Say(QStringLiteral("FACT under-new-appointment ") + UnderThePointer(pointer));
+             Say(QStringLiteral("FACT appointment-views %1").arg(AppointmentViewsOpen()));
+             Shot("NewAppointmentDoubleClicked");
+             WindowClicks::Click(DatebookViewSlot(NewAppointmentSlot()).imgDatebookDatebookViewCancel);
+         }},
+        {"appointment-cancelled", [] { return AppointmentViewsOpen() == 0 && !QApplication::activeModalWidget(); },
+         [] { SayCallState("at-the-end"); }},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
     pbx = new SippProcess(QStringLiteral(KYT_LEADS_SCENARIOS), DriverTools::FirstSippPort());
@@ -700,6 +803,7 @@ void StartDriving()
                                : sScript == QLatin1String("auto-open")       ? AutoOpenScript()
                                : sScript == QLatin1String("first-visit")     ? FirstVisitScript()
                                : sScript == QLatin1String("lead-contact")    ? LeadContactScript()
+                               : sScript == QLatin1String("double-clicks")   ? DoubleClicksScript()
                                                                              : ChooserScript();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 pause %2 pbx ").arg(Tel().tSIPState).arg(MyAppControl.MyPauseControl.tState) +
