@@ -19,8 +19,13 @@ DROP TRIGGER IF EXISTS trg_dev_endereco_ins;
 DROP TRIGGER IF EXISTS trg_dev_endereco_upd;
 CREATE TRIGGER trg_dev_cliente_ins AFTER INSERT ON tovi_vcrm_cliente_conf FOR EACH ROW
   CALL spDevRecordRowWrite('Insert', 'tovi_vcrm_cliente_conf', NEW.id);
+-- The server's own mark of a contact viewed (below) is no write of the program's.
+DELIMITER //
 CREATE TRIGGER trg_dev_cliente_upd AFTER UPDATE ON tovi_vcrm_cliente_conf FOR EACH ROW
-  CALL spDevRecordRowWrite('Update', 'tovi_vcrm_cliente_conf', NEW.id);
+  IF @kyt_dev_marking_viewed IS NULL THEN
+    CALL spDevRecordRowWrite('Update', 'tovi_vcrm_cliente_conf', NEW.id);
+  END IF //
+DELIMITER ;
 CREATE TRIGGER trg_dev_telefone_ins AFTER INSERT ON tovi_vcrm_cliente_telefone_conf FOR EACH ROW
   CALL spDevRecordRowWrite('Insert', 'tovi_vcrm_cliente_telefone_conf', NEW.id);
 CREATE TRIGGER trg_dev_telefone_upd AFTER UPDATE ON tovi_vcrm_cliente_telefone_conf FOR EACH ROW
@@ -33,3 +38,18 @@ CREATE TRIGGER trg_dev_endereco_ins AFTER INSERT ON tovi_vcrm_cliente_endereco_c
   CALL spDevRecordRowWrite('Insert', 'tovi_vcrm_cliente_endereco_conf', NEW.id);
 CREATE TRIGGER trg_dev_endereco_upd AFTER UPDATE ON tovi_vcrm_cliente_endereco_conf FOR EACH ROW
   CALL spDevRecordRowWrite('Update', 'tovi_vcrm_cliente_endereco_conf', NEW.id);
+
+-- The server marks a contact viewed once an agent's view of it is recorded,
+-- as it does a lead, so the next read of the list shows it viewed.
+DROP TRIGGER IF EXISTS trg_dev_contact_viewed;
+DELIMITER //
+CREATE TRIGGER trg_dev_contact_viewed AFTER INSERT ON tovi_vcrm_cliente_contato_step_hist FOR EACH ROW
+BEGIN
+  IF NEW.evento = 'viewData' THEN
+    SET @kyt_dev_marking_viewed = 1;
+    UPDATE tovi_vcrm_cliente_conf SET visualizado_act = 'Y'
+    WHERE id = NEW.tovi_vcrm_cliente_conf_id AND visualizado_act <> 'Y';
+    SET @kyt_dev_marking_viewed = NULL;
+  END IF;
+END //
+DELIMITER ;

@@ -127,6 +127,30 @@ TEST_F(SummaryPageTest, CountersShowTotalOutgoingAndIncomingWithTheirTimes)
     EXPECT_FALSE(page.grdHistorySummaryHistoryCall->isEnabled());
 }
 
+// A machine without a locale of its own (C/POSIX) writes the last service's
+// date as the agent's language does, not as "16 Dec 2026".
+TEST_F(SummaryPageTest, OnAMachineWithoutALocaleTheLastDateFollowsTheAgentsLanguage)
+{
+    if (QLocale::system().language() != QLocale::C)
+        GTEST_SKIP() << "this machine's own locale gives the format";
+    const QDateTime tLast(QDate(2026, 12, 16), QTime(9, 20));
+    const struct {
+        int nLanguage;
+        const char *sShown;
+    } vCases[] = {{LANGUAGE_BR, "16/12/2026 09:20"}, {LANGUAGE_US, "12/16/26 9:20 AM"}, {LANGUAGE_ES, "16/12/26 9:20"}};
+    const int nAgentLanguage = nLanguage;
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.nLanguage);
+        nLanguage = c.nLanguage;
+        SummaryFigures::Apply(SummaryFigures::FromRow(TChannel::Call, CounterRow(1, 60, tLast.toSecsSinceEpoch(), 5, 0, 0,
+                                                                                0, 0)),
+                              MyAppControl.MyHistoryInfo.MySummaryCallHistory);
+        ASSERT_TRUE(ValidateHistory->CreateSummaryHistory());
+        EXPECT_EQ(GridColumn(*tab->summaryPage->grdHistorySummaryHistoryCall, 3)[0], QString::fromUtf8(c.sShown));
+    }
+    nLanguage = nAgentLanguage;
+}
+
 TEST_F(SummaryPageTest, LabelsSwitchTheInnerPagesAndTheSearchPanelBelongsToTheSummary)
 {
     SummaryHistoryPage &page = *tab->summaryPage;

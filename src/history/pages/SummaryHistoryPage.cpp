@@ -3,6 +3,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
+#include "core/util/time/RegionalFormat.h"
 #include "history/pages/HistoryGrid.h"
 #include "history/pages/HistoryPageParts.h"
 #include "history/pages/HistoryTexts.h"
@@ -50,7 +51,7 @@ struct TRowTitles {
 
 QString LastDate(const TCounterColumn &column)
 {
-    return column.nCount > 0 ? QLocale::system().toString(column.tLast, QLocale::ShortFormat) : QStringLiteral("-");
+    return column.nCount > 0 ? RegionalFormat().toString(column.tLast, QLocale::ShortFormat) : QStringLiteral("-");
 }
 
 // Rows 1 to 5 under the titles (1 to 3 without durations), columns total, outgoing, incoming.

@@ -59,10 +59,15 @@ inline constexpr TTextTriple CAPTION_SCHEDULED_TAIL{{u" Agendada", u" Scheduled 
 inline constexpr TTextTriple LOGIN_PAUSE{{u"Login", u"Login", u"Iniciar sesión"}};
 inline constexpr TTextTriple PLACEHOLDER{{u"-- Selecione --", u"-- Select --", u"-- Seleccione --"}};
 
-// The one-second timer's texts, which the platform shows in Portuguese in every language.
+// The one-second timer's notices.
 // A scheduled pause that could not be taken: the text + the pause's name + the tail.
-inline constexpr char16_t MSG_0033[] = u"0033 - Erro ao executar a Pausa Agendada: ";
-inline constexpr char16_t MSG_0033_TAIL[] = u".\rContate o administrador do sistema.";
-inline constexpr char16_t MSG_3170[] = u"3170 - Atenção, seu tempo de pausa esgotou, você ja encontra-se disponível.";
+inline constexpr TTextTriple MSG_0033{{u"0033 - Erro ao executar a Pausa Agendada: ",
+                                       u"0033 - Error executing the Scheduled Pause: ",
+                                       u"0033 - Error al ejecutar la Pausa Programada: "}};
+inline constexpr TTextTriple MSG_0033_TAIL{{u".\rContate o administrador do sistema.", u".\rContact the system administrator.",
+                                            u".\rPóngase en contacto con el administrador del sistema."}};
+inline constexpr TTextTriple MSG_3170{{u"3170 - Atenção, seu tempo de pausa esgotou, você ja encontra-se disponível.",
+                                       u"3170 - Attention, your pause time is over, you are now available.",
+                                       u"3170 - Atención, su tiempo de pausa se agotó, ya se encuentra disponible."}};
 
 } // namespace untTranslatePause

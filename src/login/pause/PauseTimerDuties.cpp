@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
+#include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "login/lock/LockWindows.h"
@@ -148,8 +149,7 @@ void MakeScheduledEffective()
     if (TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_EFFECTIVESCHED, !IsPauseOfTheList(sName), false, false))
         return;
     retry.tNextTry = Clock::Now().addMSecs(MyConfigInfo.nDatabaseRecInterval);
-    const QString sText = QString::fromUtf16(untTranslatePause::MSG_0033) + sName +
-                          QString::fromUtf16(untTranslatePause::MSG_0033_TAIL);
+    const QString sText = Tr(untTranslatePause::MSG_0033) + sName + Tr(untTranslatePause::MSG_0033_TAIL);
     WriteLog(sPauseTimerSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, sText);
     if (!std::exchange(retry.bNoticeShown, true))
         TValidate::ShowTrayIconMessage(MSG_TRAYERROR, sText, nNoticeSeconds);
@@ -190,7 +190,7 @@ void RunLoginPause()
     Unpause(false);
     // Told once the pause is left, the notice's title is the window's caption without the pause.
     if (bNotice)
-        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, QString::fromUtf16(untTranslatePause::MSG_3170), nNoticeSeconds);
+        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, Tr(untTranslatePause::MSG_3170), nNoticeSeconds);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "telephony/classification/LeadHooks.h"
 #include "telephony/calls/ValidateTelephonyGuard.h"
 #include "ui/shell/timers/TimerStep.h"
+#include "ui/shell/timers/WorkingDayClock.h"
 
 using namespace untClassificationTexts;
 
@@ -278,7 +279,8 @@ bool TValidateTelephony::Classify(const TCallClassificationParams &p, QString &s
                 }
                 bDone = false;
             } else if (work.sScheduleAgent == MyLoginConf.sAgenteCod) {
-                ClassificationServices::DatebookClassificationControl_Inc(MyLoginConf.tSYSData, work.tDate);
+                ClassificationServices::DatebookClassificationControl_Inc(WorkingDayClock::ServerNow().date(),
+                                                                          work.tDate);
             }
         }
         if (work.sScheduleKind == QStringLiteral("G") && !work.sNextLeadPhone.isEmpty()) {

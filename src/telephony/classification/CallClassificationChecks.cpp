@@ -129,7 +129,8 @@ void CheckAppointmentLimits(const TCallClassificationParams &p, const QStringLis
         return;
     const int nNever = std::numeric_limits<int>::max();
     if (Flag(vParams, ClassParam::CriacaoMaxAct) &&
-        ClassificationServices::DatebookClassificationControl_CountByCreationDate(MyLoginConf.tSYSData) >=
+        ClassificationServices::DatebookClassificationControl_CountByCreationDate(
+            WorkingDayClock::ServerNow().date()) >=
             Number(Param(vParams, ClassParam::CriacaoMaxQtd), nNever))
         vMessages.append(T(MSG_6081));
     if (p.sAgenteCod == MyLoginConf.sAgenteCod && Flag(vParams, ClassParam::CompromissoMaxAct) &&

@@ -18,6 +18,9 @@ protected:
         // The demo contacts' ages count from now, whenever the database was loaded.
         ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_vcrm_cliente_conf SET cadastrado = DATE_SUB(NOW(), INTERVAL ELT(1 + (id - 80000) % 6, "
                                "10, 7200, 36000, 172800, 432000, 864000) SECOND) WHERE id BETWEEN 80001 AND 80030")));
+        // Mariana Duarte is not viewed yet: her opening marks her viewed on the server.
+        ExecWithCleanup(QStringLiteral("UPDATE tovi_vcrm_cliente_conf SET visualizado_act = 'N' WHERE id = 7"),
+                        QStringLiteral("UPDATE tovi_vcrm_cliente_conf SET visualizado_act = 'Y' WHERE id = 7"));
         sLastEvent = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_vcrm_cliente_contato_step_hist"));
         ASSERT_TRUE(program.Prepare(DatabasePort(), 3));
     }
@@ -39,10 +42,10 @@ TEST_F(ContactsTest, AgentPagesFiltersSearchesAndOpensAContactFromTheListAndFrom
     const auto fact = [&](const char *sName) { return program.Facts(QString::fromLatin1(sName)).value(0); };
 
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
-    // Agent 4901's 31 contacts: 20 not viewed, 23 not contacted; pages of 25, newest first.
-    EXPECT_EQ(fact("first-page"), QStringLiteral("31/20/23|1-25 de 31")) << story;
+    // Agent 4901's 31 contacts: 21 not viewed, 23 not contacted; pages of 25, newest first.
+    EXPECT_EQ(fact("first-page"), QStringLiteral("31/21/23|1-25 de 31")) << story;
     EXPECT_TRUE(fact("page-names").startsWith(QStringLiteral("Ana Sobrenome30,Fabio Sobrenome29,"))) << story;
-    EXPECT_EQ(fact("second-page"), QStringLiteral("31/20/23|26-31 de 31")) << story;
+    EXPECT_EQ(fact("second-page"), QStringLiteral("31/21/23|26-31 de 31")) << story;
     EXPECT_TRUE(fact("second-names").endsWith(QStringLiteral(",Mariana Duarte"))) << story;
     // The hot leads of the last hour: 80006, 80012, 80018, 80024, 80030.
     EXPECT_TRUE(fact("hot-leads").startsWith(QStringLiteral("5/"))) << story;
@@ -70,6 +73,9 @@ TEST_F(ContactsTest, AgentPagesFiltersSearchesAndOpensAContactFromTheListAndFrom
                              .arg(sLastEvent)),
               QStringLiteral("2"))
         << story;
+    // The server marked her viewed, so every later read of the list shows her so.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT visualizado_act FROM tovi_vcrm_cliente_conf WHERE id = 7")),
+              QStringLiteral("Y"));
 }
 
 } // namespace

@@ -111,10 +111,15 @@ TEST_F(LeadPhonesAndLookupTest, InsertedPhoneAnswersItsIdReadOnTheSameConnection
 
 TEST_F(LeadPhonesAndLookupTest, LookupByIdGivesTheNamedFieldsAndTheCampaignsAdditionalFields)
 {
+    // The cleanup puts back the demo lead's own fields, whatever they were.
+    const QString sRestore = QueryValue(QStringLiteral(
+        "SELECT CONCAT('UPDATE tovi_disc_mailing_new_list SET is_campo_01 = ', QUOTE(is_campo_01), ', is_campo_02 = ', "
+        "QUOTE(is_campo_02), ', codigo = ', QUOTE(codigo), ' WHERE id = 960001') FROM tovi_disc_mailing_new_list "
+        "WHERE id = 960001"));
+    ASSERT_FALSE(sRestore.isEmpty());
     ExecWithCleanup(QStringLiteral("UPDATE tovi_disc_mailing_new_list SET is_campo_01 = 'Ouro # Prata', "
                                    "is_campo_02 = 'sem rótulo', codigo = 'X-1' WHERE id = 960001"),
-                    QStringLiteral("UPDATE tovi_disc_mailing_new_list SET is_campo_01 = NULL, is_campo_02 = NULL, "
-                                   "codigo = NULL WHERE id = 960001"));
+                    sRestore);
     LabelField(QStringLiteral("96"), 1, QStringLiteral("Plano"));
     LabelField(QStringLiteral("96"), 2, QString());
     TOpenGenericLead lead;

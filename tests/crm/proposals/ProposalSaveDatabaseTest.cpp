@@ -500,22 +500,33 @@ TEST_F(ProposalSaveDatabaseTest, TheBlacklistBlocksTheSameCustomerAndRefusesWhen
     EXPECT_EQ(vReads.filter(QStringLiteral("3131 - ")).filter(QStringLiteral("ErrCod.: -2")).size(), 1);
 }
 
+// The note opens with a whole heading in the agent's language, never a dangling "for".
 TEST_F(ProposalSaveDatabaseTest, TheCampaignBooksAFollowUpForThePaymentAfterTheProposalIsStored)
 {
-    const ProposalSave::TResult result = Save(Form());
-    ASSERT_EQ(result.tOutcome, ProposalSave::TOutcome::Saved);
-    // The appointment is written in the background: it is waited for.
-    const QString sQuery = QStringLiteral("SELECT CONCAT_WS('|', data >= '2027-01-15', tipo, dado, assunto,"
-                                          " LOCATE('EXT', anotacao) > 0, tovi_work_colaborador_conf_id)"
-                                          " FROM tovi_vcrm_cliente_compromisso_conf WHERE local = 'Proposta: %1'")
-                               .arg(result.nNewID, 10, 10, QLatin1Char('0'));
-    QString sBooked;
-    QElapsedTimer timer;
-    timer.start();
-    while ((sBooked = QueryValue(sQuery)).startsWith(u"<no row") && timer.elapsed() < 15000)
-        QTest::qWait(50);
-    EXPECT_EQ(sBooked, QStringLiteral("1|1|Nenhum telefone cadastrado|Vencimento do pagamento da proposta|1|") +
-                           MyLoginConf.sAgenteCod);
+    const struct {
+        int nLanguage;
+        const char *sExpected;
+    } vCases[] = {{LANGUAGE_BR, "Nenhum telefone cadastrado|Vencimento do pagamento da proposta|1|4961|"
+                                "Retornar contato agendado p/ "},
+                  {LANGUAGE_US, "No phone registered|Proposal payment due date|1|4961|Call back scheduled:"}};
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.nLanguage);
+        nLanguage = c.nLanguage;
+        const ProposalSave::TResult result = Save(Form());
+        ASSERT_EQ(result.tOutcome, ProposalSave::TOutcome::Saved);
+        // The appointment is written in the background: it is waited for.
+        const QString sQuery =
+            QStringLiteral("SELECT CONCAT_WS('|', data >= '2027-01-15', tipo, dado, assunto, LOCATE('EXT', anotacao) > 0,"
+                           " tovi_work_colaborador_conf_id, SUBSTRING_INDEX(anotacao, '\\r\\n', 1))"
+                           " FROM tovi_vcrm_cliente_compromisso_conf WHERE local = 'Proposta: %1'")
+                .arg(result.nNewID, 10, 10, QLatin1Char('0'));
+        QString sBooked;
+        QElapsedTimer timer;
+        timer.start();
+        while ((sBooked = QueryValue(sQuery)).startsWith(u"<no row") && timer.elapsed() < 15000)
+            QTest::qWait(50);
+        EXPECT_EQ(sBooked, QStringLiteral("1|1|") + QString::fromUtf8(c.sExpected));
+    }
 }
 
 } // namespace

@@ -69,6 +69,8 @@ TEST_F(PauseTimerTest, LoginPauseEndsAfterItsTimerAndItsNoticeCountedInTicks)
 {
     struct Case {
         const char *name;
+        int nLanguage;
+        const char *sLoginPause;
         bool bPopup;
         int nNoticeTick; // 0: none
         int nAvailableTick;
@@ -76,24 +78,37 @@ TEST_F(PauseTimerTest, LoginPauseEndsAfterItsTimerAndItsNoticeCountedInTicks)
         QStringList vLogged;
     };
     const QList<Case> cases{
-        {"timer only", false, 0, 61, {}, {QStringLiteral("Timer of Login Pause: 60 seconds...")}},
+        {"timer only", LANGUAGE_BR, "Login", false, 0, 61, {}, {QStringLiteral("Timer of Login Pause: 60 seconds...")}},
         {"timer and notice",
+         LANGUAGE_BR,
+         "Login",
          true,
          61,
          92,
          {QStringLiteral("Kyt Agent - Em Pausa Login: Disponível em 30 segundos, 30 s."),
           QStringLiteral("Kyt Agent: 3170 - Atenção, seu tempo de pausa esgotou, você ja encontra-se disponível.")},
          {QStringLiteral("Timer of Login Pause: 60 seconds..."), QStringLiteral("Timer of Login Pause: 30 seconds...")}},
+        // The team's own notice is shown as the team wrote it; the program's in the agent's language.
+        {"a Spanish agent's notice",
+         LANGUAGE_ES,
+         "Iniciar sesión",
+         true,
+         61,
+         92,
+         {QStringLiteral("Kyt Agent -En Pausa Iniciar sesión: Disponível em 30 segundos, 30 s."),
+          QStringLiteral("Kyt Agent: 3170 - Atención, su tiempo de pausa se agotó, ya se encuentra disponible.")},
+         {QStringLiteral("Timer of Login Pause: 60 seconds..."), QStringLiteral("Timer of Login Pause: 30 seconds...")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        nLanguage = c.nLanguage;
         notifier->trayMessages.clear();
         MyLoginConf.bPausaLoginTimerAct = true;
         MyLoginConf.nPausaLoginTimerTmp = 60;
         MyLoginConf.bPausaLoginPopupAct = c.bPopup;
         MyLoginConf.nPausaLoginPopupTmp = 30;
         MyLoginConf.sPausaLoginPopupMsg = QStringLiteral("Disponível em ${SEG} segundos, ${seg s.");
-        ASSERT_TRUE(Ask(QStringLiteral("Login"), PAUSE_ACTION_PAUSEUNPAUSE));
+        ASSERT_TRUE(Ask(QString::fromUtf8(c.sLoginPause), PAUSE_ACTION_PAUSEUNPAUSE));
         const qsizetype nLogLinesBefore = LogLinesWith(QStringLiteral("Timer of Login Pause: ")).size();
         int nTick = 0;
         while (MyAppControl.MyPauseControl.tState == PAUSE_PAUSED && nTick < 200) {
@@ -116,7 +131,7 @@ TEST_F(PauseTimerTest, LoginPauseEndsAfterItsTimerAndItsNoticeCountedInTicks)
         for (const QString &sLine : LogLinesWith(QStringLiteral("Timer of Login Pause: ")).mid(nLogLinesBefore))
             vLogged.append(sLine.mid(sLine.indexOf(QStringLiteral("Timer of"))).trimmed());
         EXPECT_EQ(vLogged, c.vLogged);
-        EXPECT_EQ(cboPause->findText(QStringLiteral("Login")), -1);
+        EXPECT_EQ(cboPause->findText(QString::fromUtf8(c.sLoginPause)), -1);
         EXPECT_FALSE(MyMainTimer.MyControlTimer.bLoginPauseEnabled);
         EXPECT_EQ(MyMainTimer.MyControlTimer.nCountLoginPause, 0);
         Advance(5000);

@@ -111,3 +111,28 @@ TEST_F(CallClassificationChecksTest, PastMidnightTheLatestCallBackDayCountsFromT
     }
     EXPECT_EQ(appointments.size(), 1);
 }
+
+// Logged in yesterday and classifying at 00:10 today: ten call-backs were
+// made yesterday, the most of a day; today's first is allowed and counted on today.
+TEST_F(CallClassificationChecksTest, PastMidnightTheCreationLimitCountsAndCountsOnTheServersPresentDay)
+{
+    const QDate tLoginDay = QDate::currentDate();
+    const QDate tToday = tLoginDay.addDays(1);
+    QList<QDate> vCreated;
+    ClassificationServices::InstallDatebookCounters(
+        {[tLoginDay](const QDate &tDay) { return tDay == tLoginDay ? 10 : 0; }, [](const QDate &) { return 0; },
+         [&vCreated](const QDate &tCreation, const QDate &) { vCreated.append(tCreation); }});
+    MyLoginConf.tSYSDataHora = QDateTime(tToday, QTime(0, 10));
+    // A weekday within the five days allowed, when the call-backs are taken.
+    QDate tCallBack = tToday.addDays(1);
+    while (tCallBack.dayOfWeek() > 5)
+        tCallBack = tCallBack.addDays(1);
+    TCallClassificationParams p =
+        Manual(QStringLiteral("Fila Vendas"), QStringLiteral("Retorno"), QStringLiteral("Retornar para mim"));
+    p.sSchedule = QStringLiteral("Específico");
+    p.sDate = tCallBack.toString(QStringLiteral("dd/MM/yyyy"));
+    p.sHour = QStringLiteral("09:00");
+    EXPECT_TRUE(controller->CallClassification(p)) << Boxes().join('|').toStdString();
+    EXPECT_EQ(appointments.size(), 1);
+    EXPECT_EQ(vCreated, QList<QDate>{tToday});
+}

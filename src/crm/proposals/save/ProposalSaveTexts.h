@@ -126,7 +126,7 @@ inline constexpr TTextTriple MSG_7104{{u"7104 - Erro ao agendar um Compromisso p
 // The follow-up appointment of a saved proposal.
 inline constexpr TTextTriple FOLLOW_UP_SUBJECT{{u"Vencimento do pagamento da proposta", u"Proposal payment due date",
                                                 u"Vencimiento del pago de la propuesta"}};
-inline constexpr TTextTriple FOLLOW_UP_CALL_BACK{{u"Retornar contato agendado p/ ", u"Call back scheduled for ",
+inline constexpr TTextTriple FOLLOW_UP_CALL_BACK{{u"Retornar contato agendado p/ ", u"Call back scheduled:",
                                                   u"Devolver contacto agendado p/ "}};
 inline constexpr TTextTriple FOLLOW_UP_PHONE{{u"Telefone", u"Phone", u"Teléfono"}};
 inline constexpr TTextTriple FOLLOW_UP_NO_PHONE{{u"Nenhum telefone cadastrado", u"No phone registered", u"Ningún teléfono registrado"}};
