@@ -176,7 +176,6 @@ TEST_F(ChatClassificationTest, TheChoicesAreCheckedAgainstTheSubClassificationIn
               (QStringList{"N", "0", "0"}));
 }
 
-// An agent still logged in past midnight: the creation-day limit counts the login day.
 // Still logged in at 00:30 of the day after the login: the creation limit
 // counts, and the new appointment is counted on, the server's present day.
 TEST_F(ChatClassificationTest, PastMidnightTheCreationLimitCountsTheServersPresentDay)
