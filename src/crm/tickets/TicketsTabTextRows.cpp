@@ -11,6 +11,8 @@ constexpr TWindowTextRow ticketsTabRows[] = {
     {"imgTicketsTicketsListAddTicket", P::Hint, {{u"Adicionar Novo Ticket", u"Add New Ticket", u"Agregar Nuevo Ticket"}}},
     {"imgTicketsTicketsListRefresh", P::Hint, {{u"Atualizar lista de Tickets", u"Refresh Tickets list", u"Actualizar lista de Tickets"}}},
     {"lblTicketsTicketsListInfoTotalDesc", P::Caption, {{u"Total de Tickets", u"Total Tickets", u"Total de Tickets"}}, TypeScale::CounterDesc},
+    {"lblTicketsTicketsListInfoOpenDesc", P::Caption, {{u"Tickets Abertos", u"Open Tickets", u"Tickets Abiertos"}}, TypeScale::CounterDesc},
+    {"lblTicketsTicketsListInfoClosedDesc", P::Caption, {{u"Tickets Fechados", u"Closed Tickets", u"Tickets Cerrados"}}, TypeScale::CounterDesc},
 };
 
 constexpr TTextTriple ticketsTabTitle{{u"LISTA DE TICKETS", u"TICKETS LIST", u"LISTA DE TICKETS"}};

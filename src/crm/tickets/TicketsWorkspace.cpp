@@ -87,16 +87,19 @@ TicketsWorkspace::TicketsWorkspace(QWidget &tabTicketsOld) : QWidget(&tabTickets
                                          ContactsActionImages(), 0, QString(), 0, -1);
     list->addWidget(pnlTicketsTicketsListActions);
 
-    // The title at 17 and the counter block at the right, as the other lists' headers.
+    // The title at 17 and the three counter blocks at the right, as the other lists' headers.
     pnlTicketsTicketsListMainInfo = Panel(tabTicketsTicketsList, QStringLiteral("pnlTicketsTicketsListMainInfo"), Qt::white);
     lblTicketsTicketsListTitle = Label(pnlTicketsTicketsListMainInfo, QStringLiteral("lblTicketsTicketsListTitle"),
                                        QString(), 17, 17, 16, false, QColor(0x7A, 0x7A, 0x7A));
     auto *counters = new CounterBlocks(pnlTicketsTicketsListMainInfo);
-    const CounterBlocks::TBlock &total = counters->Add();
-    total.image->setObjectName(QStringLiteral("imgTicketsTicketsListInfoTotal"));
-    total.description->setObjectName(QStringLiteral("lblTicketsTicketsListInfoTotalDesc"));
-    total.value->setObjectName(QStringLiteral("lblTicketsTicketsListInfoTotalValue"));
-    total.value->setText(QStringLiteral("000"));
+    for (const char *sCounter : {"Total", "Open", "Closed"}) {
+        const QString sName = QStringLiteral("TicketsTicketsListInfo") + QLatin1String(sCounter);
+        const CounterBlocks::TBlock &block = counters->Add();
+        block.image->setObjectName(QStringLiteral("img") + sName);
+        block.description->setObjectName(QStringLiteral("lbl") + sName + QStringLiteral("Desc"));
+        block.value->setObjectName(QStringLiteral("lbl") + sName + QStringLiteral("Value"));
+        block.value->setText(QStringLiteral("000"));
+    }
     auto *header = new QHBoxLayout(pnlTicketsTicketsListMainInfo);
     header->setContentsMargins(17, 0, 7, 0);
     header->addWidget(lblTicketsTicketsListTitle, 1);

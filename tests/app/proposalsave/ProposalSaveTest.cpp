@@ -129,4 +129,34 @@ TEST_F(ProposalSaveTest, AProposalWithThreeProductsIsSavedAndReadBackExactly)
     EXPECT_EQ(stored(QStringLiteral("tovi_vcrm_sales_pedido_status_conf_id")), QStringLiteral("2"));
 }
 
+// A contact the agent has just created, her address typed into the new
+// contact's view, gets a proposal delivered there: the proposal view offers that
+// address, shows it, and the save stores it with the new contact's id.
+TEST_F(ProposalSaveTest, AProposalForAContactJustCreatedIsDeliveredToTheAddressTypedForHer)
+{
+    program.SetEnvironment(QStringLiteral("KYT_PROPOSALSAVE_CONTACT"), QStringLiteral("new"));
+    program.SetEnvironment(QStringLiteral("KYT_PROPOSALSAVE_SHOTS"), QStringLiteral(KYT_SHOTS));
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_PROPOSALSAVE_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    for (const char *step : {"login-window", "registered", "available", "listed", "new-contact", "contact-saved",
+                             "contact", "new", "saved"})
+        ASSERT_TRUE(Step(step)) << step << "\n" << program.Story().toStdString();
+    const qint64 nID = program.WaitForLine(QStringLiteral("FACT saved"), 10000).section(u' ', 2).trimmed().toLongLong();
+    ASSERT_GT(nID, 0) << program.Story().toStdString();
+
+    const QString sContact = QueryValue(QStringLiteral("SELECT id FROM tovi_vcrm_cliente_conf WHERE documento01 = '60421789387'"));
+    ASSERT_FALSE(sContact.isEmpty());
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT_WS('|', logradouro, numero, bairro, cidade, estado) FROM"
+                                        " tovi_vcrm_cliente_endereco_conf WHERE tovi_vcrm_cliente_conf_id = %1").arg(sContact)),
+              QStringLiteral("Rua das Acácias|120|Centro|Campinas|SP"));
+    const QString sAddress =
+        QueryValue(QStringLiteral("SELECT id FROM tovi_vcrm_cliente_endereco_conf WHERE tovi_vcrm_cliente_conf_id = %1").arg(sContact));
+    EXPECT_EQ(Fact("addresses"), QStringLiteral("1"));
+    EXPECT_EQ(Fact("street"), QStringLiteral("Rua das Acácias"));
+    // The contact's phone and e-mail ids are stored as -1, as for every proposal.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT_WS('|', tovi_vcrm_cliente_conf_id, tovi_vcrm_cliente_endereco_conf_id,"
+                                        " tovi_vcrm_cliente_email_conf_id, tovi_vcrm_cliente_telefone_conf_id, itens)"
+                                        " FROM tovi_vcrm_sales_pedido_ctrl WHERE id = %1").arg(nID)),
+              QStringLiteral("%1|%2|-1|-1|1").arg(sContact, sAddress));
+}
+
 } // namespace

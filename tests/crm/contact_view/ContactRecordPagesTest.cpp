@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <functional>
+
 namespace {
 
 using ContactRecordPages::TRecordPage;
@@ -215,26 +217,43 @@ TEST_F(ContactRecordPagesTest, TheThreeGridsShowTheirRecordsUnderTheirTitles)
     EXPECT_EQ(Cell(c().orders.grd, 1, 2), QString());
 }
 
-// Scrolled to its last rows, a grid still shows its column titles above them, once.
+// Scrolled to its last rows, a grid still shows its column titles above them,
+// once: the appointments grid, built as the other side grids, and the events grid.
 TEST_F(ContactRecordPagesTest, TheTitlesStayInViewWhileTheRowsScroll)
 {
     TContactsViewDatebook &datebook = MyContactsModule.MyContactsViewDatebook[nSlot];
-    for (int k = 0; k < 20; ++k)
+    TContactsViewEvents &events = MyContactsModule.MyContactsViewEvents[nSlot];
+    for (int k = 0; k < 20; ++k) {
         datebook.vContactDatebookValue.push_back(Appointment("93003", "Y", "2", "1"));
+        events.vContactEventsValue.push_back({"17/12/2026 09:00", "viewData", "", "Carla Suporte"});
+    }
     datebook.nTotalContactDatebook = 20;
-    ContactViewHandlers::ShowSidePage(nSlot, ContactViewHandlers::nDatebookPage);
-    ASSERT_TRUE(ContactRecordPages::ContactViewDatebook(nSlot, false));
-    QCoreApplication::processEvents();
-    QTableWidget *grid = c().datebook.grd;
-    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
-    ASSERT_GT(grid->rowAt(0), 1);
-    QHeaderView *titles = grid->horizontalHeader();
-    EXPECT_FALSE(titles->isHidden());
-    QStringList vTitles;
-    for (int k = 0; k < grid->columnCount(); ++k)
-        vTitles << grid->horizontalHeaderItem(k)->text();
-    EXPECT_EQ(vTitles, QStringList({"Data", "Hora", "Assunto", "Tipo", "Status do Compromisso", "Abrir Compromisso"}));
-    EXPECT_TRUE(grid->isRowHidden(0));
+    events.nTotalContactEvents = 20;
+    const struct {
+        int nPage;
+        std::function<bool()> build;
+        QTableWidget *grid;
+        QStringList vTitles;
+    } vCases[] = {
+        {ContactViewHandlers::nDatebookPage, [] { return ContactRecordPages::ContactViewDatebook(nSlot, false); },
+         c().datebook.grd, {"Data", "Hora", "Assunto", "Tipo", "Status do Compromisso", "Abrir Compromisso"}},
+        {ContactViewHandlers::nEventsPage, [] { return ContactEvents::ContactViewEvents(nSlot); }, c().events.grd,
+         {"Data / Hora", "Usuário", "Evento", "Dados"}},
+    };
+    for (const auto &page : vCases) {
+        ContactViewHandlers::ShowSidePage(nSlot, page.nPage);
+        ASSERT_TRUE(page.build());
+        QCoreApplication::processEvents();
+        QTableWidget *grid = page.grid;
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        ASSERT_GT(grid->rowAt(0), 1) << page.vTitles.join(',').toStdString();
+        EXPECT_FALSE(grid->horizontalHeader()->isHidden());
+        QStringList vTitles;
+        for (int k = 0; k < grid->columnCount(); ++k)
+            vTitles << (grid->horizontalHeaderItem(k) ? grid->horizontalHeaderItem(k)->text() : QString());
+        EXPECT_EQ(vTitles, page.vTitles);
+        EXPECT_TRUE(grid->isRowHidden(0));
+    }
 }
 
 // Whether a cell's text stands on one line as the grid lays it out: word

@@ -68,6 +68,28 @@ private:
 
 namespace ContactViewGrids {
 
+void Titles(QTableWidget &grid, const QStringList &vTitles)
+{
+    // The titles stay in view while the rows scroll: they stand in the grid's
+    // header. Row 0 keeps them too, hidden, so that data row k is grid row k + 1.
+    for (int k = 0; k < vTitles.size(); ++k) {
+        const auto title = [&] {
+            auto *item = new QTableWidgetItem(vTitles[k]);
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+            // A title cut by its column's width reads whole in its hint.
+            item->setToolTip(PlainText::ToolTip(vTitles[k]));
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            return item;
+        };
+        grid.setItem(0, k, title());
+        grid.setHorizontalHeaderItem(k, title());
+    }
+    grid.setRowHidden(0, true);
+    grid.horizontalHeader()->show();
+}
+
 void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int> &vWidths,
           const QList<QStringList> &vRows)
 {
@@ -84,24 +106,7 @@ void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int>
             nRest = k;
     }
     RestColumn::Of(grid).Set(nRest, nFixed);
-    // The titles stay in view while the rows scroll: they stand in the grid's
-    // header. Row 0 keeps them too, hidden, so that data row k is grid row k + 1.
-    for (int k = 0; k < nColumns; ++k) {
-        const auto title = [&] {
-            auto *item = new QTableWidgetItem(vTitles[k]);
-            QFont font = item->font();
-            font.setBold(true);
-            item->setFont(font);
-            // A title cut by its column's width reads whole in its hint.
-            item->setToolTip(PlainText::ToolTip(vTitles[k]));
-            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            return item;
-        };
-        grid.setItem(0, k, title());
-        grid.setHorizontalHeaderItem(k, title());
-    }
-    grid.setRowHidden(0, true);
-    grid.horizontalHeader()->show();
+    Titles(grid, vTitles);
     for (int r = 0; r < vRows.size(); ++r)
         for (int k = 0; k < nColumns; ++k)
             grid.setItem(r + 1, k, new QTableWidgetItem(vRows[r].value(k)));

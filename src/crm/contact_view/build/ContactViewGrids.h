@@ -9,8 +9,12 @@ class QTableWidget;
 
 namespace ContactViewGrids {
 
-// Rebuilds a side page's grid: the titles in bold on row 0, one row of cells
-// a data row from row 1 and at least one data row. The column of width -1
+// The grid's column titles in bold, in its header, which stays in view while
+// the rows scroll, and on its hidden row 0, so that data row k is row k + 1.
+void Titles(QTableWidget &grid, const QStringList &vTitles);
+
+// Rebuilds a side page's grid: the titles (Titles), one row of cells a data
+// row from row 1 and at least one data row. The column of width -1
 // takes the grid's width less the others and 25.
 void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int> &vWidths,
           const QList<QStringList> &vRows);

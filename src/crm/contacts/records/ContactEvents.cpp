@@ -13,6 +13,7 @@
 #include "core/util/sql/SqlQuote.h"
 #include "core/util/Util.h"
 #include "crm/contact_view/ContactViewRecord.h"
+#include "crm/contact_view/build/ContactViewGrids.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "ui/shell/layout/GridColumnFit.h"
 #include "ui/shell/layout/LongTextRows.h"
@@ -128,13 +129,10 @@ bool ContactViewEvents(int nArrayPosToUse)
         grid->setColumnWidth(1, 230);
         grid->setColumnWidth(2, 180);
         grid->setColumnWidth(3, std::max(grid->width() - 130 - 230 - 180 - 25, 60));
-        for (int k = 0; k < 4; ++k) {
-            auto *title = new QTableWidgetItem(Tr(vTitles[k]));
-            QFont font = title->font();
-            font.setBold(true);
-            title->setFont(font);
-            grid->setItem(0, k, title);
-        }
+        QStringList vTitleTexts;
+        for (const auto &title : vTitles)
+            vTitleTexts << Tr(title);
+        ContactViewGrids::Titles(*grid, vTitleTexts);
         QList<QStringList> vRows;
         for (int r = 0; r < events.nTotalContactEvents; ++r) {
             const std::array<QString, 4> &row = events.vContactEventsValue[static_cast<std::size_t>(r)];

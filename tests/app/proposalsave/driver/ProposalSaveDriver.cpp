@@ -6,7 +6,12 @@
 // rows (gate file "1" in KYT_PROPOSALSAVE_GATES) the agent opens the proposal
 // again from the proposals list. Each step reached is printed as
 // "STEP <name>", facts as "FACT <name> <value>".
-// Environment: KYTAGENT_HOME, KYT_PROPOSALSAVE_GATES, KYT_PROPOSALSAVE_SHOTS.
+// With KYT_PROPOSALSAVE_CONTACT=new the agent first creates a contact with the
+// list's add image, typing her name, document, phone, e-mail and address, opens
+// her from the list and enters a proposal delivered to that address, paid by
+// debit, with the keyboard where an agent would use it.
+// Environment: KYTAGENT_HOME, KYT_PROPOSALSAVE_GATES, KYT_PROPOSALSAVE_SHOTS,
+// KYT_PROPOSALSAVE_CONTACT.
 
 #include "WorkingAgent.h"
 
@@ -28,6 +33,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 #include "support/WindowClicks.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -45,6 +51,7 @@ namespace {
 using DriverTools::Say;
 
 const QString sMariana = QStringLiteral("0000000007");
+const QString sNewContact = QStringLiteral("Helena Prado Lins");
 
 bool Gate(const char *sName)
 {
@@ -68,6 +75,22 @@ int ContactRow()
         if (list.sContactID[static_cast<std::size_t>(r)] == sMariana)
             return r;
     return -1;
+}
+
+// The list entry's name label of the contact so named; null when it is not on the page.
+QLabel *ListedName(const QString &sName)
+{
+    for (int r = 0; r < MyContactsModule.MyContactsListDynamic.nTotal; ++r) {
+        const TContactsListEntry &entry = Contacts()->ListPage()->Entry(r);
+        if (entry.lblFullName && entry.lblFullName->text() == sName)
+            return entry.lblFullName;
+    }
+    return nullptr;
+}
+
+bool ContactSlotUsed()
+{
+    return MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed;
 }
 
 ProposalsTab *Proposals()
@@ -142,6 +165,18 @@ void Pick(QComboBox *list, const QString &sItem)
     emit list->activated(nItem);
 }
 
+// A closed list's item chosen with the arrow keys, as the agent does after a click into it.
+void PickByKeys(QComboBox *list, int nItem)
+{
+    list->setFocus();
+    while (list->currentIndex() < nItem) {
+        const int nBefore = list->currentIndex();
+        QTest::keyClick(list, Qt::Key_Down);
+        if (list->currentIndex() == nBefore)
+            break;
+    }
+}
+
 void FillRow(int nRow, const QString &sProduct, const QString &sQuantity)
 {
     const TProposalProductRow &row = View().productRows->Row(nRow);
@@ -202,6 +237,63 @@ void EnterProposal()
     QTest::mouseClick(p.imgProposalsProposalViewSave, Qt::LeftButton);
 }
 
+// An item of the list left open on the screen taken with the keys, as the agent
+// does before clicking elsewhere: the arrow keys given, then Enter.
+void TakeFromTheOpenList(Qt::Key tMove)
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    auto *list = popup ? popup->findChild<QAbstractItemView *>() : nullptr;
+    if (!list)
+        return;
+    if (tMove != Qt::Key_Return)
+        QTest::keyClick(list->viewport(), tMove);
+    QTest::keyClick(list->viewport(), Qt::Key_Return);
+}
+
+void TypeNewContact()
+{
+    // The new view opens its contact-type list: the agent takes its first kind with Enter.
+    TakeFromTheOpenList(Qt::Key_Return);
+    TContactsViewDynamic &c = MyContactsViewControls[0];
+    Retype(c.txtContactsContactsViewMainPersonalDesc1Value, QStringLiteral("Helena"));
+    Retype(c.txtContactsContactsViewMainPersonalDesc2Value, QStringLiteral("Prado Lins"));
+    Retype(c.txtContactsContactsViewMainPersonalDoc1Value, QStringLiteral("60421789387"));
+    Retype(c.vPhones[0].txtValue, QStringLiteral("11944443333"));
+    Retype(c.vEMails[0].txtValue, QStringLiteral("helena.lins@cliente.example"));
+    const TContactViewAddressRow &address = c.vAddresses[0];
+    Retype(address.txtValue[ADDRESS_STREET], QStringLiteral("Rua das Acácias"));
+    Retype(address.txtValue[ADDRESS_NUMBER], QStringLiteral("120"));
+    Retype(address.txtValue[ADDRESS_DISTRICT], QStringLiteral("Centro"));
+    Retype(address.txtValue[ADDRESS_CITY], QStringLiteral("Campinas"));
+    Retype(address.txtValue[ADDRESS_STATE], QStringLiteral("SP"));
+    Shot(QStringLiteral("NewContact"));
+    WindowClicks::Click(c.imgActions[0]);
+}
+
+void EnterProposalForTheNewContact()
+{
+    ProposalViewPage &p = View();
+    FillRow(0, QStringLiteral("Plano 100 & mais"), QStringLiteral("1"));
+    // The product list the typing opened: its one match taken.
+    TakeFromTheOpenList(Qt::Key_Down);
+    Pick(p.cboProposalsProposalViewSelectDeliveryFormValue, QStringLiteral("Transportadora"));
+    QComboBox *address = p.cboProposalsProposalViewSelectDeliveryAddressValue;
+    Say(QStringLiteral("FACT addresses %1").arg(address->count()));
+    PickByKeys(address, 0);
+    Say(QStringLiteral("FACT street ") + p.vDeliveryAddress[0]->text());
+    Pick(p.cboProposalsProposalViewSelectPaymentFormValue, QStringLiteral("Débito em conta"));
+    Pick(p.cboProposalsProposalViewSelectPaymentExpirationsValue, QStringLiteral("15"));
+    Pick(p.cboProposalsProposalViewSelectPaymentBankValue, QStringLiteral("Banco Demo"));
+    Retype(p.txtProposalsProposalViewSelectPaymentAgencyValue, QStringLiteral("1234"));
+    Retype(p.txtProposalsProposalViewSelectPaymentAgencyDigitValue, QStringLiteral("5"));
+    Retype(p.txtProposalsProposalViewSelectPaymentAccountValue, QStringLiteral("998877"));
+    Retype(p.txtProposalsProposalViewSelectPaymentAccountDigitValue, QStringLiteral("1"));
+    PickByKeys(p.cboProposalsProposalViewSelectPaymentAccountTypeValue, 1);
+    Shot(QStringLiteral("NewContactProposal"));
+    nNewestBefore = NewestID();
+    WindowClicks::Click(p.imgProposalsProposalViewSave);
+}
+
 void ReportStored()
 {
     ProposalViewPage &p = View();
@@ -223,8 +315,45 @@ void ReportStored()
     Shot(QStringLiteral("Stored"));
 }
 
+// The proposal saved: the list shown again with it.
+Step Saved()
+{
+    return {"saved", [] { return ListShown() && NewestID() > nNewestBefore; }, [] {
+                Say(QStringLiteral("FACT saved ") +
+                    MyProposalsModule.MyProposalsListDynamic.sProposalID[static_cast<std::size_t>(NewestRow())]);
+            }};
+}
+
+std::vector<Step> NewContactScript()
+{
+    std::vector<Step> vSteps =
+        WorkingAgent::StartTheDay([] { frmPrincipal->navigation->OpenModule(MODULE_CRM_CONTACTS); });
+    vSteps.insert(vSteps.end(), {
+        {"listed", [] { return ContactsIdle() && MyContactsModule.MyContactsListDynamic.nTotal > 0; },
+         [] { WindowClicks::Click(Contacts()->findChild<IndexedImage *>(QStringLiteral("imgContactsContactsListAddContact"))); }},
+        {"new-contact",
+         [] {
+             return ContactSlotUsed() && MyContactsModule.MyContactsViewSlots[0].sContactID == QLatin1String("-1") &&
+                    MyContactsViewControls[0].pnlContactsContactsViewControl &&
+                    MyContactsViewControls[0].pnlContactsContactsViewControl->isEnabled();
+         },
+         TypeNewContact},
+        {"contact-saved", [] { return !ContactSlotUsed() && ContactsIdle() && ListedName(sNewContact); },
+         [] { WindowClicks::DoubleClick(ListedName(sNewContact)); }},
+        {"contact", [] { return ContactSlotUsed() && MyContactsModule.MyContactsViewSlots[0].sContactID != QLatin1String("-1") &&
+                                MyContactsViewControls[0].imgActions[5] && MyContactsViewControls[0].imgActions[5]->isEnabled(); },
+         [] { WindowClicks::Click(MyContactsViewControls[0].imgActions[5]); }},
+        {"new", [] { return ViewShown(true) && View().productRows->Count() == 1 && !MyAppControl.MyCRMInfo.MyProposals.bUpdatingList; },
+         EnterProposalForTheNewContact},
+        Saved(),
+    });
+    return vSteps;
+}
+
 std::vector<Step> Script()
 {
+    if (qEnvironmentVariable("KYT_PROPOSALSAVE_CONTACT") == QLatin1String("new"))
+        return NewContactScript();
     std::vector<Step> vSteps =
         WorkingAgent::StartTheDay([] { frmPrincipal->navigation->OpenModule(MODULE_CRM_CONTACTS); });
     vSteps.insert(vSteps.end(), {
@@ -241,9 +370,7 @@ std::vector<Step> Script()
         // The agent starts typing once the list that opened with the module has been read.
         {"new", [] { return ViewShown(true) && View().productRows->Count() == 1 && !MyAppControl.MyCRMInfo.MyProposals.bUpdatingList; },
          EnterProposal},
-        {"saved", [] { return ListShown() && NewestID() > nNewestBefore; }, [] {
-             Say(QStringLiteral("FACT saved ") + MyProposalsModule.MyProposalsListDynamic.sProposalID[static_cast<std::size_t>(NewestRow())]);
-         }},
+        Saved(),
         {"reopen", [] { return Gate("1"); },
          [] {
              QWidget *entry = Proposals()->ListPage()->Entry(NewestRow());
@@ -275,11 +402,14 @@ std::vector<Step> Script()
 void StartDriving()
 {
     RunSteps(Script(), 50, [] {
-        Say(QStringLiteral("STATE proposal %1 inserting %2 updating %3 total %4")
+        Say(QStringLiteral("STATE proposal %1 inserting %2 updating %3 total %4 contact slot %5 %6 popup %7")
                 .arg(MyProposalsViewDynamic.sProposalID)
                 .arg(MyProposalsViewDynamic.bInserting)
                 .arg(MyAppControl.MyCRMInfo.MyProposals.bUpdatingList.load())
-                .arg(MyProposalsModule.MyProposalsListDynamic.nTotal));
+                .arg(MyProposalsModule.MyProposalsListDynamic.nTotal)
+                .arg(ContactSlotUsed())
+                .arg(MyContactsModule.MyContactsViewSlots[0].sContactID)
+                .arg(QApplication::activePopupWidget() ? QApplication::activePopupWidget()->objectName() : QString()));
     });
 }
 

@@ -465,32 +465,51 @@ TEST_F(TicketWorkspaceTest, TheListsBusyBarFollowsTheActionBarAndThePageBarStays
     }
 }
 
-// The list page's header holds its title at 17 and the "Total de Tickets"
-// counter block of the other lists: the picture at (10, 15) in its block, the
-// caption 10 right of the picture's left and 3 above its top, the value "000"
-// under it at the same left; the header as high as the block and its margins.
-TEST_F(TicketWorkspaceTest, TheListHeaderHoldsItsTitleAndTheTotalCounterBlock)
+// The list page's header holds its title at 17 and the three counter blocks of
+// the other lists, in the agent's language: the first picture at (10, 15) in its
+// row, each caption 10 right of its picture's left and 3 above its top, the value
+// "000" under it at the same left, each next picture past the previous caption;
+// the header as high as a block and its margins, the row ending 7 short of its
+// right edge.
+TEST_F(TicketWorkspaceTest, TheListHeaderHoldsItsTitleAndThreeCounterBlocks)
 {
     page->resize(1024, 620);
     QApplication::processEvents();
     const QWidget *header = workspace->pnlTicketsTicketsListMainInfo;
-    const auto named = [header](const char *sName) { return header->findChild<QWidget *>(QString::fromLatin1(sName)); };
-    const QWidget *picture = named("imgTicketsTicketsListInfoTotal");
-    const auto *caption = qobject_cast<const QLabel *>(named("lblTicketsTicketsListInfoTotalDesc"));
-    const auto *value = qobject_cast<const QLabel *>(named("lblTicketsTicketsListInfoTotalValue"));
-    ASSERT_TRUE(picture && caption && value);
-    EXPECT_EQ(caption->text(), QStringLiteral("Total de Tickets"));
-    EXPECT_EQ(value->text(), QStringLiteral("000"));
-    const QWidget *block = picture->parentWidget();
-    EXPECT_EQ(picture->pos(), QPoint(10, 15));
-    EXPECT_EQ(caption->parentWidget(), block);
-    EXPECT_EQ(caption->pos(), QPoint(20, 12));
-    EXPECT_EQ(value->x(), caption->x());
-    EXPECT_EQ(value->y() + value->height(), picture->y() + picture->height() + 3);
-    EXPECT_EQ(header->height(), 15 + picture->height() + 15);
-    EXPECT_EQ(named("lblTicketsTicketsListTitle")->x(), 17);
-    // The block ends 7 short of the header's right edge, as in the other lists.
-    EXPECT_EQ(block->mapTo(header, QPoint(block->width(), 0)).x(), header->width() - 7);
+    const auto named = [header](const QString &sName) { return header->findChild<QWidget *>(sName); };
+    const char *const vCounters[] = {"Total", "Open", "Closed"};
+    const char *const vCaptions[3][3] = {{"Total de Tickets", "Tickets Abertos", "Tickets Fechados"},
+                                         {"Total Tickets", "Open Tickets", "Closed Tickets"},
+                                         {"Total de Tickets", "Tickets Abiertos", "Tickets Cerrados"}};
+    for (int nLanguageShown = 0; nLanguageShown < 3; ++nLanguageShown) {
+        nLanguage = nLanguageShown;
+        workspace->SetWindowLanguage();
+        QApplication::processEvents();
+        int nPreviousRight = -1;
+        const QWidget *row = nullptr;
+        for (int k = 0; k < 3; ++k) {
+            const QString sName = QStringLiteral("TicketsTicketsListInfo") + QLatin1String(vCounters[k]);
+            const QWidget *picture = named(QStringLiteral("img") + sName);
+            const auto *caption = qobject_cast<const QLabel *>(named(QStringLiteral("lbl") + sName + QStringLiteral("Desc")));
+            const auto *value = qobject_cast<const QLabel *>(named(QStringLiteral("lbl") + sName + QStringLiteral("Value")));
+            ASSERT_TRUE(picture && caption && value) << vCounters[k];
+            EXPECT_EQ(caption->text(), QString::fromUtf8(vCaptions[nLanguageShown][k]));
+            EXPECT_EQ(value->text(), QStringLiteral("000"));
+            row = picture->parentWidget();
+            EXPECT_EQ(picture->y(), 15);
+            if (k == 0)
+                EXPECT_EQ(picture->x(), 10);
+            EXPECT_GT(picture->x(), nPreviousRight) << vCounters[k];
+            EXPECT_EQ(caption->pos(), QPoint(picture->x() + 10, 12));
+            EXPECT_EQ(value->x(), caption->x());
+            EXPECT_EQ(value->y() + value->height(), picture->y() + picture->height() + 3);
+            EXPECT_GE(caption->width(), caption->sizeHint().width()) << vCounters[k];
+            nPreviousRight = std::max(caption->geometry().right(), value->geometry().right());
+        }
+        EXPECT_EQ(row->mapTo(header, QPoint(row->width(), 0)).x(), header->width() - 7);
+        EXPECT_EQ(header->height(), 15 + 40 + 15);
+        EXPECT_EQ(named(QStringLiteral("lblTicketsTicketsListTitle"))->x(), 17);
+    }
 }
 
 // The search and the form as the agent sees them, in each language.
