@@ -10,6 +10,7 @@
 #include "crm/datebook/statements/HelperSQLDatebook.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "login/agentday/ModuleHooks.h"
+#include "support/WindowClicks.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -21,6 +22,7 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTest>
 
 #include <functional>
@@ -200,8 +202,13 @@ TEST_F(ChatWrapUpTest, TheKindOpensTheCalendarWhoseAcceptedDayIsTheCallBacksDate
         SCOPED_TRACE(step.sName);
         notifier->trayMessages.clear();
         if (!calendar->isVisible()) {
-            // A click in the date edit opens it again.
-            QTest::mouseClick(date, Qt::LeftButton);
+            // A click in the date's text leaves the calendar closed, the text to type in; the
+            // date's own button drops it down again.
+            WindowClicks::Click(date, QPoint(6, date->height() / 2));
+            EXPECT_FALSE(calendar->isVisible());
+            auto *dropDown = date->findChild<QToolButton *>();
+            ASSERT_NE(dropDown, nullptr);
+            WindowClicks::Click(dropDown);
             ASSERT_TRUE(calendar->isVisible());
         }
         PickInCalendar(step.vKeys);

@@ -9,12 +9,14 @@
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/look/QueueWaitImages.h"
 
+#include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -209,8 +211,12 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
     calChatViewClassScheduleDateValue = Named(new QCalendarWidget(this), "calChatViewClassScheduleDateValue");
     calChatViewClassScheduleDateValue->setWindowFlags(Qt::Popup);
     calChatViewClassScheduleDateValue->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    // A click in the date edit opens its calendar again (ChatPositionView::eventFilter).
-    txtChatViewClassScheduleDateValue->installEventFilter(this);
+    // The date's own button drops its calendar down again once it closed; a
+    // click in the text places the cursor for typing.
+    QAction *dropDown = txtChatViewClassScheduleDateValue->addAction(style()->standardIcon(QStyle::SP_ArrowDown),
+                                                                     QLineEdit::TrailingPosition);
+    dropDown->setObjectName(QStringLiteral("actChatViewClassScheduleDateCalendar"));
+    connect(dropDown, &QAction::triggered, this, &ChatPositionView::OpenScheduleCalendar);
     caption("lblChatViewClassScheduleTimeDesc", 120, 152);
     txtChatViewClassScheduleTimeValue = edit("txtChatViewClassScheduleTimeValue", 147, QStringLiteral("90:00; "));
 

@@ -112,8 +112,6 @@ bool ChatPositionView::eventFilter(QObject *watched, QEvent *event)
         ResizeChatCustomerInfo(*this);
     if (event->type() == QEvent::Resize && watched == pnlChatViewClassification)
         PlaceObservationAndFinish();
-    if (event->type() == QEvent::MouseButtonPress && watched == txtChatViewClassScheduleDateValue)
-        OpenScheduleCalendar();
     if (BrowserPageEvent(watched, event))
         return true;
     for (int n = 0; n < static_cast<int>(vMenuEntries.size()); ++n) {
