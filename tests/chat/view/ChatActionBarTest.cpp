@@ -539,6 +539,37 @@ TEST_F(ChatActionBarTest, TheMenusBaseLineFollowsTheSeparator)
     }
 }
 
+// A web chat's icon shows the channel's blue; the other channels' icons stay
+// grey. None of them takes the pointer hand, as none acts on a click.
+TEST_F(ChatActionBarTest, TheChatsChannelIconShowsItsColourAndTheOthersStayGrey)
+{
+    Position().tChatState = CHAT_STATE_INCHAT;
+    Position().bChatClassificationParametersSet = false;
+    Position().tChannelType = 101;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    QCoreApplication::processEvents();
+    const auto bluePixels = [](QWidget *icon) {
+        const QImage drawn = icon->grab().toImage();
+        int nBlue = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                nBlue += pixel.blue() - pixel.red() > 60;
+            }
+        return nBlue;
+    };
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        QWidget *icon = View().vChannelIcons[static_cast<std::size_t>(n)];
+        if (n == 0) {
+            EXPECT_GT(bluePixels(icon), 10);
+        } else {
+            EXPECT_EQ(bluePixels(icon), 0);
+        }
+        EXPECT_EQ(icon->cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
 TEST_F(ChatActionBarTest, AFileOfAKindTheChannelRefusesIsNeitherQueuedNorShown)
 {
     Position().nHistID = 91077;
