@@ -615,6 +615,31 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
     // Wider than its bars need, the timeline takes the box's width less 5.
     ASSERT_LT(page.Controls().tlnMainGeneral->minimumWidth(), timelineBox->width());
     EXPECT_EQ(page.Controls().tlnMainGeneral->width(), timelineBox->width() - 5);
+    // It stands 17 below its box's top, its grey date axis running from 40 to 40 short of its right edge.
+    {
+        ServiceTimeline &timeline = *page.Controls().tlnMainGeneral;
+        EXPECT_EQ(timeline.mapTo(page.Controls().scroll->viewport(), QPoint(0, 0)), QPoint(0, 17));
+        const QImage drawn = timeline.grab().toImage();
+        const QColor axis(0xA0, 0xA0, 0xA0);
+        const auto axisPixels = [&](int y) {
+            int nCount = 0;
+            for (int x = 0; x < drawn.width(); ++x)
+                nCount += drawn.pixelColor(x, y) == axis;
+            return nCount;
+        };
+        int nAxisY = drawn.height() - 1;
+        while (nAxisY > 0 && axisPixels(nAxisY) < drawn.width() / 2)
+            --nAxisY;
+        ASSERT_GT(nAxisY, 0);
+        int nFirst = 0;
+        while (nFirst < drawn.width() && drawn.pixelColor(nFirst, nAxisY) != axis)
+            ++nFirst;
+        int nLast = drawn.width() - 1;
+        while (nLast > 0 && drawn.pixelColor(nLast, nAxisY) != axis)
+            --nLast;
+        EXPECT_EQ(nFirst, 40);
+        EXPECT_NEAR(nLast, drawn.width() - 41, 1);
+    }
     // Each section's heading is its icon's height and 4, its orange line of 2 right under it.
     for (const char *sSection : {"Timeline", "Data"}) {
         const auto *heading = page.findChild<QWidget *>(QStringLiteral("pnlChatViewInfoHistory%1Collapsed0").arg(sSection));
