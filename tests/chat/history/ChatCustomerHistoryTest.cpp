@@ -187,6 +187,15 @@ TEST_F(ChatCustomerHistoryTest, TheHistoryListsTheCustomersOwnChatsByEMailOrElse
                               "TRunQuerySQL_GetChatCustomerHistory_Thread Process.",
                               "Finishing TRunQuerySQL_GetChatCustomerHistory_Thread Process, this thread will be destroyed."})
         EXPECT_FALSE(LogLinesWith(QString::fromUtf8(sLine)).isEmpty()) << sLine;
+    // It dumps the rows as the list holds them, each cell under its column's
+    // name; a customer without chats is a notice of the thread.
+    const QString sDumped = QStringLiteral("tChatCustomerHistoryThread.vServices[");
+    for (const char *sCell : {"]Codigo::0000880104", "]Nome::Helena Histórico", "]Canal::"})
+        EXPECT_FALSE(LogLinesWith(QString::fromUtf8(sCell)).filter(sDumped).isEmpty()) << sCell;
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("]Nome::SGVsZW5h")).filter(sDumped).isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("NOTICE[002] TRunQuerySQL_GetChatCustomerHistory_Thread.Execute: "
+                                             "Error, Zero Fields Found."))
+                     .isEmpty());
 }
 
 // An earlier chat stored with a name that is not Base64 is left out of the
@@ -268,6 +277,11 @@ TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLi
     }
     EXPECT_TRUE(sText.contains(QStringLiteral(" - Cliente: "))) << sText.toStdString();
     EXPECT_TRUE(sText.contains(QStringLiteral(" - Sistema: ")));
+    // The read dumps the conversation's rows as they are shown: texts decoded, the queue named.
+    const QStringList vDumped = LogLinesWith(
+        QStringLiteral("MyAppControl.MyChatInfo.MyChatControl[nChatPosThread].MyChatHistoryConversation.vChats["));
+    for (const char *sCell : {"]mensagem::Olá, veja <b>isto</b> javascript:alert(1)", "]filaDesc:: - "})
+        EXPECT_FALSE(vDumped.filter(QString::fromUtf8(sCell)).isEmpty()) << sCell;
     // The customer's file is named by its link, which leads to its address.
     EXPECT_TRUE(Page().rtfChatViewInfoHistoryText->toHtml().contains(
         QStringLiteral("href=\"https://example.com/nota?x=1\"")));
