@@ -217,6 +217,9 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
                                                                      QLineEdit::TrailingPosition);
     dropDown->setObjectName(QStringLiteral("actChatViewClassScheduleDateCalendar"));
     connect(dropDown, &QAction::triggered, this, &ChatPositionView::OpenScheduleCalendar);
+    // The date fits whole beside its button in the field's narrow width: the
+    // text takes the blank Qt leaves around the button's arrow.
+    txtChatViewClassScheduleDateValue->setTextMargins(-2, 0, -7, 0);
     caption("lblChatViewClassScheduleTimeDesc", 120, 152);
     txtChatViewClassScheduleTimeValue = edit("txtChatViewClassScheduleTimeValue", 147, QStringLiteral("90:00; "));
 
