@@ -30,16 +30,29 @@ TPositionReads &Reads(int nChatPos)
     return vReads.at(static_cast<std::size_t>(nChatPos));
 }
 
+// The chat list's 36 columns as its read's dump names them.
+const TServiceListDump chatListDump{
+    QStringLiteral("tChatCustomerHistoryThread.vServices"),
+    QStringList{"Codigo", "Data", "datahora", "Telefone", "Nome", "EMail", "Documento", "Pedido"} +
+        [] {
+            QStringList vFields;
+            for (int nField = 1; nField <= 20; ++nField)
+                vFields.append(QStringLiteral("Campo%1").arg(nField, 2, 10, QLatin1Char('0')));
+            return vFields;
+        }() +
+        QStringList{"Observacao", "Agente", "Classificacao", "SubClassificacao", "Campanha", "Mailing", "Canal", "Tipo"}};
+
 // Starts one list through its statement hook; a channel not in this build finishes empty.
 bool Start(TGeneric360ViewHistoryServices &list, LatestRead &latest, const char *sExecutor,
-           const TServiceListStatement &statement, const TCustomerHistoryRequest &request, const QString &sFailure)
+           const TServiceListStatement &statement, const TCustomerHistoryRequest &request, const QString &sFailure,
+           const TServiceListDump &dump = {})
 {
     const QString sName = QString::fromLatin1(sExecutor);
     WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling ") + sName + QStringLiteral(" process."));
     const QString sText =
         statement ? statement.Text(MyLoginConf.nEmpresaCod, request, MyLoginConf.nFoneAgenteHistoricoQtd) : QString();
-    const int nCode = StartChatServiceListRead({list.vServices, list.nTotal, list}, latest, sName, sText, statement ? statement.Columns() : QStringList(),
-                                               statement.Row);
+    const int nCode = StartChatServiceListRead({list.vServices, list.nTotal, list}, latest, sName, sText,
+                                               statement ? statement.Columns() : QStringList(), statement.Row, dump);
     WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
              QStringLiteral("After calling ") + sName + QStringLiteral(" process. (Returned: ") + QString::number(nCode) +
                  QLatin1Char(')'));
@@ -85,7 +98,7 @@ bool GetChatCustomerHistory(int nChatPos, const TCustomerHistoryRequest &request
         chats.sDID.clear();
         chats.sCallType.clear();
         bool bResult = Start(history.MyChatCustomerHistory, reads.chat, "GetChatCustomerHistory", statements.Chat, chats,
-                             Tr(untTranslate::MSG_3097));
+                             Tr(untTranslate::MSG_3097), chatListDump);
         if (request.bUsingContactID)
             bResult = Start(history.MyOfflineMessageCustomerHistory, reads.offlineMessage,
                             "GetOfflineMessageCustomerHistory", statements.OfflineMessage, request,

@@ -76,8 +76,11 @@ bool GetChatHistoryConversation(int nChatPos, qint64 nCtrlID)
     flags.bReadyToRead = false;
     StartBusyBar(MyAppControl.MyChatInfo.nProgressBarStep);
     return CallStatement({sMethod, sMethod, &untChatHistoryTexts::MSG_3098, FailureNotice::LogOnly, true}, [&] {
-        return StartChatServiceListRead({read.vRows, read.nTotal, flags}, read.latest, sMethod,
-                                        THelperSQL::SetSQLGetChatHistoryConversation(nCtrlID), vConversationColumns, Layout);
+        return StartChatServiceListRead(
+            {read.vRows, read.nTotal, flags}, read.latest, sMethod, THelperSQL::SetSQLGetChatHistoryConversation(nCtrlID),
+            vConversationColumns, Layout,
+            {QStringLiteral("MyAppControl.MyChatInfo.MyChatControl[nChatPosThread].MyChatHistoryConversation.vChats"),
+             vConversationColumns});
     });
 }
 

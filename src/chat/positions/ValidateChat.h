@@ -342,6 +342,8 @@ private:
     // The position's outgoing chat is being made on the server (which may
     // wait for the database): a chat announced for its room meanwhile is refused.
     std::array<bool, 10> vDialing{};
+    // The folder the attach dialog ended in last, where the next one opens.
+    QString sAttachFolder;
 };
 
 extern TValidateChat *ValidateChat;

@@ -4,6 +4,7 @@
 #include "config/statements/RowCountWrite.h"
 #include "config/statements/StatementLog.h"
 #include "config/statements/ValueDump.h"
+#include "core/log/Logger.h"
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/db/StatementConnection.h"
@@ -34,6 +35,16 @@ bool Run(const StatementRun &run, DatabaseConnection &conDB, DatabaseQuery &qryD
     return dtmDataTalk->Execute(conDB, qryDB, nType, bThreaded, tTarget, bHideText);
 }
 
+// A line of how the read ended: the executor's at warning level, a query
+// thread's under its own sender at the level the thread gives it.
+void ReadOutcomeLog(const StatementRun &run, int nThreadLevel, const QString &sText)
+{
+    if (run.sThreadSender.isEmpty())
+        HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, sText);
+    else
+        WriteLog(run.sThreadSender, LOG_TYPE_HELPERSQL, nThreadLevel, sText);
+}
+
 // Builds the statement and runs it: 0 when it ran, -1 for an empty text, -2
 // when it failed, each logged as the executors always have.
 int BuildAndRun(const StatementRun &run, DatabaseConnection &conDB, DatabaseQuery &qryDB, int nType, bool bThreaded,
@@ -54,7 +65,7 @@ int BuildAndRun(const StatementRun &run, DatabaseConnection &conDB, DatabaseQuer
         }
     }
     if (!Run(run, conDB, qryDB, sSQL, nType, bThreaded, tTarget)) {
-        HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
+        ReadOutcomeLog(run, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
         return -2;
     }
     return 0;
@@ -75,7 +86,7 @@ int Read(const StatementRun &run, const std::function<void()> &onNoRows,
         const int nRows = qryDB.RecordCount();
         if (nRows <= 0) {
             onNoRows();
-            HelperSQLLog(run.sRoutine, LOG_LEVEL_WARNING, QStringLiteral("Error, Zero Fields Found."));
+            ReadOutcomeLog(run, LOG_LEVEL_NOTICE, QStringLiteral("Error, Zero Fields Found."));
             return -3;
         }
         ValueDump dump;

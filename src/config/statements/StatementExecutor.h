@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/statements/StatementTargets.h"
+#include "core/log/Logger.h"
 #include "core/records/Enumerations.h"
 
 #include <QString>
@@ -16,6 +17,9 @@ struct StatementRun {
     std::function<QString()> build;
     TTargetDatabase tTarget = TARGET_DATABASE_MASTER;
     QStringList vSecrets = {};
+    // A query thread's read: its failure and "Error, Zero Fields Found." (a
+    // notice there) go under the thread's sender; empty, the executor's read.
+    QString sThreadSender = {};
 };
 
 // The shared read executors. Each builds the text, runs it on a connection

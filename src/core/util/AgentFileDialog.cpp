@@ -2,11 +2,13 @@
 
 #include "core/records/TextTriple.h"
 #include "core/records/Variables.h"
+#include "platform/os/NestedLoop.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QPointer>
 
 namespace {
 
@@ -58,6 +60,23 @@ QFileDialog *Create(QWidget *parent)
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setProxyModel(new AgentLanguageFiles(dialog));
     return dialog;
+}
+
+TChoice ChooseAndFree(QFileDialog *shown)
+{
+    const QPointer<QFileDialog> dialog(shown);
+    const bool bChosen = [&dialog] {
+        const NestedLoop loop([&dialog] {
+            if (dialog)
+                dialog->hide();
+        });
+        return dialog->exec() == QDialog::Accepted;
+    }();
+    if (!dialog)
+        return {};
+    TChoice choice{bChosen ? dialog->selectedFiles() : QStringList(), dialog->directory().absolutePath()};
+    delete dialog;
+    return choice;
 }
 
 } // namespace AgentFileDialog

@@ -187,6 +187,15 @@ TEST_F(ChatCustomerHistoryTest, TheHistoryListsTheCustomersOwnChatsByEMailOrElse
                               "TRunQuerySQL_GetChatCustomerHistory_Thread Process.",
                               "Finishing TRunQuerySQL_GetChatCustomerHistory_Thread Process, this thread will be destroyed."})
         EXPECT_FALSE(LogLinesWith(QString::fromUtf8(sLine)).isEmpty()) << sLine;
+    // It dumps the rows as the list holds them, each cell under its column's
+    // name; a customer without chats is a notice of the thread.
+    const QString sDumped = QStringLiteral("tChatCustomerHistoryThread.vServices[");
+    for (const char *sCell : {"]Codigo::0000880104", "]Nome::Helena Histórico", "]Canal::"})
+        EXPECT_FALSE(LogLinesWith(QString::fromUtf8(sCell)).filter(sDumped).isEmpty()) << sCell;
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("]Nome::SGVsZW5h")).filter(sDumped).isEmpty());
+    EXPECT_FALSE(LogLinesWith(QStringLiteral("NOTICE[002] TRunQuerySQL_GetChatCustomerHistory_Thread.Execute: "
+                                             "Error, Zero Fields Found."))
+                     .isEmpty());
 }
 
 // An earlier chat stored with a name that is not Base64 is left out of the
@@ -268,6 +277,11 @@ TEST_F(ChatCustomerHistoryTest, AChatBarShowsItsConversationInOrderWithOnlyWebLi
     }
     EXPECT_TRUE(sText.contains(QStringLiteral(" - Cliente: "))) << sText.toStdString();
     EXPECT_TRUE(sText.contains(QStringLiteral(" - Sistema: ")));
+    // The read dumps the conversation's rows as they are shown: texts decoded, the queue named.
+    const QStringList vDumped = LogLinesWith(
+        QStringLiteral("MyAppControl.MyChatInfo.MyChatControl[nChatPosThread].MyChatHistoryConversation.vChats["));
+    for (const char *sCell : {"]mensagem::Olá, veja <b>isto</b> javascript:alert(1)", "]filaDesc:: - "})
+        EXPECT_FALSE(vDumped.filter(QString::fromUtf8(sCell)).isEmpty()) << sCell;
     // The customer's file is named by its link, which leads to its address.
     EXPECT_TRUE(Page().rtfChatViewInfoHistoryText->toHtml().contains(
         QStringLiteral("href=\"https://example.com/nota?x=1\"")));
@@ -615,6 +629,31 @@ TEST_F(ChatCustomerHistoryTest, TheSectionsFollowThePagesHeightAndThePageScrolls
     // Wider than its bars need, the timeline takes the box's width less 5.
     ASSERT_LT(page.Controls().tlnMainGeneral->minimumWidth(), timelineBox->width());
     EXPECT_EQ(page.Controls().tlnMainGeneral->width(), timelineBox->width() - 5);
+    // It stands 17 below its box's top, its grey date axis running from 40 to 40 short of its right edge.
+    {
+        ServiceTimeline &timeline = *page.Controls().tlnMainGeneral;
+        EXPECT_EQ(timeline.mapTo(page.Controls().scroll->viewport(), QPoint(0, 0)), QPoint(0, 17));
+        const QImage drawn = timeline.grab().toImage();
+        const QColor axis(0xA0, 0xA0, 0xA0);
+        const auto axisPixels = [&](int y) {
+            int nCount = 0;
+            for (int x = 0; x < drawn.width(); ++x)
+                nCount += drawn.pixelColor(x, y) == axis;
+            return nCount;
+        };
+        int nAxisY = drawn.height() - 1;
+        while (nAxisY > 0 && axisPixels(nAxisY) < drawn.width() / 2)
+            --nAxisY;
+        ASSERT_GT(nAxisY, 0);
+        int nFirst = 0;
+        while (nFirst < drawn.width() && drawn.pixelColor(nFirst, nAxisY) != axis)
+            ++nFirst;
+        int nLast = drawn.width() - 1;
+        while (nLast > 0 && drawn.pixelColor(nLast, nAxisY) != axis)
+            --nLast;
+        EXPECT_EQ(nFirst, 40);
+        EXPECT_NEAR(nLast, drawn.width() - 41, 1);
+    }
     // Each section's heading is its icon's height and 4, its orange line of 2 right under it.
     for (const char *sSection : {"Timeline", "Data"}) {
         const auto *heading = page.findChild<QWidget *>(QStringLiteral("pnlChatViewInfoHistory%1Collapsed0").arg(sSection));

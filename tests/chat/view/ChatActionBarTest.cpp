@@ -14,6 +14,7 @@
 #include "ui/shell/keys/MainWindowKeys.h"
 #include "support/WindowClicks.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -538,6 +539,37 @@ TEST_F(ChatActionBarTest, TheMenusBaseLineFollowsTheSeparator)
     }
 }
 
+// A web chat's icon shows the channel's blue; the other channels' icons stay
+// grey. None of them takes the pointer hand, as none acts on a click.
+TEST_F(ChatActionBarTest, TheChatsChannelIconShowsItsColourAndTheOthersStayGrey)
+{
+    Position().tChatState = CHAT_STATE_INCHAT;
+    Position().bChatClassificationParametersSet = false;
+    Position().tChannelType = 101;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    QCoreApplication::processEvents();
+    const auto bluePixels = [](QWidget *icon) {
+        const QImage drawn = icon->grab().toImage();
+        int nBlue = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                nBlue += pixel.blue() - pixel.red() > 60;
+            }
+        return nBlue;
+    };
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        QWidget *icon = View().vChannelIcons[static_cast<std::size_t>(n)];
+        if (n == 0) {
+            EXPECT_GT(bluePixels(icon), 10);
+        } else {
+            EXPECT_EQ(bluePixels(icon), 0);
+        }
+        EXPECT_EQ(icon->cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
 TEST_F(ChatActionBarTest, AFileOfAKindTheChannelRefusesIsNeitherQueuedNorShown)
 {
     Position().nHistID = 91077;
@@ -596,6 +628,58 @@ TEST_F(ChatActionBarTest, AFileChosenWhileItsChatEndedGoesToNoOtherChat)
     ASSERT_TRUE(bPicked);
     EXPECT_EQ(chat->MySendMsgFifo->Count(), 0);
     EXPECT_FALSE(View().rtfChatViewConversationText->toPlainText().contains(QStringLiteral("proposta")));
+}
+
+// The agent types a file's name and presses Enter before the dialog has
+// listed its folder: the name completion, which pops up once the listing
+// ends, goes with the dialog instead of floating over the chat.
+TEST_F(ChatActionBarTest, NoNameCompletionStaysOverTheChatOnceAFileIsChosenWithEnter)
+{
+    Position().nHistID = 91081;
+    Position().tChannelType = 101;
+    AgentFile(QStringLiteral("foto.png"), "PNG");
+    bool bTyped = false;
+    QTimer typist;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto *dialog = window->findChild<QFileDialog *>(QStringLiteral("dlgChatSelectFile"));
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name || !dialog->isVisible())
+            return;
+        typist.stop();
+        // A folder the dialog has not listed yet; the keys come before its listing does.
+        dialog->setDirectory(sAgentFolder);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("foto.png"));
+        QTest::keyClick(name, Qt::Key_Return);
+        bTyped = true;
+    });
+    typist.start(20);
+    View().imgChatViewAttachFile->setEnabled(true);
+    WindowClicks::Click(View().imgChatViewAttachFile);
+
+    ASSERT_TRUE(bTyped);
+    ASSERT_EQ(chat->MySendMsgFifo->Count(), 1) << "the file typed is sent";
+    const auto floatingList = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && qobject_cast<QAbstractItemView *>(top))
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(WaitUntil(floatingList, 1500));
+    // The next dialog opens in the folder this one ended in.
+    QString sOpenedIn;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto *dialog = window->findChild<QFileDialog *>(QStringLiteral("dlgChatSelectFile"));
+        if (!dialog || !dialog->isVisible())
+            return;
+        reader.stop();
+        sOpenedIn = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    reader.start(20);
+    WindowClicks::Click(View().imgChatViewAttachFile);
+    EXPECT_EQ(sOpenedIn, QDir(sAgentFolder).absolutePath());
 }
 
 // The attach dialog names a folder in the agent's language, not the machine's

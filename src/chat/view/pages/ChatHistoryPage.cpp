@@ -33,6 +33,7 @@ constexpr int nEdge = 17;
 constexpr int nMenuGap = 34;
 constexpr int nStripHeight = 40;
 constexpr int nSectionHeight = 220;
+constexpr int nTimelineSideMargin = 40;
 // The main window's heading icons are this square.
 constexpr int nHeadingIconSide = 21;
 constexpr int nFieldPitch = 37;
@@ -367,8 +368,14 @@ QWidget *ChatHistoryPage::BuildTimelinePage()
     controls.scroll->setFixedHeight(nSectionHeight);
     DressAsTextBox(*controls.scroll);
     controls.scroll->installEventFilter(this);
-    controls.tlnMainGeneral = Named(new ServiceTimeline(controls.scroll), "tlnChatViewInfoHistoryTimeline", nChatPos);
-    controls.scroll->setWidget(controls.tlnMainGeneral);
+    // The timeline stands 17 below its box's top, on a white plane that takes
+    // its size as it changes (eventFilter), with 40 to each side of its line.
+    QFrame *plane = ColourPanel(controls.scroll, Qt::white);
+    controls.tlnMainGeneral = Named(new ServiceTimeline(plane), "tlnChatViewInfoHistoryTimeline", nChatPos);
+    controls.tlnMainGeneral->move(0, nEdge);
+    controls.tlnMainGeneral->SetHorizontalMargin(nTimelineSideMargin);
+    controls.tlnMainGeneral->installEventFilter(this);
+    controls.scroll->setWidget(plane);
     connect(controls.scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
             &ChatHistoryPage::ScrollTimelineToLatest);
     column->addWidget(controls.scroll);
@@ -479,6 +486,9 @@ bool ChatHistoryPage::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == controls.scroll && event->type() == QEvent::Resize)
         FitTimelineToBox();
+    if (watched == controls.tlnMainGeneral && event->type() == QEvent::Resize)
+        controls.tlnMainGeneral->parentWidget()->resize(controls.tlnMainGeneral->width(),
+                                                        controls.tlnMainGeneral->y() + controls.tlnMainGeneral->height());
     if (watched == tabChatViewInfoHistoryDataConversation && event->type() == QEvent::Resize)
         pnlChatViewInfoHistoryDataActions->SetBaseLineWidth(
             std::max(0, tabChatViewInfoHistoryDataConversation->width() - 2 * nEdge));

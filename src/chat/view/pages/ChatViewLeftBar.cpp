@@ -214,7 +214,7 @@ QWidget *ChatPositionView::BuildClassification(bool bAutoClassification)
                         QStringLiteral("actChatViewClassScheduleDateCalendar"),
                         [this] { OpenScheduleCalendar(); });
     // The narrow field holds a whole date beside its button: the text runs up to the button's own margin.
-    txtChatViewClassScheduleDateValue->setTextMargins(-2, 0, -4, 0);
+    txtChatViewClassScheduleDateValue->setTextMargins(-2, 0, -7, 0);
     caption("lblChatViewClassScheduleTimeDesc", 120, 152);
     txtChatViewClassScheduleTimeValue = edit("txtChatViewClassScheduleTimeValue", 147, QStringLiteral("90:00; "));
 

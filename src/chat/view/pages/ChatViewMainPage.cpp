@@ -52,7 +52,10 @@ QWidget *ChatPositionView::BuildMainHeader()
     for (int n = 0; n < 4; ++n) {
         vChannelIcons[n] = Named(Image(header, channels, 9 + n), vChannels[n]);
         vChannelIcons[n]->move(17 + 44 * n, 19);
-        vChannelIcons[n]->setEnabled(false);
+        // The icons only show the chat's channel: nothing connects a click to
+        // them and they take no pointer hand, yet they stay enabled, as Qt
+        // would draw a disabled one's colours grey.
+        vChannelIcons[n]->setCursor(Qt::ArrowCursor);
     }
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 7, 0);

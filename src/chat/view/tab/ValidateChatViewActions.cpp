@@ -16,7 +16,6 @@
 #include "core/records/Translate.h"
 #include "core/util/AgentFileDialog.h"
 #include "core/validate/Validate.h"
-#include "platform/os/NestedLoop.h"
 #include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -26,6 +25,7 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -143,19 +143,21 @@ void TValidateChat::imgChatViewAttachFileClick(int nChatPos)
     if (!view || !view->imgChatViewAttachFile->isEnabled() || !frmPrincipal ||
         ChatPosition(nChatPos).tChatState != CHAT_STATE_INCHAT)
         return;
-    auto *dialog = frmPrincipal->findChild<QFileDialog *>(QStringLiteral("dlgChatSelectFile"));
-    if (!dialog) {
-        dialog = AgentFileDialog::Create(frmPrincipal);
-        dialog->setObjectName(QStringLiteral("dlgChatSelectFile"));
-        dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    }
+    // A dialog of its own each time, freed once chosen; the next one opens
+    // in the folder this one ended in.
+    const QPointer<QFileDialog> dialog = AgentFileDialog::Create(frmPrincipal);
+    dialog->setObjectName(QStringLiteral("dlgChatSelectFile"));
+    dialog->setDirectory(sAttachFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                                 : sAttachFolder);
     // Only the kinds of file the chat's channel takes are offered.
     dialog->setNameFilter(ChatAttachment::DialogFilter(
         ChatAttachment::AllowedExtensions(ChatPosition(nChatPos).sAttachmentFilterExts),
         Tr(untChatMessageTexts::ALL_FILES)));
     const qint64 nHistID = ChatPosition(nChatPos).nHistID;
-    const NestedLoop loop([dialog] { dialog->hide(); });
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    const AgentFileDialog::TChoice choice = AgentFileDialog::ChooseAndFree(dialog);
+    if (!choice.sFolder.isEmpty())
+        sAttachFolder = choice.sFolder;
+    if (choice.vFiles.isEmpty())
         return;
     // The file goes to the chat it was chosen for, never to the position's next one.
     if (ChatPosition(nChatPos).nHistID != nHistID) {
@@ -163,7 +165,7 @@ void TValidateChat::imgChatViewAttachFileClick(int nChatPos)
                  QStringLiteral("The chat ended while the file was chosen: nothing sent."));
         return;
     }
-    AttachFile(nChatPos, dialog->selectedFiles().constFirst());
+    AttachFile(nChatPos, choice.vFiles.constFirst());
 }
 
 void TValidateChat::imgChatViewDialHangUpClick(int nChatPos)

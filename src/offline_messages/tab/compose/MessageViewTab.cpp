@@ -16,12 +16,10 @@
 #include "offline_messages/tab/labels/SectionHeader.h"
 #include "offline_messages/views/SendTexts.h"
 #include "offline_messages/views/ViewTexts.h"
-#include "platform/os/NestedLoop.h"
 #include "platform/ui/controls/PlainText.h"
 #include "platform/ui/controls/ResizeWatch.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QSignalBlocker>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -29,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
@@ -248,20 +245,9 @@ QWidget *MessageViewTab::BuildActionBar()
                      [this, closeTab = callbacks.cancel] { closeTab(nSlot); });
     imgOfflineMessageViewAttach = ImageButton(bar, "imgOfflineMessageViewAttach", QStyle::SP_FileIcon, HINT_ATTACH, nSlot);
     QObject::connect(imgOfflineMessageViewAttach, &QToolButton::clicked, this, [this] {
-        const QPointer<QFileDialog> dialog = AgentFileDialog::Create(this);
-        const bool bChosen = [&dialog] {
-            const NestedLoop loop([&dialog] {
-                if (dialog)
-                    dialog->hide();
-            });
-            return dialog->exec() == QDialog::Accepted;
-        }();
-        // The tab, and the dialog with it, may have gone while the agent chose.
-        if (!dialog)
-            return;
-        const QStringList vFiles = dialog->selectedFiles();
-        delete dialog;
-        if (bChosen && !vFiles.isEmpty())
+        // The tab, and the dialog with it, may have gone while the agent chose: then no file.
+        const QStringList vFiles = AgentFileDialog::ChooseAndFree(AgentFileDialog::Create(this)).vFiles;
+        if (!vFiles.isEmpty())
             AttachFile(vFiles.constFirst());
     });
     for (QToolButton *button : {imgOfflineMessageViewSend, imgOfflineMessageViewCancel, imgOfflineMessageViewAttach}) {
