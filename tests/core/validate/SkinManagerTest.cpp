@@ -5,7 +5,12 @@
 #include "platform/ui/look/SkinManager.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QImage>
 #include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -86,6 +91,55 @@ TEST_F(SkinManagerTest, ArchiveThatIsNotOursLeavesTheLookUnchanged)
         EXPECT_EQ(QApplication::palette().color(QPalette::Button), savedPalette.color(QPalette::Button));
     }
     EXPECT_FALSE(SkinManager::Activate(TValidate::GetSkinDirectory(), QStringLiteral("Missing")));
+}
+
+// The skin coloured the text of disabled controls as that of enabled ones, so
+// the settings window's notification boxes the agent's team does not let him
+// change, and every other control the program disables, looked usable and did
+// nothing when clicked. With the shipped skin a disabled control's caption is
+// drawn lighter than the same caption enabled.
+TEST_F(SkinManagerTest, ShippedSkinDrawsADisabledControlGreyed)
+{
+    qApp->setStyleSheet(QString());
+    ASSERT_TRUE(SkinManager::Activate(TValidate::GetSkinDirectory(), TValidate::GetSkin()));
+    // The darkest ink of a control's picture: its caption.
+    const auto ink = [](QWidget &control) {
+        const QImage picture = control.grab().toImage();
+        int nDarkest = 255;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                nDarkest = std::min(nDarkest, qGray(picture.pixel(x, y)));
+        return nDarkest;
+    };
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QCheckBox *usable = nullptr;
+    QCheckBox *locked = nullptr;
+    QLabel *label = nullptr;
+    QLabel *lockedLabel = nullptr;
+    for (QCheckBox **box : {&usable, &locked}) {
+        *box = new QCheckBox(QStringLiteral("Chamadas Receptivas"), &window);
+        (*box)->setChecked(true);
+        layout->addWidget(*box);
+    }
+    for (QLabel **text : {&label, &lockedLabel}) {
+        *text = new QLabel(QStringLiteral("Classificação"), &window);
+        layout->addWidget(*text);
+    }
+    locked->setEnabled(false);
+    lockedLabel->setEnabled(false);
+    window.show();
+    const struct {
+        const char *sCase;
+        QWidget *enabled;
+        QWidget *disabled;
+    } cases[] = {{"check box", usable, locked}, {"label", label, lockedLabel}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sCase);
+        const int nEnabled = ink(*c.enabled);
+        const int nDisabled = ink(*c.disabled);
+        EXPECT_GT(nDisabled, nEnabled + 40) << "enabled " << nEnabled << ", disabled " << nDisabled;
+    }
 }
 
 } // namespace

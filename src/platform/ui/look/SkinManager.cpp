@@ -11,8 +11,16 @@ bool SkinManager::Activate(const QString &sSkinDirectory, const QString &sSkinNa
     if (!theme)
         return false;
     QPalette palette = QApplication::palette();
-    for (const auto &[role, colour] : theme->vColours)
-        palette.setColor(role, colour);
+    for (const auto &[role, colour] : theme->vColours) {
+        // Text keeps the style's greyed colour on a disabled control, so that the
+        // agent sees which controls cannot be used.
+        if (role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText) {
+            palette.setColor(QPalette::Active, role, colour);
+            palette.setColor(QPalette::Inactive, role, colour);
+        } else {
+            palette.setColor(role, colour);
+        }
+    }
     QApplication::setPalette(palette);
     // The skin names the family only: a control keeps the size its window gives it.
     QApplication::setFont(QFont(QStringLiteral("Open Sans"), 9));
