@@ -335,7 +335,7 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
     EXPECT_FALSE(ValidateOfflineMessage->OpenMessageAttachment(QStringLiteral("87012 or 1=1"), 87101, QStringLiteral("x.txt")));
     EXPECT_EQ(vOpened.size(), 3);
     TOfflineMessageListAttachment read;
-    EXPECT_FALSE(ValidateOfflineMessage->ReadTimelineAttachments(QStringLiteral("87011 or 1=1"), read));
+    EXPECT_FALSE(ValidateOfflineMessage->ReadTimelineAttachments(QStringLiteral("87011 or 1=1"), read, false));
     EXPECT_TRUE(read.vAttachments.isEmpty());
 
     // Choosing another message leaves none of these files on show.
