@@ -248,7 +248,10 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
     ASSERT_TRUE(home.isValid());
     MyAppInfo.sUserHomePath = home.path();
     QList<QUrl> vOpened;
-    DesktopOpener::SetOpener([&vOpened](const QUrl &url) {
+    bool bNoProgram = false;
+    DesktopOpener::SetOpener([&vOpened, &bNoProgram](const QUrl &url) {
+        if (bNoProgram)
+            return false;
         vOpened.append(url);
         return true;
     });
@@ -324,6 +327,16 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
     ASSERT_EQ(vOpened.size(), 3);
     EXPECT_EQ(vOpened.last(), QUrl::fromLocalFile(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")));
     EXPECT_EQ(content(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")), QByteArray("um"));
+
+    // A desktop with no program for the file: the agent is told where it was saved.
+    bNoProgram = true;
+    const qsizetype nToldBeforeRefusal = notifier->trayMessages.size();
+    open(0);
+    ASSERT_EQ(notifier->trayMessages.size(), nToldBeforeRefusal + 1);
+    EXPECT_EQ(notifier->trayMessages.last().sText.trimmed(),
+              QStringLiteral("Ningún programa de este equipo abre este adjunto. Fue guardado en: ") +
+                  QDir::toNativeSeparators(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")));
+    bNoProgram = false;
 
     // A file is read only through its own message, and only by a message id that is a number.
     const qsizetype nToldOnce = notifier->trayMessages.size();
