@@ -301,7 +301,7 @@ TEST_F(Customer360ViewTest, AClickedChatShowsItsThirtyThreePairsAndHidesTheRest)
     int nCtrlID = 0;
     ASSERT_TRUE(Click(3, nCtrlID));
     EXPECT_EQ(nCtrlID, 77);
-    EXPECT_EQ(c.txtHistoryField[0]->text(), u"2026-03-12 10:00:00");
+    EXPECT_EQ(c.txtHistoryField[0]->text(), u"12/03/2026 10:00:00") << "day first, as the grid's";
     EXPECT_EQ(c.txtHistoryField[6]->text(), u"Mariana Duarte");
     EXPECT_FALSE(c.txtHistoryField[32]->isHidden());
     EXPECT_TRUE(c.txtHistoryField[33]->isHidden());
@@ -396,6 +396,8 @@ TEST(View360ColumnsTest, OfflineMessageCellsAreReadForPeople)
     ASSERT_EQ(vDetail.size(), 39);
     EXPECT_EQ(DetailValue(vRow, vDetail[2]), u"Mensagem recebida");
     EXPECT_EQ(DetailValue(vRow, vDetail[10]), u"Primeira linha");
+    vRow[2] = QStringLiteral("2026-12-14 09:20:00");
+    EXPECT_EQ(DetailValue(vRow, vDetail[0]), u"14/12/2026 09:20:00");
     vRow[29] = QStringLiteral("2");
     EXPECT_EQ(GridValue(vRow, Grid(M360VIEW_OFFLINEMESSAGE)[2]), u"Mensagem enviada");
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/look/SkinArchive.h"
 #include "support/HostileMarkupTexts.h"
 #include "support/RecordingNotifier.h"
+#include "ui/shell/keys/HintTimings.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -40,6 +41,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +221,11 @@ TEST_P(ViewTabsTest, AReplyTabHoldsItsMessageUntilItCloses)
 // what the agent types follows the same rule when he leaves the field.
 TEST_P(ViewTabsTest, AReplysHintsShowTheCustomersSubjectAndAddressAsWritten)
 {
+    // The hints as the agent sees them: through the program's own hint filter.
+    const QString sStyle = QApplication::style()->name();
+    QObject hints;
+    ApplyHintTimings(&hints);
+    const auto restoreStyle = qScopeGuard([&sStyle] { QApplication::setStyle(sStyle); });
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString sProbe = folder.filePath(QStringLiteral("probe.png"));
@@ -232,9 +239,9 @@ TEST_P(ViewTabsTest, AReplysHintsShowTheCustomersSubjectAndAddressAsWritten)
         MessageViewTab *shown = tab->ShownViewTab();
         ASSERT_NE(shown, nullptr);
         for (const char *sField : {"txtOfflineMessageViewSubjectValue", "txtOfflineMessageViewDest1Value"}) {
-            const auto *field = shown->findChild<QLineEdit *>(QString::fromLatin1(sField));
+            auto *field = shown->findChild<QLineEdit *>(QString::fromLatin1(sField));
             // A line break shows as one either way.
-            EXPECT_EQ(ShownAsToolTip(field->toolTip()), field->text().trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+            EXPECT_EQ(HintShown(field), field->text().trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
                 << sField;
         }
         if (sAttack.startsWith(QLatin1Char('<'))) {
@@ -242,7 +249,7 @@ TEST_P(ViewTabsTest, AReplysHintsShowTheCustomersSubjectAndAddressAsWritten)
             cc->setFocus();
             QTest::keyClicks(cc, sAttack);
             QTest::keyClick(cc, Qt::Key_Return);
-            EXPECT_EQ(ShownAsToolTip(cc->toolTip()), sAttack);
+            EXPECT_EQ(HintShown(cc), sAttack);
         }
         ASSERT_TRUE(ValidateOfflineMessage->CancelMessage(0));
         tab->ShowLists();

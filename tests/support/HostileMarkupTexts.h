@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QWidget>
 
 #include <sys/inotify.h>
@@ -70,6 +72,18 @@ inline QString ShownAsToolTip(const QString &sToolTip)
     else
         document.setPlainText(sToolTip);
     return document.toPlainText();
+}
+
+// What a control's hint shows when the agent rests the pointer on it, through
+// the hint filter the program installed on the application.
+inline QString HintShown(QWidget *control)
+{
+    const QPoint at(2, 2);
+    QHelpEvent help(QEvent::ToolTip, at, control->mapToGlobal(at));
+    QApplication::sendEvent(control, &help);
+    const QString sShown = ShownAsToolTip(QToolTip::text());
+    QToolTip::hideText();
+    return sShown;
 }
 
 // The labels of every window that read their text as markup, but for the

@@ -2,6 +2,7 @@
 
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
+#include "core/util/time/StoredDateShown.h"
 #include "history/view360/View360Texts.h"
 
 #include <QRegularExpression>
@@ -17,6 +18,12 @@ using C = TCell;
 TColumn Col(const TTextTriple &caption, int nWidth, int nListColumn, TCell tCell = C::Plain)
 {
     return {&caption, 0, nWidth, nListColumn, tCell};
+}
+
+// A chat's or message's time: the grid's as the read formats it, the detail's as stored.
+TColumn DateTime(bool bDetail)
+{
+    return bDetail ? Col(T::DATE_TIME, 130, 2, C::StoredDate) : Col(T::DATE_TIME, 130, 1);
 }
 
 // Custom fields 1 to 20 from the list column of field 1 on.
@@ -41,7 +48,7 @@ QList<TColumn> Calls(bool bDetail)
 
 QList<TColumn> Chats(bool bDetail)
 {
-    QList<TColumn> v{Col(T::DATE_TIME, 130, bDetail ? 2 : 1), Col(T::AGENT, 230, 29), Col(T::CAMPAIGN, 170, 32),
+    QList<TColumn> v{DateTime(bDetail), Col(T::AGENT, 230, 29), Col(T::CAMPAIGN, 170, 32),
                      Col(T::MAILING, 170, 33), Col(T::CODE, 75, 0), Col(T::PHONE, 110, 3), Col(T::NAME, 230, 4),
                      Col(T::EMAIL, 230, 5), Col(T::DOCUMENT, 170, 6), Col(T::ORDER, 170, 7),
                      Col(T::CLASSIFICATION, 170, 30), Col(T::SUB_CLASSIFICATION, 170, 31), Col(T::NOTE, 500, 28)};
@@ -51,7 +58,7 @@ QList<TColumn> Chats(bool bDetail)
 
 QList<TColumn> OfflineMessages(bool bDetail)
 {
-    QList<TColumn> v{Col(T::DATE_TIME, 130, bDetail ? 2 : 1), Col(T::AGENT, 230, 35), Col(T::TYPE, 60, 29, C::Direction),
+    QList<TColumn> v{DateTime(bDetail), Col(T::AGENT, 230, 35), Col(T::TYPE, 60, 29, C::Direction),
                      Col(bDetail ? T::MESSAGE_TYPE_DETAIL : T::MESSAGE_TYPE_GRID, 100, 28, C::Channel),
                      Col(T::CAMPAIGN, 170, 38), Col(T::MAILING, 170, 39), Col(T::TO, 230, 32), Col(T::CC, 230, 30),
                      Col(T::BCC, 230, 31), Col(T::SUBJECT, 170, 33),
@@ -91,6 +98,8 @@ QString Value(const QStringList &vRow, const TColumn &column, bool bDetail)
         const qsizetype nBreak = sBody.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
         return nBreak < 0 ? sBody : sBody.left(nBreak);
     }
+    case C::StoredDate:
+        return StoredDateShown(sValue);
     case C::Plain:
         break;
     }

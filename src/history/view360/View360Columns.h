@@ -23,6 +23,8 @@ enum class TCell {
     MessageFitted,
     // A Base64 body, up to its first line break.
     MessageFirstLine,
+    // A date and time as the database gives it, shown day first as every other date.
+    StoredDate,
 };
 
 struct TColumn {

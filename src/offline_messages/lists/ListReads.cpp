@@ -46,8 +46,9 @@ std::vector<ListColumn> RowColumns(ListKind tKind)
     return vColumns;
 }
 
-// The thread's body: the rows as read, in the order read.
-TReadResult RunRead(ListKind tKind, const QString &sSQL)
+// The thread's body: the rows as read, in the order read. With rows held by
+// open tabs an empty read is no error: the held rows are the list.
+TReadResult RunRead(ListKind tKind, const QString &sSQL, bool bHasTabOpen)
 {
     const QString sName = ThreadName(tKind);
     const QString sSender = sName + QStringLiteral(".Execute");
@@ -61,7 +62,7 @@ TReadResult RunRead(ListKind tKind, const QString &sSQL)
                             RowColumns(tKind), ListLayout::RowColumn, &nCount, &result.vRows};
     const int nCode = ReadList({sName, [sSQL] { return sSQL; }, TARGET_DATABASE_MASTER}, target);
     result.bQueryRan = nCode == 0 || nCode == -3;
-    if (nCode == -3)
+    if (nCode == -3 && !bHasTabOpen)
         WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_NOTICE, QStringLiteral("Error, Zero Fields Found."));
     if (!result.bQueryRan)
         WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING, QStringLiteral("Error during Query Execution Process."));
@@ -123,7 +124,7 @@ int StartRead(ListKind tKind, const QString &sRoutine, const QString &sSQL, bool
             // A broken read hands over no rows but still ends the list's updating state.
             result = guarded<TReadResult>(ThreadName(tKind) + QStringLiteral(".Execute"), LOG_TYPE_HELPERSQL,
                                           QStringLiteral("Thread Execution."), TReadResult{},
-                                          [&] { return RunRead(tKind, sSQL); });
+                                          [&] { return RunRead(tKind, sSQL, bHasTabOpen); });
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [=] { Deliver(tKind, nGeneration, result, bHasTabOpen, nCountTabOpen); }, Qt::QueuedConnection);

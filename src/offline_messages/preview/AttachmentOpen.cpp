@@ -18,9 +18,9 @@
 #include "core/util/BackgroundThreads.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
-#include <QUrl>
 
 namespace {
 
@@ -136,7 +136,9 @@ void TValidateOfflineMessage::AttachmentFetched(const QString &sPath, const QStr
             ShowAppMessage(MSG_KIND_QUESTION_YESNO, TextIn(ATTACHMENT_RUNS, nLanguage) + QStringLiteral("\r") +
                                                         QFileInfo(sPath).fileName()) != 6)
             return true;
-        return DesktopOpener::Open(QUrl::fromLocalFile(sPath));
+        // With no program for the file the agent is told where it was saved.
+        DesktopOpener::OpenFile(sPath, [sPath] { Tell(ATTACHMENT_NO_PROGRAM, QDir::toNativeSeparators(sPath)); });
+        return true;
     });
 }
 

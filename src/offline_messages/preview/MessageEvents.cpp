@@ -6,6 +6,7 @@
 #include "config/statements/StatementExecutor.h"
 #include "core/records/TextTriple.h"
 #include "core/util/sql/SqlQuote.h"
+#include "core/util/time/StoredDateShown.h"
 #include "offline_messages/preview/AgentName.h"
 #include "offline_messages/preview/PreviewStatements.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
@@ -62,7 +63,7 @@ bool Read(const QString &sCtrlID, const QString &sHistID, QList<QStringList> &vS
     }
     for (int r = 0; r < nTotal && r < vRows.size(); ++r) {
         const QStringList &vRow = vRows.at(r);
-        vShown.append({vRow.value(1), OfflineMessageAgentName(vRow.value(4)), vRow.value(2), vRow.value(3)});
+        vShown.append({StoredDateShown(vRow.value(1)), OfflineMessageAgentName(vRow.value(4)), vRow.value(2), vRow.value(3)});
     }
     return true;
 }

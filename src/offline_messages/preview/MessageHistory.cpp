@@ -6,6 +6,7 @@
 #include "core/records/TextTriple.h"
 #include "core/records/Variables.h"
 #include "core/util/sql/SqlQuote.h"
+#include "core/util/time/StoredDateShown.h"
 #include "offline_messages/preview/AgentName.h"
 #include "offline_messages/preview/PreviewStatements.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
@@ -81,7 +82,7 @@ bool Read(const QString &sCtrlID, QList<QStringList> &vShown)
     }
     for (int r = 0; r < nTotal && r < vRows.size(); ++r) {
         const QStringList &vRow = vRows.at(r);
-        vShown.append({vRow.value(4), OfflineMessageAgentName(vRow.value(6)), vRow.value(5)});
+        vShown.append({StoredDateShown(vRow.value(4)), OfflineMessageAgentName(vRow.value(6)), vRow.value(5)});
     }
     return true;
 }

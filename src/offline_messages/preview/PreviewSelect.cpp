@@ -6,6 +6,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
+#include "core/util/time/StoredDateShown.h"
 #include "login/agentday/IntegrationHooks.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/lists/MessageRow.h"
@@ -45,7 +46,7 @@ TOfflineMessagePreview PreviewOf(const QStringList &vRow)
     using namespace MessageRow;
     const TOfflineMessageEntryInputs in = EntryInputs(vRow, QDateTime::currentDateTime());
     TOfflineMessagePreview preview;
-    preview.sDate = vRow.value(datahora);
+    preview.sDate = StoredDateShown(vRow.value(datahora));
     const QString sName = vRow.value(nome).trimmed();
     preview.bFromNamed = !sName.isEmpty();
     preview.sFrom = sName.isEmpty() ? vRow.value(email) : sName + QStringLiteral(" <") + vRow.value(email) + QLatin1Char('>');

@@ -62,7 +62,7 @@ namespace OfflineMessagePreviewReads {
 bool ReadOfflineMessageAttachmentsList(const QString &sHistID)
 {
     return ReadAttachments(sHistID, MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment,
-                           untOfflineMessageTexts::MSG_3076);
+                           AttachmentRead::Previewed);
 }
 
 void LogReadFailure(const QString &sRead, const TTextTriple &failed, int nCode)
@@ -71,30 +71,49 @@ void LogReadFailure(const QString &sRead, const TTextTriple &failed, int nCode)
              TextIn(failed, nLanguage) + QString::number(nCode));
 }
 
-bool ReadAttachments(const QString &sHistID, TOfflineMessageListAttachment &attachments)
+bool ReadAttachments(const QString &sHistID, TOfflineMessageListAttachment &attachments, AttachmentRead tRead)
 {
-    return ReadAttachments(sHistID, attachments, untOfflineMessageTexts::MSG_3085);
-}
-
-bool ReadAttachments(const QString &sHistID, TOfflineMessageListAttachment &attachments, const TTextTriple &failed)
-{
+    struct TReadKind {
+        const char *sName;
+        const char *sRecord;
+        const TTextTriple *failed;
+        TTargetDatabase tTarget;
+    };
+    static const TReadKind vKinds[] = {
+        {"ReadOfflineMessageAttachmentsList", "MyOfflineMessageListAttachment", &untOfflineMessageTexts::MSG_3076,
+         TARGET_DATABASE_MASTER},
+        {"ReadOfflineMessageListAttachmentsAtTimeline", "MyOfflineMessageListTimelineAttachment",
+         &untOfflineMessageTexts::MSG_3085, TARGET_DATABASE_SLAVE},
+        {"ReadOfflineMessageViewAttachmentsAtTimeline", "MyOfflineMessageViewTimelineAttachment",
+         &untOfflineMessageTexts::MSG_3085, TARGET_DATABASE_SLAVE},
+    };
+    const TReadKind &kind = vKinds[static_cast<int>(tRead)];
+    const QString sName = QString::fromLatin1(kind.sName);
+    const QString sSender = QStringLiteral("TValidate.") + sName;
     // Read on the window's thread: with the database gone it waits one
     // reconnection interval, not every attempt, and fails.
     const DatabaseWaitLimit limit(MyConfigInfo.nDatabaseRecInterval);
     attachments = {};
     TOfflineMessageListAttachment read;
-    const ListTarget target{QStringLiteral("MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment"),
+    const ListTarget target{QStringLiteral("MyAppControl.MyOfflineMessageInfo.") + QString::fromLatin1(kind.sRecord),
                             QStringLiteral("vAttachments"),
                             ListColumns({QStringLiteral("file_cod"), QStringLiteral("file_desc"), QStringLiteral("file_mime")}),
                             ListLayout::RowColumn, &read.nTotal, &read.vAttachments};
-    const int nCode = ReadList({QStringLiteral("ReadOfflineMessageAttachmentsList"),
-                                [&] { return THelperSQL::SetSQLReadOfflineMessageAttachmentsList(sHistID); },
-                                TARGET_DATABASE_MASTER},
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling ") + sName + QStringLiteral(" process."));
+    const int nCode = ReadList({sName, [&] { return THelperSQL::SetSQLReadOfflineMessageAttachmentsList(sHistID); },
+                                kind.tTarget},
                                target);
-    if (nCode == 0)
+    WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
+             QStringLiteral("After calling ") + sName + QStringLiteral(" process. (Returned: ") + QString::number(nCode) +
+                 QLatin1Char(')'));
+    if (nCode == 0) {
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Success returned."));
         attachments = read;
-    else if (nCode != -3)
-        LogReadFailure(QStringLiteral("ReadOfflineMessageAttachmentsList"), failed, nCode);
+    } else if (nCode == -3) {
+        WriteLog(sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("No fields found."));
+    } else {
+        LogReadFailure(sName, *kind.failed, nCode);
+    }
     return nCode == 0 || nCode == -3;
 }
 

@@ -71,6 +71,9 @@ inline constexpr TTextTriple ATTACHMENT_TOO_LARGE{{u"O anexo é maior que o perm
                                                    u"El adjunto es mayor que lo permitido y no fue abierto."}};
 inline constexpr TTextTriple ATTACHMENT_UNREADABLE{{u"Não foi possível ler o anexo.", u"The attachment could not be read.",
                                                     u"No fue posible leer el adjunto."}};
+inline constexpr TTextTriple ATTACHMENT_NO_PROGRAM{{u"Nenhum programa deste computador abre este anexo. Ele foi salvo em: ",
+                                                   u"No program on this computer opens this attachment. It was saved as: ",
+                                                   u"Ningún programa de este equipo abre este adjunto. Fue guardado en: "}};
 inline constexpr TTextTriple ATTACHMENT_RUNS{{u"Este anexo é um programa ou script. Deseja realmente abri-lo?",
                                               u"This attachment is a program or script. Open it anyway?",
                                               u"Este adjunto es un programa o script. ¿Desea realmente abrirlo?"}};

@@ -168,9 +168,10 @@ public:
     // nTimelineMessagePos: the conversation that tab was opened on.
     bool OfflineMessageViewAtTimelineView(TOfflineMessage_Action_OPT tAction, TOfflineMessage_ChannelType_OPT tChannelType,
                                           int nTimelineMessagePos, const OfflineMessageTimeline::TMessage &chosen);
-    // The files of a message chosen on a timeline, by its id; false (none)
-    // when the id is no positive number or the read failed.
-    bool ReadTimelineAttachments(const QString &sHistID, TOfflineMessageListAttachment &files);
+    // The files of a message chosen on a timeline (a view tab's with bAtView,
+    // else the preview's), by its id; false (none) when the id is no positive
+    // number or the read failed.
+    bool ReadTimelineAttachments(const QString &sHistID, TOfflineMessageListAttachment &files, bool bAtView);
     // A reply or forward of the message the preview shows; refused for a deleted one.
     bool ReplyOrForwardSelected(TOfflineMessage_Action_OPT tAction, bool bDeleted);
     // A new e-mail to an address, from other modules.

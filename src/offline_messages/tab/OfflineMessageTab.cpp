@@ -54,11 +54,11 @@ const char *const sDayGroups[] = {"Today", "Yesterday", "Week", "Month", "Old"};
 const char *const sSearchGroups[] = {"In", "Out"};
 
 // A timeline's chosen message reads and opens its own files, by its own id.
-void GiveTimelineItsFiles(MessageTimelinePage &timeline)
+void GiveTimelineItsFiles(MessageTimelinePage &timeline, bool bAtView)
 {
-    timeline.readFiles = [](const QString &sHistID, QList<QStringList> &vFiles) {
+    timeline.readFiles = [bAtView](const QString &sHistID, QList<QStringList> &vFiles) {
         TOfflineMessageListAttachment files;
-        if (!ValidateOfflineMessage || !ValidateOfflineMessage->ReadTimelineAttachments(sHistID, files))
+        if (!ValidateOfflineMessage || !ValidateOfflineMessage->ReadTimelineAttachments(sHistID, files, bAtView))
             return false;
         vFiles = files.vAttachments;
         return true;
@@ -181,7 +181,7 @@ QWidget *OfflineMessageTab::BuildListPage()
         if (ValidateOfflineMessage)
             ValidateOfflineMessage->OpenLinkedRecord(bLead, tList, TValidateOfflineMessage::SelectedPosition(tList), true);
     };
-    GiveTimelineItsFiles(*pnlOfflineMessageListMessageInfo->TimelinePage());
+    GiveTimelineItsFiles(*pnlOfflineMessageListMessageInfo->TimelinePage(), false);
     layout->addWidget(pnlOfflineMessageListMessageInfo, 1, 1);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
@@ -685,7 +685,7 @@ bool OfflineMessageTab::BuildTab(int nSlot, const TOfflineMessageViewPrefill &fi
                 ValidateOfflineMessage->OfflineMessageViewAtTimelineView(tAction, OFFLINEMESSAGE_TYPE_MAIL, nTab, message);
         }};
     vViewTabs[nSlot] = new MessageViewTab(pgcOfflineMessage->widget(1), nSlot, fill, callbacks);
-    GiveTimelineItsFiles(*vViewTabs[nSlot]->TimelinePage());
+    GiveTimelineItsFiles(*vViewTabs[nSlot]->TimelinePage(), true);
     vViewPages->addWidget(vViewTabs[nSlot]);
     return true;
 }

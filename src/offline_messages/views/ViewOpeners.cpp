@@ -178,16 +178,22 @@ void TValidateOfflineMessage::OpenTimelineMessage(const QString &sMethod, TOffli
     vRow[MessageRow::assunto] = TUtil::EncodeBase64(chosen.sSubject);
     vRow[MessageRow::mensagem] = TUtil::EncodeBase64(chosen.sBody);
     TOfflineMessageListAttachment files;
-    if (tAction == OFFLINEMESSAGE_ACTION_FORWARD && !ReadTimelineAttachments(sHistID, files))
+    // A view tab's timeline opens its messages with no list.
+    if (tAction == OFFLINEMESSAGE_ACTION_FORWARD &&
+        !ReadTimelineAttachments(sHistID, files, tList == OFFLINEMESSAGE_LIST_NONE))
         files = {};
     OpenRowInTab(sMethod, nSlot, tAction, tChannelType, tList, vRow, files.vAttachments, QString());
 }
 
-bool TValidateOfflineMessage::ReadTimelineAttachments(const QString &sHistID, TOfflineMessageListAttachment &files)
+bool TValidateOfflineMessage::ReadTimelineAttachments(const QString &sHistID, TOfflineMessageListAttachment &files,
+                                                       bool bAtView)
 {
     files = {};
     const qint64 nHistID = MessageRow::PositiveId(sHistID);
-    return nHistID > 0 && OfflineMessagePreviewReads::ReadAttachments(QString::number(nHistID), files);
+    using OfflineMessagePreviewReads::AttachmentRead;
+    return nHistID > 0 && OfflineMessagePreviewReads::ReadAttachments(
+                              QString::number(nHistID), files,
+                              bAtView ? AttachmentRead::ViewTimeline : AttachmentRead::ListTimeline);
 }
 
 bool TValidateOfflineMessage::OpenRowInTab(const QString &sMethod, int nSlot, TOfflineMessage_Action_OPT tAction,

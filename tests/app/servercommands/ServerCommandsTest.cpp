@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -439,6 +440,34 @@ TEST_F(ServerCommandsTest, TheDevPlatformsCommandsSayWhatTheProgramDid)
 
     SignalIfRunning(program.driver, SIGTERM);
     EXPECT_TRUE(program.driver.waitForFinished(25000));
+}
+
+// The development caller hands its call's ids over in the PBX's order, the
+// history id third and the control id fifth, so the program pops the demo
+// customer's page and stores the classification on the call's own history row.
+TEST_F(ServerCommandsTest, TheDevPlatformsCallCarriesItsHistoryAndControlIdsInThePBXsOrder)
+{
+    // The call's two rows get different ids, or their order could not show.
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_hist (datahora, telefone) VALUES (NOW(), 'id-order')"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_hist WHERE telefone = 'id-order'"));
+    SippPeer agent;
+    ASSERT_TRUE(agent.start(QStringLiteral("reject.xml"), {}, 1, {QStringLiteral("status"), QStringLiteral("603")}));
+    QProcess call;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KYT_BUILD_DIR"), QStringLiteral(KYT_BUILD_FOLDER));
+    environment.insert(QStringLiteral("KYT_AGENT_ADDRESS"), QStringLiteral("2491@") + agent.address());
+    call.setProcessEnvironment(environment);
+    call.setProcessChannelMode(QProcess::MergedChannels);
+    call.start(QStringLiteral(KYT_DEV_PLATFORM), {QStringLiteral("call")});
+    ASSERT_TRUE(call.waitForFinished(120000));
+    const QString sSaid = QString::fromUtf8(call.readAll());
+    const QRegularExpressionMatch ids =
+        QRegularExpression(QStringLiteral("\\(control (\\d+), history (\\d+)\\)")).match(sSaid);
+    ASSERT_TRUE(ids.hasMatch()) << sSaid.toStdString();
+    ASSERT_NE(ids.captured(1), ids.captured(2));
+    ASSERT_TRUE(agent.finish(30000)) << agent.errors().toStdString();
+    const QString sDisplayName = QStringLiteral("From: \"TEL#DDR#%1#1#%2####\"").arg(ids.captured(2), ids.captured(1));
+    EXPECT_TRUE(agent.errors().contains(sDisplayName)) << sDisplayName.toStdString() << "\n" << agent.errors().toStdString();
 }
 
 // The demo PBX configured by its name: its call rings through the PBX check,

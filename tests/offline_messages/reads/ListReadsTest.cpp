@@ -104,6 +104,19 @@ TEST_F(ListReads, AHeldRowStaysInItsSlotAndIsNotReadAgain)
     EXPECT_EQ(vIds.size(), 30);
 }
 
+// A read that finds nothing is logged as an error only when no open tab holds rows of the list.
+TEST_F(ListReads, AnEmptyReadIsAnErrorOnlyWithoutHeldRows)
+{
+    MyLoginConf.sAgenteCod = QStringLiteral("7599");
+    const QString sZero = QStringLiteral("NOTICE[002] TRunQuerySQL_ReadOfflineMessageIn_Thread.Execute: Error, Zero Fields Found.");
+    for (const bool bHeld : {false, true}) {
+        Info().bReadyToReadListIn = false;
+        ASSERT_TRUE(OfflineMessageReads::ReadOfflineMessageIn(bHeld, bHeld ? 1 : 0, bHeld ? QStringLiteral("7503") : QString()));
+        ASSERT_TRUE(WaitFor(Info().bReadyToReadListIn));
+    }
+    EXPECT_EQ(LogLinesWith(sZero).size(), 1) << "the read without held rows";
+}
+
 TEST_F(ListReads, SearchValuesAreTakenLiterally)
 {
     struct Case {

@@ -87,6 +87,63 @@ protected:
         return tab;
     }
 
+    // An In list row of this agent's as the list read gives it, read and with no attachment.
+    static QStringList Message(const char *sCtrl, const char *sHist, const QDateTime &tWhen)
+    {
+        QStringList vRow = MyAppControl.MyOfflineMessageInfo.vMessagesListIn.value(40);
+        vRow[MessageRow::ctrl_cod] = QString::fromLatin1(sCtrl);
+        vRow[MessageRow::hist_cod] = QString::fromLatin1(sHist);
+        vRow[MessageRow::canal] = QStringLiteral("1");
+        vRow[MessageRow::datahora] = tWhen.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        vRow[MessageRow::email] = QStringLiteral("cliente@cliente.example");
+        vRow[MessageRow::assunto] = QStringLiteral("UGVkaWRv");
+        vRow[MessageRow::readed] = QStringLiteral("Y");
+        vRow[MessageRow::anexos] = QStringLiteral("0");
+        vRow[MessageRow::deleted] = QStringLiteral("N");
+        return vRow;
+    }
+
+    // The rows a read of the In list leaves for its second step.
+    static void Place(const QList<QStringList> &vRows)
+    {
+        TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+        const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
+        for (qsizetype r = 0; r < vRows.size(); ++r) {
+            info.vMessagesListIn[r] = vRows.at(r);
+            info.MyOfflineMessageInDBInfo[r].bUsedByDB = true;
+        }
+        info.nTotalMessagesListIn = static_cast<int>(vRows.size());
+        info.bArrayChangedIn = true;
+        info.bUpdatingListIn = true;
+    }
+
+    // A read's second step, as the one-second timer runs it once the rows are in.
+    static void Rebuild()
+    {
+        ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                                 OFFLINEMESSAGE_READ_SECONDSTEP));
+    }
+
+    // The tab in page, its In list built from vRows as a read's second step builds it.
+    static void ShowList(QWidget &page, const QList<QStringList> &vRows)
+    {
+        Place(vRows);
+        MyLoginConf.nFoneAgenteHistoricoQtd = 10;
+        ShowTab(page);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        Rebuild();
+        QCoreApplication::processEvents();
+    }
+
+    // The shown entry of list row nRow in page.
+    static MessageEntry *EntryOfRow(QWidget &page, int nRow)
+    {
+        for (auto *entry : page.findChildren<MessageEntry *>(QStringLiteral("pnlMessage")))
+            if (entry->Row() == nRow && entry->isVisible())
+                return entry;
+        return nullptr;
+    }
+
     void TearDown() override
     {
         SetCurrentOfflineMessageListView(nullptr);
@@ -105,7 +162,7 @@ TEST_F(MessageHistory, TheConversationShowsThisAgentsActiveMessagesInTheOrderWri
     MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos = 0;
     ASSERT_TRUE(ValidateOfflineMessage->GetOfflineMessageListHistory(vHistory));
     ASSERT_EQ(vHistory.size(), 3) << "neither another agent's, an inactive nor another company's message";
-    EXPECT_TRUE(vHistory.at(0).value(0).startsWith(QStringLiteral("2026-12-14")));
+    EXPECT_TRUE(vHistory.at(0).value(0).startsWith(QStringLiteral("14/12/2026")));
     EXPECT_EQ(vHistory.at(1).value(2), QStringLiteral("1")) << "same second: the lower id first";
     EXPECT_EQ(vHistory.at(2).value(2), QStringLiteral("2"));
     EXPECT_EQ(vHistory.at(0).value(1), QStringLiteral("Carla Caixa"));
@@ -191,7 +248,10 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
     ASSERT_TRUE(home.isValid());
     MyAppInfo.sUserHomePath = home.path();
     QList<QUrl> vOpened;
-    DesktopOpener::SetOpener([&vOpened](const QUrl &url) {
+    bool bNoProgram = false;
+    DesktopOpener::SetOpener([&vOpened, &bNoProgram](const QUrl &url) {
+        if (bNoProgram)
+            return false;
         vOpened.append(url);
         return true;
     });
@@ -268,6 +328,16 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
     EXPECT_EQ(vOpened.last(), QUrl::fromLocalFile(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")));
     EXPECT_EQ(content(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")), QByteArray("um"));
 
+    // A desktop with no program for the file: the agent is told where it was saved.
+    bNoProgram = true;
+    const qsizetype nToldBeforeRefusal = notifier->trayMessages.size();
+    open(0);
+    ASSERT_EQ(notifier->trayMessages.size(), nToldBeforeRefusal + 1);
+    EXPECT_EQ(notifier->trayMessages.last().sText.trimmed(),
+              QStringLiteral("Ningún programa de este equipo abre este adjunto. Fue guardado en: ") +
+                  QDir::toNativeSeparators(sCache + QStringLiteral("/OfflineMessage_87101/x.txt")));
+    bNoProgram = false;
+
     // A file is read only through its own message, and only by a message id that is a number.
     const qsizetype nToldOnce = notifier->trayMessages.size();
     ASSERT_TRUE(ValidateOfflineMessage->OpenMessageAttachment(QStringLiteral("87012"), 87101, QStringLiteral("y.txt")));
@@ -278,7 +348,7 @@ TEST_F(MessageHistory, AMessageChosenOnATabsTimelineListsOpensAndForwardsOnlyIts
     EXPECT_FALSE(ValidateOfflineMessage->OpenMessageAttachment(QStringLiteral("87012 or 1=1"), 87101, QStringLiteral("x.txt")));
     EXPECT_EQ(vOpened.size(), 3);
     TOfflineMessageListAttachment read;
-    EXPECT_FALSE(ValidateOfflineMessage->ReadTimelineAttachments(QStringLiteral("87011 or 1=1"), read));
+    EXPECT_FALSE(ValidateOfflineMessage->ReadTimelineAttachments(QStringLiteral("87011 or 1=1"), read, false));
     EXPECT_TRUE(read.vAttachments.isEmpty());
 
     // Choosing another message leaves none of these files on show.
@@ -422,6 +492,53 @@ TEST_F(MessageHistory, TheTimelineKeepsTheChosenMessageAndItsLayoutAcrossPageCha
     EXPECT_EQ(timeline->BarCount(), 4);
 }
 
+// A message pressed in the list shows every date of its conversation as the
+// agent reads dates everywhere else (dd/MM/yyyy), never as the database gives
+// them: the message's own, the history's, the events' and the timeline's.
+TEST_F(MessageHistory, APressedMessageShowsEveryDateDayFirst)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_msg_ctrl_steps (tovi_core_contatos_msg_ctrl_id, "
+                                   "tovi_core_contatos_msg_hist_id, tovi_work_colaborador_conf_id, datahora, evento, dados) "
+                                   "VALUES (87001, 87013, 7501, '2026-12-15 10:05:00', 'replyMessage', '')"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl_steps WHERE tovi_core_contatos_msg_hist_id = 87013"));
+    QWidget page;
+    ASSERT_NO_FATAL_FAILURE(ShowList(page, {Message("87001", "87013", QDateTime(QDate(2026, 12, 15), QTime(10, 0)))}));
+    MessageEntry *entry = EntryOfRow(page, 0);
+    ASSERT_NE(entry, nullptr);
+    const QPoint at = entry->mapTo(&page, entry->rect().center());
+    QTest::mousePress(page.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(TValidateOfflineMessage::SelectedPosition(OFFLINEMESSAGE_LIST_IN), 0);
+
+    const auto label = [&page](const char *sName) {
+        auto *shown = page.findChild<QLabel *>(QString::fromLatin1(sName));
+        return shown ? shown->text() : QStringLiteral("(no %1)").arg(QString::fromLatin1(sName));
+    };
+    const auto cell = [&page](const char *sName, int nRow) {
+        auto *grid = page.findChild<QTableWidget *>(QString::fromLatin1(sName));
+        return grid && grid->item(nRow, 0) ? grid->item(nRow, 0)->text() : QString();
+    };
+    const auto show = [&page](const char *sButton) {
+        auto *button = page.findChild<QWidget *>(QString::fromLatin1(sButton));
+        ASSERT_NE(button, nullptr) << sButton;
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    EXPECT_EQ(label("lblOfflineMessageListMessageInfoDate"), QStringLiteral("15/12/2026 10:00:00"));
+    show("imgOfflineMessageListHistory");
+    EXPECT_EQ(cell("grdOfflineMessageListMessageInfoHistory", 0), QStringLiteral("14/12/2026 09:00:00"));
+    show("imgOfflineMessageListEvents");
+    EXPECT_EQ(cell("grdOfflineMessageListMessageInfoEvents", 0), QStringLiteral("15/12/2026 10:05:00"));
+
+    auto *timeline = page.findChild<ServiceTimeline *>(QStringLiteral("tlnOfflineMessageListTimeline"));
+    ASSERT_NE(timeline, nullptr);
+    show("imgOfflineMessageListTimeline");
+    ASSERT_EQ(timeline->BarCount(), 3);
+    QTest::qWait(100);
+    // The newest first: the first bar is the agent's message of 10:00 whose id is the higher.
+    QTest::mouseClick(timeline, Qt::LeftButton, {}, timeline->BarPosition(0));
+    EXPECT_EQ(label("lblOfflineMessageListTimelineMessageInfoDate"), QStringLiteral("15/12/2026 10:00:00"));
+}
+
 // The list rebuilt while the pressed message's attachments are read: the
 // message pressed is the one selected, wherever the new rows put it, and the
 // entry the rebuild no longer needs goes without harm to its own press.
@@ -434,52 +551,14 @@ TEST_F(MessageHistory, APressedMessageStaysSelectedWhenTheListIsRebuiltMeanwhile
                                    "tovi_work_colaborador_conf_id, datahora, tipo, active) VALUES "
                                    "(87017, 87003, 7501, '2026-12-16 09:00:00', 1, 'Y')"),
                     QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id = 87017"));
-    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
-    const QStringList vBlank = info.vMessagesListIn.value(40);
-    const auto message = [&vBlank](const char *sCtrl, const char *sHist, const QDateTime &tWhen) {
-        QStringList vRow = vBlank;
-        vRow[MessageRow::ctrl_cod] = QString::fromLatin1(sCtrl);
-        vRow[MessageRow::hist_cod] = QString::fromLatin1(sHist);
-        vRow[MessageRow::canal] = QStringLiteral("1");
-        vRow[MessageRow::datahora] = tWhen.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        vRow[MessageRow::email] = QStringLiteral("cliente@cliente.example");
-        vRow[MessageRow::assunto] = QStringLiteral("UGVkaWRv");
-        vRow[MessageRow::readed] = QStringLiteral("Y");
-        vRow[MessageRow::anexos] = QStringLiteral("0");
-        vRow[MessageRow::deleted] = QStringLiteral("N");
-        return vRow;
-    };
     const QDateTime tToday(QDate::currentDate(), QTime(0, 1));
-    const QStringList vYesterdays = message("87001", "87011", tToday.addDays(-1));
-    const QStringList vPressed = message("87001", "87013", tToday);
-    const QStringList vLeaving = message("87002", "87016", tToday.addSecs(60));
-    const QStringList vNewest = message("87003", "87017", tToday.addSecs(120));
-    const auto place = [&info](const QList<QStringList> &vRows) {
-        const std::lock_guard lock(ValidateOfflineMessage->crsOfflineMessageIn);
-        for (qsizetype r = 0; r < vRows.size(); ++r) {
-            info.vMessagesListIn[r] = vRows.at(r);
-            info.MyOfflineMessageInDBInfo[r].bUsedByDB = true;
-        }
-        info.nTotalMessagesListIn = static_cast<int>(vRows.size());
-        info.bArrayChangedIn = true;
-        info.bUpdatingListIn = true;
-    };
-    // A read's second step, as the one-second timer runs it once the rows are in.
-    const auto rebuild = [] {
-        ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
-                                                                 OFFLINEMESSAGE_READ_SECONDSTEP));
-    };
-    place({vYesterdays, vPressed, vLeaving, vNewest});
-    MyLoginConf.nFoneAgenteHistoricoQtd = 10;
+    const QStringList vYesterdays = Message("87001", "87011", tToday.addDays(-1));
+    const QStringList vPressed = Message("87001", "87013", tToday);
+    const QStringList vLeaving = Message("87002", "87016", tToday.addSecs(60));
+    const QStringList vNewest = Message("87003", "87017", tToday.addSecs(120));
     QWidget page;
-    ShowTab(page);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    rebuild();
-    QCoreApplication::processEvents();
-    MessageEntry *pressed = nullptr;
-    for (auto *entry : page.findChildren<MessageEntry *>(QStringLiteral("pnlMessage")))
-        if (entry->Row() == 1 && entry->isVisible())
-            pressed = entry;
+    ASSERT_NO_FATAL_FAILURE(ShowList(page, {vYesterdays, vPressed, vLeaving, vNewest}));
+    MessageEntry *pressed = EntryOfRow(page, 1);
     ASSERT_NE(pressed, nullptr);
     const QPoint at = pressed->mapTo(&page, pressed->rect().center());
 
@@ -493,8 +572,8 @@ TEST_F(MessageHistory, APressedMessageStaysSelectedWhenTheListIsRebuiltMeanwhile
             if (!bRebuilt && hold.Waited()) {
                 bRebuilt = true;
                 hold.Release();
-                place({vPressed, vNewest});
-                rebuild();
+                Place({vPressed, vNewest});
+                Rebuild();
             }
         });
         tick.start(20);
@@ -503,8 +582,8 @@ TEST_F(MessageHistory, APressedMessageStaysSelectedWhenTheListIsRebuiltMeanwhile
     QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, at);
     // A read that held the window until it was answered: the rebuild comes after it.
     if (!bRebuilt) {
-        place({vPressed, vNewest});
-        rebuild();
+        Place({vPressed, vNewest});
+        Rebuild();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

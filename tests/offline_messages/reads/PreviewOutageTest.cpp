@@ -29,12 +29,20 @@ TEST_F(PreviewOutage, EachReadGivesUpAfterOneReconnectionIntervalWithNothingElse
     const QString sMessage = QStringLiteral("7526");
     // Each read, the message it logs on a failure (nothing is shown to the agent).
     const std::vector<std::tuple<const char *, const char *, std::function<bool()>>> vReads{
-        {"attachments", "3085 - ",
+        {"a timeline message's attachments", "TValidate.ReadOfflineMessageListAttachmentsAtTimeline: 3085 - ",
          [&] {
              TOfflineMessageListAttachment attachments;
-             return OfflineMessagePreviewReads::ReadAttachments(sMessage, attachments);
+             return OfflineMessagePreviewReads::ReadAttachments(sMessage, attachments,
+                                                                OfflineMessagePreviewReads::AttachmentRead::ListTimeline);
          }},
-        {"preview's attachments", "3076 - ", [&] { return OfflineMessagePreviewReads::ReadOfflineMessageAttachmentsList(sMessage); }},
+        {"a view tab's timeline message's attachments", "TValidate.ReadOfflineMessageViewAttachmentsAtTimeline: 3085 - ",
+         [&] {
+             TOfflineMessageListAttachment attachments;
+             return OfflineMessagePreviewReads::ReadAttachments(sMessage, attachments,
+                                                                OfflineMessagePreviewReads::AttachmentRead::ViewTimeline);
+         }},
+        {"preview's attachments", "TValidate.ReadOfflineMessageAttachmentsList: 3076 - ",
+         [&] { return OfflineMessagePreviewReads::ReadOfflineMessageAttachmentsList(sMessage); }},
         {"history", "3080 - ",
          [&] {
              QList<QStringList> vRows;

@@ -159,7 +159,8 @@ void ShowChoiceHint(QComboBox *combo, int nLevel)
     QString sHint;
     if (!sChoice.isEmpty() && nLevel >= 0)
         TUtil::GetHintClassificationParams(nLevel, sChoice, sHint);
-    combo->setToolTip(PlainText::ToolTip(sHint.isEmpty() ? sChoice : sChoice + QStringLiteral(":\r\n\r\n") + sHint));
+    // The program's hint filter shows every hint as written.
+    combo->setToolTip(sHint.isEmpty() ? sChoice : sChoice + QStringLiteral(":\r\n\r\n") + sHint);
 }
 
 // A dependent list: emptied, refilled with nothing chosen, its drop-down as
@@ -375,12 +376,13 @@ QWidget *MessageViewTab::BuildMessagePage(const TOfflineMessageViewPrefill &fill
                      [this] { ShowChoiceHint(cboOfflineMessageViewClassificationValue, 0); });
     QObject::connect(cboOfflineMessageViewSubClassificationValue, &QComboBox::activated, this,
                      [this] { ShowChoiceHint(cboOfflineMessageViewSubClassificationValue, 1); });
-    // A field left shows what it holds as its hint, so a long address can be read whole.
+    // A field left shows what it holds as its hint, so a long address can be
+    // read whole; the program's hint filter shows it as written.
     for (QLineEdit *field : {txtOfflineMessageViewDest1Value, txtOfflineMessageViewDest2Value, txtOfflineMessageViewDest3Value,
                              txtOfflineMessageViewSubjectValue, txtOfflineMessageViewAttachmentValue}) {
         QObject::connect(field, &QLineEdit::editingFinished, field,
-                         [field] { field->setToolTip(PlainText::ToolTip(field->text().trimmed())); });
-        field->setToolTip(PlainText::ToolTip(field->text().trimmed()));
+                         [field] { field->setToolTip(field->text().trimmed()); });
+        field->setToolTip(field->text().trimmed());
     }
     return tab;
 }

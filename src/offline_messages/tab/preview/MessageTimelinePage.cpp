@@ -1,6 +1,7 @@
 #include "offline_messages/tab/preview/MessageTimelinePage.h"
 
 #include "core/records/Variables.h"
+#include "core/util/time/StoredDateShown.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/tab/pictures/ActionPictures.h"
 #include "offline_messages/tab/attachments/AttachmentGrid.h"
@@ -158,7 +159,7 @@ void MessageTimelinePage::tlnOfflineMessageListTimelineIndicatorClick(int nBar)
     tlnOfflineMessageListTimeline->SetColours(vColours);
     const OfflineMessageTimeline::TMessage &message = vMessages.at(nBar);
     // The preview's header keeps room for its buttons beside the sender; a view tab's has its own row.
-    lines.lblDate->SetFitted(message.sDateTime, 220);
+    lines.lblDate->SetFitted(StoredDateShown(message.sDateTime), 220);
     lines.lblFrom->SetFitted(message.sFrom, message.bFromNamed ? (bPreview ? 250 : 100) : (bPreview ? 150 : 0));
     lines.lblSubject->SetFitted(message.sSubject, 100);
     lines.lblTo->SetFitted(message.sTo, 100);

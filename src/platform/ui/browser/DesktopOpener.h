@@ -10,6 +10,10 @@ namespace DesktopOpener {
 
 // Opens the address; false when the desktop refused it.
 bool Open(const QUrl &url);
+// Opens a file of this computer with the desktop's program for its kind. The
+// desktop answers later: onRefused runs, on the window's thread, when it has
+// no program for the file or the program could not be run.
+void OpenFile(const QString &sPath, std::function<void()> onRefused);
 // Replaces the desktop for the tests; an empty function restores it.
 void SetOpener(std::function<bool(const QUrl &)> opener);
 

@@ -364,13 +364,7 @@ QStringList DisplayTexts()
 // What a label's tool tip shows when the agent rests the pointer on it.
 QString HintShown(const char *sLabel)
 {
-    auto *label = WorkingAgent::Control<QLabel>(sLabel);
-    const QPoint at(2, 2);
-    QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
-    QApplication::sendEvent(label, &help);
-    const QString sShown = ShownAsToolTip(QToolTip::text());
-    QToolTip::hideText();
-    return sShown;
+    return ::HintShown(WorkingAgent::Control<QLabel>(sLabel));
 }
 
 // A caller whose display name carries markup: the call-information panel
