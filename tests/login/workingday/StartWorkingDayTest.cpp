@@ -11,8 +11,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -134,17 +137,24 @@ TEST_F(StartWorkingDayTest, JoinsEveryQueuePausedInTheLoginPauseAndOpensTheFirst
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Success on Login.")).isEmpty());
 }
 
-// The login's last second shows its last progress step and runs nothing else
-// of the program: a timer the working day started fires only once the login
-// has ended.
-TEST_F(StartWorkingDayTest, TheLoginsLastSecondRunsNoTimerOfTheWorkingDay)
+// The login's steps after the timers start, and its last second, show their
+// progress on the login window and run nothing else of the program: a timer
+// the working day started fires only once the login has ended.
+TEST_F(StartWorkingDayTest, TheLoginsLastStepsRunNoTimerOfTheWorkingDay)
 {
+    QWidget login;
+    auto *bar = new QProgressBar(&login);
+    bar->setObjectName(QStringLiteral("pgbLoginProcess"));
+    (new QPlainTextEdit(&login))->setObjectName(QStringLiteral("memLoginProcess"));
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
     QElapsedTimer elapsed;
     elapsed.start();
     ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
     EXPECT_GE(elapsed.elapsed(), 1000);
     EXPECT_TRUE(calls.contains(QStringLiteral("StartTimers")));
     EXPECT_FALSE(calls.contains(QStringLiteral("TimerStep"))) << calls.join(u',').toStdString();
+    EXPECT_GT(bar->value(), 0);
     EXPECT_TRUE(QTest::qWaitFor([this] { return calls.contains(QStringLiteral("TimerStep")); }, 5000));
 }
 
