@@ -136,6 +136,8 @@ protected:
         running.start();
         while (running.elapsed() < 1100)
             QApplication::processEvents(QEventLoop::AllEvents, 50);
+        // What the login let go is freed as the program's event loop frees it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Every row of the transfer panels and of the customer form switched on, quality stars too.

@@ -5,6 +5,7 @@
 #include "config/statements/ValueDump.h"
 #include "core/log/Logger.h"
 #include "core/records/ConfigLists.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/ModuleRecords.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/util/sql/LatestRead.h"
@@ -48,7 +49,8 @@ int StartChatServiceListRead(const TServiceListTarget &list, LatestRead &latest,
     HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE,
                  QStringLiteral("Run this (Select) Query on a Thread. SQL: \"") + sText + QLatin1Char('"'));
     const QString sThread = QStringLiteral("TRunQuerySQL_") + sRoutine + QStringLiteral("_Thread");
-    QThread *thread = QThread::create([list, &latest, nRead, sRoutine, sText, vColumns, layout, sThread, dump] {
+    QThread *thread = QThread::create([list, &latest, nRead, sRoutine, sText, vColumns, layout, sThread, dump,
+                                       nLogin = LoginGeneration::Current()] {
         const QString sSender = sThread + QStringLiteral(".Execute");
         WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
                  QStringLiteral("Starting ") + sThread + QStringLiteral(" Process."));
@@ -63,17 +65,19 @@ int StartChatServiceListRead(const TServiceListTarget &list, LatestRead &latest,
             {sRoutine, [sText] { return sText; }, TARGET_DATABASE_SLAVE, {}, sSender}, target);
         QMetaObject::invokeMethod(
             qApp,
-            [list, &latest, nRead, nCode, sRoutine, vRows, layout, sSender, sThread, dump] {
-                latest.Deliver(nRead, [&] {
-                    if (nCode == 0 || nCode == -3) {
-                        list.vRows = layout ? ServiceListRead::LayOut(vRows, layout, QStringLiteral("THelperSQL.") + sRoutine)
-                                            : vRows;
-                        list.nTotal = nCode == 0 ? static_cast<int>(list.vRows.size()) : 0;
-                    }
-                    if (nCode == 0 && !dump.sTable.isEmpty() && ValueDumpsWanted())
-                        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_INTENSIVE, RowsDump(list.vRows, dump));
-                    list.flags.bReadyToRead = true;
-                });
+            [list, &latest, nRead, nCode, sRoutine, vRows, layout, sSender, sThread, dump, nLogin] {
+                // A read the last login left fills nothing of the next.
+                if (nLogin == LoginGeneration::Current())
+                    latest.Deliver(nRead, [&] {
+                        if (nCode == 0 || nCode == -3) {
+                            list.vRows = layout ? ServiceListRead::LayOut(vRows, layout, QStringLiteral("THelperSQL.") + sRoutine)
+                                                : vRows;
+                            list.nTotal = nCode == 0 ? static_cast<int>(list.vRows.size()) : 0;
+                        }
+                        if (nCode == 0 && !dump.sTable.isEmpty() && ValueDumpsWanted())
+                            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_INTENSIVE, RowsDump(list.vRows, dump));
+                        list.flags.bReadyToRead = true;
+                    });
                 WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
                          QStringLiteral("Finishing ") + sThread + QStringLiteral(" Process, this thread will be destroyed."));
             },

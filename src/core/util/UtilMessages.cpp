@@ -1,6 +1,5 @@
 #include "core/util/Util.h"
 #include "core/records/Variables.h"
-#include "platform/os/NestedLoop.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -54,7 +53,8 @@ bool TUtil::AddLoginProgress(const QString &sText, bool bNoStep)
         const double dPosition =
             std::nearbyint(static_cast<double>(bar->maximum()) * MyAppInfo.nPosStepLogin / LOGIN_STEPS);
         bar->setValue(static_cast<int>(std::min<double>(dPosition, bar->maximum())));
-        NestedLoop::ProcessEvents();
+        // The step is painted at once; nothing else of the program runs
+        // inside the login's steps.
         bar->window()->repaint();
     }
     memo->appendPlainText(sText);

@@ -11,6 +11,7 @@
 #include "crm/tickets/TicketsTexts.h"
 #include "crm/tickets/TicketsWorkspace.h"
 #include "platform/ui/look/IndexedImage.h"
+#include "platform/ui/notices/Notifier.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -45,14 +46,16 @@ void FitTitle(TTicketsViewDynamic &slot)
     title->setGeometry(17, 17, nWidth, 30);
 }
 
-// A slot without input closes at once; with input only after Yes to 7066.
+// A slot without input closes at once; with input only after Yes to 7066. A
+// box the close-down dismissed (the session's end, the server's logout)
+// answers neither: the input stays.
 bool CloseConfirmed(int nSlot, const char *sHandler)
 {
     if (!MyTickets.Slot(nSlot).bModified)
         return true;
     const QString sQuestion = Tr(TicketsTexts::MSG_7066);
     WriteLog(QStringLiteral("TfrmPrincipal.") + QLatin1String(sHandler), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sQuestion);
-    return ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 7;
+    return ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) == Notifier::ButtonYes;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "login/login/frmUpdate.h"
 
-#include "core/db/ResponsiveWait.h"
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
@@ -11,6 +10,7 @@
 #include "login/windows/SmallWindowLook.h"
 #include "login/windows/SmallWindowRows.h"
 #include "platform/http/HttpClient.h"
+#include "platform/ui/look/PaintedPause.h"
 
 #include <QFile>
 #include <QLabel>
@@ -196,12 +196,9 @@ bool TfrmUpdate::SetUpdate(const QString &sCurrentVersion, const QString &sNewVe
         pgbUpdateProcess->setValue(0);
         show();
         raise();
-        ResponsiveWait::For(nStagePauseMs);
-        // A cancel during that second starts no download.
-        if (bCancelled) {
-            cmdCancel->setEnabled(false);
-            return false;
-        }
+        // Nothing runs during the pause: a cancel pressed meanwhile is taken
+        // as the download starts, which it ends at once.
+        PaintedPause(nStagePauseMs);
 
         sGlobalDestFile = sDestFile;
         UpdateDownload running;
@@ -232,14 +229,14 @@ bool TfrmUpdate::SetUpdate(const QString &sCurrentVersion, const QString &sNewVe
             return Failed(QStringLiteral("the setup file does not match its published SHA-256 digest; it was not kept"));
 
         Stage(Tr(T::SAVING));
-        ResponsiveWait::For(nStagePauseMs);
+        PaintedPause(nStagePauseMs);
         LogStep(QStringLiteral("SaveToFile Get(") + sDestFile + QLatin1Char(')'));
         if (!running.Keep(sError))
             return Failed(QStringLiteral("the setup file could not be stored as ") + sDestFile + QStringLiteral(": ") +
                           sError);
         LogStep(QStringLiteral("SaveToFile Get(") + sDestFile + QLatin1Char(')'));
         Stage(Tr(T::STARTING_SETUP));
-        ResponsiveWait::For(nStagePauseMs);
+        PaintedPause(nStagePauseMs);
         return true;
     } catch (const std::exception &e) {
         download = nullptr;
@@ -260,7 +257,7 @@ void TfrmUpdate::cmdCancelClick()
         download->Abort();
     if (!sGlobalDestFile.isEmpty())
         QFile::remove(sGlobalDestFile);
-    ResponsiveWait::For(nStagePauseMs);
+    PaintedPause(nStagePauseMs);
 }
 
 void TfrmUpdate::reject()

@@ -1,7 +1,6 @@
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayBegun.h"
 
-#include "core/db/ResponsiveWait.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/HalfSecTimerRecords.h"
@@ -16,6 +15,7 @@
 #include "login/workingday/WorkingDayPlan.h"
 #include "login/workingday/WorkingDayTexts.h"
 #include "platform/os/OwnerOnly.h"
+#include "platform/ui/look/PaintedPause.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -255,7 +255,7 @@ bool RunSteps(TProxyType_OPT tProxyType)
     parts.ReportEmptyHooks();
 
     LoginFlow::Progress(PROGRESS_FINISH);
-    ResponsiveWait::For(1000);
+    PaintedPause(1000);
     LoginFlow::Log(LOG_LEVEL_VERBOSE, QStringLiteral("Success on Login."));
     return true;
 }

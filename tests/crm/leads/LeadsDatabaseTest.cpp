@@ -3,9 +3,11 @@
 #include "config/sales/HelperSQLCampaigns.h"
 #include "core/util/BackgroundThreads.h"
 #include "config/statements/StatementExecutor.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
 #include "crm/leads/data/LeadReads.h"
+#include "crm/leads/stock/LeadsAutoRefresh.h"
 #include "crm/leads/stock/LeadsAutoSLABlock.h"
 #include "crm/leads/list/LeadsListStatement.h"
 #include "crm/leads/list/LeadsListTable.h"
@@ -410,4 +412,35 @@ TEST_F(LeadsDatabaseTest, PoolRequestAndCancelCarryTheAgentsQueuesAndOrigins)
     MyLoginConf.sAgendaLeadOrigemCanais.clear();
 }
 
+// The stock pass asks the pool, then waits its 20 seconds before the list is
+// read again. A login that begins meanwhile ends that wait: nothing of the
+// last login's pass refreshes the next login's list or resets its cycle.
+TEST_F(LeadsDatabaseTest, AStockPassTheLastLoginLeftWaitingTouchesNothingOfTheNext)
+{
+    ExecWithCleanup(QStringLiteral("DELETE FROM tovi_kytagent_dev_call_log WHERE proc_name LIKE 'spLeadRequest%'"),
+                    QStringLiteral("UPDATE tovi_disc_mailing_new_list SET tovi_work_colaborador_conf_id = NULL "
+                                   "WHERE id BETWEEN 960101 AND 960130"));
+    MyAppInfo.bIsRunning = true;
+    MyLoginConf.nAgendaLeadEstoqueMin = 2;
+    TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
+    ASSERT_TRUE(StartLeadsAutoRefresh());
+    QElapsedTimer waited;
+    waited.start();
+    while (leads.tGettingMoreStep != CRM_LEAD_GETTINGMORE_THIRDSTEP && waited.elapsed() < 10000)
+        QThread::msleep(5);
+    ASSERT_EQ(leads.tGettingMoreStep, CRM_LEAD_GETTINGMORE_THIRDSTEP) << "the pass waits after asking the pool";
+
+    // The next login begins and starts its own cycle.
+    LoginGeneration::Begin();
+    leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_FIRSTSTEP;
+    waited.restart();
+    EXPECT_TRUE(BackgroundThreads::WaitForAll(30000));
+    EXPECT_LT(waited.elapsed(), 5000) << "the wait ended with its login";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(leads.tGettingMoreStep, CRM_LEAD_GETTINGMORE_FIRSTSTEP);
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("Now it is time to ExecRefresh")).isEmpty());
+    MyAppInfo.bIsRunning = false;
+}
+
 } // namespace
+

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -32,6 +34,28 @@ QByteArray SetupBytes(int nSize)
         bytes[n] = static_cast<char>(n * 31 % 251);
     return bytes;
 }
+
+// Reports the text of a label each time it is painted.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QLabel *label, std::function<void(const QString &)> seen) : watched(label), onPaint(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (object == watched && event->type() == QEvent::Paint)
+            onPaint(watched->text());
+        return false;
+    }
+
+private:
+    QLabel *watched;
+    std::function<void(const QString &)> onPaint;
+};
 
 class UpdateWindowTest : public ::testing::Test
 {
@@ -173,49 +197,76 @@ TEST_F(UpdateWindowTest, AChunkedDownloadKeepsItsStageTextAndEscCancels)
     EXPECT_TRUE(FolderFiles().isEmpty());
 }
 
-// The start, saving and last stage texts each stay a second on screen while
-// the window goes on answering (a timer of the test keeps firing).
-TEST_F(UpdateWindowTest, EachStageTextStaysASecondWhileTheWindowAnswers)
+// The start, saving and last stage texts are each painted and stay a second
+// on screen, and nothing else of the program runs meanwhile: a timer due
+// during a stage's second fires only after it.
+TEST_F(UpdateWindowTest, EachStageTextIsPaintedAndStaysASecondWithNothingElseRunning)
 {
     const QByteArray setup = SetupBytes(1000);
     server.Script(sWindowSetupPath, {200, setup, 0, false, "application/octet-stream"});
     PublishDigest(setup);
     QElapsedTimer elapsed;
-    QList<std::pair<QString, qint64>> seen; // each text and when the window first showed it
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-        if (seen.isEmpty() || seen.last().first != Progress())
-            seen.append({Progress(), elapsed.elapsed()});
+    // Each text the window painted, when it painted it first, and the
+    // timer's ticks until then.
+    struct Painted {
+        QString sText;
+        qint64 nAt;
+        int nTicks;
+    };
+    QList<Painted> painted;
+    int nTicks = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, &tick, [&] { ++nTicks; });
+    PaintWatch watch(window.findChild<QLabel *>(QStringLiteral("lblProgressInfo")), [&](const QString &sText) {
+        if (painted.isEmpty() || painted.last().sText != sText)
+            painted.append({sText, elapsed.elapsed(), nTicks});
     });
-    watch.start();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    tick.start();
     elapsed.start();
     ASSERT_TRUE(Run());
-    seen.append({QString(), elapsed.elapsed()});
+    painted.append({QString(), elapsed.elapsed(), nTicks});
     for (const QString &sStage : {QStringLiteral("Iniciando Download..."), QStringLiteral("Salvando arquivo..."),
                                   QStringLiteral("Iniciando Atualização...")}) {
-        const auto shown = std::find_if(seen.cbegin(), seen.cend(), [&](const auto &s) { return s.first == sStage; });
-        ASSERT_NE(shown, seen.cend()) << sStage.toStdString();
-        EXPECT_GE(std::next(shown)->second - shown->second, 900) << sStage.toStdString();
+        const auto shown =
+            std::find_if(painted.cbegin(), painted.cend(), [&](const Painted &p) { return p.sText == sStage; });
+        ASSERT_NE(shown, painted.cend()) << sStage.toStdString();
+        EXPECT_GE(std::next(shown)->nAt - shown->nAt, 900) << sStage.toStdString();
     }
+    // The saving and the last stage follow the download with no event between them.
+    EXPECT_EQ(painted.constLast().nTicks, painted[painted.size() - 3].nTicks);
 }
 
-// A cancel in the first second starts no download, and the cancel's own text
-// stays its second before the window gives the answer.
-TEST_F(UpdateWindowTest, ACancelBeforeTheDownloadStartsNoneAndItsTextStaysASecond)
+// Nothing answers during the first second: a cancel pressed then is taken as
+// the download starts, which it ends at once; no digest is asked, no file
+// kept, and the cancel's own text stays its second.
+TEST_F(UpdateWindowTest, ACancelPressedInTheFirstSecondEndsTheDownloadAsItStarts)
 {
-    const QByteArray setup = SetupBytes(1000);
-    server.Script(sWindowSetupPath, {200, setup, 0, false, "application/octet-stream"});
+    const QByteArray setup = SetupBytes(400000);
+    ScriptedHttpServer::Answer held{200, setup, 0, false, "application/octet-stream"};
+    held.nSendOnly = 100000;
+    server.Script(sWindowSetupPath, held);
     PublishDigest(setup);
-    QElapsedTimer sinceClick;
-    EXPECT_FALSE(Run([this] { return Progress() == QStringLiteral("Iniciando Download..."); }, [&] {
-        sinceClick.start();
-        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
-    }));
-    EXPECT_GE(sinceClick.elapsed(), 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // The press and release reach the window while its first stage waits.
+    auto *cancel = window.findChild<QPushButton *>(QStringLiteral("cmdCancel"));
+    const QPointF at = cancel->mapTo(&window, cancel->rect().center());
+    for (const QEvent::Type tType : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(window.windowHandle(),
+                                    new QMouseEvent(tType, at, window.mapToGlobal(at), Qt::LeftButton,
+                                                    tType == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                    Qt::NoModifier));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_FALSE(Run());
+    EXPECT_GE(elapsed.elapsed(), 1900) << "the first stage's second, then the cancel's";
     EXPECT_EQ(Progress(), QStringLiteral("Cancelando Download..."));
-    EXPECT_TRUE(server.requests.isEmpty());
-    EXPECT_FALSE(window.findChild<QPushButton *>(QStringLiteral("cmdCancel"))->isEnabled());
+    EXPECT_TRUE(FolderFiles().isEmpty()) << FolderFiles().join(u',').toStdString();
+    EXPECT_LE(server.requests.size(), 1) << "no digest is asked after a cancel";
+    EXPECT_FALSE(cancel->isEnabled());
 }
 
 // The window's size and texts in the three languages; with KYT_SCREENSHOT_DIR

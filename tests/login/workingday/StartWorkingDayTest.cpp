@@ -8,8 +8,14 @@
 #include "login/workingday/WorkingDayPlan.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -17,10 +23,19 @@ namespace {
 class RecordingParts : public WorkingDayParts
 {
 public:
-    explicit RecordingParts(QStringList &calls, TSipHostStart tSipHost) : heard(calls), tHost(tSipHost) {}
+    explicit RecordingParts(QStringList &calls, TSipHostStart tSipHost) : heard(calls), tHost(tSipHost)
+    {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { heard << QStringLiteral("TimerStep"); });
+    }
 
     void EnableModuleControls(const TModuleControls &) override { heard << QStringLiteral("EnableModuleControls"); }
-    void StartTimers() override { heard << QStringLiteral("StartTimers"); }
+    // A timer due at once, as the main window's are once started.
+    void StartTimers() override
+    {
+        heard << QStringLiteral("StartTimers");
+        timer.start(0);
+    }
     int AddPauseItem(const QString &sText) override
     {
         heard << QStringLiteral("AddPauseItem ") + sText;
@@ -51,6 +66,7 @@ public:
 private:
     QStringList &heard;
     TSipHostStart tHost;
+    QTimer timer;
 };
 
 class StartWorkingDayTest : public AgentDayFixture
@@ -119,6 +135,27 @@ TEST_F(StartWorkingDayTest, JoinsEveryQueuePausedInTheLoginPauseAndOpensTheFirst
     EXPECT_EQ(calls.last(), QStringLiteral("OpenModule 0"));
     EXPECT_LT(calls.indexOf(QStringLiteral("StartTimers")), calls.indexOf(QStringLiteral("ShowMainWindow")));
     EXPECT_FALSE(LogLinesWith(QStringLiteral("Success on Login.")).isEmpty());
+}
+
+// The login's steps after the timers start, and its last second, show their
+// progress on the login window and run nothing else of the program: a timer
+// the working day started fires only once the login has ended.
+TEST_F(StartWorkingDayTest, TheLoginsLastStepsRunNoTimerOfTheWorkingDay)
+{
+    QWidget login;
+    auto *bar = new QProgressBar(&login);
+    bar->setObjectName(QStringLiteral("pgbLoginProcess"));
+    (new QPlainTextEdit(&login))->setObjectName(QStringLiteral("memLoginProcess"));
+    login.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&login));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+    EXPECT_GE(elapsed.elapsed(), 1000);
+    EXPECT_TRUE(calls.contains(QStringLiteral("StartTimers")));
+    EXPECT_FALSE(calls.contains(QStringLiteral("TimerStep"))) << calls.join(u',').toStdString();
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return calls.contains(QStringLiteral("TimerStep")); }, 5000));
 }
 
 // The program folder's sample starts an agent's first day on the workstation;

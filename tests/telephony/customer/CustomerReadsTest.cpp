@@ -1,6 +1,8 @@
 #include "ScreenPopFixture.h"
 
 #include "core/records/CustomerHistoryRecords.h"
+#include "core/records/LoginGeneration.h"
+#include "core/util/BackgroundThreads.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/controls/ServiceTimeline.h"
 #include "core/util/Util.h"
@@ -11,6 +13,7 @@
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 #include "telephony/calls/ValidateTelephony.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QLabel>
@@ -420,6 +423,37 @@ TEST_F(CustomerReads, ALateHistorySearchNeverOverwritesTheNewerOne)
     // The page shows the refused search's empty list, not the late rows.
     EXPECT_TRUE(calls.bReadyToRead);
     EXPECT_TRUE(calls.vServices.isEmpty());
+}
+
+// A caller's history search the last login left waiting on the database
+// fills nothing of the next login's lists, whose own search has not begun.
+TEST_F(CustomerReads, AHistorySearchTheLastLoginLeftFillsNothingOfTheNext)
+{
+    QSqlDatabase db = Connection(QStringLiteral("history-lock"));
+    ASSERT_TRUE(db.open());
+    TGeneric360ViewHistoryServices &calls = Tel().MyGenericCustomerHistory.MyCallCustomerHistory;
+    TCustomerHistoryRequest request;
+    request.tModule = MODULE_TELEPHONY;
+    request.sPhoneNumber = QStringLiteral("11987654321");
+    ASSERT_TRUE(TValidate::GetTelephonyCustomerHistory(request));
+    ASSERT_TRUE(WaitFor([&] { return bool(calls.bReadyToRead); }));
+    ASSERT_FALSE(calls.vServices.isEmpty()) << "the search finds the caller's calls";
+    {
+        QSqlQuery lock(db);
+        ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLES tovi_core_contatos_ctrl WRITE")));
+        ASSERT_TRUE(TValidate::GetTelephonyCustomerHistory(request));
+        WaitFor([] { return false; }, 300);
+        // The next login begins; its lists start empty.
+        LoginGeneration::Begin();
+        calls.vServices.clear();
+        calls.nTotal = 0;
+        ASSERT_TRUE(lock.exec(QStringLiteral("UNLOCK TABLES")));
+    }
+    db.close();
+    ASSERT_TRUE(BackgroundThreads::WaitForAll(20000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(calls.vServices.isEmpty());
+    EXPECT_EQ(calls.nTotal, 0);
 }
 
 } // namespace

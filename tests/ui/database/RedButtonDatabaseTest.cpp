@@ -5,6 +5,7 @@
 #include "support/TableHold.h"
 #include "support/TcpForwarder.h"
 #include "core/util/BackgroundThreads.h"
+#include "core/validate/Validate.h"
 #include "ui/shell/layout/HelpRequestWrites.h"
 #include "ui/shell/layout/RedButton.h"
 
@@ -123,6 +124,28 @@ TEST_F(RedButtonDatabaseTest, ARaiseStillOnItsWayAtTheCloseIsWithdrawn)
     EXPECT_TRUE(BackgroundThreads::WaitForAll(30000));
     EXPECT_EQ(Flag(), QStringLiteral("N"));
     EXPECT_FALSE(MyAppControl.bInRedButton);
+}
+
+// The raise cannot reach the database before the close-down's wait runs out
+// (a new connection that the server takes and does not answer), while the
+// window's own connection still answers at once: the withdrawal waits behind
+// the raise and lands after it, so the request is down in the end.
+TEST_F(RedButtonDatabaseTest, AWithdrawalAtTheCloseLandsAfterARaiseThatOutlivedTheClosesWait)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip.get()));
+    TcpForwarder hanging(DatabasePort());
+    MyConfigInfo.nDatabasePort = hanging.Port();
+    // The window's thread holds its connection through the forwarder.
+    ASSERT_TRUE(TValidate::RedButtonAct(true));
+    hanging.Hold();
+    const QPoint at = button->mapTo(strip.get(), button->rect().center());
+    QTest::mouseClick(strip->windowHandle(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hanging.Accepted() >= 2; }, 10000)) << "the raise waits on the server";
+    HelpRequestWrites::WithdrawAtClose();
+    EXPECT_EQ(Flag(), QStringLiteral("N"));
+    hanging.Release();
+    EXPECT_TRUE(BackgroundThreads::WaitForAll(60000));
+    EXPECT_EQ(Flag(), QStringLiteral("N"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "crm/leads/stock/LeadsAutoRefresh.h"
 
 #include "core/log/Logger.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/BackgroundThreads.h"
@@ -10,10 +11,8 @@
 #include "crm/leads/list/LeadsListPage.h"
 #include "crm/leads/LeadsTab.h"
 #include "crm/leads/LeadsTexts.h"
-#include "crm/leads/UserInterfaceCall.h"
 #include "ui/shell/reads/BusyBars.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 namespace {
@@ -39,15 +38,23 @@ void ExecLeadsRefreshClick()
         WriteLog(sClick, LOG_TYPE_APP, LOG_LEVEL_ERROR, Tr(LeadsTexts::MSG_0034));
 }
 
-// The pass; the step is idle again on every way out.
+// The pass; the step is idle again on every way out. A pass that outlives
+// its login (the 20-second wait above all) leaves the next login's cycle and
+// list alone.
 class TCRMLeadsAutoRefreshThread : public QThread
 {
+public:
+    explicit TCRMLeadsAutoRefreshThread(quint64 nLoginIn) : nLogin(nLoginIn) {}
+
 protected:
     void run() override
     {
         TCRMLeadsInfo &leads = MyAppControl.MyCRMInfo.MyLeads;
+        const auto ours = [this] { return nLogin == LoginGeneration::Current(); };
         const bool bDone = guarded(sRefreshSender, LOG_TYPE_APP, QStringLiteral("Thread Execution."), false, [&] {
             const int nCount = LeadStock::CalculateLeadsStock();
+            if (!ours())
+                return true;
             leads.nLastCountRequest = nCount;
             if (nCount <= 0) {
                 LogLeadsRefresh(QStringLiteral("OK, we do not need to request for new Leads"));
@@ -62,10 +69,12 @@ protected:
             }
             if (ValidateCRM)
                 ValidateCRM->RequestMoreLeads(nCount);
+            if (!ours())
+                return true;
             leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_THIRDSTEP;
             LogLeadsRefresh(QStringLiteral("Before Sleep(") + QString::number(nLeadsWaitMs) + QStringLiteral(")..."));
-            // In slices, so that a closing program is not held up by the wait.
-            const auto keepWaiting = [] { return MyAppInfo.bIsRunning && !BackgroundThreads::Stopping(); };
+            // In slices, so that a closing program or a new login is not held up by the wait.
+            const auto keepWaiting = [&] { return MyAppInfo.bIsRunning && !BackgroundThreads::Stopping() && ours(); };
             for (int nSlept = 0; nSlept < nLeadsWaitMs && keepWaiting(); nSlept += nSliceMs)
                 QThread::msleep(nSliceMs);
             LogLeadsRefresh(QStringLiteral("After Sleep(") + QString::number(nLeadsWaitMs) + QStringLiteral(")..."));
@@ -73,13 +82,17 @@ protected:
                 return true;
             leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
             LogLeadsRefresh(QStringLiteral("Now it is time to ExecRefresh"));
-            OnUserInterface(ExecLeadsRefreshClick);
+            LoginGeneration::Deliver(nLogin, ExecLeadsRefreshClick);
             return true;
         });
-        leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
+        if (ours())
+            leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_NONE;
         if (!bDone)
             WriteLog(sRefreshSender, LOG_TYPE_APP, LOG_LEVEL_ERROR, Tr(LeadsTexts::MSG_0034));
     }
+
+private:
+    const quint64 nLogin;
 };
 
 } // namespace
@@ -91,7 +104,7 @@ bool StartLeadsAutoRefresh()
         leads.tGettingMoreStep = CRM_LEAD_GETTINGMORE_FIRSTSTEP;
         leads.nProgressBarStep = 0;
         StartBusyBar(leads.nProgressBarStep);
-        auto *thread = new TCRMLeadsAutoRefreshThread;
+        auto *thread = new TCRMLeadsAutoRefreshThread(LoginGeneration::Current());
         thread->setObjectName(QStringLiteral("TCRMLeadsAutoRefreshThread"));
         BackgroundThreads::Start(thread);
         return true;

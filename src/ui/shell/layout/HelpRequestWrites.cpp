@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -16,6 +17,8 @@ std::mutex lock;
 std::condition_variable ended;
 bool bRunning = false;
 bool bRaiseUnapplied = false;
+// The close-down's withdrawal, waiting behind the write under way.
+bool bWithdrawQueued = false;
 
 } // namespace
 
@@ -30,10 +33,18 @@ void Started(bool bRaise)
 
 void Ended()
 {
-    {
-        const std::lock_guard guard(lock);
-        bRunning = false;
+    std::unique_lock guard(lock);
+    // The withdrawal runs on the write's own thread, once its statement has
+    // ended: the database takes the two in the order they were asked for.
+    if (std::exchange(bWithdrawQueued, false)) {
+        guard.unlock();
+        const bool bWithdrawn = TValidate::RedButtonAct(true);
+        guard.lock();
+        if (bWithdrawn)
+            bRaiseUnapplied = false;
     }
+    bRunning = false;
+    guard.unlock();
     ended.notify_all();
 }
 
@@ -45,13 +56,17 @@ void Applied()
 
 void WithdrawAtClose()
 {
-    bool bRaising = false;
     {
         std::unique_lock guard(lock);
-        ended.wait_for(guard, writeEndWait, [] { return !bRunning; });
-        bRaising = bRaiseUnapplied;
+        if (!MyAppControl.bInRedButton && !bRaiseUnapplied)
+            return;
+        if (bRunning) {
+            bWithdrawQueued = true;
+            ended.wait_for(guard, writeEndWait, [] { return !bRunning; });
+            return;
+        }
     }
-    if ((MyAppControl.bInRedButton || bRaising) && TValidate::RedButtonAct(true)) {
+    if (TValidate::RedButtonAct(true)) {
         MyAppControl.bInRedButton = false;
         Applied();
     }

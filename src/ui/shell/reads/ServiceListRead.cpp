@@ -1,11 +1,11 @@
 #include "ui/shell/reads/ServiceListRead.h"
 
 #include "config/statements/StatementExecutor.h"
+#include "core/records/LoginGeneration.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
 #include "core/util/sql/LatestRead.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 std::optional<QStringList> ServiceListRead::LaidOut(const QStringList &vRead, const TRowLayout &layout,
@@ -37,25 +37,24 @@ int ServiceListRead::Start(TGeneric360ViewHistoryServices &list, LatestRead &lat
         return -1;
     }
     list.bReadyToRead = false;
-    QThread *thread = QThread::create([&list, &latest, sRoutine, sText, vColumns, nRead, layout] {
+    QThread *thread = QThread::create([&list, &latest, sRoutine, sText, vColumns, nRead, layout,
+                                       nLogin = LoginGeneration::Current()] {
         int nCount = 0;
         QList<QStringList> vRows;
         const ListTarget target{QStringLiteral("MyGenericCustomerHistory"), QStringLiteral("vServices"),
                                 ListColumns(vColumns), ListLayout::RowColumn, &nCount, &vRows};
         const int nCode = ReadList({sRoutine, [sText] { return sText; }, TARGET_DATABASE_SLAVE}, target);
         // The layout looks names up in the configuration lists, and the view
-        // reads the list: both only on the user-interface thread.
-        QMetaObject::invokeMethod(
-            qApp,
-            [&list, &latest, sRoutine, nRead, nCode, vRows, layout] {
-                latest.Deliver(nRead, [&] {
-                    list.vServices = nCode == 0 ? LayOut(vRows, layout, QStringLiteral("THelperSQL.") + sRoutine)
-                                                : QList<QStringList>{};
-                    list.nTotal = static_cast<int>(list.vServices.size());
-                    list.bReadyToRead = true;
-                });
-            },
-            Qt::QueuedConnection);
+        // reads the list: both only on the user-interface thread. A read the
+        // last login left fills nothing of the next.
+        LoginGeneration::Deliver(nLogin, [&list, &latest, sRoutine, nRead, nCode, vRows, layout] {
+            latest.Deliver(nRead, [&] {
+                list.vServices = nCode == 0 ? LayOut(vRows, layout, QStringLiteral("THelperSQL.") + sRoutine)
+                                            : QList<QStringList>{};
+                list.nTotal = static_cast<int>(list.vServices.size());
+                list.bReadyToRead = true;
+            });
+        });
     });
     BackgroundThreads::Start(thread);
     return 0;

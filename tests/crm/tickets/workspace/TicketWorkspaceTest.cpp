@@ -30,6 +30,8 @@ namespace S = TicketCompanySearch;
 
 constexpr int nYes = 6;
 constexpr int nNo = 7;
+// What a box the close-down put away (the session's end, the server's logout) answers.
+constexpr int nDismissed = 0;
 
 // The workspace on a page of its own, the CRM controller and company 1 of
 // the development database (its demo companies 69001-69003).
@@ -178,7 +180,8 @@ TEST_F(TicketWorkspaceTest, TheStripShowsEachOpenTicketAndWhichOneIsShown)
 }
 
 // Nothing stores a ticket: save and cancel both ask before typed input goes,
-// No keeps the view, Yes closes it and frees what the view built.
+// No and a box the session's end dismissed keep the view, Yes closes it and
+// frees what the view built.
 TEST_F(TicketWorkspaceTest, SaveAndCancelAskBeforeInputGoesAndAClosedSlotLeavesNothingBehind)
 {
     for (const char *sImage : {"save", "cancel"}) {
@@ -188,13 +191,15 @@ TEST_F(TicketWorkspaceTest, SaveAndCancelAskBeforeInputGoesAndAClosedSlotLeavesN
         IndexedImage *image = QByteArray(sImage) == "save" ? slot.imgTicketsTicketsViewSave.data()
                                                            : slot.imgTicketsTicketsViewCancel.data();
         EXPECT_TRUE(image->isEnabled());
-        notifier->messages.clear();
-        notifier->scriptedButtons = {nNo};
-        QTest::mouseClick(image, Qt::LeftButton);
-        ASSERT_EQ(notifier->messages.size(), 1);
-        EXPECT_EQ(notifier->messages[0].sText, QStringLiteral("7066 - Deseja cancelar as alterações do ticket?"));
-        EXPECT_TRUE(MyTickets.SlotInUse(0));
-        EXPECT_TRUE(slot.pnlTicketsTicketsViewControl->isVisible());
+        for (const int nAnswer : {nNo, nDismissed}) {
+            notifier->messages.clear();
+            notifier->scriptedButtons = {nAnswer};
+            QTest::mouseClick(image, Qt::LeftButton);
+            ASSERT_EQ(notifier->messages.size(), 1);
+            EXPECT_EQ(notifier->messages[0].sText, QStringLiteral("7066 - Deseja cancelar as alterações do ticket?"));
+            EXPECT_TRUE(MyTickets.SlotInUse(0)) << nAnswer;
+            EXPECT_TRUE(slot.pnlTicketsTicketsViewControl->isVisible()) << nAnswer;
+        }
 
         const QPointer<QWidget> view = slot.pnlTicketsTicketsView.data();
         notifier->scriptedButtons = {nYes};
