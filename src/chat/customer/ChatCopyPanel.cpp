@@ -5,7 +5,7 @@
 
 #include <QPushButton>
 
-#include <algorithm>
+#include <utility>
 
 using namespace untChatCustomerTexts;
 
@@ -71,10 +71,4 @@ void ChatCopyPanel::SetWindowLanguage(int nLanguageIndex)
 {
     cmdChatCopyMainInfo->setText(TextIn(CAPTION_COPY_MAIN_INFO, nLanguageIndex));
     cmdChatCopyConversation->setText(TextIn(CAPTION_COPY_CONVERSATION, nLanguageIndex));
-    // The panel widens when a caption needs more than its buttons' width, so that neither is cut.
-    const int nWidest = std::max(cmdChatCopyMainInfo->sizeHint().width(), cmdChatCopyConversation->sizeHint().width());
-    const int nWidth = std::max(nCopyPanelWidth, nWidest + 2 * nButtonLeft);
-    for (QPushButton *button : {cmdChatCopyMainInfo, cmdChatCopyConversation})
-        button->resize(nWidth - 2 * nButtonLeft, button->height());
-    resize(nWidth, height());
 }

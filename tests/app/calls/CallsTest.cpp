@@ -226,6 +226,26 @@ TEST_F(CallsTest, TheTeamsAutoAnswerTakesTheCallWithoutAClick)
         << story;
 }
 
+// A double click on the hang-up button of a call in talk, the second click
+// while the line hangs up: the call is hung up once and nothing else is done
+// or shown.
+TEST_F(CallsTest, ADoubleClickOnHangUpHangsUpOnceAndShowsNothingElse)
+{
+    ASSERT_NO_FATAL_FAILURE(RunThrough(QStringLiteral("double-hang-up"), {"login-window", "registered", "available",
+        "double-ringing", "double-in-call", "double-hung-up", "done"}));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("6010")).isEmpty()) << story;
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("double")), QStringList{QStringLiteral("ok wrap-up 1")}) << story;
+    // Ended by the agent (BY_AGENT) and classified once on the panel.
+    EXPECT_EQ(StoredClassifications().join(u'\n').toStdString(), Classified("double", "COMPLETEAGENT").toStdString())
+        << story;
+    EXPECT_EQ(CallRecords().join(u' ').toStdString(),
+              "sip 3 sip 3 sip 1 sip 9 hist TEL_CALL:ANSWER sip 4 sip 4 hist TEL_CALL:HANGUP sip 10 sip 11 sip 1 sip 0")
+        << story;
+}
+
 // With the PBX check off anything that reaches the agent's SIP port writes the
 // call's ids and queue name: the panel shows them as written, reads no file,
 // and the program goes on to answer the caller's BYE.

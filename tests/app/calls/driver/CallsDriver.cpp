@@ -9,9 +9,11 @@
 // for a telephone link opened on the desktop; "aborts": calls that end before or
 // outside a normal talk; "auto-answer": a call the agent's auto answer takes;
 // "display": a call whose display name carries markup in its ids and queue,
-// KYT_CALLS_PROBE naming the picture one of them points at; otherwise the
-// calls in and out).
+// KYT_CALLS_PROBE naming the picture one of them points at; "double-hang-up":
+// a call answered and hung up with a double click; otherwise the calls in and
+// out). Tray notices are printed as "TRAY <kind> <text>".
 
+#include "SayingNotifier.h"
 #include "SippProcess.h"
 #include "WorkingAgent.h"
 
@@ -21,6 +23,7 @@
 
 #include "platform/ui/look/IndexedImage.h"
 #include "support/HostileMarkupTexts.h"
+#include "support/WindowClicks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,6 +82,7 @@ private:
 
 SippProcess *peer = nullptr;
 CallerAudio *audio = nullptr;
+SayingNotifier notices;
 
 void Call(const char *sScenario, const QStringList &vVariables = {})
 {
@@ -396,8 +400,24 @@ std::vector<Step> DisplayScript()
     return vSteps;
 }
 
+// The agent answers a call and, by habit, double-clicks the hang-up button at
+// the window: the second click comes while the line is hanging up.
+std::vector<Step> DoubleHangUpScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay([] { Call("incoming_answered_agent_hangs_up.xml"); });
+    vSteps.insert(vSteps.end(), {
+        {"double-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"double-in-call", [] { return InState(STATE_INCALL); },
+         [] { WindowClicks::DoubleClick(WorkingAgent::Control("imgTelephonyDialHangup")); }},
+        {"double-hung-up", Over, [] { Next("double", nullptr); }},
+        {"done", [] { return InState(STATE_ONLINE) && !Classifying(); }, [] {}},
+    });
+    return vSteps;
+}
+
 void StartDriving()
 {
+    Notifier::Install(&notices);
     peer = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort());
     audio = new CallerAudio;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
@@ -410,6 +430,7 @@ void StartDriving()
                                      : sScript == QLatin1String("aborts")      ? AbortsScript()
                                      : sScript == QLatin1String("auto-answer") ? AutoAnswerScript()
                                      : sScript == QLatin1String("display")     ? DisplayScript()
+                                     : sScript == QLatin1String("double-hang-up") ? DoubleHangUpScript()
                                                                                : Script();
     RunSteps(vSteps, 50, [] {
         Say(QStringLiteral("STATE %1 peer ").arg(Tel().tSIPState) + peer->Outcome());

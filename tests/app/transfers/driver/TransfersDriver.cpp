@@ -13,6 +13,7 @@
 
 #include "DriverScript.h"
 #include "DriverTools.h"
+#include "SayingNotifier.h"
 #include "SippProcess.h"
 #include "WorkingAgent.h"
 
@@ -23,7 +24,6 @@
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 #include "platform/os/Clock.h"
-#include "platform/ui/notices/WidgetNotifier.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -58,33 +58,6 @@ void Shot(const char *sName)
 
 SippProcess *customer = nullptr;
 SippProcess *pbx = nullptr;
-
-// The program's own notifier, with each tray notice also printed and kept.
-class SayingNotifier : public Notifier
-{
-public:
-    int ShowMessage(MessageKind kind, const QString &sCaption, const QString &sText) override
-    {
-        return WidgetNotifier::Default().ShowMessage(kind, sCaption, sText);
-    }
-    void ShowTrayMessage(TrayKind kind, const QString &sTitle, const QString &sText, int nTimeoutMs) override
-    {
-        vShown.append(sText.trimmed());
-        Say(QStringLiteral("TRAY %1 ").arg(static_cast<int>(kind)) + vShown.constLast());
-        WidgetNotifier::Default().ShowTrayMessage(kind, sTitle, sText, nTimeoutMs);
-    }
-    bool IsSoundPlaying() const override { return WidgetNotifier::Default().IsSoundPlaying(); }
-    bool PlaySound(int nDevice, const QString &sFileName, std::function<void()> onFinished) override
-    {
-        return WidgetNotifier::Default().PlaySound(nDevice, sFileName, std::move(onFinished));
-    }
-
-    // A notice holding the text was shown.
-    bool Shown(const QString &sPart) const { return !vShown.filter(sPart).isEmpty(); }
-
-private:
-    QStringList vShown;
-};
 
 SayingNotifier notices;
 
