@@ -3,6 +3,7 @@
 #include "chat/customer/ChatCustomerTexts.h"
 #include "chat/view/tab/ChatTabPanel.h"
 
+#include <QFont>
 #include <QPushButton>
 
 #include <utility>
@@ -16,6 +17,20 @@ constexpr int nButtonLeft = 15;
 constexpr int nButtonTop = 20;
 constexpr int nButtonStep = 40;
 constexpr int nButtonHeight = 30;
+constexpr qreal nSmallestPointSize = 6;
+
+// The panel keeps its width in every language: a caption its button cannot
+// hold whole is set in a smaller type instead of being cut.
+void FitCaption(QPushButton &button, const QString &sCaption)
+{
+    button.setText(sCaption);
+    button.setFont(QFont());
+    QFont font = button.font();
+    while (button.sizeHint().width() > button.width() && font.pointSizeF() > nSmallestPointSize) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        button.setFont(font);
+    }
+}
 
 } // namespace
 
@@ -69,6 +84,6 @@ void ChatCopyPanel::Close()
 
 void ChatCopyPanel::SetWindowLanguage(int nLanguageIndex)
 {
-    cmdChatCopyMainInfo->setText(TextIn(CAPTION_COPY_MAIN_INFO, nLanguageIndex));
-    cmdChatCopyConversation->setText(TextIn(CAPTION_COPY_CONVERSATION, nLanguageIndex));
+    FitCaption(*cmdChatCopyMainInfo, TextIn(CAPTION_COPY_MAIN_INFO, nLanguageIndex));
+    FitCaption(*cmdChatCopyConversation, TextIn(CAPTION_COPY_CONVERSATION, nLanguageIndex));
 }

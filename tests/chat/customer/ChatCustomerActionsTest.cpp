@@ -115,7 +115,7 @@ TEST_F(ChatCustomerActionsTest, TheCopyPanelCopiesTheMainInformationWithEveryFie
 }
 
 // Under the program's skin the panel keeps the shell's 230 pixels in each
-// language, the longest captions shown, its buttons 15 pixels from each side.
+// language, the longest captions shown whole, its buttons 15 pixels from each side.
 TEST_F(ChatCustomerActionsTest, TheCopyPanelKeepsItsWidthInEachLanguage)
 {
     const QString sAppSheet = qApp->styleSheet();
@@ -134,6 +134,7 @@ TEST_F(ChatCustomerActionsTest, TheCopyPanelKeepsItsWidthInEachLanguage)
         for (const QPushButton *button : {panel.cmdChatCopyMainInfo, panel.cmdChatCopyConversation}) {
             EXPECT_EQ(button->geometry(), QRect(15, button->y(), 200, 30)) << sName << ' ' << button->text().toStdString();
             EXPECT_FALSE(button->visibleRegion().isEmpty()) << sName;
+            EXPECT_LE(button->sizeHint().width(), button->width()) << sName << ' ' << button->text().toStdString();
         }
         EXPECT_EQ(panel.cmdChatCopyConversation->text(),
                   nShown == LANGUAGE_ES ? QStringLiteral("Copiar Historial de Conversación")
