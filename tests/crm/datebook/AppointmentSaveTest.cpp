@@ -143,6 +143,41 @@ TEST_F(AppointmentSaveTest, NewAppointmentIsStoredAsTyped)
     EXPECT_EQ(tab->pgcDatebookDatebook->currentWidget(), tab->tabDatebookDatebookList);
 }
 
+// A new appointment made late in the day is saved as the view offers it: its
+// hour ends with the day.
+TEST_F(AppointmentSaveTest, ALateNewAppointmentSavesAsOffered)
+{
+    page->show();
+    struct Case {
+        QTime tClock;
+        const char *sStored;
+    };
+    const Case cases[] = {{QTime(23, 30, 15), "23:30:00-23:59:00"}, {QTime(23, 59, 40), "23:58:00-23:59:00"}};
+    int nDay = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tClock.toString().toStdString());
+        // Each case on a day of its own: the last one's appointment overlaps none.
+        const QDate tDate = tDay.addDays(++nDay);
+        MyLoginConf.tSYSDataHora = QDateTime(tDate, c.tClock);
+        MyDatebook.tCurrentDate = tDate;
+        const IndexedImage *button = tab->imgDatebookDatebookListNewAppointment;
+        QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, button->mapTo(page.get(), button->rect().center()));
+        ASSERT_TRUE(DatebookEdit::SlotUsed(0));
+        Slot(0).txtDatebookDatebookViewSubjectValue->setText(QStringLiteral("Retorno tardio"));
+        const IndexedImage *save = Slot(0).imgDatebookDatebookViewSave;
+        QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, save->mapTo(page.get(), save->rect().center()));
+        EXPECT_FALSE(DatebookEdit::SlotUsed(0)) << "the view was refused";
+        EXPECT_EQ(Count(QStringLiteral("data = '%1' AND horainicio = '%2' AND horatermino = '%3'")
+                            .arg(tDate.toString(Qt::ISODate), QLatin1String(c.sStored).left(8),
+                                 QLatin1String(c.sStored).mid(9))),
+                  QStringLiteral("1"));
+        if (MyAppControl.MyCRMInfo.MyDatebook.bUpdatingList)
+            FinishRead();
+        DatebookEdit::CloseAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(AppointmentSaveTest, OverlapQuestionAnsweredNoStoresNothing)
 {
     Add("2", "09:30:00", "10:30:00");

@@ -141,7 +141,10 @@ TEST(AppointmentValuesTest, StartOfANewAppointment)
                           {"0", QTime(0, 0), QTime(1, 0), false},
                           {"FULLDAY", QTime(0, 0), QTime(23, 59), true},
                           {"", QTime(9, 41), QTime(10, 41), false},
-                          {"24", QTime(9, 41), QTime(10, 41), false}};
+                          {"24", QTime(9, 41), QTime(10, 41), false},
+                          // The hour ends with the day: an appointment has one date.
+                          {"22", QTime(22, 0), QTime(23, 0), false},
+                          {"23", QTime(23, 0), QTime(23, 59), false}};
     for (const Case &c : cases) {
         TAppointmentValues v;
         AppointmentValues::SetInsertTimes(v, QString::fromLatin1(c.sStart), tNow);

@@ -4,6 +4,8 @@
 #include "core/util/Util.h"
 #include "crm/datebook/list/DatebookRows.h"
 
+#include <algorithm>
+
 namespace AppointmentValues {
 
 using namespace DatebookRows;
@@ -69,7 +71,12 @@ void SetInsertTimes(TAppointmentValues &values, const QString &sInsertHourStart,
     bool bHour = false;
     const int nHour = sInsertHourStart.toInt(&bHour);
     values.tStart = bHour && nHour >= 0 && nHour <= 23 ? QTime(nHour, 0) : QTime(tNow.hour(), tNow.minute());
-    values.tEnd = values.tStart.addSecs(3600);
+    // An appointment has one date: the hour after a late start ends with the
+    // day, and a start in the day's last minute moves one minute back, so the
+    // new appointment keeps at least a minute and can be saved.
+    const QTime tLastMinute(23, 59);
+    values.tEnd = values.tStart < QTime(23, 0) ? values.tStart.addSecs(3600) : tLastMinute;
+    values.tStart = std::min(values.tStart, tLastMinute.addSecs(-60));
 }
 
 bool IsAllDay(const QString &sStart, const QString &sEnd)

@@ -16,6 +16,7 @@
 #include "offline_messages/tab/labels/SectionHeader.h"
 #include "offline_messages/views/SendTexts.h"
 #include "offline_messages/views/ViewTexts.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/controls/PlainText.h"
 #include "platform/ui/controls/ResizeWatch.h"
 
@@ -177,7 +178,7 @@ void Refill(QComboBox *combo, const QStringList &vItems, bool bDropDown = false)
     combo->view()->setMinimumWidth(0);
     TUtil::SetComboDropDownWidth(combo);
     if (bDropDown && !vItems.isEmpty() && combo->isVisible())
-        combo->showPopup();
+        DroppedList::Open(combo);
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+class QComboBox;
+
+// A list the program drops down for the agent's next choice (its parent was
+// just chosen). The agent, used to opening a list by its box, clicks the box
+// next: that click would close the list she meant to open. A click on the box
+// while the dropped list is open leaves the list open and in front; a click
+// elsewhere closes it as usual, and a list she opens herself behaves as any.
+namespace DroppedList {
+
+void Open(QComboBox *list);
+
+}
