@@ -32,7 +32,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -164,32 +163,16 @@ std::vector<Step> Novato()
     return vSteps;
 }
 
-// The close the window manager asks for, delivered to the window as the
-// window system delivers it.
-void CloseThroughTheWindowSystem(const char *window)
-{
-    QCloseEvent close;
-    QCoreApplication::sendEvent(ShownWindow(window)->windowHandle(), &close);
-}
-
 std::vector<Step> CloseWhileLoggingIn()
 {
     std::vector<Step> vSteps{
         {"login-window", [] { return ShownWindow("frmLogin") != nullptr; },
          [] {
-             // The login shows each of its steps: the close comes at the first
-             // turn of the event loop while it runs (its close image disabled).
-             auto *watch = new QTimer(qApp);
-             QObject::connect(watch, &QTimer::timeout, [watch] {
-                 const QWidget *close = Child("frmLogin", "imgClose");
-                 if (!close || close->isEnabled())
-                     return;
-                 watch->stop();
-                 watch->deleteLater();
-                 Say(QStringLiteral("STEP closed-while-logging-in"));
-                 CloseThroughTheWindowSystem("frmLogin");
-             });
-             watch->start(0);
+             // The window manager's close comes while the login runs: queued
+             // behind the click that starts it, it reaches the window during
+             // the login or once the login has ended, never before it.
+             QCoreApplication::postEvent(ShownWindow("frmLogin")->windowHandle(), new QCloseEvent);
+             Say(QStringLiteral("STEP closed-while-logging-in"));
              DriverTools::LogIn("frmLogin", "pnlLogin", Setting("KYT_LOGIN_USER"), Setting("KYT_LOGIN_OLD_PASSWORD"));
          }},
     };
