@@ -171,7 +171,10 @@ TEST_F(CallClassificationPanelTest, ChoicesOnThePanelReachTheRecordedClassificat
 // typed is the one stored.
 TEST_F(CallClassificationPanelTest, ADateTypedStaysWhenTheAgentComesBackToTheWindow)
 {
-    const QDate tChosen = QDate::currentDate().addDays(2);
+    // Two days ahead, or the first weekday after: the team takes no call-backs on Sundays.
+    QDate tChosen = QDate::currentDate().addDays(2);
+    while (tChosen.dayOfWeek() > Qt::Friday)
+        tChosen = tChosen.addDays(1);
     ASSERT_NO_FATAL_FAILURE(TypeCallBackDate(tChosen));
     // The agent looks something up in another window and comes back.
     QWidget other;
