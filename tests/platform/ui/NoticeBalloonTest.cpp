@@ -1,6 +1,7 @@
 // Notices where the desktop has no tray: the program shows them itself.
 
 #include "platform/ui/notices/NoticeBalloon.h"
+#include "platform/ui/look/SkinManager.h"
 #include "platform/ui/notices/WidgetNotifier.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTest>
@@ -109,6 +111,63 @@ TEST(NoticeBalloon, ANoticeNeverStandsOverTheButtonsOfAnOpenBox)
         EXPECT_EQ(nAnswer, Notifier::ButtonYes);
         if (NoticeBalloon *shown = NoticeBalloon::Shown())
             shown->close();
+        ASSERT_TRUE(QTest::qWaitFor([] { return NoticeBalloon::Shown() == nullptr; }));
+    }
+}
+
+// Under the program's skin, the server's logout notice, whose lines break at
+// "\r", came up cut off by the screen's edges or short of its last line. In
+// each language it shows its two lines whole, wholly on the screen, also where
+// the agent's window stands partly off the screen.
+TEST(NoticeBalloon, ANoticeShowsItsLinesWholeOnTheScreen)
+{
+    const QString sAppSheet = qApp->styleSheet();
+    const QPalette appPalette = QApplication::palette();
+    const QFont appFont = QApplication::font();
+    const auto restoreLook = qScopeGuard([&] {
+        qApp->setStyleSheet(sAppSheet);
+        QApplication::setPalette(appPalette);
+        QApplication::setFont(appFont);
+    });
+    ASSERT_TRUE(SkinManager::Activate(qEnvironmentVariable("KYT_SOURCE_DIR") + QStringLiteral("/assets/Lib/"),
+                                      QStringLiteral("SkinKyt")));
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char *sCase;
+        QRect window;
+    } vCases[] = {{"the window over the whole screen", desk},
+                  {"the window partly off the screen", QRect(desk.right() - 300, desk.bottom() - 200, 800, 600)}};
+    const QStringList vLines[] = {
+        {QStringLiteral("0048 - Você foi deslogado pelo supervisor."), QStringLiteral("O Agente será finalizado.")},
+        {QStringLiteral("0048 - You Logged Out By The Supervisor."), QStringLiteral("The Agent will be closed.")},
+        {QStringLiteral("0048 - Usted ha sido desconectado por el supervisor ."), QStringLiteral("El agente se finalizará.")}};
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.sCase);
+        QWidget window;
+        window.setGeometry(c.window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QSystemTrayIcon hiddenTray;
+        WidgetNotifier notifier;
+        notifier.SetTrayIcon(&hiddenTray);
+        for (const QStringList &lines : vLines) {
+            SCOPED_TRACE(lines.first().toStdString());
+            notifier.ShowTrayMessage(Notifier::TrayKind::Warning, QStringLiteral("Kyt Agent - Em Pausa Banheiro"),
+                                     QStringLiteral("\r\n") + lines.join(u'\r'), 5000);
+            NoticeBalloon *balloon = NoticeBalloon::Shown();
+            ASSERT_NE(balloon, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(balloon));
+            EXPECT_EQ(balloon->Text().toStdString(), lines.join(u'\n').toStdString()) << "its lines as written";
+            const QRect place = balloon->frameGeometry();
+            EXPECT_TRUE(desk.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+            for (const QLabel *label : balloon->findChildren<QLabel *>()) {
+                if (label->isHidden())
+                    continue;
+                EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+                EXPECT_TRUE(balloon->rect().contains(label->geometry())) << label->text().toStdString();
+            }
+        }
+        NoticeBalloon::Shown()->close();
         ASSERT_TRUE(QTest::qWaitFor([] { return NoticeBalloon::Shown() == nullptr; }));
     }
 }

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<NoticeBalloon> &ShownBalloon()
@@ -75,7 +77,13 @@ void NoticeBalloon::Show(QStyle::StandardPixmap tPicture, const QString &sTitle,
     balloon->lblTitle->setText(sTitle);
     balloon->lblTitle->setHidden(sTitle.isEmpty());
     // The notices' texts open with a blank line for the tray's balloon; here the title stands over them.
-    balloon->lblText->setText(sText.trimmed());
+    // Their lines break at "\r", which a label would draw as a space.
+    QString sLines = sText.trimmed();
+    sLines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    balloon->lblText->setText(sLines);
+    // Sized with the skin's style and font applied and the new lines laid out.
+    balloon->ensurePolished();
+    balloon->layout()->activate();
     balloon->adjustSize();
     balloon->Place();
     balloon->show();
@@ -100,7 +108,8 @@ QString NoticeBalloon::Text() const
 
 // 12 pixels inside the lower right corner of the agent's window, or of the
 // screen without one; clear of every box shown, above it, else below it, else
-// to its left, so that it never stands over the buttons the agent answers with.
+// to its left, so that it never stands over the buttons the agent answers with;
+// always wholly on the screen.
 void NoticeBalloon::Place()
 {
     const QWidget *owner = OwnerWindow();
@@ -123,7 +132,19 @@ void NoticeBalloon::Place()
         else
             place.moveRight(box.left() - 12);
     }
+    place.moveRight(std::min(place.right(), desk.right()));
+    place.moveBottom(std::min(place.bottom(), desk.bottom()));
+    place.moveLeft(std::max(place.left(), desk.left()));
+    place.moveTop(std::max(place.top(), desk.top()));
     move(place.topLeft());
+}
+
+// A notice whose size changes while shown keeps its place wholly on the screen.
+void NoticeBalloon::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (isVisible())
+        Place();
 }
 
 void NoticeBalloon::MakeWayFor(const QWidget *box)

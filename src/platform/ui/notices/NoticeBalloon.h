@@ -23,6 +23,9 @@ public:
     QString Title() const;
     QString Text() const;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     NoticeBalloon();
     void Place();
