@@ -162,7 +162,8 @@ VALUES (7527, 7501, 1, 2, 1, 1, REPLACE(TO_BASE64('Ontem'), '\n', ''), 'Ontem', 
 INSERT INTO tovi_core_contatos_msg_hist (id, tovi_core_contatos_ctrl_msg_id, tovi_work_colaborador_conf_id, tipo,
   nome, email, email_to, mensagem, is_read)
 SELECT c.id, c.id, IF(c.id = 7541, 4901, 7501), IF(c.id IN (7531, 7532), 2, 1), 'Cliente Antigo',
-  'antigo@cliente.example', 'sac@demo.example', REPLACE(TO_BASE64(c.assunto_original), '\n', ''), 'Y'
+  'antigo@cliente.example', IF(c.id IN (7531, 7532), 'antigo@cliente.example', 'sac@demo.example'),
+  REPLACE(TO_BASE64(c.assunto_original), '\n', ''), 'Y'
 FROM tovi_core_contatos_msg_ctrl c WHERE c.id BETWEEN 7527 AND 7546;
 
 DELIMITER //

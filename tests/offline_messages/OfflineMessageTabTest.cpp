@@ -753,6 +753,42 @@ TEST_P(OfflineListReadsTest, ANewSearchFoldsBothGroupsAndItsResultOpensTheNewest
     EXPECT_TRUE(sent->isHidden()) << "a refused search";
 }
 
+// A sent message's entry names whom it went to, in the Sent list and among a
+// search's sent messages; its sender is the agent's own mailbox on every row.
+TEST_P(OfflineListReadsTest, ASentMessagesEntryNamesItsRecipient)
+{
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    const QDateTime tStart(QDate::currentDate(), QTime(0, 0));
+    const QStringList vRecipients{QStringLiteral("ana@cliente.example"), QStringLiteral("bia@cliente.example")};
+    for (int i = 0; i < 2; ++i) {
+        QStringList &vRow = info.vMessagesListOut[i];
+        vRow[ctrl_cod] = vRow[hist_cod] = QString::number(950 + i);
+        vRow[canal] = QStringLiteral("1");
+        vRow[datahora] = tStart.addSecs(60 * (i + 1)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        vRow[email] = QStringLiteral("sac@demo.example");
+        vRow[mailbox] = vRecipients[i];
+        vRow[tipo] = QStringLiteral("2");
+        vRow[assunto] = TUtil::EncodeBase64(QStringLiteral("Re: Pedido %1").arg(i));
+        info.vMessagesListSearch[i] = vRow;
+    }
+    info.nTotalMessagesListOut = info.nTotalMessagesListSearch = 2;
+    info.bArrayChangedOut = info.bUpdatingListOut = info.bUpdatingListSearch = true;
+    const auto shown = [this](const char *sList) {
+        QStringList vShown;
+        for (QWidget *entry : Named(sList)->findChildren<QWidget *>(QStringLiteral("pnlMessage")))
+            vShown.append(entry->findChild<QLabel *>(QStringLiteral("lblFrom"))->text());
+        vShown.sort();
+        return vShown.join(QStringLiteral(", ")).toStdString();
+    };
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListOut(false, false, false, false, false,
+                                                              OFFLINEMESSAGE_READ_SECONDSTEP));
+    const std::string sRecipients = vRecipients.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(shown("pnlOfflineMessageListOutListToday"), sRecipients);
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListSearch(false, false, false, false, false,
+                                                                 OFFLINEMESSAGE_READ_SECONDSTEP));
+    EXPECT_EQ(shown("pnlOfflineMessageListSearchListOut"), sRecipients);
+}
+
 // While a list reads, its busy bar moves along the bottom of the action bar,
 // 3 pixels high in the theme's colours; it hides once the read is over.
 TEST_P(OfflineListReadsTest, TheBusyBarMovesWhileAListReads)

@@ -82,6 +82,10 @@ TOfflineMessageEntryInputs EntryInputs(const QStringList &vRow, const QDateTime 
 {
     TOfflineMessageEntryInputs in = GroupInputs(vRow, tNow);
     in.sSubject = DecodedText(vRow.value(MessageRow::assunto));
+    // A sent message's sender is the agent's own mailbox: its entry names
+    // whom it went to.
+    if (in.bOut)
+        in.sMailFrom = vRow.value(MessageRow::mailbox);
     return in;
 }
 
