@@ -7,8 +7,10 @@
 #include "history/controllers/CallHistorySearch.h"
 #include "history/pages/CallHistoryPage.h"
 #include "history/reads/HistoryStatements.h"
+#include "platform/ui/look/ApplicationStyle.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "history/reads/CallHistoryCalls.h"
+#include "support/DroppedListClicks.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -684,6 +687,30 @@ TEST_F(CallHistoryPageTest, TheLanguageLaysTheSearchOutFromTheLoginsLists)
     MyClassificacaoConfForHistory = TClassificacaoConf{};
     MyUserExtensionsListByTeam = TUsersConf{};
     MyLoginConf = TLoginConf{};
+}
+
+// The agent picks a class from the search's list with the mouse and the
+// sub-classes drop down: her first click on their box shows them.
+TEST_F(CallHistoryPageTest, AClickOnTheSubClassesAfterAPickShowsTheirList)
+{
+    // The program's own style: its lists drop down below their box.
+    ApplicationStyle::Install();
+    MyClassificacaoConfForHistory.vClassificacao = {{}, {QStringLiteral("51"), QStringLiteral("51")},
+                                                    {QStringLiteral("Retorno"), QStringLiteral("Retorno")},
+                                                    {}, {QStringLiteral("51"), QStringLiteral("52")},
+                                                    {QStringLiteral("Para mim"), QStringLiteral("Pela equipe")}};
+    const auto restore = qScopeGuard([] { MyClassificacaoConfForHistory = TClassificacaoConf{}; });
+    tab->SetWindowLanguage();
+    tabHistory.show();
+    tab->SideBarClick(THistoryPage::Call);
+    QTest::mouseClick(page->findChild<QWidget *>(QStringLiteral("imgHistoryCallHistorySearchCollapsedAction")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(page->SearchFieldsShown());
+    DroppedListClicks::ClickTheBox(page->classes);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return page->classes->view()->isVisible(); }));
+    DroppedListClicks::PickRow(page->classes, 1);
+    ASSERT_EQ(page->classes->currentText(), QStringLiteral("Retorno"));
+    DroppedListClicks::ExpectTheFirstClickShowsTheDroppedList(page->subClasses);
 }
 
 } // namespace

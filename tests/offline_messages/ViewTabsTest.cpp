@@ -15,6 +15,7 @@
 #include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/views/ViewPrefill.h"
 #include "platform/ui/look/SkinArchive.h"
+#include "support/DroppedListClicks.h"
 #include "support/HostileMarkupTexts.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/keys/HintTimings.h"
@@ -584,44 +585,16 @@ TEST_P(ViewTabsTest, AClickOnTheSubClassificationAfterAPickOpensItsList)
     MessageViewTab *shown = tab->ShownViewTab();
     ASSERT_NE(shown, nullptr);
     shown->findChild<QComboBox *>(QStringLiteral("cboOfflineMessageViewQueueValue"))->setCurrentIndex(0);
-    // At the box's arrow: the test screen is narrower than the page, and a
-    // list kept on it may cover the rest of the box.
-    const auto clickAt = [this](QWidget *control) {
-        const QPoint arrow(control->width() - 8, control->height() / 2);
-        QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, control->mapTo(&page, arrow));
-    };
-    clickAt(shown->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed")));
+    // The test screen is narrower than the page: the clicks go to the boxes' arrows.
+    DroppedListClicks::ClickTheBox(
+        shown->findChild<QToolButton *>(QStringLiteral("pnlOfflineMessageViewClassificationCollapsed")));
     auto *classification = shown->findChild<QComboBox *>(QStringLiteral("cboOfflineMessageViewClassificationValue"));
-    auto *sub = shown->findChild<QComboBox *>(QStringLiteral("cboOfflineMessageViewSubClassificationValue"));
-    clickAt(classification);
-    QAbstractItemView *list = classification->view();
-    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
-    // The item is picked as a hand does: the pointer moves onto it, then a
-    // press and release on the list's window.
-    QWidget *popup = list->window();
-    const QPoint item = list->viewport()->mapTo(popup, list->visualRect(classification->model()->index(0, 0)).center());
-    QTest::mouseMove(popup->windowHandle(), item);
-    QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, item);
+    DroppedListClicks::ClickTheBox(classification);
+    ASSERT_TRUE(QTest::qWaitFor([classification] { return classification->view()->isVisible(); }));
+    DroppedListClicks::PickRow(classification, 0);
     ASSERT_EQ(classification->currentText(), QStringLiteral("Dúvida"));
-    // The list dropped down for the agent's next choice; her click on the box shows it.
-    ASSERT_TRUE(sub->view()->isVisible());
-    clickAt(sub);
-    EXPECT_TRUE(sub->view()->isVisible()) << "the first click on the box did nothing";
-    EXPECT_EQ(QApplication::activePopupWidget(), sub->view()->window());
-    // Then the list is as the agent opened it: a pick takes its item, and a
-    // list she opens herself closes at a click on its box.
-    QWidget *subPopup = sub->view()->window();
-    const QPoint subItem =
-        sub->view()->viewport()->mapTo(subPopup, sub->view()->visualRect(sub->model()->index(0, 0)).center());
-    QTest::mouseMove(subPopup->windowHandle(), subItem);
-    QTest::mouseClick(subPopup->windowHandle(), Qt::LeftButton, {}, subItem);
-    EXPECT_EQ(sub->currentText(), sub->itemText(0));
-    EXPECT_FALSE(sub->view()->isVisible());
-    for (const bool bOpen : {true, false}) {
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        clickAt(sub);
-        EXPECT_EQ(sub->view()->isVisible(), bOpen);
-    }
+    DroppedListClicks::ExpectTheFirstClickShowsTheDroppedList(
+        shown->findChild<QComboBox *>(QStringLiteral("cboOfflineMessageViewSubClassificationValue")));
 }
 
 TEST_P(ViewTabsTest, TheClassificationSectionFoldsChoicesHintThemselvesAndAQueueWithoutClassificationsIsReported)

@@ -17,6 +17,7 @@
 #include "core/records/Translate.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -104,7 +105,7 @@ protected:
         }
         if (event->type() == QEvent::KeyPress && !list->view()->isVisible()) {
             beforeOpen();
-            list->showPopup();
+            DroppedList::Open(list);
             return true;
         }
         return false;

@@ -10,6 +10,7 @@
 #include "history/pages/HistoryPageParts.h"
 #include "history/pages/HistoryTexts.h"
 #include "platform/ui/controls/DateSectionClick.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/controls/PlainText.h"
 #include "platform/ui/controls/TwoColumnGrid.h"
 
@@ -268,7 +269,7 @@ void CallHistoryPage::FillSubClasses()
     }
     subClasses->setCurrentIndex(0);
     if (subClasses->count() > 1 && subClasses->isVisible())
-        subClasses->showPopup();
+        DroppedList::Open(subClasses);
 }
 
 void CallHistoryPage::ToggleSearchFields()

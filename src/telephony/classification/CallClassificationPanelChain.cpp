@@ -7,6 +7,7 @@
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "telephony/classification/CallClassificationChecks.h"
 #include "telephony/classification/ClassificationTexts.h"
@@ -85,7 +86,7 @@ void CallClassificationPanel::FillList(QComboBox *list, const QStringList &vName
 void CallClassificationPanel::DropDown(QComboBox *list)
 {
     if (list->isVisible())
-        list->showPopup();
+        DroppedList::Open(list);
 }
 
 QStringList CallClassificationPanel::SubClassificationParams() const

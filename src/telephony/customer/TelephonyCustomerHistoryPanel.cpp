@@ -27,6 +27,7 @@
 #include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/controls/DateSectionClick.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/controls/PlainText.h"
 #include "platform/ui/controls/TwoColumnGrid.h"
 
@@ -635,7 +636,7 @@ void TelephonyCustomerHistoryPanel::cboTelephonyCustomerInfoHistorySearchClassVa
         }
         sub->setCurrentIndex(0);
         if (sub->count() > 1)
-            sub->showPopup();
+            DroppedList::Open(sub);
     });
 }
 

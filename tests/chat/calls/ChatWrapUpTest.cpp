@@ -8,8 +8,10 @@
 #include "chat/view/panels/ChatLeadPhonePanel.h"
 #include "core/db/RunQuerySQLThread.h"
 #include "crm/datebook/statements/HelperSQLDatebook.h"
+#include "platform/ui/look/ApplicationStyle.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "login/agentday/ModuleHooks.h"
+#include "support/DroppedListClicks.h"
 #include "support/WindowClicks.h"
 
 #include <QAbstractItemView>
@@ -262,6 +264,25 @@ TEST_F(ChatWrapUpTest, TheAgentsOwnCallBackDialsTheChosenPhoneAsItsRowShowsIt)
 
 // The agent picks a reply group and then replies with the mouse, one after
 // another: each click on a reply puts its text into the typing box.
+// The chat ended, the agent picks its classification with the mouse and the
+// sub-classifications drop down: her first click on their box shows them.
+TEST_F(ChatWrapUpTest, AClickOnTheSubClassificationAfterAPickShowsItsList)
+{
+    // The program's own style: its lists drop down below their box.
+    ApplicationStyle::Install();
+    Position().tChatState = CHAT_STATE_INCHAT;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    QTest::mouseClick(View().imgChatViewDialHangUp, Qt::LeftButton);
+    ASSERT_TRUE(Position().bInChatClassification);
+    QComboBox *classification = View().cboChatViewClassClassificationValue;
+    if (!classification->view()->isVisible())
+        DroppedListClicks::ClickTheBox(classification);
+    ASSERT_TRUE(WaitUntil([classification] { return classification->view()->isVisible(); }, 2000));
+    DroppedListClicks::PickRow(classification, classification->findText(QStringLiteral("Atendimento")));
+    ASSERT_EQ(classification->currentText(), QStringLiteral("Atendimento"));
+    DroppedListClicks::ExpectTheFirstClickShowsTheDroppedList(View().cboChatViewClassSubClassificationValue);
+}
+
 TEST_F(ChatWrapUpTest, QuickRepliesArePickedWithTheMouseOneAfterAnother)
 {
     MyGeneralDefaultResponseConf.vResponse = {

@@ -3,7 +3,9 @@
 #include "ClassificationFixture.h"
 
 #include "core/records/Variables.h"
+#include "platform/ui/look/ApplicationStyle.h"
 #include "platform/ui/look/IndexedImage.h"
+#include "support/DroppedListClicks.h"
 #include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/classification/CallClassificationState.h"
 #include "telephony/commands/ServerCommandWindow.h"
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -460,4 +463,40 @@ TEST_F(CallClassificationPanelTest, AutomaticLayoutKeepsOnlyQualityObservationAn
     EXPECT_EQ(panel->memTelephonyCallClassObservation->y(), 88);
     EXPECT_TRUE(panel->cmdTelephonyCallClassSave->isEnabled());
     EXPECT_EQ(panel->Quality(), 3);
+}
+
+// In the wrap-up the agent picks from one list of the chain with the mouse and
+// the next list drops down; her first click on its box shows it.
+TEST_F(CallClassificationPanelTest, AClickOnTheListThatDroppedDownAfterAPickShowsIt)
+{
+    // The program's own style: its lists drop down below their box.
+    ApplicationStyle::Install();
+    MyAppControl.MyTelephonyInfo.bInCallClassification = true;
+    const auto restore = qScopeGuard([] { MyAppControl.MyTelephonyInfo.bInCallClassification = false; });
+    struct Step {
+        QComboBox *picked;
+        QString sItem;
+        QComboBox *dropped;
+    };
+    const Step vSteps[] = {
+        {panel->cboTelephonyCallClassQueue, QStringLiteral("Fila Suporte"), panel->cboTelephonyCallClassClassification},
+        {panel->cboTelephonyCallClassClassification, QStringLiteral("Retorno"),
+         panel->cboTelephonyCallClassSubClassification},
+    };
+    for (const Step &step : vSteps) {
+        SCOPED_TRACE(step.dropped->objectName().toStdString());
+        panel->SetWindowLanguage();
+        panel->StartClassification({QStringLiteral("Fila Vendas"), QStringLiteral("Fila Suporte")},
+                                   QStringLiteral("Fila Vendas"));
+        if (QWidget *open = QApplication::activePopupWidget())
+            QTest::keyClick(open, Qt::Key_Escape);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        DroppedListClicks::ClickTheBox(step.picked);
+        ASSERT_TRUE(QTest::qWaitFor([&step] { return step.picked->view()->isVisible(); }));
+        DroppedListClicks::PickRow(step.picked, step.picked->findText(step.sItem));
+        ASSERT_EQ(step.picked->currentText(), step.sItem);
+        DroppedListClicks::ExpectTheFirstClickShowsTheDroppedList(step.dropped);
+        if (QWidget *open = QApplication::activePopupWidget())
+            QTest::keyClick(open, Qt::Key_Escape);
+    }
 }

@@ -15,6 +15,7 @@
 #include "core/util/time/ClassificationDates.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "ui/shell/timers/TimerOperations.h"
 
 #include <QCalendarWidget>
@@ -68,7 +69,7 @@ void Fill(QComboBox *list, const QStringList &vItems)
 void DropDown(QComboBox *list)
 {
     if (list->isVisible())
-        list->showPopup();
+        DroppedList::Open(list);
 }
 
 // The 13 scheduling parameters of the chosen sub-classification; empty when the look-up fails.

@@ -15,6 +15,7 @@
 #include "crm/datebook/autoexec/DatebookExecuteAction.h"
 #include "crm/datebook/tab/DatebookTabHandlers.h"
 #include "crm/leads/view/LeadViewHooks.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -266,7 +267,7 @@ void imgDatebookDatebookViewTypeDescChangeEditClick(int nSlot)
         s.imgDatebookDatebookViewTypeDescChangeConfirm->show();
         s.cboDatebookDatebookViewTypeDescChangeOpt->show();
         s.cboDatebookDatebookViewTypeDescChangeOpt->setFocus();
-        s.cboDatebookDatebookViewTypeDescChangeOpt->showPopup();
+        DroppedList::Open(s.cboDatebookDatebookViewTypeDescChangeOpt);
     });
 }
 
