@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -112,11 +113,12 @@ TEST_F(ContactLinksPageTest, GridsShowDocumentNameAndSecondNameUnderTheirTitles)
     // Both grids: 130, 250, the rest less 25, then 100 for the action, or
     // its title's width where that is longer.
     for (QTableWidget *grid : {links, found}) {
-        const int nAction = std::max(100, grid->horizontalHeader()->sectionSizeHint(3));
+        const QTableWidgetItem *title = grid->horizontalHeaderItem(3);
+        const int nMargins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
         EXPECT_EQ(grid->columnWidth(0), 130) << grid->objectName().toStdString();
         EXPECT_EQ(grid->columnWidth(1), 250);
-        EXPECT_EQ(grid->columnWidth(2), grid->width() - 130 - 250 - nAction - 25) << grid->objectName().toStdString();
-        EXPECT_EQ(grid->columnWidth(3), nAction);
+        EXPECT_EQ(grid->columnWidth(2), grid->width() - 130 - 250 - grid->columnWidth(3) - 25) << grid->objectName().toStdString();
+        EXPECT_EQ(grid->columnWidth(3), std::max(100, QFontMetrics(title->font()).horizontalAdvance(title->text()) + nMargins));
     }
     // Only the first cell of the first data row can be current.
     found->setCurrentCell(2, 1);

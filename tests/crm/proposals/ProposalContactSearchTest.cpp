@@ -381,15 +381,20 @@ TEST_F(ProposalContactSearchTest, TheSelectColumnShowsItsTitleWholeAndItsPicture
     for (const int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
         nLanguage = nLang;
         tab->SetWindowLanguage();
+        const auto titleWhole = [&](const char *sWhen) {
+            const QTableWidgetItem *title = Grid()->horizontalHeaderItem(3);
+            ASSERT_NE(title, nullptr);
+            EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()) + nMargins, Grid()->columnWidth(3))
+                << nLang << ' ' << sWhen << ' ' << title->text().toStdString();
+            // The free column still takes what the others leave: nothing runs past the grid's edge.
+            EXPECT_EQ(Grid()->columnWidth(2), Grid()->width() - 130 - 250 - Grid()->columnWidth(3) - 25) << nLang << sWhen;
+        };
         ProposalView::ProposalEditAtProposalsList(-1);
+        QTest::qWait(1);
+        titleWhole("before any search");
         Search({}, QStringLiteral("12345678909"));
         ASSERT_EQ(Grid()->rowCount(), 2) << nLang;
-        const QTableWidgetItem *title = Grid()->horizontalHeaderItem(3);
-        ASSERT_NE(title, nullptr);
-        EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()) + nMargins, Grid()->columnWidth(3))
-            << nLang << ' ' << title->text().toStdString();
-        // The free column still takes what the others leave.
-        EXPECT_EQ(Grid()->columnWidth(2), Grid()->width() - 130 - 250 - Grid()->columnWidth(3) - 25) << nLang;
+        titleWhole("after a search");
 
         const QRect cell = Grid()->visualRect(Grid()->model()->index(1, 3)).adjusted(1, 1, -1, -1);
         const QImage shown = Grid()->viewport()->grab(cell).toImage();

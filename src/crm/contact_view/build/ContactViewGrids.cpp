@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace {
@@ -62,6 +63,15 @@ private:
     int nFixed = 0;
 };
 
+// The width a column's title reads whole in, also while the grid is still
+// hidden and its header not yet laid out.
+int TitleWidth(const QTableWidget &grid, int nColumn)
+{
+    const QTableWidgetItem *title = grid.horizontalHeaderItem(nColumn);
+    const int nMargin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+    return title ? QFontMetrics(title->font()).horizontalAdvance(title->text()) + 2 * nMargin : 0;
+}
+
 } // namespace
 
 namespace ContactViewGrids {
@@ -102,7 +112,7 @@ void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int>
     int nRest = -1;
     for (int k = 0; k < nColumns && k < static_cast<int>(vWidths.size()); ++k) {
         if (vWidths[static_cast<std::size_t>(k)] > 0) {
-            const int nWidth = std::max(vWidths[static_cast<std::size_t>(k)], grid.horizontalHeader()->sectionSizeHint(k));
+            const int nWidth = std::max(vWidths[static_cast<std::size_t>(k)], TitleWidth(grid, k));
             grid.setColumnWidth(k, nWidth);
             nFixed += nWidth;
         } else {

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -251,7 +252,9 @@ TEST_F(TicketWorkspaceTest, ACompanyIsFoundChosenOnlyByItsSelectCellAndOffersIts
     EXPECT_EQ(grid->columnWidth(0), 130);
     EXPECT_EQ(grid->columnWidth(1), 250);
     // The select column keeps 103, or its title's width where that is longer.
-    const int nSelect = std::max(103, grid->horizontalHeader()->sectionSizeHint(3));
+    const QTableWidgetItem *title = grid->horizontalHeaderItem(3);
+    const int nMargins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    const int nSelect = std::max(103, QFontMetrics(title->font()).horizontalAdvance(title->text()) + nMargins);
     EXPECT_EQ(grid->columnWidth(3), nSelect);
     EXPECT_EQ(grid->columnWidth(2), std::max(700 - 130 - 250 - nSelect - 25, 60));
 
