@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -108,12 +110,15 @@ TEST_F(ContactLinksPageTest, GridsShowDocumentNameAndSecondNameUnderTheirTitles)
     EXPECT_EQ(Cell(links, 2, 1), QStringLiteral("Empresa 6 Ltda"));
     EXPECT_EQ(Cell(found, 1, 2), QStringLiteral("Duarte Lima"));
     EXPECT_EQ(Cell(found, 1, 3), QString());
-    // Both grids: 130, 250, the rest less 25, then 100 for the action.
+    // Both grids: 130, 250, the rest less 25, then 100 for the action, or
+    // its title's width where that is longer.
     for (QTableWidget *grid : {links, found}) {
+        const QTableWidgetItem *title = grid->horizontalHeaderItem(3);
+        const int nMargins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
         EXPECT_EQ(grid->columnWidth(0), 130) << grid->objectName().toStdString();
         EXPECT_EQ(grid->columnWidth(1), 250);
-        EXPECT_EQ(grid->columnWidth(2), grid->width() - 130 - 250 - 100 - 25) << grid->objectName().toStdString();
-        EXPECT_EQ(grid->columnWidth(3), 100);
+        EXPECT_EQ(grid->columnWidth(2), grid->width() - 130 - 250 - grid->columnWidth(3) - 25) << grid->objectName().toStdString();
+        EXPECT_EQ(grid->columnWidth(3), std::max(100, QFontMetrics(title->font()).horizontalAdvance(title->text()) + nMargins));
     }
     // Only the first cell of the first data row can be current.
     found->setCurrentCell(2, 1);
@@ -129,7 +134,7 @@ TEST_F(ContactLinksPageTest, TheResultGridFitsItsSheetBeforeAnySearch)
     QTableWidget *found = c().grdContactsContactsFindContactsLinkList;
     ASSERT_TRUE(found->isVisible());
     EXPECT_GT(found->width(), 800);
-    EXPECT_EQ(found->columnWidth(2), found->width() - 130 - 250 - 100 - 25);
+    EXPECT_EQ(found->columnWidth(2), found->width() - 130 - 250 - found->columnWidth(3) - 25);
     EXPECT_EQ(Cell(found, 0, 3), QStringLiteral("Criar Vínculo"));
 }
 

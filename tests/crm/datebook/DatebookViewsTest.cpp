@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QStyle>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
@@ -762,6 +763,31 @@ TEST_F(DatebookTabTest, CalendarWeeksMatchTheMonthGridInEveryLanguage)
         EXPECT_EQ(vSelected.at(0).data().toInt(), 15) << nLang;
         // Tuesday: the third column after the week-day header row.
         EXPECT_EQ(vSelected.at(0).column(), 2) << nLang;
+    }
+}
+
+// The side calendar's day names read whole in its narrow columns in every
+// language: none is cut to "do…" by the cell's text margins.
+TEST_F(DatebookTabTest, CalendarDayNamesReadWholeInEveryLanguage)
+{
+    QCalendarWidget *calendar = tab->cldDatebookDatebookCalendar;
+    auto *days = calendar->findChild<QTableView *>();
+    ASSERT_NE(days, nullptr);
+    const int nMargins = 2 * (days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1);
+    for (const int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        QTest::qWait(1);
+        for (int nColumn = 0; nColumn < 7; ++nColumn) {
+            const QModelIndex name = days->model()->index(0, nColumn);
+            const QString sName = name.data().toString();
+            // The locale's short name, as the calendar is meant to show it.
+            EXPECT_EQ(sName, calendar->locale().dayName(nColumn == 0 ? 7 : nColumn, QLocale::ShortFormat)) << nLang;
+            const QFont font = name.data(Qt::FontRole).value<QFont>();
+            EXPECT_GE(font.pointSizeF(), 6) << nLang;
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(sName) + nMargins, days->visualRect(name).width())
+                << nLang << ' ' << sName.toStdString();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
+#include "crm/contact_view/build/ContactViewImages.h"
 #include "crm/proposals/view/ProposalProductRows.h"
 #include "crm/proposals/view/ProposalView.h"
 #include "crm/proposals/view/ProposalViewPage.h"
@@ -16,6 +17,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -115,7 +118,7 @@ TEST_F(ProposalContactSearchTest, AContactFoundByDocumentOpensTheNewProposalForI
     EXPECT_EQ(Cell(1, 0), QStringLiteral("12345678909"));
     EXPECT_EQ(Cell(1, 1), QStringLiteral("Mariana"));
     EXPECT_EQ(Cell(1, 2), QStringLiteral("Duarte"));
-    EXPECT_EQ(Grid()->columnWidth(2), Grid()->width() - 130 - 250 - 100 - 25);
+    EXPECT_EQ(Grid()->columnWidth(2), Grid()->width() - 130 - 250 - Grid()->columnWidth(3) - 25);
     EXPECT_TRUE(MyOneSecTimer.MyControlOneSecTimer.bBuildgrdProposalsProposalCreateSelectContactSearch);
 
     // The header and the text cells of the row choose nothing.
@@ -358,6 +361,45 @@ TEST_F(ProposalContactSearchTest, ANewProposalForAnotherContactNeverOffersTheFor
     ASSERT_EQ(MyProposalsViewDynamic.sCampaignID, QStringLiteral("1"));
     EXPECT_EQ(p.cboProposalsProposalViewSelectDeliveryAddressValue->count(), 0);
     EXPECT_EQ(MyProposalCreateContactsValuesAddress.nTotalContactAddressValue, 0);
+}
+
+// The select column's title reads whole in every language, and its picture
+// keeps its own shape in the cell whenever the grid paints it.
+TEST_F(ProposalContactSearchTest, TheSelectColumnShowsItsTitleWholeAndItsPictureAtItsSize)
+{
+    // The picture's visible part: the box of its pixels that are not blank.
+    const auto drawn = [](const QImage &image, const QColor &blank) {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != blank && image.pixelColor(x, y).alpha() > 0)
+                    box |= QRect(x, y, 1, 1);
+        return box.size();
+    };
+    const QSize picture = drawn(ContactViewImages::GridAction(ContactViewImages::GRID_ACTION_OPEN).toImage(), Qt::transparent);
+    const int nMargins = 2 * Grid()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, Grid()->horizontalHeader());
+    for (const int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        nLanguage = nLang;
+        tab->SetWindowLanguage();
+        const auto titleWhole = [&](const char *sWhen) {
+            const QTableWidgetItem *title = Grid()->horizontalHeaderItem(3);
+            ASSERT_NE(title, nullptr);
+            EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()) + nMargins, Grid()->columnWidth(3))
+                << nLang << ' ' << sWhen << ' ' << title->text().toStdString();
+            // The free column still takes what the others leave: nothing runs past the grid's edge.
+            EXPECT_EQ(Grid()->columnWidth(2), Grid()->width() - 130 - 250 - Grid()->columnWidth(3) - 25) << nLang << sWhen;
+        };
+        ProposalView::ProposalEditAtProposalsList(-1);
+        QTest::qWait(1);
+        titleWhole("before any search");
+        Search({}, QStringLiteral("12345678909"));
+        ASSERT_EQ(Grid()->rowCount(), 2) << nLang;
+        titleWhole("after a search");
+
+        const QRect cell = Grid()->visualRect(Grid()->model()->index(1, 3)).adjusted(1, 1, -1, -1);
+        const QImage shown = Grid()->viewport()->grab(cell).toImage();
+        EXPECT_EQ(drawn(shown, shown.pixelColor(0, 0)), picture) << nLang;
+    }
 }
 
 TEST_F(ProposalContactSearchTest, ScreenshotsInEveryLanguage)

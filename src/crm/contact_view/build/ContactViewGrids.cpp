@@ -7,9 +7,8 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
-
-#include <numeric>
 
 namespace {
 
@@ -64,6 +63,15 @@ private:
     int nFixed = 0;
 };
 
+// The width a column's title reads whole in, also while the grid is still
+// hidden and its header not yet laid out.
+int TitleWidth(const QTableWidget &grid, int nColumn)
+{
+    const QTableWidgetItem *title = grid.horizontalHeaderItem(nColumn);
+    const int nMargin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+    return title ? QFontMetrics(title->font()).horizontalAdvance(title->text()) + 2 * nMargin : 0;
+}
+
 } // namespace
 
 namespace ContactViewGrids {
@@ -97,16 +105,21 @@ void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int>
     grid.clearContents();
     grid.setColumnCount(nColumns);
     grid.setRowCount(std::max(static_cast<int>(vRows.size()) + 1, 2));
-    const int nFixed = std::accumulate(vWidths.begin(), vWidths.end(), 0, [](int n, int w) { return w > 0 ? n + w : n; });
+    Titles(grid, vTitles);
+    // A fixed column is at least as wide as its title, which in some
+    // languages is longer than the column's width.
+    int nFixed = 0;
     int nRest = -1;
     for (int k = 0; k < nColumns && k < static_cast<int>(vWidths.size()); ++k) {
-        if (vWidths[static_cast<std::size_t>(k)] > 0)
-            grid.setColumnWidth(k, vWidths[static_cast<std::size_t>(k)]);
-        else
+        if (vWidths[static_cast<std::size_t>(k)] > 0) {
+            const int nWidth = std::max(vWidths[static_cast<std::size_t>(k)], TitleWidth(grid, k));
+            grid.setColumnWidth(k, nWidth);
+            nFixed += nWidth;
+        } else {
             nRest = k;
+        }
     }
     RestColumn::Of(grid).Set(nRest, nFixed);
-    Titles(grid, vTitles);
     for (int r = 0; r < vRows.size(); ++r)
         for (int k = 0; k < nColumns; ++k)
             grid.setItem(r + 1, k, new QTableWidgetItem(vRows[r].value(k)));

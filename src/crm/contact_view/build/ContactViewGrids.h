@@ -14,8 +14,9 @@ namespace ContactViewGrids {
 void Titles(QTableWidget &grid, const QStringList &vTitles);
 
 // Rebuilds a side page's grid: the titles (Titles), one row of cells a data
-// row from row 1 and at least one data row. The column of width -1
-// takes the grid's width less the others and 25.
+// row from row 1 and at least one data row. A fixed column is at least as
+// wide as its title; the column of width -1 takes the grid's width less the
+// others and 25.
 void Fill(QTableWidget &grid, const QStringList &vTitles, const std::vector<int> &vWidths,
           const QList<QStringList> &vRows);
 

@@ -19,8 +19,17 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
-        if (ActionColumnGrid::OnAction(index.row(), index.column(), nColumn, nRows()))
-            painter->drawPixmap(option.rect, picture);
+        // The picture at its own size, centred in the cell: stretched to a
+        // cell of another shape it would read as a flattened pill.
+        if (ActionColumnGrid::OnAction(index.row(), index.column(), nColumn, nRows())) {
+            const QSize size = picture.deviceIndependentSize().toSize();
+            QRect target(QPoint(), size);
+            target.moveCenter(option.rect.center());
+            painter->save();
+            painter->setClipRect(option.rect);
+            painter->drawPixmap(target, picture);
+            painter->restore();
+        }
     }
 
 private:

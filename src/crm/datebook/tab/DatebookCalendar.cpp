@@ -1,6 +1,25 @@
 #include "crm/datebook/tab/DatebookCalendar.h"
 
 #include <QEvent>
+#include <QStyle>
+#include <QTextCharFormat>
+
+#include <algorithm>
+
+namespace {
+
+// The day names never get smaller than this, in points.
+constexpr qreal nLeastPointSize = 6;
+
+int WidestDayName(const QFontMetrics &metrics, const QLocale &locale)
+{
+    int nWidest = 0;
+    for (int nDay = Qt::Monday; nDay <= Qt::Sunday; ++nDay)
+        nWidest = std::max(nWidest, metrics.horizontalAdvance(locale.dayName(nDay, QLocale::ShortFormat)));
+    return nWidest;
+}
+
+} // namespace
 
 DatebookCalendar::DatebookCalendar(QWidget *parent) : QCalendarWidget(parent)
 {
@@ -16,5 +35,22 @@ bool DatebookCalendar::event(QEvent *event)
         setFirstDayOfWeek(tFirst == Qt::Monday ? Qt::Tuesday : Qt::Monday);
         setFirstDayOfWeek(tFirst);
     }
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::FontChange || event->type() == QEvent::Resize)
+        FitDayNames();
     return bHandled;
+}
+
+// A day name wider than its column less the cell's text margins is cut to
+// "do…": the names take the calendar's type, or the largest smaller one in
+// which the widest of them fits.
+void DatebookCalendar::FitDayNames()
+{
+    const int nMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int nRoom = width() / 7 - nMargins;
+    QFont names = font();
+    while (names.pointSizeF() > nLeastPointSize && WidestDayName(QFontMetrics(names), locale()) > nRoom)
+        names.setPointSizeF(names.pointSizeF() - 0.5);
+    QTextCharFormat format = headerTextFormat();
+    format.setFont(names);
+    setHeaderTextFormat(format);
 }

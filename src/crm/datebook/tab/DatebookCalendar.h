@@ -7,7 +7,8 @@
 // first day gave the selected date, so it lights a neighbouring day until the
 // date changes. This one moves the highlight with the columns: it lights the
 // date it holds whatever locale and first day of the week it is given, in
-// whatever order.
+// whatever order. Its day names, the locale's short ones, are written small
+// enough to be read whole in the narrow columns.
 class DatebookCalendar : public QCalendarWidget
 {
 public:
@@ -15,4 +16,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+
+private:
+    void FitDayNames();
 };

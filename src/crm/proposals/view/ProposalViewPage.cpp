@@ -331,7 +331,7 @@ void ProposalViewPage::LayOutContact(int nWidth)
     grid->setGeometry(17, nGridTop, std::max(nWidth - 34, 100), nContactGridHeight);
     // Column 2 takes what the others leave of the grid's width.
     if (grid->columnCount() == 4)
-        grid->setColumnWidth(2, std::max(grid->width() - 130 - 250 - 100 - 25, 60));
+        grid->setColumnWidth(2, std::max(grid->width() - 130 - 250 - grid->columnWidth(3) - 25, 60));
     switch (tContactSection) {
     case TContactSection::Picker: contact.panel->setFixedHeight(nGridTop + nContactGridHeight + 17); break;
     case TContactSection::Chosen: contact.panel->setFixedHeight(find->y() + find->height() + 17); break;

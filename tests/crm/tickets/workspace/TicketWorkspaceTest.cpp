@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -249,8 +251,12 @@ TEST_F(TicketWorkspaceTest, ACompanyIsFoundChosenOnlyByItsSelectCellAndOffersIts
     ASSERT_TRUE(ValidateCRM->TicketCreateSelectContactSearch(0, false));
     EXPECT_EQ(grid->columnWidth(0), 130);
     EXPECT_EQ(grid->columnWidth(1), 250);
-    EXPECT_EQ(grid->columnWidth(2), 192);
-    EXPECT_EQ(grid->columnWidth(3), 103);
+    // The select column keeps 103, or its title's width where that is longer.
+    const QTableWidgetItem *title = grid->horizontalHeaderItem(3);
+    const int nMargins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    const int nSelect = std::max(103, QFontMetrics(title->font()).horizontalAdvance(title->text()) + nMargins);
+    EXPECT_EQ(grid->columnWidth(3), nSelect);
+    EXPECT_EQ(grid->columnWidth(2), std::max(700 - 130 - 250 - nSelect - 25, 60));
 
     // The header and the first three columns choose nothing.
     for (const auto &[nRow, nColumn] : {std::pair{0, 3}, {1, 0}, {1, 1}, {2, 2}}) {
