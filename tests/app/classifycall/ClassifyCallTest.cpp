@@ -102,8 +102,8 @@ TEST_F(ClassifyCallTest, AKnownCustomersCallIsPoppedWithItsHistoryAndStoredAsThe
 }
 
 // The wrap-up's lists and calendar under the mouse, with the window at the
-// screen's left edge: a list the program dropped down hangs below its box, so
-// a click on the box closes it and picks nothing; the call-back's calendar
+// screen's left edge: a list the program dropped down hangs below its box, and
+// a click on the box leaves it open and picks nothing; the call-back's calendar
 // opens whole on the screen beside the slide bar, and again from its date
 // field's button once it was closed.
 TEST_F(ClassifyCallTest, TheWrapUpsListsPickOnlyWhatTheAgentClicksAndTheCalendarOpensAgainOnTheScreen)
@@ -121,7 +121,7 @@ TEST_F(ClassifyCallTest, TheWrapUpsListsPickOnlyWhatTheAgentClicksAndTheCalendar
     const auto fact = [&](const char *sName) { return program.Facts(QString::fromLatin1(sName)).value(0); };
 
     EXPECT_TRUE(program.Facts(QStringLiteral("missing")).isEmpty()) << story;
-    EXPECT_EQ(fact("box-clicked"), QStringLiteral("- 0")) << story;
+    EXPECT_EQ(fact("box-clicked"), QStringLiteral("- 1")) << story;
     EXPECT_EQ(fact("dropped"), QStringLiteral("- 1")) << story;
     EXPECT_EQ(fact("calendar"), QStringLiteral("1 1 1")) << story;
     EXPECT_EQ(fact("calendar-closed").left(1), QStringLiteral("0")) << story;

@@ -237,7 +237,6 @@ std::vector<Step> ListsScript()
              // The agent aims at the box the list hangs from.
              DriverTools::ClickAtTheWindow(List("cboTelephonyCallClassClassification"));
              Say(QStringLiteral("FACT box-clicked ") + ListState("cboTelephonyCallClassClassification"));
-             DriverTools::ClickAtTheWindow(List("cboTelephonyCallClassClassification"));
          }},
         {"classifications-open", [] { return ListOpen("cboTelephonyCallClassClassification"); },
          [] { ClickItem("cboTelephonyCallClassClassification", QStringLiteral("Retorno")); }},
