@@ -2,6 +2,7 @@
 
 #include "chat/customer/ChatCustomerTexts.h"
 #include "chat/view/tab/ChatTabPanel.h"
+#include "platform/ui/look/FittingFont.h"
 
 #include <QFont>
 #include <QPushButton>
@@ -17,7 +18,6 @@ constexpr int nButtonLeft = 15;
 constexpr int nButtonTop = 20;
 constexpr int nButtonStep = 40;
 constexpr int nButtonHeight = 30;
-constexpr qreal nSmallestPointSize = 6;
 
 // The panel keeps its width in every language: a caption its button cannot
 // hold whole is set in a smaller type instead of being cut.
@@ -25,11 +25,10 @@ void FitCaption(QPushButton &button, const QString &sCaption)
 {
     button.setText(sCaption);
     button.setFont(QFont());
-    QFont font = button.font();
-    while (button.sizeHint().width() > button.width() && font.pointSizeF() > nSmallestPointSize) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button.setFont(FittingFont(button.font(), [&button](const QFont &font) {
         button.setFont(font);
-    }
+        return button.sizeHint().width() <= button.width();
+    }));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "crm/datebook/tab/DatebookCalendar.h"
 
+#include "platform/ui/look/FittingFont.h"
+
 #include <QEvent>
 #include <QStyle>
 #include <QTextCharFormat>
@@ -7,9 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-// The day names never get smaller than this, in points.
-constexpr qreal nLeastPointSize = 6;
 
 int WidestDayName(const QFontMetrics &metrics, const QLocale &locale)
 {
@@ -47,10 +46,9 @@ void DatebookCalendar::FitDayNames()
 {
     const int nMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
     const int nRoom = width() / 7 - nMargins;
-    QFont names = font();
-    while (names.pointSizeF() > nLeastPointSize && WidestDayName(QFontMetrics(names), locale()) > nRoom)
-        names.setPointSizeF(names.pointSizeF() - 0.5);
     QTextCharFormat format = headerTextFormat();
-    format.setFont(names);
+    format.setFont(FittingFont(font(), [&](const QFont &names) {
+        return WidestDayName(QFontMetrics(names), locale()) <= nRoom;
+    }));
     setHeaderTextFormat(format);
 }
