@@ -168,13 +168,15 @@ TEST_F(UpdateTest, ANewerInstalledProgramIsBroughtBackToThePublishedOne)
 
 // The update window as the login first builds and shows it, under a window
 // manager that frames it: the window system knows it where it stands, so that
-// what opens over it (a box, a menu, the pointer's place) opens there; the
-// agent's cancel in its first second starts no download and the login goes on.
+// what opens over it (a box, a menu, the pointer's place) opens there. The
+// server holds the setup, so the agent's cancel as the window first shows
+// meets the download under way: it is ended, nothing is kept and the login
+// goes on.
 TEST_F(UpdateTest, TheUpdateWindowIsKnownWhereItStandsFromItsFirstShowing)
 {
     FramingWindowManager windowManager;
     delete std::exchange(frmUpdate, nullptr);
-    server.Script(sSetupPath, {200, sSetup});
+    server.Script(sSetupPath, {200, {}, 0, true});
     server.Script(sSetupPath + ".sha256", {200, DigestOf(sSetup)});
     Publish(1, "Y");
     notifier->scriptedButtons = {6};
@@ -196,7 +198,8 @@ TEST_F(UpdateTest, TheUpdateWindowIsKnownWhereItStandsFromItsFirstShowing)
     ASSERT_FALSE(cancelInWindow.isNull()) << "the update window never showed";
     EXPECT_EQ(cancelOnScreen, cancelInWindow) << "known at " << cancelOnScreen.x() << "," << cancelOnScreen.y()
                                               << ", shown at " << cancelInWindow.x() << "," << cancelInWindow.y();
-    EXPECT_TRUE(server.requests.isEmpty());
+    for (const ScriptedHttpServer::Request &request : std::as_const(server.requests))
+        EXPECT_EQ(request.path, sSetupPath) << "the digest of a cancelled download was fetched";
     EXPECT_TRUE(Boxes().value(1).startsWith(QStringLiteral("2081 - ")));
     EXPECT_FALSE(QFile::exists(StoredSetup()));
 }
