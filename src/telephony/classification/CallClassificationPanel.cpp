@@ -268,15 +268,20 @@ bool CallClassificationPanel::eventFilter(QObject *watched, QEvent *event)
 {
     // The window going to the back or coming to the front, or a pop-up opening
     // or closing over a field, moves its focus without the agent entering or
-    // leaving the field.
+    // leaving the field. So does a check that refuses and hands the focus
+    // back: the date she typed stays for correction, and the field the focus
+    // was on its way to was never entered, so it is not checked on leaving.
     if ((watched == txtTelephonyCallClassDate || watched == txtTelephonyCallClassHour) &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const Qt::FocusReason tReason = static_cast<QFocusEvent *>(event)->reason();
-        if (tReason != Qt::ActiveWindowFocusReason && tReason != Qt::PopupFocusReason) {
+        if (tReason != Qt::ActiveWindowFocusReason && tReason != Qt::PopupFocusReason &&
+            tReason != Qt::OtherFocusReason) {
             if (event->type() == QEvent::FocusIn && watched == txtTelephonyCallClassDate)
                 txtTelephonyCallClassDateEnter();
+            else if (event->type() == QEvent::FocusOut && watched == txtTelephonyCallClassDate)
+                txtTelephonyCallClassDateExit();
             else if (event->type() == QEvent::FocusOut)
-                watched == txtTelephonyCallClassDate ? txtTelephonyCallClassDateExit() : txtTelephonyCallClassHourExit();
+                txtTelephonyCallClassHourExit();
         }
     }
     // The tab lays the panel out once it has taken its new size itself.

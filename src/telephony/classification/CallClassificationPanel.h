@@ -92,7 +92,9 @@ public:
     void txtTelephonyCallClassDateEnter();
     // True when the picked date is taken.
     bool txtTelephonyCallClassDateAcceptDate(const QDate &tPicked);
-    void txtTelephonyCallClassDateExit();
+    // True when the date passes the checks; a refused date keeps the focus
+    // (or sends it back up the chain) and is remembered as refused.
+    bool txtTelephonyCallClassDateExit();
     void txtTelephonyCallClassHourExit();
     void imgTelephonyCallClassCallQualityClick(int nStar);
     void imgTelephonyCallClassSubClassificationExecuteClick();
@@ -152,6 +154,8 @@ private:
     // Kept from the last sub-classification whose settings were read.
     std::array<QString, 7> vWeekCalendars;
     QString sLatestDate;
+    // The date as shown when leaving the field last refused it.
+    QString sRefusedDate;
     int nNarrowings = 0;
     // The panel's width at its last layout, which the images beside the
     // sub-classification were placed for.

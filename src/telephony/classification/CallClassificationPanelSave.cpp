@@ -82,6 +82,11 @@ TCallClassificationParams ClassificationAsPanelShows()
 
 void CallClassificationPanel::cmdTelephonyCallClassSaveClick()
 {
+    // A date the agent was told is refused waits in its field for her
+    // correction; the press on the button that took the focus from the field
+    // does not store it.
+    if (txtTelephonyCallClassDate->displayText() == sRefusedDate && !txtTelephonyCallClassDateExit())
+        return;
     if (CallBelongsToLead(false) && cboTelephonyCallClassSubClassification->currentIndex() >= 0) {
         const QStringList vParams = SubClassificationParams();
         const bool bEditable = TUtil::StrToBoolEx(vParams.value(7).trimmed()) ||

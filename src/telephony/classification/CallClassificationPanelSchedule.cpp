@@ -168,17 +168,18 @@ bool CallClassificationPanel::txtTelephonyCallClassDateAcceptDate(const QDate &t
     return true;
 }
 
-void CallClassificationPanel::txtTelephonyCallClassDateExit()
+bool CallClassificationPanel::txtTelephonyCallClassDateExit()
 {
     const QString sTyped = txtTelephonyCallClassDate->displayText();
     if (sTyped.left(2).trimmed().isEmpty())
-        return;
+        return true;
     const QDate tDate = ReadClassificationDate(sTyped);
     if (!tDate.isValid())
-        return;
+        return true;
     const QString sClosed = PipeItem(vWeekCalendars[static_cast<std::size_t>(tDate.dayOfWeek() % 7)], 0);
     const QDate tLatest = ReadClassificationDate(sLatestDate);
     const QDate tToday = QDate::currentDate();
+    sRefusedDate = sTyped;
     if (tDate < tToday) {
         WarnSchedule(T(DATE_BEFORE_TODAY) + sTyped);
         cboTelephonyCallClassSubClassification->setFocus();
@@ -188,7 +189,10 @@ void CallClassificationPanel::txtTelephonyCallClassDateExit()
     } else if (sClosed == QStringLiteral("N") || (tLatest.isValid() && tDate > tLatest)) {
         WarnSchedule(T(DATE_AFTER_LATEST) + tDate.toString(QStringLiteral("dd/MM/yy")));
         txtTelephonyCallClassDate->setFocus();
+    } else {
+        sRefusedDate.clear();
     }
+    return sRefusedDate.isEmpty();
 }
 
 void CallClassificationPanel::txtTelephonyCallClassHourExit()

@@ -11,8 +11,10 @@
 #include "core/records/ConfigListsTelephony.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/records/Variables.h"
+#include "platform/ui/look/ApplicationStyle.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
+#include "support/DroppedListClicks.h"
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <QAbstractItemView>
@@ -271,6 +273,28 @@ protected:
     }
 
     static TChatControl &Position(int nChatPos) { return MyAppControl.MyChatInfo.MyChatControl[nChatPos]; }
+
+    // The position's transfer image clicked; the dashboard's read has filled the lists.
+    void OpenTransferPanel(int nChatPos)
+    {
+        ChatPositionView &view = *chat->PositionView(nChatPos);
+        view.imgChatViewTransfer->setEnabled(true);
+        QTest::mouseClick(view.imgChatViewTransfer, Qt::LeftButton);
+        ASSERT_EQ(Panel().Position(), nChatPos);
+        ASSERT_TRUE(BackgroundThreads::WaitForAll(10000));
+        QCoreApplication::processEvents();
+        ASSERT_GT(Panel().cboChatTransferQueue->count(), 0);
+    }
+
+    // The main window shown, active, on its chat tab.
+    void ShowChatTab()
+    {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        if (auto *tab = window->pgcMain->findChild<QWidget *>(QStringLiteral("tabChat")))
+            window->pgcMain->setCurrentWidget(tab);
+    }
     ChatTransferPanel &Panel() { return *chat->TransferPanel(); }
 
     QStringList Items(const QComboBox *list) const
@@ -461,11 +485,7 @@ TEST_F(ChatTransferTest, ThePanelOpenedForARoomOffersItsOwnQueuesBeforeTheDashbo
 TEST_F(ChatTransferTest, EscOnTheColleagueListLeavesNoListOpenSoTheNextTabClickAndEndActOnTheRoomClicked)
 {
     MyLoginConf.nEmpresaCod = 771;
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    if (auto *tab = window->pgcMain->findChild<QWidget *>(QStringLiteral("tabChat")))
-        window->pgcMain->setCurrentWidget(tab);
+    ASSERT_NO_FATAL_FAILURE(ShowChatTab());
     const auto clickTab = [this](int nChatPos) {
         auto *tab = window->findChild<IndexedImage *>(QStringLiteral("imgChatTabControl") + QString::number(nChatPos));
         ASSERT_NE(tab, nullptr);
@@ -473,13 +493,8 @@ TEST_F(ChatTransferTest, EscOnTheColleagueListLeavesNoListOpenSoTheNextTabClickA
     };
     clickTab(1);
     ASSERT_EQ(chat->VisiblePosition(), 1);
-    ChatPositionView &second = *chat->PositionView(1);
-    second.imgChatViewTransfer->setEnabled(true);
-    QTest::mouseClick(second.imgChatViewTransfer, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(OpenTransferPanel(1));
     ChatTransferPanel &panel = Panel();
-    ASSERT_EQ(panel.Position(), 1);
-    // The dashboard's read fills the lists.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.cboChatTransferQueue->count() > 0; }, 10000));
 
     // A queue chosen from its list, then the colleague list opened and left with Esc.
     QTest::mouseClick(panel.cboChatTransferQueue, Qt::LeftButton);
@@ -510,6 +525,27 @@ TEST_F(ChatTransferTest, EscOnTheColleagueListLeavesNoListOpenSoTheNextTabClickA
     EXPECT_NE(Position(0).tChatState, CHAT_STATE_INCHAT);
     EXPECT_EQ(Position(1).tChatState, CHAT_STATE_INCHAT);
     EXPECT_TRUE(CallsOf(QStringLiteral("spChatTransfer_v2")).isEmpty());
+}
+
+// A key on a closed list of the panel drops it down: the agent's first click
+// on its box next shows it.
+TEST_F(ChatTransferTest, AClickOnAListThatAKeyDroppedDownShowsIt)
+{
+    // The program's own style: its lists drop down below their box.
+    ApplicationStyle::Install();
+    MyLoginConf.nEmpresaCod = 771;
+    MyXferChatQueueConf = Xfer({{"310", "Fila Chat"}, {"311", "Fila Chat VIP"}, {"312", "Fila Chat Empresas"}});
+    ASSERT_NO_FATAL_FAILURE(ShowChatTab());
+    ASSERT_NO_FATAL_FAILURE(OpenTransferPanel(0));
+    ChatTransferPanel &panel = Panel();
+    for (QComboBox *list : {panel.cboChatTransferQueue, panel.cboChatTransferExten}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        ASSERT_GE(list->count(), 2);
+        QTest::keyClick(list, Qt::Key_Down);
+        DroppedListClicks::ExpectTheFirstClickShowsTheDroppedList(list);
+        if (QWidget *open = QApplication::activePopupWidget())
+            QTest::keyClick(open, Qt::Key_Escape);
+    }
 }
 
 TEST_F(ChatTransferTest, AReadThatFindsNoRowLeavesTheStatusesAndTheListsAsTheyWere)

@@ -15,9 +15,11 @@
 #include "crm/datebook/list/DatebookRows.h"
 #include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/tab/DatebookTabHandlers.h"
+#include "platform/ui/look/ApplicationStyle.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
 #include "support/DayDigitsClick.h"
+#include "support/DroppedListClicks.h"
 #include "support/RecordingNotifier.h"
 
 #include <QAbstractItemView>
@@ -302,6 +304,20 @@ TEST_F(AppointmentViewTest, TheNewAppointmentImageLiesClearOfTheGoBackButtonAndO
     ASSERT_EQ(UsedSlots(), 1);
     EXPECT_EQ(Slot(0).sSchedID, QStringLiteral("-1"));
     EXPECT_EQ(tab->pgcDatebookDatebook->currentWidget(), tab->tabDatebookDatebookView);
+}
+
+// The agent clicks the image that changes the appointment's type and its list
+// drops down: her first click on the list's box shows it.
+TEST_F(AppointmentViewTest, AClickOnTheTypeListThatDroppedDownShowsIt)
+{
+    // The program's own style: its lists drop down below their box.
+    ApplicationStyle::Install();
+    QTest::mouseClick(tab->imgDatebookDatebookListNewAppointment, Qt::LeftButton);
+    ASSERT_EQ(UsedSlots(), 1);
+    IndexedImage *edit = Slot(0).imgDatebookDatebookViewTypeDescChangeEdit;
+    ASSERT_TRUE(edit->isVisible());
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, edit->mapTo(page.get(), edit->rect().center()));
+    DroppedListClicks::ExpectTheFirstClickShowsTheDroppedList(Slot(0).cboDatebookDatebookViewTypeDescChangeOpt);
 }
 
 // The view's state block wears the picture of the list's counters: same

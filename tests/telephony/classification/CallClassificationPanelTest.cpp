@@ -212,6 +212,68 @@ TEST_F(CallClassificationPanelTest, TheDateIsCheckedWhenTheAgentLeavesTheFieldNo
     EXPECT_TRUE(notifier->trayMessages[0].sText.contains(QStringLiteral("A data selecionada é inferior a data atual! ")));
 }
 
+// A date the check refuses (a Sunday: the team takes no call-backs then) stays
+// in the field for the agent to correct: the focus the refusal hands back to
+// the field is no entering of it, which would put today there, and a click on
+// the save button stores nothing while the refused date is shown. The date
+// she corrects it to is the one stored.
+TEST_F(CallClassificationPanelTest, ARefusedDateStaysInTheFieldUntilTheAgentCorrectsIt)
+{
+    QDate tSunday = QDate::currentDate().addDays(1);
+    while (tSunday.dayOfWeek() != Qt::Sunday)
+        tSunday = tSunday.addDays(1);
+    // The Monday after, or the Friday before when Monday is past the five days allowed.
+    QDate tCorrected = tSunday.addDays(1);
+    if (tCorrected > QDate::currentDate().addDays(5))
+        tCorrected = tSunday.addDays(-2);
+    const QString sRefusal = QStringLiteral("A data seleciona é superior a data permitida para este tipo de agendamento ");
+    ASSERT_NO_FATAL_FAILURE(TypeCallBackDate(tSunday));
+    notifier->trayMessages.clear();
+    QLineEdit *date = panel->txtTelephonyCallClassDate;
+    QTest::keyClick(date, Qt::Key_Tab);
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(notifier->trayMessages[0].sText.contains(sRefusal)) << notifier->trayMessages[0].sText.toStdString();
+    ASSERT_TRUE(date->hasFocus());
+    EXPECT_EQ(date->displayText(), tSunday.toString(QStringLiteral("dd/MM/yyyy")));
+
+    QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
+    EXPECT_TRUE(StoredClassifications().isEmpty());
+    EXPECT_TRUE(notifier->trayMessages.constLast().sText.contains(sRefusal));
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_EQ(date->displayText(), tSunday.toString(QStringLiteral("dd/MM/yyyy")));
+
+    notifier->trayMessages.clear();
+    QTest::keyClick(date, Qt::Key_Home);
+    QTest::keyClicks(date, tCorrected.toString(QStringLiteral("ddMMyyyy")));
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_TRUE(panel->txtTelephonyCallClassHour->hasFocus());
+    EXPECT_TRUE(notifier->trayMessages.isEmpty()) << notifier->trayMessages.value(0).sText.toStdString();
+    QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1) << Boxes().join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(vStored.first().value(Stored::AgendaData), tCorrected.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+// Early in the morning the proposed hour is before the weekday's first hour.
+// A date past the days allowed, left with Tab for the hour, is refused alone:
+// the hour, which the focus never reached, is not checked for leaving it, and
+// the two checks do not hand the focus to each other without end.
+TEST_F(CallClassificationPanelTest, ARefusedDateLeftForAnHourOutOfItsRangeIsRefusedAlone)
+{
+    MyLoginConf.tSYSHora = QTime(7, 0);
+    QDate tLate = QDate::currentDate().addDays(6);
+    while (tLate.dayOfWeek() > Qt::Friday)
+        tLate = tLate.addDays(1);
+    ASSERT_NO_FATAL_FAILURE(TypeCallBackDate(tLate));
+    ASSERT_EQ(panel->txtTelephonyCallClassHour->displayText(), QStringLiteral("07:15"));
+    notifier->trayMessages.clear();
+    QTest::keyClick(panel->txtTelephonyCallClassDate, Qt::Key_Tab);
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(notifier->trayMessages[0].sText.contains(
+        QStringLiteral("A data seleciona é superior a data permitida para este tipo de agendamento ")));
+    EXPECT_TRUE(panel->txtTelephonyCallClassDate->hasFocus());
+}
+
 // Logged in yesterday and still working at 00:30: a call-back is checked
 // against the server's present moment, so yesterday and a minute already gone
 // are refused, and only a time still ahead is stored.

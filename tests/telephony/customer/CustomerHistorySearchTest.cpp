@@ -2,14 +2,17 @@
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "platform/ui/look/ApplicationStyle.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "support/DayDigitsClick.h"
+#include "support/DroppedListClicks.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -278,6 +281,32 @@ TEST(CustomerHistorySearchForm, SubClassificationCodeBelongsToTheChosenClassific
     ASSERT_TRUE(request.has_value()) << sRefusal.toStdString();
     EXPECT_EQ(request->sClassID, QStringLiteral("2"));
     EXPECT_EQ(request->sSubClassID, QStringLiteral("21"));
+}
+
+// The agent picks a classification from the search's list with the mouse and
+// its sub-classifications drop down: her first click on their box shows them.
+TEST(CustomerHistorySearchForm, AClickOnTheSubClassificationsAfterAPickShowsTheirList)
+{
+    // The program's own style: its lists drop down below their box.
+    ApplicationStyle::Install();
+    nLanguage = 0;
+    MyClassificacaoConfForHistory = TClassificacaoConf{
+        3, {{"", "", ""}, {"1", "2", "2"}, {"Venda", "Retorno", "Retorno"}, {"", "", ""}, {"11", "21", "22"},
+            {"Outros", "Outros", "Agendado"}}};
+    const auto restore = qScopeGuard([] { MyClassificacaoConfForHistory = {}; });
+    TelephonyCustomerHistoryPanel panel(nullptr);
+    panel.resize(672, 545);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.FillSearchFields({});
+    auto *classes = panel.findChild<QComboBox *>(QStringLiteral("cboTelephonyCustomerInfoHistorySearchClassValue"));
+    auto *subClasses = panel.findChild<QComboBox *>(QStringLiteral("cboTelephonyCustomerInfoHistorySearchSubClassValue"));
+    ASSERT_TRUE(classes && subClasses);
+    DroppedListClicks::ClickTheBox(classes);
+    ASSERT_TRUE(QTest::qWaitFor([classes] { return classes->view()->isVisible(); }));
+    DroppedListClicks::PickRow(classes, classes->findText(QStringLiteral("Retorno")));
+    ASSERT_EQ(classes->currentText(), QStringLiteral("Retorno"));
+    DroppedListClicks::ExpectTheFirstClickShowsTheDroppedList(subClasses);
 }
 
 } // namespace
