@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QScrollArea>
 #include <QTest>
 #include <QWidget>
@@ -76,6 +77,16 @@ inline void SlideOff(QWidget *control, QPoint releasedAt)
     Send(window, releasedAt, QEvent::MouseMove);
     Send(window, releasedAt, QEvent::MouseButtonRelease);
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+// The pointer comes to rest on the control, no button held: the screen's
+// cursor moves there and the window gets the move. Qt asks the cursor where
+// the pointer is when a control under it hides or goes, so the two agree.
+inline void RestOn(QWidget *control)
+{
+    const QPoint at = InWindow(control);
+    QCursor::setPos(control->window()->mapToGlobal(at));
+    QTest::mouseMove(control->window()->windowHandle(), at);
 }
 
 } // namespace WindowClicks

@@ -209,6 +209,31 @@ TEST_F(ChatActionBarTest, TheMainPagesImageKeepsItsLookOnLeavingWhileDisabled)
     }
 }
 
+// The chat's controller ends, its views with it, while the window stays open
+// and the pointer rests on the shown view's tab or on one of its pictures:
+// the views go from under the pointer.
+TEST_F(ChatActionBarTest, TheViewsGoFromUnderThePointerRestingOnTheirTabOrPicture)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    MyLoginConf.nChatSalasQde = 2;
+    for (const char *sRestingOn : {"imgChatTabControl1", "imgChatViewHistory1"}) {
+        if (!chat) {
+            chat = std::make_unique<TValidateChat>();
+            ASSERT_TRUE(chat->BuildTab_ChatViewDynamic(0));
+        }
+        ASSERT_TRUE(chat->BuildTab_ChatViewDynamic(1));
+        const QPointer<ChatPositionView> shown = chat->PositionView(1);
+        auto *control = shown->findChild<IndexedImage *>(QString::fromLatin1(sRestingOn));
+        ASSERT_NE(control, nullptr) << sRestingOn;
+        WindowClicks::RestOn(control);
+        ASSERT_TRUE(control->underMouse()) << sRestingOn;
+
+        chat.reset();
+
+        EXPECT_TRUE(shown.isNull()) << sRestingOn;
+    }
+}
+
 TEST_F(ChatActionBarTest, TheSlideInPanelsExcludeEachOtherAndEscClosesThem)
 {
     MyAppControl.MyChatInfo.bOutgoingEnabled = true;

@@ -1,6 +1,7 @@
 #include "support/DevDatabaseFixture.h"
 #include "support/RecordingNotifier.h"
 #include "support/TableHold.h"
+#include "support/WindowClicks.h"
 
 #include "config/sales/HelperSQLCampaigns.h"
 #include "core/util/BackgroundThreads.h"
@@ -757,6 +758,33 @@ TEST_F(LeadViewActionsTest, AddedRowsComeAndGoWithTheRowsBelowMovingUp)
     Click("imgLeadsLeadsViewSave");
     StopBackgroundWork();
     EXPECT_TRUE(Phones(950001).endsWith(QStringLiteral(",8=21900000008,9=1234"))) << Phones(950001).toStdString();
+}
+
+// The pointer rests on a phone's dial image while the lead goes from the
+// view: another lead opened in its place (as the automatic opening or a
+// call's lead does) or the lead cancelled. The row goes from under the pointer.
+TEST_F(LeadViewActionsTest, TheRowsGoFromUnderThePointerRestingOnTheDialImage)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const auto restOnDial = [this] {
+        IndexedImage *dial = View().PhoneRow(0).imgLeadsLeadsViewMainInfoPhoneExecute;
+        WindowClicks::RestOn(dial);
+        return QPointer<IndexedImage>(dial);
+    };
+    Open("950001");
+    QPointer<IndexedImage> dial = restOnDial();
+    ASSERT_EQ(dial->ImageIndex(), 8);
+
+    Open("950002");
+    EXPECT_TRUE(dial.isNull());
+    EXPECT_EQ(View().PhoneRowCount(), 1);
+
+    Open("950001");
+    dial = restOnDial();
+    ASSERT_TRUE(dial->underMouse());
+    ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
+    EXPECT_TRUE(dial.isNull());
+    EXPECT_EQ(View().PhoneRowCount(), 0);
 }
 
 TEST_F(LeadViewActionsTest, TheAppointmentsPageListsTheLeadsAppointmentsAndOthersPrivateOnesStayClosed)

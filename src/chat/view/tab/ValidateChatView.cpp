@@ -13,6 +13,7 @@
 #include "ui/shell/window/frmPrincipal.h"
 
 #include <stdexcept>
+#include <utility>
 
 ChatPositionView *TValidateChat::PositionView(int nChatPos) const
 {
@@ -55,9 +56,13 @@ bool TValidateChat::DestroyTab_ChatViewDynamic(int nChatPos)
         TChatViewFlags &flags = ChatView(nChatPos);
         flags.bCreated = false;
         flags.bAlert = false;
-        QPointer<ChatPositionView> &view = vViews.at(static_cast<std::size_t>(nChatPos));
-        delete view.data();
-        view = nullptr;
+        // The view leaves the positions and the screen before it goes: the
+        // control under the pointer is told it was left while it and its view
+        // are whole, and no hook meets them half destroyed.
+        if (ChatPositionView *view = std::exchange(vViews.at(static_cast<std::size_t>(nChatPos)), nullptr)) {
+            view->hide();
+            delete view;
+        }
         return true;
     });
 }

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 
+#include <utility>
+
 namespace {
 
 constexpr int nCustomEditLeft = 120;
@@ -175,13 +177,15 @@ void LeadViewPage::TranslatePhoneRows()
 
 void LeadViewPage::FreeRows()
 {
-    for (TLeadPhoneRow &row : vPhoneRows) {
+    // The rows leave the view before their controls go: the dial image under
+    // the pointer is told the pointer left it while it is being destroyed,
+    // and the hover hook must not find it among the rows then.
+    for (const TLeadPhoneRow &row : std::exchange(vPhoneRows, {})) {
         delete row.lblLeadsLeadsViewMainInfoPhoneDesc;
         delete row.txtLeadsLeadsViewMainInfoPhoneValue;
         delete row.imgLeadsLeadsViewMainInfoPhoneExecute;
         delete row.lnkLeadsLeadsViewMainInfoPhoneDel;
     }
-    vPhoneRows.clear();
     delete lnkLeadsLeadsViewMainInfoPhoneAdd;
     for (TLeadCustomRow &row : vCustomRows) {
         delete row.lblLeadsLeadsViewMainInfoCustomFieldDesc;
