@@ -11,6 +11,7 @@
 #include "telephony/tab/TelephonyTab.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -223,6 +224,25 @@ TEST_F(CallControlsOnTabTest, TheNumberTheServerShowsIsTheOneTheKeysContinue)
     ServerCommandWindow::SetNumberBox(QStringLiteral("1123456789"));
     ASSERT_TRUE(ValidateTelephony->SendDigit(QStringLiteral("5")));
     EXPECT_EQ(Control<QComboBox>("cboTelephonyNumber")->currentText(), QStringLiteral("11234567895"));
+}
+
+// Automatic recording cannot be switched by the agent, yet its button shows
+// in colour, not greyed, that calls are recorded and when one is under way.
+TEST_F(CallControlsOnTabTest, AutomaticRecordingShowsItsPictureInColourThoughTheButtonIsOff)
+{
+    auto *record = Control<IndexedImage>("imgTelephonyRecord");
+    ValidateTelephony->SetAutoRec(true, true);
+    ASSERT_FALSE(record->isEnabled());
+    for (const bool bUnderWay : {false, true}) {
+        SCOPED_TRACE(bUnderWay);
+        ValidateTelephony->UpdateAudioRecordInfo(bUnderWay);
+        ASSERT_FALSE(record->pixmap().isNull());
+        const QImage shown = record->grab().toImage();
+        record->setEnabled(true);
+        const QImage inColour = record->grab().toImage();
+        record->setEnabled(false);
+        EXPECT_EQ(shown, inColour);
+    }
 }
 
 // The record button's hint names the recording mode the login set, and the
