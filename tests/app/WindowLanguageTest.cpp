@@ -193,8 +193,9 @@ TEST_F(WindowLanguageTest, EachLanguageDressesTheFrameAndTheTelephonyTabWithoutC
     };
     const Case cases[] = {
         {LANGUAGE_BR, "Off", "Digite o número de destino", "Opções de Pausa", "Campo 20"},
-        // English with empty texts: no Portuguese shows through.
-        {LANGUAGE_US, "", "", "Pause Options", "Field 20"},
+        // English with empty texts: no Portuguese shows through; the number
+        // box prompts in English, as the chat's does.
+        {LANGUAGE_US, "", "Type the destination number", "Pause Options", "Field 20"},
         {LANGUAGE_ES, "Off", "Escriba el numero de destino", "Opciones de Pausa", "Campo 20"},
     };
     MyClassificacaoConfForHistory.nTotalClassificacao = 5;

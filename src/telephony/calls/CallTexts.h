@@ -36,9 +36,9 @@ inline constexpr TTextTriple MSG_6010{{u"6010 - Falha ao Discar, Atender ou Desl
 inline constexpr TTextTriple AUTO_ANSWERED{{u"Nova chamada recebida (Atendimento Automático)!", u"New call received (automatic answer)!",
                                             u"¡Nueva llamada recibida (Atención Automática)!"}};
 
-inline constexpr TTextTriple REC_DISABLED{{u"Gravação Desabilitada", u"", u"Grabación Deshabilitada"}};
-inline constexpr TTextTriple REC_AUTOMATIC{{u"Gravação Automática", u"", u"Grabación Automática"}};
-inline constexpr TTextTriple REC_MANUAL{{u"Gravação Manual", u"", u"Grabación Manual"}};
+inline constexpr TTextTriple REC_DISABLED{{u"Gravação Desabilitada", u"Recording Disabled", u"Grabación Deshabilitada"}};
+inline constexpr TTextTriple REC_AUTOMATIC{{u"Gravação Automática", u"Automatic Recording", u"Grabación Automática"}};
+inline constexpr TTextTriple REC_MANUAL{{u"Gravação Manual", u"Manual Recording", u"Grabación Manual"}};
 inline constexpr TTextTriple REC_STARTING{{u"Iniciando processo de gravação de chamadas manualmente.",
                                            u"Starting manual call recording.", u"Iniciando proceso de grabación de llamadas manualmente."}};
 inline constexpr TTextTriple REC_STOPPING{{u"Parando processo de gravação de chamadas manualmente.",
@@ -52,9 +52,11 @@ inline constexpr TTextTriple MSG_6063{{u"6063 - Erro ao parar processo de grava�
 
 // The module name stored with the agent's do-not-disturb rows.
 inline constexpr TTextTriple DND_MODULE_NAME{{u"Telefonia", u"Telephony", u"Telefonía"}};
-inline constexpr TTextTriple DND_MANUAL_OFF{{u"Você saiu de DND Manual no canal de Telefonia", u".",
+inline constexpr TTextTriple DND_MANUAL_OFF{{u"Você saiu de DND Manual no canal de Telefonia",
+                                             u"You left Manual DND on the Telephony channel",
                                              u"Usted salió de DND Manual en el canal de Telefonía"}};
-inline constexpr TTextTriple DND_MANUAL_ON{{u"Você entrou em DND Manual no canal de Telefonia", u".",
+inline constexpr TTextTriple DND_MANUAL_ON{{u"Você entrou em DND Manual no canal de Telefonia",
+                                            u"You entered Manual DND on the Telephony channel",
                                             u"Usted entró en DND Manual en el canal de Telefonía"}};
 
 } // namespace untCallTexts

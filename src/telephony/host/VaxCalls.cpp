@@ -142,6 +142,10 @@ bool TVax::HangUp(int nLineNumber, bool bMissedCall, bool bRejectingCall)
         // the record of it follow here.
         if (tel.bInRec && bWasRecording && !StopRec(nLineNumber))
             ShowAppMessage(MSG_KIND_ERROR, TextIn(untVaxTexts::MSG_6002, nLanguage));
+        // A call the other party ended took its recording with it: the icon
+        // shows the next call's recording asked for, not one under way.
+        else if (tel.bInRec && !bWasRecording)
+            ValidateTelephony->UpdateAudioRecordInfo(false);
         return bResult;
     });
 }

@@ -513,6 +513,9 @@ void TelephonyCallPanels::ShowRecordingMode(bool bEnabled, bool bAutomatic)
     record->setToolTip(Tr(!bEnabled ? untCallTexts::REC_DISABLED
                                     : bAutomatic ? untCallTexts::REC_AUTOMATIC : untCallTexts::REC_MANUAL));
     record->setEnabled(bEnabled && !bAutomatic);
+    // Automatic recording cannot be switched, yet the agent sees it asked
+    // for and under way.
+    record->SetShownWhenDisabled(true);
     ShowRecording(Tel().bInRec);
 }
 

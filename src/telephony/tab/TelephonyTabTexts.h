@@ -30,7 +30,7 @@ inline constexpr TTextTriple CALL_INFO_START{{u"Início", u"Start", u"Inicio"}};
 inline constexpr TTextTriple CALL_INFO_DURATION{{u"Duração", u"Duration", u"Duración"}};
 
 // The number box at rest; the English slot is empty, so the box stays blank.
-inline constexpr TTextTriple NUMBER_PROMPT{{u"Digite o número de destino", u"", u"Escriba el numero de destino"}};
+inline constexpr TTextTriple NUMBER_PROMPT{{u"Digite o número de destino", u"Type the destination number", u"Escriba el numero de destino"}};
 
 // Hints of the save and remove images of the lead phone rows.
 inline constexpr TTextTriple HINT_LEAD_PHONE_SAVE{{u"Salvar", u"Save", u"Guardar"}};

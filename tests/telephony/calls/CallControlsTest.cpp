@@ -1,6 +1,9 @@
 #include "TelephonyTabFixture.h"
 
+#include "core/records/Translate.h"
 #include "platform/ui/look/IndexedImage.h"
+#include "support/RecordingNotifier.h"
+#include "support/WindowClicks.h"
 #include "telephony/calls/SipStateLook.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/commands/ServerCommandWindow.h"
@@ -8,6 +11,7 @@
 #include "telephony/tab/TelephonyTab.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
@@ -220,6 +224,77 @@ TEST_F(CallControlsOnTabTest, TheNumberTheServerShowsIsTheOneTheKeysContinue)
     ServerCommandWindow::SetNumberBox(QStringLiteral("1123456789"));
     ASSERT_TRUE(ValidateTelephony->SendDigit(QStringLiteral("5")));
     EXPECT_EQ(Control<QComboBox>("cboTelephonyNumber")->currentText(), QStringLiteral("11234567895"));
+}
+
+// Automatic recording cannot be switched by the agent, yet its button shows
+// in colour, not greyed, that calls are recorded and when one is under way.
+TEST_F(CallControlsOnTabTest, AutomaticRecordingShowsItsPictureInColourThoughTheButtonIsOff)
+{
+    auto *record = Control<IndexedImage>("imgTelephonyRecord");
+    ValidateTelephony->SetAutoRec(true, true);
+    ASSERT_FALSE(record->isEnabled());
+    for (const bool bUnderWay : {false, true}) {
+        SCOPED_TRACE(bUnderWay);
+        ValidateTelephony->UpdateAudioRecordInfo(bUnderWay);
+        ASSERT_FALSE(record->pixmap().isNull());
+        const QImage shown = record->grab().toImage();
+        record->setEnabled(true);
+        const QImage inColour = record->grab().toImage();
+        record->setEnabled(false);
+        EXPECT_EQ(shown, inColour);
+    }
+}
+
+// The record button's hint names the recording mode the login set, and the
+// agent's own do-not-disturb switch tells him where he went, in each of the
+// three languages: no English agent is left with an empty hint or a bare dot.
+TEST_F(CallControlsOnTabTest, TheRecordHintAndTheDoNotDisturbNoticesReadInTheAgentsLanguage)
+{
+    struct LanguageCase {
+        int nLanguage;
+        QStringList vHints;  // disabled, automatic, manual
+        QStringList vNotices; // switched on, switched off
+    };
+    const std::vector<LanguageCase> vCases{
+        {0,
+         {QStringLiteral("Gravação Desabilitada"), QStringLiteral("Gravação Automática"),
+          QStringLiteral("Gravação Manual")},
+         {QStringLiteral("Você entrou em DND Manual no canal de Telefonia"),
+          QStringLiteral("Você saiu de DND Manual no canal de Telefonia")}},
+        {1,
+         {QStringLiteral("Recording Disabled"), QStringLiteral("Automatic Recording"),
+          QStringLiteral("Manual Recording")},
+         {QStringLiteral("You entered Manual DND on the Telephony channel"),
+          QStringLiteral("You left Manual DND on the Telephony channel")}},
+        {2,
+         {QStringLiteral("Grabación Deshabilitada"), QStringLiteral("Grabación Automática"),
+          QStringLiteral("Grabación Manual")},
+         {QStringLiteral("Usted entró en DND Manual en el canal de Telefonía"),
+          QStringLiteral("Usted salió de DND Manual en el canal de Telefonía")}},
+    };
+    MyLoginConf.bFoneExibirBotaoDND = true;
+    Tel().tSIPState = STATE_ONLINE;
+    ValidateTelephony->SetState(false, false, false);
+    auto *record = Control<IndexedImage>("imgTelephonyRecord");
+    auto *dnd = Control<IndexedImage>("imgTelephonyDND");
+    for (const LanguageCase &c : vCases) {
+        SCOPED_TRACE(c.nLanguage);
+        nLanguage = c.nLanguage;
+        QStringList vHints;
+        for (const auto &[bEnabled, bAutomatic] : {std::pair{false, false}, {true, true}, {true, false}}) {
+            ValidateTelephony->SetAutoRec(bEnabled, bAutomatic);
+            vHints.append(record->toolTip());
+        }
+        EXPECT_EQ(vHints, c.vHints);
+
+        RecordingNotifier notifier;
+        WindowClicks::Click(dnd);
+        WindowClicks::Click(dnd);
+        QStringList vNotices;
+        for (const RecordingNotifier::Shown &shown : notifier.trayMessages)
+            vNotices.append(shown.sText.trimmed());
+        EXPECT_EQ(vNotices, c.vNotices);
+    }
 }
 
 } // namespace

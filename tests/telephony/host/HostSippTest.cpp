@@ -6,7 +6,9 @@
 #include "WaveFile.h"
 
 #include "core/records/TimerRecords.h"
+#include "login/commands/TelephonyPanelWidgets.h"
 #include "platform/sip/linphone/LinphoneUserAgent.h"
+#include "platform/ui/look/IndexedImage.h"
 #include "support/FileMode.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
@@ -17,6 +19,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 class HostSippTest : public HostFixture
@@ -232,6 +235,36 @@ TEST_F(HostSippTest, IncomingCallRingsIsAnsweredAndRecordedForItsLength)
     ASSERT_TRUE(wave.valid) << Tel().sRecFileName.toStdString();
     EXPECT_NEAR(wave.seconds, dSeconds, 0.5);
     EXPECT_GT(wave.peak, 0.05);
+}
+
+// The caller ends a recorded call: the recording is whole in its file, and
+// the record button no longer shows a recording under way, only the next
+// call's recording asked for.
+TEST_F(HostSippTest, ACallTheCallerEndsLeavesItsRecordingWholeAndTheButtonNoLongerRecording)
+{
+    IndexedImage imgTelephonyRecord;
+    TTelephonyPanelWidgets widgets;
+    widgets.imgTelephonyRecord = &imgTelephonyRecord;
+    SetTelephonyPanelWidgets(widgets);
+    const auto unset = qScopeGuard([] { SetTelephonyPanelWidgets({}); });
+    StartOnline();
+    Tel().bInRec = true;
+    ASSERT_TRUE(peer.start("incoming_caller_hangs_up.xml", AgentAddress(), 1,
+                           {"agent", "1001", "rtpport", QString::number(peer.mediaPort())}));
+    ASSERT_TRUE(WaitForState(STATE_RINGING)) << peer.errors().toStdString();
+    ASSERT_TRUE(ValidateTelephony->Answer());
+    ASSERT_TRUE(WaitForState(STATE_INCALL));
+    EXPECT_EQ(imgTelephonyRecord.ImageIndex(), 145);
+
+    ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState != STATE_INCALL; })) << peer.errors().toStdString();
+    EXPECT_TRUE(Finished(peer)) << peer.errors().toStdString();
+    EXPECT_EQ(Tel().tCallDisconnectedBy, BY_REMOTE);
+    EXPECT_EQ(imgTelephonyRecord.ImageIndex(), 7);
+    EXPECT_TRUE(Tel().bInRec);
+    EXPECT_EQ(FileMode(Tel().sRecFileName), 0600u);
+    const WaveFile wave = WaveFile::read(Tel().sRecFileName);
+    ASSERT_TRUE(wave.valid) << Tel().sRecFileName.toStdString();
+    EXPECT_NEAR(wave.seconds, 1.5, 0.5);
 }
 
 struct HostileCaller {

@@ -3,6 +3,8 @@
 #include "platform/ui/controls/ClickWatch.h"
 
 #include <QMetaMethod>
+#include <QPainter>
+#include <QStyle>
 
 IndexedImage::IndexedImage(QWidget *parent) : QLabel(parent)
 {
@@ -26,6 +28,22 @@ void IndexedImage::SetImageIndex(int nIndex)
 {
     nImageIndex = nIndex;
     setPixmap(images.value(nIndex));
+}
+
+void IndexedImage::SetShownWhenDisabled(bool bShown)
+{
+    bShownWhenDisabled = bShown;
+    update();
+}
+
+void IndexedImage::paintEvent(QPaintEvent *event)
+{
+    if (isEnabled() || !bShownWhenDisabled) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    style()->drawItemPixmap(&painter, contentsRect(), alignment(), pixmap());
 }
 
 // Once its click is connected the image keeps taking its button events. A

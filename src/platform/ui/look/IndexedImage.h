@@ -18,15 +18,20 @@ public:
     void SetImages(const QMap<int, QPixmap> &images);
     void SetImageIndex(int nIndex);
     int ImageIndex() const { return nImageIndex; }
+    // A disabled image shows its picture as it is, not greyed, where the
+    // picture itself tells a state the agent must see.
+    void SetShownWhenDisabled(bool bShown);
 
 signals:
     void clicked();
 
 protected:
     void connectNotify(const QMetaMethod &signal) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     ClickWatch *click = nullptr;
     QMap<int, QPixmap> images;
     int nImageIndex = -1;
+    bool bShownWhenDisabled = false;
 };
