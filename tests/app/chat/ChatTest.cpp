@@ -420,6 +420,10 @@ TEST_F(ChatTest, TheCustomersDataIsSavedAndTheLeadsPhonesAddedAndRemovedFromTheC
 
 TEST_F(ChatTest, AChatTheCustomerNeverWritesInIsEndedAfterThreePollsOfRinging)
 {
+    // The chat was routed 20 seconds before the agent's login.
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_hist SET datahora = NOW() - INTERVAL 20 SECOND "
+                                    "WHERE id = %1")
+                         .arg(nChatId)));
     Start(QStringLiteral("ring-timeout"));
     for (const char *step : {"login-window", "registered", "available", "ringing", "rang-out", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
@@ -435,6 +439,10 @@ TEST_F(ChatTest, AChatTheCustomerNeverWritesInIsEndedAfterThreePollsOfRinging)
     EXPECT_EQ(program.Facts(QStringLiteral("ended-state")), QStringList{QStringLiteral("3")}) << story;
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_chat_msg WHERE "
                                         "tovi_core_contatos_chat_hist_id = %1")
+                             .arg(nChatId)),
+              QStringLiteral("0"));
+    // Nobody talked in it: the History counts it with no talk time.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_queue_time_answered FROM tovi_core_contatos_chat_hist WHERE id = %1")
                              .arg(nChatId)),
               QStringLiteral("0"));
 }
