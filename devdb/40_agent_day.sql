@@ -277,6 +277,23 @@ CREATE PROCEDURE spCoreFoneClassificacao_v9(
   IN p_event TEXT)
 BEGIN
   CALL spDevRecordCall('spCoreFoneClassificacao_v9', CONCAT_WS('|', COALESCE(p_agente, 'NULL'), COALESCE(p_supervisor, 'NULL'), COALESCE(p_equipe, 'NULL'), COALESCE(p_operacao, 'NULL'), COALESCE(p_departamento, 'NULL'), COALESCE(p_empresa, 'NULL'), COALESCE(p_canal, 'NULL'), COALESCE(p_classe, 'NULL'), COALESCE(p_codigo, 'NULL'), COALESCE(p_sip_code, 'NULL'), COALESCE(p_telefone, 'NULL'), COALESCE(p_fila, 'NULL'), COALESCE(p_class_auto_act, 'NULL'), COALESCE(p_class_auto_tipo, 'NULL'), COALESCE(p_finalizadora, 'NULL'), COALESCE(p_finalizadora_fone, 'NULL'), COALESCE(p_sucesso, 'NULL'), COALESCE(p_abordado, 'NULL'), COALESCE(p_contatado, 'NULL'), COALESCE(p_add_lead_act, 'NULL'), COALESCE(p_add_mailing_cod, 'NULL'), COALESCE(p_classif, 'NULL'), COALESCE(p_subclassif, 'NULL'), COALESCE(p_obs, 'NULL'), COALESCE(p_tso, 'NULL'), COALESCE(p_grav, 'NULL'), COALESCE(p_mailing_cod, 'NULL'), COALESCE(p_lead_cod, 'NULL'), COALESCE(p_agenda_tipo, 'NULL'), COALESCE(p_agenda_data, 'NULL'), COALESCE(p_agenda_hora, 'NULL'), COALESCE(p_agenda_dst, 'NULL'), COALESCE(p_agenda_lead_phone, 'NULL'), COALESCE(p_transf_serv, 'NULL'), COALESCE(p_transf_dest, 'NULL'), COALESCE(p_tmp_pos, 'NULL'), COALESCE(p_tmp_hold, 'NULL'), COALESCE(p_dial_pause, 'NULL'), COALESCE(p_coaching, 'NULL'), COALESCE(p_dial_quality, 'NULL'), COALESCE(p_event, 'NULL')));
+  -- The call's history row keeps its classification and the agent's note, which
+  -- the History shows: a call in is named by its history id; a call out by its
+  -- dial string, which the development platform does not keep, so its last call
+  -- out of the agent stands for it.
+  IF p_classe = 2 THEN
+    UPDATE tovi_core_contatos_hist h
+      JOIN (SELECT h2.id FROM tovi_core_contatos_hist h2
+              JOIN tovi_core_contatos_ctrl c ON c.id = h2.tovi_core_contatos_ctrl_id
+             WHERE h2.tovi_work_colaborador_conf_id = CAST(p_agente AS SIGNED) AND c.class = 2 AND h2.is_first_hist = 1
+             ORDER BY h2.id DESC LIMIT 1) last_out ON last_out.id = h.id
+      SET h.tovi_pabx_serv_fila_universal_classificacao_conf_id = p_classif,
+        h.tovi_pabx_serv_fila_universal_classificacao_sub_conf_id = p_subclassif, h.observacao = p_obs;
+  ELSEIF p_codigo REGEXP '^[0-9]+$' THEN
+    UPDATE tovi_core_contatos_hist SET tovi_pabx_serv_fila_universal_classificacao_conf_id = p_classif,
+      tovi_pabx_serv_fila_universal_classificacao_sub_conf_id = p_subclassif, observacao = p_obs
+      WHERE id = CAST(p_codigo AS UNSIGNED) AND tovi_work_colaborador_conf_id = CAST(p_agente AS SIGNED);
+  END IF;
 END //
 DELIMITER ;
 

@@ -39,8 +39,10 @@ CREATE PROCEDURE spChatDisconnect_v4(IN p_agente TEXT, IN p_ctrl BIGINT, IN p_hi
   IN p_por TEXT, IN p_info INT, IN p_pesquisa_act TEXT, IN p_pesquisa_cod TEXT, IN p_mensagem MEDIUMTEXT)
 BEGIN
   CALL spDevRecordCall('spChatDisconnect_v4', CONCAT_WS('|', COALESCE(p_agente, 'NULL'), COALESCE(p_ctrl, 'NULL'), COALESCE(p_hist, 'NULL'), COALESCE(p_sala, 'NULL'), COALESCE(p_por, 'NULL'), COALESCE(p_info, 'NULL'), COALESCE(p_pesquisa_act, 'NULL'), COALESCE(p_pesquisa_cod, 'NULL'), COALESCE(p_mensagem, 'NULL')));
-  -- The chat's talk time, from its start to its end.
-  UPDATE tovi_core_contatos_chat_hist SET is_queue_time_answered = TIMESTAMPDIFF(SECOND, datahora, NOW())
+  -- The chat's talk time, from its start to its end; a chat rejected or left
+  -- ringing (info 5, 6) was never talked in.
+  UPDATE tovi_core_contatos_chat_hist
+    SET is_queue_time_answered = IF(p_info IN (5, 6), 0, TIMESTAMPDIFF(SECOND, datahora, NOW()))
     WHERE id = p_hist AND is_queue_connect_act = 1 AND datahora IS NOT NULL;
 END //
 DELIMITER ;

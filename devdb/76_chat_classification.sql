@@ -1,8 +1,8 @@
--- The classification of chats: the procedure that records it, and the
--- classifications of the demo chat queue 310: a finished service, a call-back
--- for the agent (within five days at most, two a day), a call-back for the
--- queue, and a review of the lead's phones that lets the agent add, change,
--- remove and choose them.
+-- The classification of chats: the procedure that records it on the chat's
+-- service row, and the classifications of the demo chat queue 310: a finished
+-- service, a call-back for the agent (within five days at most, two a day), a
+-- call-back for the queue, and a review of the lead's phones that lets the
+-- agent add, change, remove and choose them.
 DROP PROCEDURE IF EXISTS spChatClassification_v4;
 DELIMITER //
 CREATE PROCEDURE spChatClassification_v4(IN p_agente TEXT, IN p_sup INT, IN p_equipe INT, IN p_operacao INT,
@@ -17,6 +17,10 @@ BEGIN
     COALESCE(p_agenda_tipo, 'NULL'), COALESCE(p_agenda_data, 'NULL'), COALESCE(p_agenda_hora, 'NULL'),
     COALESCE(p_agenda_lead, 'NULL'), COALESCE(p_agenda_lead_fone, 'NULL'), COALESCE(p_tmp_pos, 'NULL'),
     COALESCE(p_tmp_hold, 'NULL')));
+  -- The chat's service row keeps its classification and the agent's note, which its history shows.
+  UPDATE tovi_core_contatos_chat_hist SET tovi_pabx_serv_fila_universal_classificacao_conf_id = p_classif,
+    tovi_pabx_serv_fila_universal_classificacao_sub_conf_id = p_subclassif, observacao = p_obs
+    WHERE id = p_hist;
 END //
 DELIMITER ;
 

@@ -1,5 +1,6 @@
 -- Handing a chat on: the procedure that records a transfer (it refuses a chat
--- without a control id, as the server does), and the platform's chat
+-- without a control id, as the server does, and ends the agent's talk time),
+-- and the platform's chat
 -- dashboard with the agents of company 771: one free, one busy in all its
 -- chats, one paused, one whose slots hold broken JSON and one logged out.
 DROP PROCEDURE IF EXISTS spChatTransfer_v2;
@@ -12,6 +13,9 @@ BEGIN
   END IF;
   CALL spDevRecordCall('spChatTransfer_v2', CONCAT_WS('|', p_ctrl, COALESCE(p_hist, 'NULL'), COALESCE(p_fila, 'NULL'),
     COALESCE(p_servico, 'NULL'), COALESCE(p_destino, 'NULL')));
+  -- The transfer ends the agent's part of the chat: its talk time, from its start to the hand-over.
+  UPDATE tovi_core_contatos_chat_hist SET is_queue_time_answered = TIMESTAMPDIFF(SECOND, datahora, NOW())
+    WHERE id = p_hist AND is_queue_connect_act = 1 AND datahora IS NOT NULL;
 END //
 DELIMITER ;
 

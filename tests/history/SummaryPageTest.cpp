@@ -1,5 +1,7 @@
 #include "HistoryTabFixture.h"
 
+#include "support/WindowClicks.h"
+
 #include "core/records/Customer360ViewControls.h"
 #include "core/records/Variables.h"
 #include "history/controllers/ValidateHistory.h"
@@ -173,6 +175,29 @@ TEST_F(SummaryPageTest, LabelsSwitchTheInnerPagesAndTheSearchPanelBelongsToTheSu
     tab->SearchClick();
     tab->FilterClick();
     EXPECT_TRUE(tab->summarySearch.panel->isHidden());
+}
+
+// A search puts the chat page, not on view, into its waiting state (what the
+// search button clears before its reads); the agent turns to that page while
+// the reads run and reads the waiting texts whole across the grids.
+TEST_F(SummaryPageTest, AnInnerPageOpenedWhileItsReadsRunShowsTheWaitingTextsAcrossItsGrids)
+{
+    tabHistory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabHistory));
+    SummaryHistoryPage &page = *tab->summaryPage;
+    ASSERT_EQ(page.ActiveInnerPage(), SummaryHistoryPage::PAGE_TIMELINE);
+    ASSERT_TRUE(ValidateHistory->ClearSummaryHistory());
+    ASSERT_TRUE(ValidateHistory->ClearSummaryServicesHistory());
+    WindowClicks::Click(page.labels[SummaryHistoryPage::PAGE_CHAT]);
+    ASSERT_EQ(page.ActiveInnerPage(), SummaryHistoryPage::PAGE_CHAT);
+    QTest::qWait(0);
+    for (const char *sGrid : {"grdHistorySummaryHistoryChat", "grdHistorySummaryServiceHistoryChat"}) {
+        const auto *grid = page.findChild<QTableWidget *>(QString::fromLatin1(sGrid));
+        ASSERT_TRUE(grid && grid->isVisible() && grid->item(0, 0)) << sGrid;
+        EXPECT_FALSE(grid->isEnabled()) << sGrid;
+        EXPECT_EQ(grid->columnWidth(0), grid->viewport()->width()) << sGrid;
+        EXPECT_GT(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(grid->item(0, 0)->text())) << sGrid;
+    }
 }
 
 TEST_F(SummaryPageTest, TheTimelineAndServiceGridsBuildFromTheThreeLists)

@@ -55,8 +55,9 @@ void ShowWaiting(QTableWidget &grid, const QString &sWaiting)
     grid.horizontalHeader()->hide();
     grid.setColumnCount(1);
     grid.setRowCount(1);
-    grid.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
-    grid.setColumnWidth(0, std::max(0, grid.width() - 4));
+    // The one column spans the grid as it is shown: a grid on a page not on
+    // view has no width of its own yet, and would keep a cut column.
+    grid.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grid.setItem(0, 0, new QTableWidgetItem(sWaiting));
     grid.setEnabled(false);
 }

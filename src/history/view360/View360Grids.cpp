@@ -129,7 +129,8 @@ void ShowText(QTableWidget &grid, const QString &sText)
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setColumnCount(1);
     grid.setRowCount(1);
-    grid.setColumnWidth(0, std::max(0, grid.width() - 4));
+    // The one column spans the grid as it is shown, also on a page not on view yet.
+    grid.horizontalHeader()->setStretchLastSection(true);
     grid.setItem(0, 0, new QTableWidgetItem(sText));
     grid.setEnabled(false);
 }

@@ -233,6 +233,10 @@ TEST_F(ChatTest, AChatRoutedWhileTheEndOfAWrapUpOffersItsRoomIsTakenAndKept)
 
 TEST_F(ChatTest, AChatHandedToAFreeColleagueIsReportedThenTheCustomerToldAndNotDisconnected)
 {
+    // The chat began 30 seconds before it is handed on.
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_hist SET datahora = NOW() - INTERVAL 30 SECOND "
+                                    "WHERE id = %1")
+                         .arg(nChatId)));
     Start(QStringLiteral("transfer"));
     for (const char *step : {"login-window", "registered", "available", "ringing"})
         ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
@@ -260,6 +264,12 @@ TEST_F(ChatTest, AChatHandedToAFreeColleagueIsReportedThenTheCustomerToldAndNotD
     // The customer was told, and the chat left the agent without a disconnect.
     EXPECT_EQ(AgentRows().value(1), QStringLiteral("2|text/plain|Você foi transferido.||")) << story;
     EXPECT_TRUE(Calls("spChatDisconnect_v4", 2, 6).isEmpty()) << story;
+    // The hand-over ended the agent's part: the platform stored its talk time.
+    EXPECT_GE(QueryValue(QStringLiteral("SELECT COALESCE(is_queue_time_answered, -1) FROM tovi_core_contatos_chat_hist "
+                                        "WHERE id = %1")
+                             .arg(nChatId))
+                  .toInt(),
+              30);
 }
 
 // The agent's language (0 Portuguese, 1 English, 2 Spanish): a chat classified
@@ -410,6 +420,10 @@ TEST_F(ChatTest, TheCustomersDataIsSavedAndTheLeadsPhonesAddedAndRemovedFromTheC
 
 TEST_F(ChatTest, AChatTheCustomerNeverWritesInIsEndedAfterThreePollsOfRinging)
 {
+    // The chat was routed 20 seconds before the agent's login.
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_hist SET datahora = NOW() - INTERVAL 20 SECOND "
+                                    "WHERE id = %1")
+                         .arg(nChatId)));
     Start(QStringLiteral("ring-timeout"));
     for (const char *step : {"login-window", "registered", "available", "ringing", "rang-out", "done"})
         ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
@@ -425,6 +439,10 @@ TEST_F(ChatTest, AChatTheCustomerNeverWritesInIsEndedAfterThreePollsOfRinging)
     EXPECT_EQ(program.Facts(QStringLiteral("ended-state")), QStringList{QStringLiteral("3")}) << story;
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_core_contatos_chat_msg WHERE "
                                         "tovi_core_contatos_chat_hist_id = %1")
+                             .arg(nChatId)),
+              QStringLiteral("0"));
+    // Nobody talked in it: the History counts it with no talk time.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_queue_time_answered FROM tovi_core_contatos_chat_hist WHERE id = %1")
                              .arg(nChatId)),
               QStringLiteral("0"));
 }
@@ -668,6 +686,51 @@ TEST_F(ChatTest, ACustomerWhoStopsAnsweringIsWarnedTwiceAndTheChatIsEnded)
         << story;
     const QString sConversation = program.Facts(QStringLiteral("conversation")).value(0);
     EXPECT_TRUE(sConversation.contains(QStringLiteral("Chat encerrado: o cliente não respondeu."))) << story;
+}
+
+// The customer leaves a chat she began 40 seconds earlier: the platform ends
+// it with her talk time, the agent's classification and note go onto the
+// chat's row, and today's Summary > Chat shows the agent's chats and talk time
+// as stored, the chat listed with its classification and note.
+TEST_F(ChatTest, AChatTheCustomerLeftCountsItsTalkTimeAndShowsItsClassificationInTheSummary)
+{
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_hist SET datahora = NOW() - INTERVAL 40 SECOND, "
+                                    "data = CURDATE(), tipo = '1' WHERE id = %1")
+                         .arg(nChatId)));
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE tovi_core_contatos_chat_ctrl SET data = CURDATE() WHERE id = %1").arg(nChatId)));
+    Start(QStringLiteral("summary"));
+    for (const char *step : {"login-window", "registered", "available", "ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    CustomerWrites(QStringLiteral("quinta mensagem: era só isso"));
+    ASSERT_TRUE(program.WaitForStep("talking", 40000)) << program.Story().toStdString();
+    ASSERT_TRUE(Exec(QStringLiteral("CALL spDevChatCustomerLeaves(%1, 'Cliente encerrou o chat.')").arg(nChatId)));
+    for (const char *step : {"wrap-up", "classified", "opened", "search-open", "searched", "chat-page", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    // Her leaving was the platform's: no disconnect reported, her talk time stored.
+    EXPECT_TRUE(Calls("spChatDisconnect_v4", 2, 6).isEmpty()) << story;
+    EXPECT_GE(QueryValue(QStringLiteral("SELECT COALESCE(is_queue_time_answered, -1) FROM tovi_core_contatos_chat_hist "
+                                        "WHERE id = %1")
+                             .arg(nChatId))
+                  .toInt(),
+              40);
+    // The page's total column against the agent's rows of today as stored.
+    const QStringList vStored = QueryValue(QStringLiteral("SELECT CONCAT(COUNT(*), ' ', COALESCE(SUM(IF(is_queue_connect_act = 1, "
+                                                          "is_queue_time_answered, 0)), 0)) FROM tovi_core_contatos_chat_hist "
+                                                          "WHERE tovi_work_colaborador_conf_id = 4974 AND data = CURDATE()"))
+                                    .split(u' ');
+    ASSERT_EQ(vStored.size(), 2);
+    const int nTalk = vStored[1].toInt();
+    EXPECT_EQ(program.Facts(QStringLiteral("chat-counters")),
+              QStringList{vStored[0] + QStringLiteral("|") +
+                          QString::asprintf("%02d:%02d:%02d", nTalk / 3600, nTalk / 60 % 60, nTalk % 60)})
+        << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("chat-row")),
+              QStringList{QStringLiteral("Atendimento Chat|Resolvido no chat|Pedido confirmado, cliente 'satisfeita' \\ 100%")})
+        << story;
 }
 
 } // namespace

@@ -99,6 +99,11 @@ TEST_F(ClassifyCallTest, AKnownCustomersCallIsPoppedWithItsHistoryAndStoredAsThe
         {Event, QStringLiteral("COMPLETECALLER")}};
     for (const auto &[nColumn, sValue] : vExpected)
         EXPECT_EQ(vStored.first().value(nColumn), sValue) << "argument " << nColumn << "\n" << story;
+    // The platform keeps the classification and the note on the call's history row, which the History lists.
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT_WS('|', tovi_pabx_serv_fila_universal_classificacao_conf_id, "
+                                        "tovi_pabx_serv_fila_universal_classificacao_sub_conf_id, observacao) FROM "
+                                        "tovi_core_contatos_hist WHERE id = 520001")),
+              QStringLiteral("52|53|Segunda via enviada por e&#45;mail."));
 }
 
 // The wrap-up's lists and calendar under the mouse, with the window at the

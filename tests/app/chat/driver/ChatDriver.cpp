@@ -26,8 +26,11 @@
 // "appointment": the agent ends the chat and classifies it with the call-back
 // of sub-classification KYT_CHAT_SUB on the day its calendar offers;
 // "offer-held": the agent ends the chat and classifies it while the room's
-// offer is held in the database, and the next chat is announced for the room).
+// offer is held in the database, and the next chat is announced for the room;
+// "summary": the customer leaves, the agent classifies the chat and reads
+// today's Summary > Chat of the History).
 
+#include "PbxAgent.h"
 #include "SippProcess.h"
 #include "SlowRunFactor.h"
 #include "WorkingAgent.h"
@@ -66,6 +69,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -612,6 +617,90 @@ std::vector<Step> AppointmentScript(std::vector<Step> vSteps)
     return vSteps;
 }
 
+// The Summary's chat page of the main window: its counters grid and its list.
+QTableWidget *SummaryGrid(const char *sName)
+{
+    auto *grid = WorkingAgent::Control<QTableWidget>(sName);
+    return grid && grid->isEnabled() ? grid : nullptr;
+}
+
+QString Cell(const QTableWidget *grid, int nRow, int nColumn)
+{
+    const QTableWidgetItem *item = grid->item(nRow, nColumn);
+    return item ? item->text() : QString();
+}
+
+// The list's row of the chat, its cells under the titles given, joined by "|"; empty while not listed.
+QString ListedChat(const QStringList &vTitles)
+{
+    const QTableWidget *list = SummaryGrid("grdHistorySummaryServiceHistoryChat");
+    if (!list)
+        return {};
+    QList<int> vColumns;
+    int nCode = -1;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const QString sTitle = list->horizontalHeaderItem(c) ? list->horizontalHeaderItem(c)->text() : QString();
+        if (sTitle == QStringLiteral("Código"))
+            nCode = c;
+    }
+    for (const QString &sTitle : vTitles)
+        for (int c = 0; c < list->columnCount(); ++c)
+            if (list->horizontalHeaderItem(c) && list->horizontalHeaderItem(c)->text() == sTitle)
+                vColumns.append(c);
+    const QString sCode = QStringLiteral("%1").arg(qEnvironmentVariable("KYT_CHAT_ID").toLongLong(), 10, 10, QLatin1Char('0'));
+    for (int r = 0; nCode >= 0 && r < list->rowCount(); ++r) {
+        if (Cell(list, r, nCode) != sCode)
+            continue;
+        QStringList vCells;
+        for (int c : vColumns)
+            vCells.append(Cell(list, r, c));
+        return vCells.join(QLatin1Char('|'));
+    }
+    return {};
+}
+
+// The customer leaves the chat (the test records it as the platform does); the
+// agent classifies it, opens Self management > History and, with presses at
+// the window, searches today's summary and turns to its chat page.
+std::vector<Step> SummaryScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(5);
+    vSteps.back().act = [] {};
+    vSteps.push_back({"wrap-up", [] { return Chat().bInChatClassification && ValidateChat->MySendMsgFifo->Count() == 0; },
+                      ClassifyFromThePanel});
+    vSteps.push_back({"classified", [] { return !Chat().bInChatClassification; },
+                      [] { PbxAgent::OpenMenuItem("mniHistory"); }});
+    vSteps.push_back({"opened", [] { return PbxAgent::PageShown("tabHistory", "pgcHistory", "tabHistorySummary"); },
+                      [] { DriverTools::ClickAtTheWindow(WorkingAgent::Control("imgHistoryGeneralHistorySearch")); }});
+    vSteps.push_back({"search-open", [] { return WorkingAgent::Control("cmdHistorySummaryHistorySearchExec")->isVisible(); },
+                      [] { DriverTools::ClickAtTheWindow(WorkingAgent::Control("cmdHistorySummaryHistorySearchExec")); }});
+    vSteps.push_back({"searched",
+                      [] {
+                          return SummaryGrid("grdHistorySummaryHistoryChat") &&
+                                 SummaryGrid("grdHistorySummaryHistoryChat")->rowCount() == 5 &&
+                                 !ListedChat({QStringLiteral("Código")}).isEmpty();
+                      },
+                      [] { DriverTools::ClickAtTheWindow(WorkingAgent::Control("lblHistorySummaryHistoryChat")); }});
+    vSteps.push_back({"chat-page",
+                      [] {
+                          const auto *pages = WorkingAgent::Control<QTabWidget>("pgcHistorySummaryHistory");
+                          return pages && pages->currentWidget() &&
+                                 pages->currentWidget()->objectName() == QLatin1String("tabHistorySummaryHistoryChat");
+                      },
+                      [] {
+                          const QTableWidget *counters = SummaryGrid("grdHistorySummaryHistoryChat");
+                          // Column 1 is the total: row 2 the count of chats, row 4 their talk time.
+                          Say(QStringLiteral("FACT chat-counters ") + Cell(counters, 2, 1) + QLatin1Char('|') +
+                              Cell(counters, 4, 1));
+                          Say(QStringLiteral("FACT chat-row ") +
+                              ListedChat({QStringLiteral("Classificação"), QStringLiteral("Sub-Classificação"),
+                                          QStringLiteral("Observação")}));
+                          WorkingAgent::Shot("KYT_CHAT_SHOTS", QStringLiteral("ChatSummary.png"));
+                      }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 std::unique_ptr<TableHold> offerGate;
 
 // The agent ends the chat and classifies it while another session holds the
@@ -779,6 +868,8 @@ void StartDriving()
         vSteps = AppointmentScript(std::move(vSteps));
     else if (sScript == QLatin1String("offer-held"))
         vSteps = OfferHeldScript(std::move(vSteps));
+    else if (sScript == QLatin1String("summary"))
+        vSteps = SummaryScript(std::move(vSteps));
     RunSteps(std::move(vSteps), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)
