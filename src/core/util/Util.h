@@ -254,6 +254,9 @@ public:
     static void GetQueueClassificationParams(int nGetType, int nChannel, const QString &sQueue,
                                              const QString &sClassification, const QString &sSubClassification,
                                              QStringList &vResult);
+    // The code of the queue's first classification of that description on the
+    // channel, 0 when the queue offers none.
+    static int GetQueueClassificationCode(int nChannel, const QString &sQueue, const QString &sClassification);
     // The hint of the first classification (level 0) or subclassification
     // (level 1) of that description; empty when its hint is off.
     static void GetHintClassificationParams(int nLevel, const QString &sDescription, QString &sHint);

@@ -162,6 +162,24 @@ void TUtil::GetQueueClassificationParams(int nGetType, int nChannel, const QStri
         });
 }
 
+int TUtil::GetQueueClassificationCode(int nChannel, const QString &sQueue, const QString &sClassification)
+{
+    return guarded(QStringLiteral("TUtil.GetQueueClassificationCode"), LOG_TYPE_APP,
+                   duringProcess(QStringLiteral("GetQueueClassificationCode")), 0, [&] {
+                       const int nChannelColumn = nChannel >= 1 && nChannel <= 3 ? 4 + nChannel : -1;
+                       if (IsBlank(sQueue) || IsBlank(sClassification) || nChannelColumn < 0)
+                           return 0;
+                       const TBidimensionalStringArray &vClass = MyClassificacaoConf.vClassificacao;
+                       for (const QString &sQueueId : QueueIdsNamed(nChannel, sQueue))
+                           for (int nRow = 0; nRow < MyClassificacaoConf.nTotalClassificacao; ++nRow)
+                               if (Cell(vClass, 0, nRow) == sQueueId &&
+                                   TUtil::StrToBoolEx(Cell(vClass, nChannelColumn, nRow)) &&
+                                   Cell(vClass, 2, nRow) == sClassification)
+                                   return Cell(vClass, 1, nRow).toInt();
+                       return 0;
+                   });
+}
+
 void TUtil::GetHintClassificationParams(int nLevel, const QString &sDescription, QString &sHint)
 {
     sHint = guarded(QStringLiteral("TUtil.GetHintClassificationParams"), LOG_TYPE_APP,

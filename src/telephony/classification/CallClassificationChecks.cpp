@@ -154,6 +154,11 @@ void CheckValidated(const TCallClassificationParams &p, TClassificationWork &wor
     }
     if (p.sQueue.isEmpty() || p.sClassification.isEmpty() || p.sSubClassification.isEmpty()) {
         QueueCodeAlone(p.sQueue, work, vMessages);
+        // A classification the agent picked before the wrap-up ran out is
+        // stored with the call, not lost for want of its sub-classification.
+        if (!p.sClassification.isEmpty())
+            if (const int nPicked = TUtil::GetQueueClassificationCode(1, p.sQueue, p.sClassification); nPicked > 0)
+                tel.nClassificationID = nPicked;
         return;
     }
 

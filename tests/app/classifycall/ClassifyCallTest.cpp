@@ -168,6 +168,38 @@ TEST_F(ClassifyCallTest, AWrapUpTimingOutWhileTheAgentsSaveWaitsIsClassifiedOnce
               QStringLiteral("1"));
 }
 
+// The agent picks a queue and a classification but no sub-classification
+// before the wrap-up runs out: the automatic classification stores the call
+// under the classification picked, not under none.
+TEST_F(ClassifyCallTest, AWrapUpThatRunsOutBeforeTheSubClassificationKeepsTheClassificationPicked)
+{
+    program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SCRIPT"), QStringLiteral("timed-out-pick"));
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_CLASSIFY_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    for (const char *step : {"login-window", "registered", "available", "ringing", "wrap-up", "queues-open",
+                             "classifications-dropped", "subclassifications-dropped", "classified"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_TRUE(program.Facts(QStringLiteral("missing")).isEmpty()) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("picked")), QStringList{QStringLiteral("Informação 0|- 0")}) << story;
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    enum { Fila = 11, AutoAct = 12, AutoTipo = 13, Classif = 21, SubClassif = 22 };
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1) << story;
+    const QStringList &vRow = vStored.first();
+    EXPECT_EQ(vRow.value(AutoAct), QStringLiteral("True")) << story;
+    EXPECT_EQ(vRow.value(AutoTipo), QStringLiteral("2")) << story;
+    EXPECT_EQ(vRow.value(Fila), QueryValue(QStringLiteral("SELECT id FROM tovi_pabx_serv_fila_universal_ctr WHERE "
+                                                          "descricao = 'Fila Suporte'")))
+        << story;
+    EXPECT_EQ(vRow.value(Classif), QueryValue(QStringLiteral("SELECT id FROM tovi_pabx_serv_fila_universal_"
+                                                             "classificacao_conf WHERE descricao = 'Informação'")))
+        << story;
+    EXPECT_EQ(vRow.value(SubClassif), QStringLiteral("0")) << story;
+}
+
 // Values a customer's row may hold that a shell, an option parser or a
 // browser would read as more than text; the screen pop shows the last
 // '#'-separated part of a custom field.

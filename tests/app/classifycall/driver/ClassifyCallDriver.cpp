@@ -13,7 +13,9 @@
 // KYT_INTEGRATION_OUTPUT; "lists": the agent works the wrap-up's lists and
 // the call-back's calendar with the mouse; "held-save": the agent saves the
 // classification while the custom form's steps are held by another session,
-// and the wrap-up's time-out fires meanwhile).
+// and the wrap-up's time-out fires meanwhile; "timed-out-pick": the agent
+// picks a queue and a classification with the mouse, leaves the
+// sub-classification's list without a pick, and the wrap-up runs out).
 
 #include "SippProcess.h"
 #include "SlowRunFactor.h"
@@ -216,6 +218,18 @@ QString CalendarState()
     return QStringLiteral("%1 %2 %3").arg(calendar->isVisible()).arg(screen.contains(place)).arg(bClear);
 }
 
+// The call answered, and at its wrap-up the queue picked from its list with the mouse.
+void AnswerAndPickTheQueue(std::vector<Step> &vSteps, const QString &sQueue)
+{
+    vSteps.insert(vSteps.end(), {
+        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
+        {"wrap-up", WorkingAgent::ClassificationPanelReady,
+         [] { DriverTools::ClickAtTheWindow(List("cboTelephonyCallClassQueue")); }},
+        {"queues-open", [] { return ListOpen("cboTelephonyCallClassQueue"); },
+         [sQueue] { ClickItem("cboTelephonyCallClassQueue", sQueue); }},
+    });
+}
+
 // The wrap-up's lists worked with the mouse, the window at the screen's left
 // edge as a maximised window stands: the lists the program drops down by
 // itself, a click on a box whose list is open, and the call-back's calendar
@@ -226,12 +240,8 @@ std::vector<Step> ListsScript()
         WorkingAgent::MainWindow()->move(0, 0);
         CustomerCalls();
     });
+    AnswerAndPickTheQueue(vSteps, QStringLiteral("Fila Vendas"));
     vSteps.insert(vSteps.end(), {
-        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
-        {"wrap-up", WorkingAgent::ClassificationPanelReady,
-         [] { DriverTools::ClickAtTheWindow(List("cboTelephonyCallClassQueue")); }},
-        {"queues-open", [] { return ListOpen("cboTelephonyCallClassQueue"); },
-         [] { ClickItem("cboTelephonyCallClassQueue", QStringLiteral("Fila Vendas")); }},
         {"classifications-dropped", [] { return ListOpen("cboTelephonyCallClassClassification"); },
          [] {
              // The agent aims at the box the list hangs from.
@@ -261,6 +271,42 @@ std::vector<Step> ListsScript()
              WorkingAgent::EndClassification();
          }},
         {"done", [] { return InState(STATE_ONLINE) && !WorkingAgent::Classifying(); }, [] {}},
+    });
+    return vSteps;
+}
+
+// The wrap-up's time-out runs out at the main timer's next tick.
+void WrapUpRunsOut()
+{
+    TControlTimer &timer = MyMainTimer.MyControlTimer;
+    timer.bAfterAnswerPauseEnabled = false;
+    timer.nLastClassAutoTimeOut = 1;
+    timer.bLastClassAutoTimeOutEnabled = true;
+}
+
+// A queue and a classification picked with the mouse, the sub-classification's
+// list closed with Esc unpicked, then the wrap-up runs out.
+std::vector<Step> TimedOutPickScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(CustomerCalls);
+    AnswerAndPickTheQueue(vSteps, QStringLiteral("Fila Suporte"));
+    vSteps.insert(vSteps.end(), {
+        {"classifications-dropped", [] { return ListOpen("cboTelephonyCallClassClassification"); },
+         [] { ClickItem("cboTelephonyCallClassClassification", QStringLiteral("Informação")); }},
+        {"subclassifications-dropped", [] { return ListOpen("cboTelephonyCallClassSubClassification"); },
+         [] {
+             QTest::keyClick(List("cboTelephonyCallClassSubClassification")->view()->window()->windowHandle(),
+                             Qt::Key_Escape);
+             Say(QStringLiteral("FACT picked ") + ListState("cboTelephonyCallClassClassification") + u'|' +
+                 ListState("cboTelephonyCallClassSubClassification"));
+             WrapUpRunsOut();
+         }},
+        {"classified",
+         [] {
+             return InState(STATE_ONLINE) && !WorkingAgent::Classifying() &&
+                    customer->Outcome() != QLatin1String("running");
+         },
+         [] {}},
     });
     return vSteps;
 }
@@ -364,11 +410,8 @@ std::vector<Step> HeldSaveScript()
                                                      QStringLiteral("tovi_form_steps"),
                                                      std::chrono::milliseconds(SlowRunScaled(15000)));
              Say(QStringLiteral("FACT held %1").arg(formSteps->Held()));
-             // The wrap-up is at its last second: it runs out at the main timer's next tick.
-             TControlTimer &timer = MyMainTimer.MyControlTimer;
-             timer.bAfterAnswerPauseEnabled = false;
-             timer.nLastClassAutoTimeOut = 1;
-             timer.bLastClassAutoTimeOutEnabled = true;
+             // The wrap-up is at its last second.
+             WrapUpRunsOut();
              Click("cmdTelephonyCallClassSave");
          }},
         // Let go as soon as the time-out has fired, from inside the save's wait where it runs.
@@ -400,6 +443,7 @@ void StartDriving()
     std::vector<Step> vSteps = sScript == QLatin1String("integration") ? IntegrationScript()
                                : sScript == QLatin1String("lists")     ? ListsScript()
                                : sScript == QLatin1String("held-save") ? HeldSaveScript()
+                               : sScript == QLatin1String("timed-out-pick") ? TimedOutPickScript()
                                                                        : Script();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 customer ").arg(Tel().tSIPState) + customer->Outcome());
