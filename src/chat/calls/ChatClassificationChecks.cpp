@@ -115,6 +115,21 @@ void CheckLimits(const QStringList &vParams, const TChatClassificationWork &work
         vMessages.append(Tr(MSG_9046));
 }
 
+// A classification the agent picked before the wrap-up ran out is stored
+// under its queue, not lost for want of its sub-classification.
+void KeepThePick(const TChatClassificationRequest &request, TChatClassificationValues &v)
+{
+    if (request.sClassification.isEmpty())
+        return;
+    const int nPicked = TUtil::GetQueueClassificationCode(2, request.sQueue, request.sClassification);
+    if (nPicked <= 0)
+        return;
+    QStringList vQueue;
+    TUtil::GetQueueClassificationParams(2, 2, request.sQueue, QString(), QString(), vQueue);
+    v.nQueue = vQueue.size() == 1 ? Number(vQueue.first(), 0) : 0;
+    v.nClassif = nPicked;
+}
+
 } // namespace
 
 QStringList CheckChatClassification(const TChatClassificationRequest &request, const TChatControl &chat,
@@ -134,8 +149,10 @@ QStringList CheckChatClassification(const TChatClassificationRequest &request, c
         vMessages.append(Tr(MSG_9007));
     if (request.sSubClassification.isEmpty())
         vMessages.append(Tr(MSG_9008));
-    if (!vMessages.isEmpty())
+    if (!vMessages.isEmpty()) {
+        KeepThePick(request, v);
         return vMessages;
+    }
 
     QStringList vParams;
     TUtil::GetQueueClassificationParams(2, 2, request.sQueue, request.sClassification, request.sSubClassification,

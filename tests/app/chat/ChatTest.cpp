@@ -328,6 +328,34 @@ TEST_P(ChatAppointmentTest, AChatClassifiedWithACallBackIsStoredAndFreesItsRoom)
 
 INSTANTIATE_TEST_SUITE_P(InEachLanguage, ChatAppointmentTest, ::testing::Values(0, 1, 2));
 
+// The agent picks a classification but no sub-classification: her finish is
+// refused, and when the wrap-up runs out the chat is stored under the queue
+// and the classification picked, not under none.
+TEST_F(ChatTest, AWrapUpThatRunsOutBeforeTheSubClassificationKeepsTheClassificationPicked)
+{
+    Start(QStringLiteral("timed-out-pick"));
+    for (const char *step : {"login-window", "registered", "available", "ringing"})
+        ASSERT_TRUE(program.WaitForStep(step, 60000)) << step << "\n" << program.Story().toStdString();
+    CustomerWrites(QStringLiteral("quinta mensagem: só uma dúvida"));
+    for (const char *step : {"talking", "wrap-up", "classifications-open", "sub-classifications-dropped", "refused",
+                             "classified", "done"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(program.Facts(QStringLiteral("picked")), QStringList{QStringLiteral("Atendimento Chat||0")}) << story;
+    const QStringList vBoxes = program.printed.filter(QStringLiteral("BOX"));
+    ASSERT_EQ(vBoxes.size(), 1) << story;
+    EXPECT_TRUE(vBoxes[0].contains(QStringLiteral("9008 - "))) << story;
+    EXPECT_FALSE(vBoxes[0].contains(QStringLiteral("9007 - "))) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("classified-state")), QStringList{QStringLiteral("3")}) << story;
+    // Queue 310 and classification 761, no sub-classification and no appointment.
+    EXPECT_EQ(Calls("spChatClassification_v4", 7, 10).join(u' ').toStdString(),
+              QStringLiteral("310|%1|%1|1|761|0||N|0|0").arg(nChatId).toStdString())
+        << story;
+}
+
 TEST_F(ChatTest, TheHistoryShowsTheCustomersEarlierChatsAndOneOfThemInOrder)
 {
     Start(QStringLiteral("history"));

@@ -28,7 +28,10 @@
 // "offer-held": the agent ends the chat and classifies it while the room's
 // offer is held in the database, and the next chat is announced for the room;
 // "summary": the customer leaves, the agent classifies the chat and reads
-// today's Summary > Chat of the History).
+// today's Summary > Chat of the History;
+// "timed-out-pick": the agent ends the chat, picks a classification with the
+// mouse, leaves the sub-classification's list with Esc unpicked, tries to
+// finish, and the wrap-up runs out).
 
 #include "PbxAgent.h"
 #include "SippProcess.h"
@@ -40,6 +43,7 @@
 #include "chat/transfer/ChatTransferPanel.h"
 #include "chat/transfer/ChatTransferTexts.h"
 #include "core/records/ConfigListsTelephony.h"
+#include "core/records/TimerRecords.h"
 #include "core/records/Translate.h"
 #include "chat/view/pages/ChatHistoryPage.h"
 #include "chat/view/panels/ChatLeadPhonePanel.h"
@@ -701,6 +705,52 @@ std::vector<Step> SummaryScript(std::vector<Step> vSteps)
     return vSteps;
 }
 
+// A click on the item of the box's open list, where the agent sees it.
+void ClickListItem(QComboBox *box, const QString &sItem)
+{
+    QAbstractItemView *list = box->view();
+    DriverTools::ClickAtTheWindow(list->viewport(), list->visualRect(box->model()->index(box->findText(sItem), 0)).center());
+}
+
+// The first room's wrap-up runs out at the main timer's next tick.
+void WrapUpRunsOut()
+{
+    TControlTimer &timer = MyMainTimer.MyControlTimer;
+    timer.bChatAfterAnswerPauseEnabled[0] = false;
+    timer.nChatLastClassAutoTimeOut[0] = 1;
+    timer.bChatLastClassAutoTimeOutEnabled[0] = true;
+}
+
+// The chat ended by the agent, a classification picked with the mouse and the
+// sub-classification's list the program drops down closed with Esc unpicked;
+// the agent's finish is refused, then the wrap-up runs out.
+std::vector<Step> TimedOutPickScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(5);
+    vSteps.back().act = [] { ClickImage(View()->imgChatViewDialHangUp); };
+    vSteps.push_back({"wrap-up", [] { return Chat().bInChatClassification && ValidateChat->MySendMsgFifo->Count() == 0; },
+                      [] { DriverTools::ClickAtTheWindow(View()->cboChatViewClassClassificationValue); }});
+    vSteps.push_back({"classifications-open",
+                      [] { return View()->cboChatViewClassClassificationValue->view()->isVisible(); },
+                      [] { ClickListItem(View()->cboChatViewClassClassificationValue, QStringLiteral("Atendimento Chat")); }});
+    vSteps.push_back({"sub-classifications-dropped",
+                      [] { return View()->cboChatViewClassSubClassificationValue->view()->isVisible(); },
+                      [] {
+                          QComboBox *sub = View()->cboChatViewClassSubClassificationValue;
+                          QTest::keyClick(sub->view()->window()->windowHandle(), Qt::Key_Escape);
+                          Say(QStringLiteral("FACT picked %1|%2|%3")
+                                  .arg(View()->cboChatViewClassClassificationValue->currentText(), sub->currentText())
+                                  .arg(sub->view()->isVisible()));
+                          DriverTools::ClickAtTheWindow(View()->cmdChatViewClassSave);
+                      }});
+    vSteps.push_back({"refused", [] { return Chat().bInChatClassification && !QApplication::activeModalWidget(); },
+                      [] { WrapUpRunsOut(); }});
+    vSteps.push_back({"classified", [] { return !Chat().bInChatClassification; },
+                      [] { Say(QStringLiteral("FACT classified-state %1").arg(Chat().tChatState)); }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 std::unique_ptr<TableHold> offerGate;
 
 // The agent ends the chat and classifies it while another session holds the
@@ -870,6 +920,8 @@ void StartDriving()
         vSteps = OfferHeldScript(std::move(vSteps));
     else if (sScript == QLatin1String("summary"))
         vSteps = SummaryScript(std::move(vSteps));
+    else if (sScript == QLatin1String("timed-out-pick"))
+        vSteps = TimedOutPickScript(std::move(vSteps));
     RunSteps(std::move(vSteps), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)
