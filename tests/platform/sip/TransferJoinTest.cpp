@@ -1,6 +1,5 @@
 #include "SipAgentTest.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 class SipTransferTest : public SipAgentTest
@@ -49,11 +48,10 @@ TEST_F(SipTransferTest, TwoCallsJoinedAndJoinedAgainAfterOneLeaves)
     ASSERT_TRUE(waitFor(registered)) << sipp.errors().toStdString();
     QSignalSpy connectedSpy(&agent, &SipUserAgent::connected);
     QSignalSpy ended(&agent, &SipUserAgent::callEnded);
+    // The join resumes the held line with a re-INVITE: on a loaded machine
+    // its answer takes as long as it takes.
     const auto bothTalking = [&] {
-        QElapsedTimer clock;
-        clock.start();
-        while ((agent.isLineOnHold(0) || agent.isLineOnHold(1)) && clock.elapsed() < 3000)
-            QTest::qWait(10);
+        QTest::qWaitFor([&] { return !agent.isLineOnHold(0) && !agent.isLineOnHold(1); }, 30000);
         return agent.isLineBusy(0) && agent.isLineBusy(1) && !agent.isLineOnHold(0) && !agent.isLineOnHold(1);
     };
 

@@ -2,6 +2,8 @@
 
 #include "config/statements/ControllerStatementCall.h"
 #include "config/statements/StatementExecutor.h"
+#include "core/db/BackgroundWrite.h"
+#include "core/db/KeyedWritesDrain.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
@@ -58,6 +60,13 @@ bool InsertLeadEvents(const QString &sLeadID, const QString &sEvent, const QStri
                  QStringLiteral("No lead: the event \"") + sEvent + QStringLiteral("\" is not recorded."));
         return false;
     }
+    // The agent's events land in the order they happened: one written at once
+    // goes after those still on their way.
+    const QString sOrderKey = QStringLiteral("lead events ") + MyLoginConf.sAgenteCod;
+    const BackgroundWriteOrder order(sOrderKey);
+    if (bWait && !DrainKeyedWrites(sOrderKey))
+        WriteLog(QStringLiteral("TValidate.InsertLeadEvents"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                 QStringLiteral("The agent's earlier lead events are still being written."));
     const ControllerStatement call{QStringLiteral("InsertLeadEvents"), QStringLiteral("InsertLeadEvents"),
                                    &LeadsTexts::MSG_3103, FailureNotice::MessageBox, false};
     return CallStatement(call, [&] {
