@@ -1,5 +1,7 @@
 -- The company's custom forms, which the login checks for every classification
--- that opens one. The demo's "Venda / Concluída" opens form 1.
+-- that opens one. The demo's "Venda / Concluída" opens form 1, the development
+-- platform's form page (tools/dev-web/answer); the program puts the step's id
+-- after "step=".
 
 CREATE TABLE IF NOT EXISTS tovi_form_conf (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY)
   ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
@@ -11,4 +13,4 @@ ALTER TABLE tovi_form_conf
 
 DELETE FROM tovi_form_conf WHERE id = 1;
 INSERT INTO tovi_form_conf (id, active, descricao, url, tovi_call_empresa_conf_id)
-VALUES (1, 'Y', 'Pesquisa de venda', 'http://${SERVIDOR_HTTP}/forms/venda', 1);
+VALUES (1, 'Y', 'Pesquisa de venda', 'http://127.0.0.1:55080/forms/venda?step=', 1);

@@ -5,8 +5,17 @@
 #include "support/ProcessSignal.h"
 
 #include <QDate>
+#include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QUrlQuery>
 
 #include <csignal>
 
@@ -32,6 +41,25 @@ protected:
         for (const QString &sRow : sRows.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             vStored.append(sRow.split(QLatin1Char('|')));
         return vStored;
+    }
+
+    // Fila Suporte › Informação › Dúvida respondida opens the demo's custom form;
+    // the steps of the test's calls go with the test.
+    void SupportsAnswerOpensTheDemoForm()
+    {
+        ExecWithCleanup(QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_classificacao_has_sub SET form_externo = 'Y', "
+                                       "form_externo_conf_id = 1 WHERE id = 53"),
+                        QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_classificacao_has_sub SET form_externo = 'N', "
+                                       "form_externo_conf_id = NULL WHERE id = 53"));
+        ExecWithCleanup(QStringLiteral("SELECT 1"),
+                        QStringLiteral("DELETE FROM tovi_form_steps WHERE telefone = '11987654321'"));
+    }
+
+    // The states of the steps of the test customer's calls' forms.
+    QString FormStepStates() const
+    {
+        return QueryValue(
+            QStringLiteral("SELECT GROUP_CONCAT(controle) FROM tovi_form_steps WHERE telefone = '11987654321'"));
     }
 
     ProgramUnderTest program;
@@ -140,12 +168,7 @@ TEST_F(ClassifyCallTest, TheWrapUpsListsPickOnlyWhatTheAgentClicksAndTheCalendar
 // no failure.
 TEST_F(ClassifyCallTest, AWrapUpTimingOutWhileTheAgentsSaveWaitsIsClassifiedOnceAsTheAgentChose)
 {
-    ExecWithCleanup(QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_classificacao_has_sub SET form_externo = 'Y', "
-                                   "form_externo_conf_id = 1 WHERE id = 53"),
-                    QStringLiteral("UPDATE tovi_pabx_serv_fila_universal_classificacao_has_sub SET form_externo = 'N', "
-                                   "form_externo_conf_id = NULL WHERE id = 53"));
-    ExecWithCleanup(QStringLiteral("SELECT 1"),
-                    QStringLiteral("DELETE FROM tovi_form_steps WHERE telefone = '11987654321'"));
+    SupportsAnswerOpensTheDemoForm();
     program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SCRIPT"), QStringLiteral("held-save"));
     ASSERT_TRUE(program.Start(QStringLiteral(KYT_CLASSIFY_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
     for (const char *step :
@@ -163,14 +186,123 @@ TEST_F(ClassifyCallTest, AWrapUpTimingOutWhileTheAgentsSaveWaitsIsClassifiedOnce
     ASSERT_EQ(vStored.size(), 1) << story;
     EXPECT_EQ(vStored.first().value(AutoAct), QStringLiteral("False")) << story;
     EXPECT_EQ(vStored.first().value(Obs), QStringLiteral("Salva pelo agente.")) << story;
-    EXPECT_EQ(QueryValue(QStringLiteral("SELECT GROUP_CONCAT(controle) FROM tovi_form_steps WHERE telefone = "
-                                        "'11987654321'")),
+    EXPECT_EQ(FormStepStates(),
               QStringLiteral("FINISHED"));
     // The end of the wrap-up (the line's state 11) is recorded once.
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_kytagent_dev_call_log WHERE id > ") + sFirstCall +
                          QStringLiteral(" AND proc_name = 'spSipStateMachine_v3' AND arguments LIKE '4901|%' AND "
                                         "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 7), '|', -1) = '11'")),
               QStringLiteral("1"));
+}
+
+// The development platform's web endpoint, answering for the test's copy of the database.
+class PlatformWebEndpoint
+{
+public:
+    PlatformWebEndpoint()
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost))
+            return;
+        nPort = probe.serverPort();
+        probe.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KYT_WEB_DB"), DevDatabaseFixture::DatabaseName());
+        environment.insert(QStringLiteral("KYT_WEB_DB_SOCKET"), QStringLiteral(KYT_DB_SOCKET));
+        socat.setProcessEnvironment(environment);
+        socat.start(QStringLiteral("socat"), {QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr,fork").arg(nPort),
+                                              QStringLiteral("EXEC:") + QStringLiteral(KYT_WEB_ANSWER)});
+        socat.waitForStarted();
+        for (int nTry = 0; nTry < 100 && socat.state() == QProcess::Running; ++nTry) {
+            QTcpSocket knock;
+            knock.connectToHost(QHostAddress::LocalHost, nPort);
+            if (knock.waitForConnected(100))
+                return;
+            QThread::msleep(50);
+        }
+        nPort = 0;
+    }
+    ~PlatformWebEndpoint()
+    {
+        socat.terminate();
+        socat.waitForFinished(5000);
+    }
+
+    quint16 nPort = 0;
+
+private:
+    QProcess socat;
+};
+
+// "<status> <page>" of a form posted to the address as a browser posts it.
+QString Post(const QUrl &address, const QList<std::pair<QString, QString>> &vFields)
+{
+    QUrlQuery form;
+    for (const auto &[sName, sValue] : vFields)
+        form.addQueryItem(sName, QString::fromUtf8(QUrl::toPercentEncoding(sValue)));
+    QNetworkAccessManager network;
+    QNetworkRequest request(address);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = network.post(request, form.query(QUrl::FullyEncoded).toUtf8());
+    QEventLoop wait;
+    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    QTimer::singleShot(15000, &wait, &QEventLoop::quit);
+    wait.exec();
+    const QString sAnswer = QStringLiteral("%1 %2").arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt())
+                                .arg(QString::fromUtf8(reply->readAll()));
+    reply->deleteLater();
+    return sAnswer;
+}
+
+// The custom form of the sub-classification, opened at the development
+// platform's page: the agent's save before the form is filled is refused with
+// 6064, the page's submission marks the step filled with the agent's answers
+// kept as typed, and the next save stores the call and finishes the step,
+// which no later submission reopens. An address that names no step is refused.
+TEST_F(ClassifyCallTest, TheCustomFormSubmittedOnThePlatformsPageLetsTheAgentFinishTheClassification)
+{
+    PlatformWebEndpoint endpoint;
+    ASSERT_NE(endpoint.nPort, 0);
+    SupportsAnswerOpensTheDemoForm();
+    const QString sDemoAddress = QueryValue(QStringLiteral("SELECT url FROM tovi_form_conf WHERE id = 1"));
+    ExecWithCleanup(QStringLiteral("UPDATE tovi_form_conf SET url = REGEXP_REPLACE(url, ':[0-9]+/forms/', ':%1/forms/') "
+                                   "WHERE id = 1")
+                        .arg(endpoint.nPort),
+                    QStringLiteral("UPDATE tovi_form_conf SET url = '%1' WHERE id = 1").arg(sDemoAddress));
+    program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SCRIPT"), QStringLiteral("form-page"));
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_CLASSIFY_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    for (const char *step : {"login-window", "registered", "available", "ringing", "wrap-up", "form-opened"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    const QUrl address(program.WaitForLine(QStringLiteral("FACT form-address "), 40000).section(u' ', 2));
+    ASSERT_EQ(address.port(), endpoint.nPort) << program.Story().toStdString();
+    const QString sStep = QUrlQuery(address).queryItemValue(QStringLiteral("step"));
+    const QString sPlan = QStringLiteral("Plano 100' OR '1'='1; DROP TABLE tovi_form_steps; -- & <b>ç</b>");
+
+    QUrl elsewhere = address;
+    elsewhere.setQuery(QStringLiteral("step=") + sStep + QStringLiteral("%20OR%201=1"));
+    EXPECT_TRUE(Post(elsewhere, {{QStringLiteral("acao"), QStringLiteral("Enviar")}}).startsWith(u"404 "));
+    EXPECT_TRUE(Post(address, {{QStringLiteral("plano"), sPlan}, {QStringLiteral("obs"), QStringLiteral("Entrega amanhã.")},
+                               {QStringLiteral("acao"), QStringLiteral("Enviar")}})
+                    .startsWith(u"200 "));
+    for (const char *step : {"form-filled", "classified"})
+        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+    EXPECT_TRUE(Post(address, {{QStringLiteral("acao"), QStringLiteral("Cancelar")}}).startsWith(u"409 "));
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(program.Facts(QStringLiteral("refused-while-open")), QStringList{QStringLiteral("1")}) << story;
+    EXPECT_EQ(program.printed.filter(QStringLiteral("BOX")).filter(QStringLiteral("6064")).size(), 1) << story;
+    enum { SubClassif = 22, Obs = 23 };
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1) << story;
+    EXPECT_EQ(vStored.first().value(SubClassif), QStringLiteral("53")) << story;
+    EXPECT_EQ(vStored.first().value(Obs), QStringLiteral("Venda fechada.")) << story;
+    EXPECT_EQ(FormStepStates(),
+              QStringLiteral("FINISHED"));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MAX(resp01), MAX(resp02)) FROM tovi_form_hist "
+                                        "WHERE tovi_form_steps_id = ") + sStep),
+              QStringLiteral("1|") + sPlan + QStringLiteral("|Entrega amanhã."));
 }
 
 // The agent picks a queue and a classification but no sub-classification

@@ -15,7 +15,9 @@
 // classification while the custom form's steps are held by another session,
 // and the wrap-up's time-out fires meanwhile; "timed-out-pick": the agent
 // picks a queue and a classification with the mouse, leaves the
-// sub-classification's list without a pick, and the wrap-up runs out).
+// sub-classification's list without a pick, and the wrap-up runs out;
+// "form-page": the agent saves before and after the custom form's page is
+// submitted).
 
 #include "SippProcess.h"
 #include "SlowRunFactor.h"
@@ -384,11 +386,9 @@ void FormFilled()
         Say(QStringLiteral("FACT missing form step"));
 }
 
-// The agent saves the classification while another session holds the form's
-// steps, and the wrap-up runs out of time as the save waits for them; the
-// hold is let go once the time-out has fired, or after a while when nothing
-// else runs during the save's statements.
-std::vector<Step> HeldSaveScript()
+// The call answered and, at its wrap-up, the sub-classification picked that
+// opens the custom form, whose address the driver keeps instead of a browser.
+std::vector<Step> UpToTheFormsOpening(const QString &sObservation)
 {
     DesktopOpener::SetOpener([](const QUrl &url) {
         formOpened = url;
@@ -398,12 +398,65 @@ std::vector<Step> HeldSaveScript()
     vSteps.insert(vSteps.end(), {
         {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
         {"wrap-up", WorkingAgent::ClassificationPanelReady,
-         [] {
+         [sObservation] {
              WorkingAgent::FillClassification(QStringLiteral("Fila Suporte"), QStringLiteral("Informação"),
-                                              QStringLiteral("Dúvida respondida"),
-                                              QStringLiteral("Salva pelo agente."));
+                                              QStringLiteral("Dúvida respondida"), sObservation);
          }},
-        {"form-opened", [] { return formOpened.isValid() && !Tel().sCallClassificationCustomFormID.isEmpty(); },
+    });
+    return vSteps;
+}
+
+bool FormOpened()
+{
+    return formOpened.isValid() && !Tel().sCallClassificationCustomFormID.isEmpty();
+}
+
+// The state of the form step the call's classification opened.
+QString FormStepState()
+{
+    static DatabaseConnection connection;
+    if (!connection.IsOpen() && !connection.Open(DatabaseTarget::Of(TARGET_DATABASE_MASTER)))
+        return {};
+    DatabaseQuery query;
+    query.Attach(connection);
+    query.SetSQL(QStringLiteral("SELECT controle FROM tovi_form_steps WHERE id = ") +
+                 QString::number(Tel().sCallClassificationCustomFormID.toLongLong()));
+    return query.Open() && query.Rows().first() ? query.Rows().value(0).toString() : QString();
+}
+
+// The agent picks the sub-classification that opens the custom form and saves
+// before the form is filled; once the form's page marks the step filled (the
+// test submits it as the browser would) he saves again.
+std::vector<Step> FormPageScript()
+{
+    std::vector<Step> vSteps = UpToTheFormsOpening(QStringLiteral("Venda fechada."));
+    vSteps.insert(vSteps.end(), {
+        {"form-opened", FormOpened,
+         [] {
+             Click("cmdTelephonyCallClassSave");
+             Say(QStringLiteral("FACT refused-while-open %1").arg(Tel().bInCallClassification));
+             Say(QStringLiteral("FACT form-address ") + formOpened.toString());
+         }},
+        {"form-filled", [] { return FormStepState() == QLatin1String("FILLED"); },
+         [] { Click("cmdTelephonyCallClassSave"); }},
+        {"classified",
+         [] {
+             return InState(STATE_ONLINE) && !Tel().bInCallClassification && customer->Outcome() != QLatin1String("running");
+         },
+         [] {}},
+    });
+    return vSteps;
+}
+
+// The agent saves the classification while another session holds the form's
+// steps, and the wrap-up runs out of time as the save waits for them; the
+// hold is let go once the time-out has fired, or after a while when nothing
+// else runs during the save's statements.
+std::vector<Step> HeldSaveScript()
+{
+    std::vector<Step> vSteps = UpToTheFormsOpening(QStringLiteral("Salva pelo agente."));
+    vSteps.insert(vSteps.end(), {
+        {"form-opened", FormOpened,
          [] {
              FormFilled();
              formSteps = std::make_unique<TableHold>(DatabaseTarget::Of(TARGET_DATABASE_MASTER),
@@ -444,6 +497,7 @@ void StartDriving()
                                : sScript == QLatin1String("lists")     ? ListsScript()
                                : sScript == QLatin1String("held-save") ? HeldSaveScript()
                                : sScript == QLatin1String("timed-out-pick") ? TimedOutPickScript()
+                               : sScript == QLatin1String("form-page")      ? FormPageScript()
                                                                        : Script();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 customer ").arg(Tel().tSIPState) + customer->Outcome());
