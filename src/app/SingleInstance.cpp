@@ -8,7 +8,43 @@
 #include "platform/os/HandOffMessage.h"
 #include "platform/os/InstanceLock.h"
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <algorithm>
+
 namespace SingleInstance {
+
+namespace {
+
+constexpr unsigned long nStartingPollMs = 100;
+
+bool CarriesStartApp(const QStringList &params)
+{
+    return std::any_of(params.cbegin(), params.cend(),
+                       [](const QString &sParam) { return sParam.contains(QStringLiteral("--startapp")); });
+}
+
+enum class TStartingInstance { Listening, Ended, StillStarting };
+
+// An instance opens its socket once its login window is up, or once its
+// automatic login is through; a start that found it before then waits for it
+// (or for it to end) rather than drop what the agent passed to it.
+TStartingInstance WaitForStartingInstance(InstanceLock &titleLock, std::chrono::milliseconds bound, QString &sWindow)
+{
+    const QDeadlineTimer deadline(bound);
+    while (!deadline.hasExpired()) {
+        QThread::msleep(nStartingPollMs);
+        if (titleLock.TryAcquire() == InstanceLock::Result::Acquired)
+            return TStartingInstance::Ended;
+        sWindow = FindRunningInstanceWindow();
+        if (!sWindow.isEmpty())
+            return TStartingInstance::Listening;
+    }
+    return TStartingInstance::StillStarting;
+}
+
+} // namespace
 
 HandOffServer *ListenForLaterStarts(std::function<qint32(quint32 nMarker, const QByteArray &block)> handOff,
                                     QObject *parent)
@@ -44,10 +80,7 @@ bool HandOffToRunningInstance(const QString &sWindow, const QStringList &params)
         HandOffClient::Send(sWindow, nMessageUserPlusOne, 0, {});
         return true;
     }
-    const bool bStartApp = std::any_of(params.cbegin(), params.cend(), [](const QString &sParam) {
-        return sParam.contains(QStringLiteral("--startapp"));
-    });
-    if (bStartApp) {
+    if (CarriesStartApp(params)) {
         MyAppStartByParams.bForceAlreadyRunning = true;
         return true;
     }
@@ -57,7 +90,7 @@ bool HandOffToRunningInstance(const QString &sWindow, const QStringList &params)
     return true;
 }
 
-TStartDecision Run(const QStringList &params, InstanceLock &titleLock)
+TStartDecision Run(const QStringList &params, InstanceLock &titleLock, std::chrono::milliseconds startingWait)
 {
     nLanguage = LANGUAGE_BR;
     switch (titleLock.TryAcquire()) {
@@ -72,8 +105,12 @@ TStartDecision Run(const QStringList &params, InstanceLock &titleLock)
     }
 
     // Another instance carries the title; without its main window it is still
-    // starting and this start does not run.
-    const QString sWindow = FindRunningInstanceWindow();
+    // starting and this start does not run. Parameters for it wait until it
+    // can take them; should it end instead, this start runs with them.
+    QString sWindow = FindRunningInstanceWindow();
+    if (sWindow.isEmpty() && !params.isEmpty() && !CarriesStartApp(params) &&
+        WaitForStartingInstance(titleLock, startingWait, sWindow) == TStartingInstance::Ended)
+        return TStartDecision::NewInstance;
     if (!sWindow.isEmpty() && !HandOffToRunningInstance(sWindow, params))
         return TStartDecision::NewInstance;
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 
 class HandOffServer;
@@ -20,10 +21,17 @@ enum class TStartDecision {
     LockUnavailable, // the lock by which instances find each other cannot be set up; the error was shown; end
 };
 
+// How long a start with parameters waits for an instance still starting to
+// take them: the program reaches its login window in a second or two.
+inline constexpr std::chrono::milliseconds nStartingInstanceWait{30000};
+
 // titleLock is taken when no other instance holds it: this start then owns the
 // program's title for the rest of its run. A lock that cannot be set up at all
-// is an error of its own, never taken for another instance.
-TStartDecision Run(const QStringList &params, InstanceLock &titleLock);
+// is an error of its own, never taken for another instance. An instance still
+// starting is waited for, at most startingWait, when there are parameters to
+// hand it; the title it frees meanwhile is taken.
+TStartDecision Run(const QStringList &params, InstanceLock &titleLock,
+                   std::chrono::milliseconds startingWait = nStartingInstanceWait);
 
 // Opens the socket on which a later start finds this instance and hands it
 // its command line: handOff answers each hand-off (1 taken, 0 refused); any

@@ -1,5 +1,6 @@
 #include "app/SingleInstance.h"
 #include "platform/os/HandOffChannel.h"
+#include "support/ProcessSignal.h"
 #include "support/RecordingNotifier.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,7 +121,24 @@ TEST_F(SingleInstanceTest, AnInstanceStillStartingStopsTheStart)
 {
     Background({"title-only"});
     EXPECT_EQ(Start({}), QStringList({sBox0002, sAlreadyRunning}));
+    EXPECT_EQ(Start({"--startapp", "username=ana"}), QStringList({sHandedOff}));
+    // One that never gets its window up lets a start with parameters go in the end.
+    environment.insert(QStringLiteral("KYT_PROBE_STARTING_WAIT_MS"), QStringLiteral("500"));
     EXPECT_EQ(Start({"dial_string=tel:5511"}), QStringList({sHandedOff}));
+}
+
+// Parameters are not dropped while the running instance is still starting:
+// the start waits until it listens, or runs with them once it has ended.
+TEST_F(SingleInstanceTest, ParametersWaitForAnInstanceStillStarting)
+{
+    QProcess &starting = Background({"starting", "1500"});
+    EXPECT_EQ(Start({"dial_string=tel:5511", "b c"}), QStringList({sHandedOff}));
+    EXPECT_EQ(Heard(starting), QStringList({"PARAMS dial_string=tel:5511|b c", sNotice}));
+    starting.kill();
+    starting.waitForFinished(5000);
+
+    Background({"ending", "1500"});
+    EXPECT_EQ(Start({"dial_string=tel:5511"}), QStringList({sNewInstance}));
 }
 
 // The same user on a second desktop runs a program of its own there.
@@ -254,6 +274,24 @@ void StartProgram(QProcess &program, const QTemporaryDir &home, QProcessEnvironm
     program.start(QStringLiteral(KYT_PROGRAM), {});
 }
 
+// Whether the process holds the program's title lock in the desktop's folder.
+bool HoldsTheTitle(const QProcess &process, const QTemporaryDir &desktop)
+{
+    const QStringList locks = QDir(desktop.path()).entryList({QStringLiteral("KytAgent.title*.lock")}, QDir::Files);
+    struct stat info{};
+    if (locks.isEmpty() || stat(QFile::encodeName(desktop.filePath(locks.first())).constData(), &info) != 0)
+        return false;
+    QFile table(QStringLiteral("/proc/locks"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QString sHolder = QStringLiteral(" %1 ").arg(process.processId());
+    const QString sInode = QStringLiteral(":%1 ").arg(info.st_ino);
+    const QStringList lines = QString::fromLatin1(table.readAll()).split(QLatin1Char('\n'));
+    return std::any_of(lines.cbegin(), lines.cend(), [&](const QString &sLine) {
+        return sLine.contains(QStringLiteral("FLOCK")) && sLine.contains(sHolder) && sLine.contains(sInode);
+    });
+}
+
 // A second start reaches the program once its login window is up.
 class ProgramInstanceTest : public SingleInstanceTest
 {
@@ -274,6 +312,18 @@ protected:
                Run({QStringLiteral("send"), sSocket, QStringLiteral("--startapp")}) == QStringList({"ANSWER 1"});
     }
 
+    // The program's application log so far.
+    QString ApplicationLog() const
+    {
+        QString sText;
+        for (const QString &sName : QDir(home.filePath(QStringLiteral("Log"))).entryList({QStringLiteral("APP_*.log")})) {
+            QFile log(home.filePath(QStringLiteral("Log/") + sName));
+            if (log.open(QIODevice::ReadOnly))
+                sText += QString::fromUtf8(log.readAll());
+        }
+        return sText;
+    }
+
     QTemporaryDir home;
     QProcess program;
     // The waits run this process's events: a notice an earlier test of the
@@ -287,6 +337,31 @@ protected:
 TEST_F(ProgramInstanceTest, TheProgramAnswersASecondStartAtItsLoginWindow)
 {
     EXPECT_TRUE(AnswersASecondStart());
+}
+
+// A link opened while the program is still starting: the program is held
+// just after it took the title, before its login window is up; the second
+// start waits for it and hands the link over once it listens.
+TEST_F(ProgramInstanceTest, ALinkOpenedWhileTheProgramStartsReachesItOnceItListens)
+{
+    StartProgram(program, home, environment);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HoldsTheTitle(program, desktop); }, 20000));
+    SignalIfRunning(program, SIGSTOP);
+    ASSERT_FALSE(HandOffClient::IsListening(desktop.filePath(QStringLiteral("QuorvelKytAgent.App"))));
+
+    QProcess second;
+    second.setProcessEnvironment(program.processEnvironment());
+    second.start(QStringLiteral(KYT_PROGRAM), {QStringLiteral("tel:5511")});
+    EXPECT_FALSE(second.waitForFinished(2000)) << "the start ended with the link not handed over";
+    SignalIfRunning(program, SIGCONT);
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    // Nobody is logged in yet: the program says what it did with the number.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ApplicationLog().contains(QStringLiteral("Click-to-call is not allowed for this agent; ignored: 5511")); },
+        10000))
+        << ApplicationLog().toStdString();
 }
 
 // Sounds are played and devices counted once the agent logs in: the program

@@ -151,8 +151,56 @@ void Refill(Session &session, const QString &sCopy, const QStringList &vTables)
         RefillOnce(session, sCopy, vTables, wanted);
 }
 
-// Empty when the copy has the template's tables, procedures and rows; the first failure otherwise.
-QString Refresh(Session &session, const QString &sCopy)
+// The tables of the demo history: calls, chats, messages, forms, rings
+// nobody answered, logins and pauses. The platform dates their rows from the
+// day it loaded them, with no date of a calendar of their own among them.
+const QStringList vDemoHistoryTables = {
+    QStringLiteral("tovi_core_contatos_ctrl"),
+    QStringLiteral("tovi_core_contatos_hist"),
+    QStringLiteral("tovi_core_contatos_chat_ctrl"),
+    QStringLiteral("tovi_core_contatos_chat_hist"),
+    QStringLiteral("tovi_core_contatos_chat_msg"),
+    QStringLiteral("tovi_core_contatos_msg_ctrl"),
+    QStringLiteral("tovi_core_contatos_msg_hist"),
+    QStringLiteral("tovi_form_hist"),
+    QStringLiteral("tovi_rept_pabx_serv_fila_universal_ringnoanswer_hist"),
+    QStringLiteral("tovi_rept_work_colaborador_login_consolidado_hist"),
+    QStringLiteral("tovi_rept_work_colaborador_pausa_consolidado_hist"),
+};
+
+// A copy made on a later day than the platform loaded the template (a
+// platform started before midnight) has its demo history moved on by the
+// days since, so that yesterday's calls are yesterday's by the clock; or
+// moved on to nDaysAhead days after today. Zero dates (a login still open)
+// stay as they are.
+void MoveDemoHistoryToToday(Session &session, const QString &sCopy, int nDaysAhead)
+{
+    const int nDays = nDaysAhead + session.Value(QStringLiteral("SELECT DATEDIFF(CURDATE(), loaded) FROM "
+                                                                "`%1`.tovi_kytagent_dev_load_day")
+                                                     .arg(sCopy))
+                                       .toInt();
+    if (nDays == 0)
+        return;
+    for (const QString &sTable : vDemoHistoryTables) {
+        QStringList vMoves;
+        for (const QStringList &vColumn :
+             session.Rows(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = '%1' "
+                                         "AND table_name = '%2' AND data_type IN ('date', 'datetime', 'timestamp')")
+                              .arg(sCopy, sTable)))
+            vMoves << QStringLiteral("`%1` = IF(`%1` > '1000-01-01', `%1` + INTERVAL %2 DAY, `%1`)")
+                          .arg(vColumn.value(0))
+                          .arg(nDays);
+        if (!vMoves.isEmpty())
+            session.Exec(QStringLiteral("UPDATE `%1`.`%2` SET %3").arg(sCopy, sTable, vMoves.join(QStringLiteral(", "))));
+    }
+    session.Exec(QStringLiteral("UPDATE `%1`.tovi_kytagent_dev_load_day SET loaded = CURDATE() + INTERVAL %2 DAY")
+                     .arg(sCopy)
+                     .arg(nDaysAhead));
+}
+
+// Empty when the copy has the template's tables, procedures and rows (its demo history moved on to
+// today); the first failure otherwise.
+QString Refresh(Session &session, const QString &sCopy, int nDaysAhead = 0)
 {
     const QStringList vTables = Tables(session);
     if (vTables.isEmpty() && session.sError.isEmpty())
@@ -160,6 +208,7 @@ QString Refresh(Session &session, const QString &sCopy)
     if (Shape(session, sCopy) != Shape(session, sTemplate))
         Build(session, sCopy, vTables);
     Refill(session, sCopy, vTables);
+    MoveDemoHistoryToToday(session, sCopy, nDaysAhead);
     return session.sError;
 }
 
@@ -193,14 +242,14 @@ QString Lease(quint16 nPort, QString &sError)
 
 } // namespace
 
-bool DatabaseCopy::BringBack(QString &sError)
+bool DatabaseCopy::BringBack(QString &sError, int nDaysAhead)
 {
     if (sLeasedCopy.isEmpty()) {
         sError = QStringLiteral("no copy is leased");
         return false;
     }
     Session session(QSqlDatabase::database(sLeaseConnection));
-    sError = Refresh(session, sLeasedCopy);
+    sError = Refresh(session, sLeasedCopy, nDaysAhead);
     return sError.isEmpty();
 }
 

@@ -107,6 +107,7 @@ TEST_F(OutageTest, EveryRowOfAnOutageReachesTheDatabaseOrTheJournalInOrderAndEve
     SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(SlowRunScaled(25000))) << program.Story().toStdString();
     const std::string story = program.Story().toStdString();
+    EXPECT_EQ(program.driver.exitStatus(), QProcess::NormalExit) << story;
 
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
     EXPECT_EQ(program.Facts(QStringLiteral("call")).size(), 10) << story;
@@ -154,6 +155,7 @@ TEST_F(OutageTest, AnotherUsersLogAndJournalLandInHisOwnFolderAndTheJournalRepla
     SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(SlowRunScaled(25000))) << program.Story().toStdString();
     const std::string story = program.Story().toStdString();
+    EXPECT_EQ(program.driver.exitStatus(), QProcess::NormalExit) << story;
 
     const QString sUserFolder = program.UserHome() + QStringLiteral("/.local/share/Quorvel/KytAgent/");
     const QString sJournal = sUserFolder + QStringLiteral("SQLError/QUERYSQLERROR.sql");

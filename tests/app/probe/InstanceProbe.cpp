@@ -2,7 +2,10 @@
 //   running [answer]   holds the title and listens as a main window, answering
 //                      a hand-off with our marker with answer (default 1)
 //   title-only         holds the title only, like an instance still starting
-//   start <params...>  runs a start's single-instance test
+//   starting <ms>      holds the title and, after ms, listens as "running" does
+//   ending <ms>        holds the title only and ends after ms
+//   start <params...>  runs a start's single-instance test (waiting at most
+//                      KYT_PROBE_STARTING_WAIT_MS for an instance still starting)
 //   send <socket> <params...>  one hand-off to a socket, printing the answer
 //   listen <folder>    listens in an arbitrary folder, like "running"
 //   agent [dial] [params...]  the program's own main window and hand-off
@@ -24,6 +27,7 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -35,9 +39,9 @@ void Say(const QString &sLine)
     std::fflush(stdout);
 }
 
-int Listen(QCoreApplication &app, const QString &sPath, qint32 nAnswer)
+HandOffServer *NewProbeServer(qint32 nAnswer)
 {
-    HandOffServer server([nAnswer](quint32 nMessage, quint32 nMarker, const QByteArray &block) -> qint32 {
+    return new HandOffServer([nAnswer](quint32 nMessage, quint32 nMarker, const QByteArray &block) -> qint32 {
         if (nMessage != nMessageCopyData) {
             Say(QStringLiteral("NOTICE %1").arg(nMessage, 0, 16));
             return 0;
@@ -49,7 +53,12 @@ int Listen(QCoreApplication &app, const QString &sPath, qint32 nAnswer)
         Say(QStringLiteral("PARAMS ") + DecodeParameterBlock(block).join(QLatin1Char('|')));
         return nAnswer;
     });
-    if (!server.Listen(sPath))
+}
+
+int Listen(QCoreApplication &app, const QString &sPath, qint32 nAnswer)
+{
+    const std::unique_ptr<HandOffServer> server(NewProbeServer(nAnswer));
+    if (!server->Listen(sPath))
         return 2;
     Say(QStringLiteral("READY"));
     return app.exec();
@@ -123,9 +132,24 @@ int main(int argc, char **argv)
         Say(QStringLiteral("READY"));
         return app.exec();
     }
+    if (sMode == QLatin1String("starting") || sMode == QLatin1String("ending")) {
+        if (title.TryAcquire() != InstanceLock::Result::Acquired)
+            return 2;
+        const std::unique_ptr<HandOffServer> server(NewProbeServer(1));
+        QTimer::singleShot(args.value(1).toInt(), &app, [&] {
+            if (sMode == QLatin1String("ending") || !server->Listen(InstanceIdentity::MainWindowSocketPath()))
+                app.exit(sMode == QLatin1String("ending") ? 0 : 2);
+        });
+        Say(QStringLiteral("READY"));
+        return app.exec();
+    }
     if (sMode == QLatin1String("start")) {
         RecordingNotifier notifier;
-        const auto decision = SingleInstance::Run(args.mid(1), title);
+        bool bWaitGiven = false;
+        const int nWaitMs = qEnvironmentVariableIntValue("KYT_PROBE_STARTING_WAIT_MS", &bWaitGiven);
+        const auto decision =
+            bWaitGiven ? SingleInstance::Run(args.mid(1), title, std::chrono::milliseconds(nWaitMs))
+                       : SingleInstance::Run(args.mid(1), title);
         for (const auto &shown : notifier.messages)
             Say(QStringLiteral("BOX ") + shown.sKind + QLatin1Char(' ') + shown.sText);
         Say(QStringLiteral("DECISION %1").arg(static_cast<int>(decision)));

@@ -38,4 +38,26 @@ TEST_F(DatabaseCopyTest, WhatATestChangedInItsCopyIsBroughtBackToTheTemplate)
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT GET_LOCK('%1', 0)").arg(sCopy)), QStringLiteral("0"));
 }
 
+// The platform dates its demo history from the day it loaded it; a copy had
+// on a later day (a platform started before midnight) dates it from that day
+// instead, its hours kept and a login still open left open.
+TEST_F(DatabaseCopyTest, TheDemoHistoryIsDatedFromTheDayTheCopyIsHad)
+{
+    const QString sDemoDays = QStringLiteral(
+        "SELECT CONCAT_WS('|', "
+        "(SELECT DATEDIFF(CURDATE(), data) FROM tovi_core_contatos_hist WHERE id = 5301), "
+        "(SELECT CONCAT(DATEDIFF(CURDATE(), pause), ' ', TIME(pause)) FROM tovi_rept_work_colaborador_pausa_consolidado_hist "
+        "WHERE id = 1), "
+        "(SELECT CONCAT(DATEDIFF(CURDATE(), login), ' ', logout = '0000-00-00 00:00:00') "
+        "FROM tovi_rept_work_colaborador_login_consolidado_hist WHERE id = 6501))");
+    const QString sAsLoaded = QStringLiteral("1|0 08:30:00|1 1");
+    EXPECT_EQ(QueryValue(sDemoDays), sAsLoaded);
+
+    QString sError;
+    ASSERT_TRUE(DatabaseCopy::BringBack(sError, 2)) << sError.toStdString();
+    EXPECT_EQ(QueryValue(sDemoDays), QStringLiteral("-1|-2 08:30:00|-1 1"));
+    ASSERT_TRUE(DatabaseCopy::BringBack(sError)) << sError.toStdString();
+    EXPECT_EQ(QueryValue(sDemoDays), sAsLoaded);
+}
+
 } // namespace

@@ -68,6 +68,11 @@ public:
     {
         clock.start();
         qApp->installEventFilter(this);
+        // A run ended before its last step (the test's SIGTERM, a step not
+        // reached) closes the program with the thread still posting: it
+        // stops before the window and the application go.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &KeyProbe::Stop);
+        connect(window, &QObject::destroyed, this, &KeyProbe::Stop);
         const QString sWindowThread = QStringLiteral("/proc/self/task/%1/schedstat").arg(gettid());
         poster = std::thread([this, window, sWindowThread] {
             while (!bStop) {
