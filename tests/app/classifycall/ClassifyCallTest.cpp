@@ -277,6 +277,8 @@ TEST_F(ClassifyCallTest, TheCustomFormSubmittedOnThePlatformsPageLetsTheAgentFin
     ASSERT_EQ(address.port(), endpoint.nPort) << program.Story().toStdString();
     const QString sStep = QUrlQuery(address).queryItemValue(QStringLiteral("step"));
     const QString sPlan = QStringLiteral("Plano 100' OR '1'='1; DROP TABLE tovi_form_steps; -- & <b>ç</b>");
+    // The demo's answers of earlier forms may name a step of the same number.
+    const QString sAnswersBefore = QueryValue(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tovi_form_hist"));
 
     QUrl elsewhere = address;
     elsewhere.setQuery(QStringLiteral("step=") + sStep + QStringLiteral("%20OR%201=1"));
@@ -301,7 +303,8 @@ TEST_F(ClassifyCallTest, TheCustomFormSubmittedOnThePlatformsPageLetsTheAgentFin
     EXPECT_EQ(FormStepStates(),
               QStringLiteral("FINISHED"));
     EXPECT_EQ(QueryValue(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MAX(resp01), MAX(resp02)) FROM tovi_form_hist "
-                                        "WHERE tovi_form_steps_id = ") + sStep),
+                                        "WHERE id > %1 AND tovi_form_steps_id = %2")
+                             .arg(sAnswersBefore, sStep)),
               QStringLiteral("1|") + sPlan + QStringLiteral("|Entrega amanhã."));
 }
 
