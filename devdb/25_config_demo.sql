@@ -82,6 +82,8 @@ WHERE id = 1;
 UPDATE tovi_work_equipe_parametros_conf SET painel_agente_pendulo_ramal_virtual = 'Y', painel_agente_pendulo_usuario = 'Y',
   painel_agente_pendulo_dest_livre = 'Y', painel_agente_pendulo_conferencia3_act = 'Y'
 WHERE tovi_work_equipe_conf_id = 1;
+-- Its agents dial into the team's conference rooms from the conference button.
+UPDATE tovi_work_equipe_parametros_conf SET painel_agente_meetme = 'Y' WHERE tovi_work_equipe_conf_id = 1;
 -- Its agents are reminded of their coming appointments by a notice, and may
 -- switch the datebook's notices and sounds in the settings.
 UPDATE tovi_work_equipe_conf SET datebook_popup_futuros_act = 'Y' WHERE id = 1;
@@ -110,6 +112,9 @@ VALUES
   (4, 'Y', 'EXT-N', 'M0004', 2, 'novato', '85167228a72940a2dbfcfd54e9b9c7e900c71d0677032e', 'Y',
    NOW(), 'Nina Novata', 'nina@demo.quorvel.test', 1, 1, 55, 'N', 0, 1, 1, 30, NULL,
    'Y', 'N', NULL, 'N', 'N', 'N');
+
+-- agente1 starts and stops the recording of her calls with the record button.
+UPDATE tovi_work_colaborador_conf SET gravador_voz_act = 'Y', gravador_voz_agente_auto_act = 'N' WHERE id = 2;
 
 DELETE FROM tovi_pabx_serv_ramal_sip_conf WHERE id IN (1, 2, 3, 4);
 INSERT INTO tovi_pabx_serv_ramal_sip_conf (id, tovi_work_colaborador_conf_id, port, transport, name, secret, allow, dtmfmode)
