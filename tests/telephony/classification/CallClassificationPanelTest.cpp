@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         ClassificationFixture::SetUp();
+        // The program's own style, under which its calendars open.
+        ApplicationStyle::Install();
         ValidateTelephony = controller.get();
         BuildPanel();
     }
@@ -71,7 +73,10 @@ protected:
         panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
         panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
         panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
-        ASSERT_TRUE(panel->findChild<QCalendarWidget *>(QStringLiteral("calTelephonyCallClassDate"))->isVisible());
+        const auto *calendar = panel->findChild<QCalendarWidget *>(QStringLiteral("calTelephonyCallClassDate"));
+        ASSERT_TRUE(calendar->isVisible());
+        // As the chat's, the calendar shows no week numbers.
+        EXPECT_EQ(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
         while (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
         ASSERT_NO_FATAL_FAILURE(Activate(window.get()));
