@@ -375,6 +375,9 @@ void CallClassificationPanel::BlankDateAndHour()
         field->clear();
         field->setEnabled(false);
     }
+    // The next date and hour are the program's proposal until the agent leaves them.
+    sRefusedDate.clear();
+    sRefusedHour.clear();
 }
 
 void CallClassificationPanel::SetLeadPhoneText(int nRow, const QString &sText)

@@ -95,7 +95,9 @@ public:
     // True when the date passes the checks; a refused date keeps the focus
     // (or sends it back up the chain) and is remembered as refused.
     bool txtTelephonyCallClassDateExit();
-    void txtTelephonyCallClassHourExit();
+    // True when the hour passes the weekday's range; a refused hour keeps the
+    // focus and is remembered as refused.
+    bool txtTelephonyCallClassHourExit();
     void imgTelephonyCallClassCallQualityClick(int nStar);
     void imgTelephonyCallClassSubClassificationExecuteClick();
     void imgTelephonyCallClassificationPhoneOpenClick();
@@ -156,6 +158,8 @@ private:
     QString sLatestDate;
     // The date as shown when leaving the field last refused it.
     QString sRefusedDate;
+    // The hour as shown when leaving the field last refused it.
+    QString sRefusedHour;
     int nNarrowings = 0;
     // The panel's width at its last layout, which the images beside the
     // sub-classification were placed for.

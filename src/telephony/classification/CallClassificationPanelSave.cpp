@@ -82,10 +82,12 @@ TCallClassificationParams ClassificationAsPanelShows()
 
 void CallClassificationPanel::cmdTelephonyCallClassSaveClick()
 {
-    // A date the agent was told is refused waits in its field for her
+    // A date or hour the agent was told is refused waits in its field for her
     // correction; the press on the button that took the focus from the field
-    // does not store it.
+    // does not store it. An hour she never left is checked below as always.
     if (txtTelephonyCallClassDate->displayText() == sRefusedDate && !txtTelephonyCallClassDateExit())
+        return;
+    if (txtTelephonyCallClassHour->displayText() == sRefusedHour && !txtTelephonyCallClassHourExit())
         return;
     if (CallBelongsToLead(false) && cboTelephonyCallClassSubClassification->currentIndex() >= 0) {
         const QStringList vParams = SubClassificationParams();

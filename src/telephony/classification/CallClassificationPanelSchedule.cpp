@@ -195,17 +195,17 @@ bool CallClassificationPanel::txtTelephonyCallClassDateExit()
     return sRefusedDate.isEmpty();
 }
 
-void CallClassificationPanel::txtTelephonyCallClassHourExit()
+bool CallClassificationPanel::txtTelephonyCallClassHourExit()
 {
     const QDate tDate = ReadClassificationDate(txtTelephonyCallClassDate->displayText());
     const QTime tHour = ReadClassificationTime(txtTelephonyCallClassHour->displayText());
     if (!tDate.isValid() || !tHour.isValid())
-        return;
+        return true;
     const QString &sCalendar = vWeekCalendars[static_cast<std::size_t>(tDate.dayOfWeek() % 7)];
     QTime tStart = ReadClassificationTime(PipeItem(sCalendar, 1));
     const QTime tEnd = ReadClassificationTime(PipeItem(sCalendar, 2));
     if (!tStart.isValid() || !tEnd.isValid())
-        return;
+        return true;
     if (tDate == QDate::currentDate()) {
         const QTime tNow = QTime::currentTime();
         tStart = QTime(tNow.hour(), tNow.minute());
@@ -214,5 +214,9 @@ void CallClassificationPanel::txtTelephonyCallClassHourExit()
         WarnSchedule(T(HOUR_OUT_OF_RANGE) + tStart.toString(QStringLiteral("HH:mm")) + T(HOUR_RANGE_TO) +
              tEnd.toString(QStringLiteral("HH:mm")));
         txtTelephonyCallClassHour->setFocus();
+        sRefusedHour = txtTelephonyCallClassHour->displayText();
+        return false;
     }
+    sRefusedHour.clear();
+    return true;
 }

@@ -32,6 +32,8 @@ protected:
     void SetUp() override
     {
         ClassificationFixture::SetUp();
+        // The program's own style, under which its calendars open.
+        ApplicationStyle::Install();
         ValidateTelephony = controller.get();
         BuildPanel();
     }
@@ -71,7 +73,10 @@ protected:
         panel->StartClassification({QStringLiteral("Fila Vendas")}, QStringLiteral("Fila Vendas"));
         panel->cboTelephonyCallClassClassification->setCurrentText(QStringLiteral("Retorno"));
         panel->cboTelephonyCallClassSubClassification->setCurrentText(QStringLiteral("Retornar para mim"));
-        ASSERT_TRUE(panel->findChild<QCalendarWidget *>(QStringLiteral("calTelephonyCallClassDate"))->isVisible());
+        const auto *calendar = panel->findChild<QCalendarWidget *>(QStringLiteral("calTelephonyCallClassDate"));
+        ASSERT_TRUE(calendar->isVisible());
+        // As the chat's, the calendar shows no week numbers.
+        EXPECT_EQ(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
         while (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
         ASSERT_NO_FATAL_FAILURE(Activate(window.get()));
@@ -272,6 +277,45 @@ TEST_F(CallClassificationPanelTest, ARefusedDateLeftForAnHourOutOfItsRangeIsRefu
     EXPECT_TRUE(notifier->trayMessages[0].sText.contains(
         QStringLiteral("A data seleciona é superior a data permitida para este tipo de agendamento ")));
     EXPECT_TRUE(panel->txtTelephonyCallClassDate->hasFocus());
+}
+
+// An hour outside the weekday's range (08:00 to 18:00 in the team's
+// calendar), left with Tab, is refused and stays in its field; a click on the
+// save button stores nothing while the refused hour is shown, and the hour
+// she corrects it to is the one stored.
+TEST_F(CallClassificationPanelTest, ARefusedHourStaysInTheFieldUntilTheAgentCorrectsIt)
+{
+    QDate tChosen = QDate::currentDate().addDays(2);
+    while (tChosen.dayOfWeek() > Qt::Friday)
+        tChosen = tChosen.addDays(1);
+    ASSERT_NO_FATAL_FAILURE(TypeCallBackDate(tChosen));
+    QLineEdit *hour = panel->txtTelephonyCallClassHour;
+    QTest::keyClick(panel->txtTelephonyCallClassDate, Qt::Key_Tab);
+    ASSERT_TRUE(hour->hasFocus());
+    const QString sRefusal = QStringLiteral("Horario Fora da Faixa! 08:00 as 18:00");
+    notifier->trayMessages.clear();
+    QTest::keyClick(hour, Qt::Key_Home);
+    QTest::keyClicks(hour, QStringLiteral("1930"));
+    QTest::keyClick(hour, Qt::Key_Tab);
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(notifier->trayMessages[0].sText.contains(sRefusal)) << notifier->trayMessages[0].sText.toStdString();
+    ASSERT_TRUE(hour->hasFocus());
+
+    QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
+    EXPECT_TRUE(StoredClassifications().isEmpty());
+    EXPECT_TRUE(notifier->trayMessages.constLast().sText.contains(sRefusal));
+    EXPECT_TRUE(hour->hasFocus());
+    EXPECT_EQ(hour->displayText(), QStringLiteral("19:30"));
+
+    notifier->trayMessages.clear();
+    QTest::keyClick(hour, Qt::Key_Home);
+    QTest::keyClicks(hour, QStringLiteral("1730"));
+    QTest::mouseClick(panel->cmdTelephonyCallClassSave, Qt::LeftButton);
+    EXPECT_TRUE(notifier->trayMessages.isEmpty()) << notifier->trayMessages.value(0).sText.toStdString();
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1) << Boxes().join(QStringLiteral("|")).toStdString();
+    EXPECT_EQ(vStored.first().value(Stored::AgendaData), tChosen.toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(vStored.first().value(Stored::AgendaHora), QStringLiteral("17:30"));
 }
 
 // Logged in yesterday and still working at 00:30: a call-back is checked

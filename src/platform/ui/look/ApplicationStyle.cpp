@@ -1,6 +1,7 @@
 #include "platform/ui/look/ApplicationStyle.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QProxyStyle>
 
 namespace {
@@ -15,6 +16,14 @@ public:
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+    void polish(QWidget *widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (auto *calendar = qobject_cast<QCalendarWidget *>(widget))
+            calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    }
+    using QProxyStyle::polish;
 };
 
 } // namespace
