@@ -114,7 +114,7 @@ TEST_F(OutageTest, EveryRowOfAnOutageReachesTheDatabaseOrTheJournalInOrderAndEve
     const QStringList vCalls = program.Facts(QStringLiteral("call"));
     EXPECT_EQ(vCalls.size(), 10) << story;
     for (const QString &sCall : vCalls)
-        EXPECT_EQ(sCall.section(u' ', 1, 1), QStringLiteral("ok")) << story;
+        EXPECT_EQ(sCall.section(u' ', 1, 1).toStdString(), "ok") << story;
     // Both pauses were refused: the first found no server to record it, the
     // second would have landed ahead of the calls' rows.
     EXPECT_EQ(program.Facts(QStringLiteral("first-pause")), QStringList{QString::number(PAUSE_UNPAUSED)}) << story;
