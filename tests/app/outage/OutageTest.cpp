@@ -110,7 +110,11 @@ TEST_F(OutageTest, EveryRowOfAnOutageReachesTheDatabaseOrTheJournalInOrderAndEve
     EXPECT_EQ(program.driver.exitStatus(), QProcess::NormalExit) << story;
 
     EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
-    EXPECT_EQ(program.Facts(QStringLiteral("call")).size(), 10) << story;
+    // Each customer's call rang at the agent before he gave up.
+    const QStringList vCalls = program.Facts(QStringLiteral("call"));
+    EXPECT_EQ(vCalls.size(), 10) << story;
+    for (const QString &sCall : vCalls)
+        EXPECT_EQ(sCall.section(u' ', 1, 1).toStdString(), "ok") << story;
     // Both pauses were refused: the first found no server to record it, the
     // second would have landed ahead of the calls' rows.
     EXPECT_EQ(program.Facts(QStringLiteral("first-pause")), QStringList{QString::number(PAUSE_UNPAUSED)}) << story;

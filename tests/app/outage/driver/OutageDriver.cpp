@@ -4,6 +4,8 @@
 // KYT_OUTAGE_MARK appears). Then the agent asks for the "Discagem" pause (no
 // daily limit to check), ten customers ring and give up, the agent asks for
 // the pause again, and the driver prints "STEP done" for the test's SIGTERM.
+// A customer whose call never rang at the agent calls again ("FACT
+// call-again"): the test counts rows for calls the program was offered.
 // Meanwhile a thread of its own puts a key press into the window's event
 // queue every 50 ms, as the window system does, and the driver measures how
 // long each waited to be handled: "FACT keys <count> <slowest blocked ms>
@@ -167,6 +169,27 @@ bool Missed()
     return InState(STATE_ONLINE) && !WorkingAgent::Classifying() && customer->Outcome() != QLatin1String("running");
 }
 
+// The customer's run failed before the agent's phone rang: the program never
+// offered this call, so it owes no rows for it.
+bool NeverRang()
+{
+    return customer->Outcome() != QLatin1String("ok") && !customer->Messages().contains(QLatin1String("SIP/2.0 180"));
+}
+
+// Call nCall rang at the agent and the customer gave up. A customer whose
+// call never rang calls again, so that each of the ten calls is offered once.
+bool MissedAfterRinging(int nCall)
+{
+    if (!Missed())
+        return false;
+    if (!NeverRang())
+        return true;
+    Say(QStringLiteral("FACT call-again %1 %2 %3").arg(nCall).arg(customer->Outcome(),
+                                                                 customer->Output().replace(u'\n', u' ').right(300)));
+    Ring(nCall);
+    return false;
+}
+
 const TPauseControl &Pause()
 {
     return MyAppControl.MyPauseControl;
@@ -206,7 +229,7 @@ std::vector<Step> Script()
     for (int nCall = 1; nCall <= nCalls; ++nCall) {
         static const char *const names[nCalls] = {"missed-1", "missed-2", "missed-3", "missed-4", "missed-5",
                                                   "missed-6", "missed-7", "missed-8", "missed-9", "missed-10"};
-        vSteps.push_back({names[nCall - 1], Missed, [nCall] {
+        vSteps.push_back({names[nCall - 1], [nCall] { return MissedAfterRinging(nCall); }, [nCall] {
                               Say(QStringLiteral("FACT call %1 %2 %3 ms").arg(nCall).arg(customer->Outcome()).arg(ringing.elapsed()));
                               if (nCall < nCalls)
                                   Ring(nCall + 1);
