@@ -1,4 +1,5 @@
 #include "TelephonyTabFixture.h"
+#include "../host/FakeSipUserAgent.h"
 
 #include "core/records/Translate.h"
 #include "platform/ui/look/IndexedImage.h"
@@ -7,6 +8,7 @@
 #include "telephony/calls/SipStateLook.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/commands/ServerCommandWindow.h"
+#include "telephony/host/Vax.h"
 #include "telephony/tab/TelephonyCallPanels.h"
 #include "telephony/tab/TelephonyTab.h"
 
@@ -16,6 +18,8 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -226,10 +230,20 @@ TEST_F(CallControlsOnTabTest, TheNumberTheServerShowsIsTheOneTheKeysContinue)
     EXPECT_EQ(Control<QComboBox>("cboTelephonyNumber")->currentText(), QStringLiteral("11234567895"));
 }
 
+// The recording switches reach the SIP host, which the login makes before
+// them: a host over a fake stack for the length of a test.
+struct SipHostForTheTest {
+    SipHostForTheTest() { Vax = new TVax(std::make_unique<FakeSipUserAgent>()); }
+    ~SipHostForTheTest() { delete std::exchange(Vax, nullptr); }
+    SipHostForTheTest(const SipHostForTheTest &) = delete;
+    SipHostForTheTest &operator=(const SipHostForTheTest &) = delete;
+};
+
 // Automatic recording cannot be switched by the agent, yet its button shows
 // in colour, not greyed, that calls are recorded and when one is under way.
 TEST_F(CallControlsOnTabTest, AutomaticRecordingShowsItsPictureInColourThoughTheButtonIsOff)
 {
+    const SipHostForTheTest host;
     auto *record = Control<IndexedImage>("imgTelephonyRecord");
     ValidateTelephony->SetAutoRec(true, true);
     ASSERT_FALSE(record->isEnabled());
@@ -250,6 +264,7 @@ TEST_F(CallControlsOnTabTest, AutomaticRecordingShowsItsPictureInColourThoughThe
 // three languages: no English agent is left with an empty hint or a bare dot.
 TEST_F(CallControlsOnTabTest, TheRecordHintAndTheDoNotDisturbNoticesReadInTheAgentsLanguage)
 {
+    const SipHostForTheTest host;
     struct LanguageCase {
         int nLanguage;
         QStringList vHints;  // disabled, automatic, manual
