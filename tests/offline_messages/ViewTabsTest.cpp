@@ -106,6 +106,31 @@ TEST(ViewPrefill, EachActionFillsItsFields)
     EXPECT_EQ(forward.sAttachments, QStringLiteral("2"));
     EXPECT_EQ(ForwardedCell(forward.vForwarded.at(0)), QStringLiteral("a.pdf (Fwd_id_31)"));
 
+    // A forward names who wrote the text, when, about what and to whom, in the agent's language.
+    QStringList vSent = vRow;
+    vSent[nome] = QStringLiteral("José Ávila");
+    vSent[datahora] = QStringLiteral("2026-12-10 09:15:00");
+    vSent[mailbox] = QStringLiteral("sac@demo.example");
+    const QString sFrame = QStringLiteral("\r\n\r\n\r\n---\r\nResponda acima desta linha\r\n---\r\n\r\n");
+    const QString sOriginal = QStringLiteral("Olá,\nsegue o pedido.");
+    const struct {
+        int nLanguage;
+        QString sHeader;
+    } vHeaders[] = {
+        {0, QStringLiteral("De: José Ávila <cliente@cliente.example>\r\nData: 10/12/2026 09:15:00\r\n"
+                           "Assunto: Orçamento  Bcc: x@y.z\r\nPara: sac@demo.example\r\n\r\n")},
+        {1, QStringLiteral("From: José Ávila <cliente@cliente.example>\r\nDate: 10/12/2026 09:15:00\r\n"
+                           "Subject: Orçamento  Bcc: x@y.z\r\nTo: sac@demo.example\r\n\r\n")},
+        {2, QStringLiteral("De: José Ávila <cliente@cliente.example>\r\nFecha: 10/12/2026 09:15:00\r\n"
+                           "Asunto: Orçamento  Bcc: x@y.z\r\nPara: sac@demo.example\r\n\r\n")},
+    };
+    for (const auto &h : vHeaders)
+        EXPECT_EQ(ViewPrefill(OFFLINEMESSAGE_ACTION_FORWARD, QString(), vSent, {}, h.nLanguage).sBody,
+                  sFrame + h.sHeader + sOriginal)
+            << h.nLanguage;
+    EXPECT_EQ(ViewPrefill(OFFLINEMESSAGE_ACTION_REPLY, QString(), vSent, {}, 0).sBody, sFrame + sOriginal)
+        << "a reply answers its sender, who needs no header";
+
     // Without a divider the two lines still frame an empty one; a subject that is not Base64 shows as stored.
     QStringList vPlain = vRow;
     vPlain[mail_divisor_act] = QStringLiteral("N");

@@ -2,6 +2,7 @@
 
 #include "core/records/ConfigLists.h"
 #include "core/util/Util.h"
+#include "core/util/time/StoredDateShown.h"
 #include "offline_messages/lists/ListBuild.h"
 #include "offline_messages/lists/MessageRow.h"
 #include "offline_messages/views/ComposeCheck.h"
@@ -15,12 +16,28 @@ QString Divider(const QStringList &vRow)
                                                                         : QString();
 }
 
-// Three empty lines, the queue's divider between two "---" lines, and the text answered.
-QString QuotedBody(const QStringList &vRow)
+// Who wrote the forwarded text, when, about what and to whom: its reader has no other trace of them.
+QString OriginalHeader(const QStringList &vRow, int nLanguageIndex)
+{
+    using namespace untOfflineMessageViewTexts;
+    const QString sName = vRow.value(MessageRow::nome).trimmed();
+    const QString sAddress = vRow.value(MessageRow::email).trimmed();
+    const QString sSender = sName.isEmpty() ? sAddress : sName + QStringLiteral(" <") + sAddress + QLatin1Char('>');
+    const QString sBreak = QStringLiteral("\r\n");
+    const auto line = [&](const TTextTriple &caption, const QString &sValue) {
+        return TextIn(caption, nLanguageIndex) + QStringLiteral(": ") + sValue + sBreak;
+    };
+    return line(VIEW_FROM, sSender) + line(VIEW_DATE, StoredDateShown(vRow.value(MessageRow::datahora).trimmed())) +
+           line(VIEW_SUBJECT, HeaderSafeSubject(DecodedText(vRow.value(MessageRow::assunto)))) +
+           line(VIEW_TO, vRow.value(MessageRow::mailbox).trimmed()) + sBreak;
+}
+
+// Three empty lines, the queue's divider between two "---" lines, and the text answered or forwarded.
+QString QuotedBody(const QStringList &vRow, const QString &sHeader)
 {
     const QString sBreak = QStringLiteral("\r\n");
     return sBreak + sBreak + sBreak + QStringLiteral("---") + sBreak + Divider(vRow) + sBreak + QStringLiteral("---") +
-           sBreak + sBreak + DecodedText(vRow.value(MessageRow::mensagem));
+           sBreak + sBreak + sHeader + DecodedText(vRow.value(MessageRow::mensagem));
 }
 
 // The agent's offline-message queues: [column][row], code then description.
@@ -70,7 +87,7 @@ TOfflineMessageViewPrefill ViewPrefill(TOfflineMessage_Action_OPT tAction, const
     fill.sSubject = (bReply ? QStringLiteral("Re: ") : QStringLiteral("Fwd: ")) +
                     HeaderSafeSubject(DecodedText(vRow.value(MessageRow::assunto)));
     fill.bSubjectReadOnly = true;
-    fill.sBody = QuotedBody(vRow);
+    fill.sBody = QuotedBody(vRow, bReply ? QString() : OriginalHeader(vRow, nLanguageIndex));
     fill.sQueueID = vRow.value(MessageRow::fila_cod).trimmed();
     fill.sAccountID = vRow.value(MessageRow::mensageria_cod).trimmed();
     fill.vQueues = QueueChoices(false, fill.sQueueID).mid(0, 1);

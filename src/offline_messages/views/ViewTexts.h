@@ -62,6 +62,7 @@ inline constexpr TTextTriple VIEW_FROM{{u"De", u"From", u"De"}};
 inline constexpr TTextTriple VIEW_TO{{u"Para", u"To", u"Para"}};
 inline constexpr TTextTriple VIEW_CC{{u"Cc", u"Cc", u"Cc"}};
 inline constexpr TTextTriple VIEW_BCC{{u"Cco", u"Bcc", u"Cco"}};
+inline constexpr TTextTriple VIEW_DATE{{u"Data", u"Date", u"Fecha"}};
 inline constexpr TTextTriple VIEW_SUBJECT{{u"Assunto", u"Subject", u"Asunto"}};
 inline constexpr TTextTriple VIEW_ATTACHMENTS{{u"Anexos", u"Attachments", u"Adjuntos"}};
 inline constexpr TTextTriple VIEW_MESSAGE{{u"Mensagem", u"Message", u"Mensaje"}};

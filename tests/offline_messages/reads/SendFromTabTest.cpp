@@ -83,7 +83,9 @@ protected:
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_files WHERE upload_uid LIKE '7501%'"));
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_hist WHERE id > 7546 AND tipo = 2"));
         Exec(QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl_steps WHERE tovi_core_contatos_msg_hist_id = '7526'"));
-        Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_replied = 'N', is_forwarded = 'N' WHERE id = 7526"));
+        Exec(QStringLiteral("UPDATE tovi_core_contatos_msg_hist SET is_replied = 'N', is_forwarded = 'N', "
+                            "tovi_pabx_serv_fila_universal_classificacao_conf_id = NULL, "
+                            "tovi_pabx_serv_fila_universal_classificacao_sub_conf_id = NULL WHERE id = 7526"));
         DevDatabaseFixture::TearDown();
     }
 
@@ -373,6 +375,77 @@ TEST_F(SendFromTab, ANewFileNamedLikeAForwardedOneIsSentAsANewFile)
                                         "f.tovi_core_contatos_msg_hist_id WHERE h.tovi_core_contatos_ctrl_msg_id = 7526 AND "
                                         "h.tipo = 2")),
               QStringLiteral("x (Fwd_id_999).pdf|orcamento.pdf|planilha.csv"));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT is_attachment FROM tovi_core_contatos_msg_hist WHERE tipo = 2 AND "
+                                        "tovi_core_contatos_ctrl_msg_id = 7526 ORDER BY id DESC LIMIT 1")),
+              QStringLiteral("3"))
+        << "the forward counts every file it carries";
+}
+
+// Three messages in a row, each classified and sent with a click on Send:
+// every stored row, and the message answered, keep the classification
+// chosen; a forward counts the files it carries and names its original.
+TEST_F(SendFromTab, EachMessageSentIsStoredWithItsClassificationAndItsFiles)
+{
+    const QString sLastCtrl = QueryValue(QStringLiteral("SELECT MAX(id) FROM tovi_core_contatos_msg_ctrl"));
+    ExecWithCleanup(QStringLiteral("DO 0"), QStringLiteral("DELETE FROM tovi_core_contatos_msg_ctrl WHERE id > ") + sLastCtrl);
+    // A second sub-classification, so the forward's choice differs from the reply's.
+    TBidimensionalStringArray &vClass = MyClassificacaoConf.vClassificacao;
+    const QStringList vSecond = {QStringLiteral("2"), QStringLiteral("11"), QStringLiteral("Dúvida"), QStringLiteral("13"),
+                                 QStringLiteral("Resolvido"), QString(), QString(), QStringLiteral("Y")};
+    for (int c = 0; c < vClass.size(); ++c)
+        vClass[c].append(vSecond.at(c));
+    MyClassificacaoConf.nTotalClassificacao = 2;
+    QStringList &vRow = MyAppControl.MyOfflineMessageInfo.vMessagesListIn[0];
+    vRow[nome] = QStringLiteral("José Ávila");
+    vRow[datahora] = QStringLiteral("2026-12-10 09:15:00");
+    vRow[mailbox] = QStringLiteral("sac@demo.example");
+    page.show();
+    const auto send = [this] {
+        QTest::mouseClick(Control<QToolButton>("imgOfflineMessageViewSend"), Qt::LeftButton);
+        return QTest::qWaitFor([] { return !SlotUsed(); }, 20000);
+    };
+    const auto lastSent = [](const QString &sCtrl) {
+        return QueryValue(QStringLiteral("SELECT CONCAT_WS('|', tovi_pabx_serv_fila_universal_classificacao_conf_id, "
+                                         "tovi_pabx_serv_fila_universal_classificacao_sub_conf_id, is_attachment) FROM "
+                                         "tovi_core_contatos_msg_hist WHERE tipo = 2 AND tovi_core_contatos_ctrl_msg_id = ") +
+                          sCtrl + QStringLiteral(" ORDER BY id DESC LIMIT 1"));
+    };
+    const auto answered = [] {
+        return QueryValue(QStringLiteral("SELECT CONCAT_WS('|', tovi_pabx_serv_fila_universal_classificacao_conf_id, "
+                                         "tovi_pabx_serv_fila_universal_classificacao_sub_conf_id) FROM "
+                                         "tovi_core_contatos_msg_hist WHERE id = 7526"));
+    };
+
+    // The tab closes once its message is stored.
+    FillNewMessage(QStringLiteral("Proposta classificada"));
+    ASSERT_TRUE(send());
+    EXPECT_EQ(lastSent(QStringLiteral("(SELECT MAX(id) FROM tovi_core_contatos_msg_ctrl WHERE "
+                                      "tovi_work_colaborador_conf_id = 7501)")),
+              QStringLiteral("11|12|0"))
+        << "the new message";
+
+    WriteReply();
+    ASSERT_TRUE(send());
+    EXPECT_EQ(lastSent(QStringLiteral("7526")), QStringLiteral("11|12|1")) << "the reply and its file";
+    EXPECT_EQ(answered(), QStringLiteral("11|12")) << "the message replied to";
+
+    MyAppControl.MyOfflineMessageInfo.MyOfflineMessageListAttachment = {
+        1, {{QStringLiteral("7501"), QStringLiteral("orcamento.pdf"), QStringLiteral("application/pdf")}}};
+    ASSERT_TRUE(ValidateOfflineMessage->ReplyOrForwardSelected(OFFLINEMESSAGE_ACTION_FORWARD, false));
+    ASSERT_NE(tab->ShownViewTab(), nullptr);
+    Control<QLineEdit>("txtOfflineMessageViewDest1Value")->setText(QStringLiteral("outro@cliente.example"));
+    Control<QComboBox>("cboOfflineMessageViewClassificationValue")->setCurrentIndex(0);
+    Control<QComboBox>("cboOfflineMessageViewSubClassificationValue")->setCurrentIndex(1);
+    ASSERT_TRUE(send());
+    EXPECT_EQ(lastSent(QStringLiteral("7526")), QStringLiteral("11|13|1")) << "one forwarded file and no new one";
+    EXPECT_EQ(answered(), QStringLiteral("11|13")) << "the message forwarded";
+    const QString sForwarded = QueryValue(QStringLiteral("SELECT FROM_BASE64(mensagem) FROM tovi_core_contatos_msg_hist "
+                                                         "WHERE tipo = 2 AND tovi_core_contatos_ctrl_msg_id = 7526 ORDER "
+                                                         "BY id DESC LIMIT 1"));
+    // The memo gives its lines back broken by "\n".
+    EXPECT_TRUE(sForwarded.contains(QStringLiteral("De: José Ávila <jose@cliente.example>\nData: 10/12/2026 09:15:00\n"
+                                                   "Assunto: Solicitação de orçamento\nPara: sac@demo.example\n\nOlá")))
+        << sForwarded.toStdString();
 }
 
 } // namespace
