@@ -7,8 +7,10 @@
 #include "platform/ui/look/IndexedImage.h"
 #include "support/ScratchProgramFolder.h"
 #include "ui/shell/window/frmPrincipal.h"
+#include "offline_messages/lists/HeldRowMerge.h"
 #include "offline_messages/lists/ListView.h"
 #include "offline_messages/lists/MessageRow.h"
+#include "offline_messages/pool/OfflineMessageStock.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,39 @@ TEST_F(InListAnnouncement, TheModuleButtonShowsTheUnreadSignWhileAShownInMessage
     MyLoginConf.bMensageriaAct = false;
     ReadFinished({"1", "2"});
     EXPECT_EQ(image->ImageIndex(), 4) << "offline messages switched off: the button is left alone";
+    delete std::exchange(frmPrincipal, nullptr);
+}
+
+// A reply tab holds the third message while a re-read brings back one: the
+// slot between them is left empty inside the list's total.
+TEST_F(InListAnnouncement, AnEmptiedSlotIsNeitherUnreadNorPending)
+{
+    ScratchProgramFolder program;
+    frmPrincipal = new TfrmPrincipal([](const QString &) {});
+    const auto *image = frmPrincipal->findChild<IndexedImage *>(QStringLiteral("imgCmdOfflineMessage"));
+    ASSERT_NE(image, nullptr);
+    MyLoginConf.bMensageriaAct = true;
+    TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
+    ReadFinished({"1", "2", "3"}, {"Y", "Y", "Y"});
+    info.MyOfflineMessageInDBInfo[2].bUsedByOpenedTab = true;
+
+    QStringList vReread(nColumns);
+    vReread[hist_cod] = QStringLiteral("1");
+    vReread[readed] = QStringLiteral("Y");
+    vReread[datahora] = QDateTime::currentDateTime().toString(Qt::ISODate);
+    ASSERT_TRUE(MergeReadRows({info.nTotalMessagesListIn, info.vMessagesListIn, info.MyOfflineMessageInDBInfo},
+                              {vReread}, true, 1));
+    ASSERT_EQ(info.nTotalMessagesListIn, 3);
+    ASSERT_TRUE(info.vMessagesListIn[1][hist_cod].isEmpty());
+    info.bArrayChangedIn = true;
+    info.bUpdatingListIn = true;
+    ASSERT_TRUE(ValidateOfflineMessage->OfflineMessageListIn(false, false, false, false, false,
+                                                             OFFLINEMESSAGE_READ_SECONDSTEP));
+    EXPECT_EQ(image->ImageIndex(), 4) << "both messages are read";
+    EXPECT_EQ(OfflineMessageStock::CountPending(info.vMessagesListIn, info.nTotalMessagesListIn), 2)
+        << "the stock asks for what the two messages leave";
+
+    MyLoginConf.bMensageriaAct = false;
     delete std::exchange(frmPrincipal, nullptr);
 }
 

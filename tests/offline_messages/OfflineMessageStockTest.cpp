@@ -17,6 +17,7 @@ using namespace MessageRow;
 QStringList Row(const char *sReplied, const char *sForwarded, const char *sTransfered, const char *sDeleted)
 {
     QStringList vRow(nColumns);
+    vRow[hist_cod] = QStringLiteral("7601");
     vRow[replied] = QString::fromLatin1(sReplied);
     vRow[forwarded] = QString::fromLatin1(sForwarded);
     vRow[transfered] = QString::fromLatin1(sTransfered);

@@ -144,7 +144,7 @@ void AssignGroups(const QList<QStringList> &vRows, int nTotal, const TOfflineMes
         const TOfflineMessageEntryInputs in = GroupInputs(vRows.at(r), tNow);
         TOfflineMessageListRow &row = dynamic.vRows[r];
         row = {in.sCtrlID, in.sHistID, in.bHasContact, in.sContactID, in.sMailFrom, 0, row.tParent, -1};
-        if (in.sHistID.trimmed().isEmpty() ||
+        if (!MessageRow::HoldsMessage(vRows.at(r)) ||
             !GetPresentThisMessage(filters, in.nAttachments, false, in.bRead, in.bUnhandled, in.nChannel))
             continue;
         row.tParent = bSearch ? (in.bOut ? OFFLINEMESSAGE_PARENT_OUT : OFFLINEMESSAGE_PARENT_IN)

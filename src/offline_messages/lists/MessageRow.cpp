@@ -32,6 +32,11 @@ qint64 PositiveId(const QString &sValue)
     return bOk && nValue > 0 ? nValue : 0;
 }
 
+bool HoldsMessage(const QStringList &vRow)
+{
+    return !vRow.value(hist_cod).trimmed().isEmpty();
+}
+
 QString QueueDivider(const QString &sQueue, bool bText)
 {
     constexpr int nCode = 0;

@@ -47,6 +47,10 @@ QString PaddedId(const QString &sValue);
 // when it holds anything else ("650 or 1=1", "", "-3").
 qint64 PositiveId(const QString &sValue);
 
+// A slot that holds a message. A re-read that returns fewer rows while a
+// view tab holds one leaves empty slots inside the total; they are no message.
+bool HoldsMessage(const QStringList &vRow);
+
 // The two divider columns of a queue from the agent's merged queue list;
 // " - " for a queue that is not there.
 QString QueueDivider(const QString &sQueue, bool bText);

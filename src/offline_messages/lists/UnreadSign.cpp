@@ -37,7 +37,7 @@ void TValidateOfflineMessage::OfflineMessageNotifyInfo()
         return;
     const qsizetype nRows = std::min<qsizetype>(nTotal, vRows.size());
     const bool bUnread = std::any_of(vRows.cbegin(), vRows.cbegin() + nRows, [](const QStringList &vRow) {
-        return !TUtil::StrToBoolEx(vRow.value(MessageRow::readed));
+        return MessageRow::HoldsMessage(vRow) && !TUtil::StrToBoolEx(vRow.value(MessageRow::readed));
     });
     NotifyOfflineMessage(bUnread);
 }

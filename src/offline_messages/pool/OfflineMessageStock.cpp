@@ -10,6 +10,8 @@ int CountPending(const QList<QStringList> &vRows, int nTotal)
     int nPending = 0;
     for (int r = std::min<qsizetype>(nTotal, vRows.size()) - 1; r >= 0; --r) {
         const QStringList &vRow = vRows.at(r);
+        if (!MessageRow::HoldsMessage(vRow))
+            continue;
         bool bHandled = false;
         for (int nColumn : {MessageRow::replied, MessageRow::forwarded, MessageRow::transfered, MessageRow::deleted})
             bHandled = bHandled || TUtil::StrToBoolEx(vRow.value(nColumn));
