@@ -216,6 +216,34 @@ TEST(PreviewPanel, AnOpenButtonShowsAHandAndItsClickOpensItsOwnFile)
 // attachment tag on the recipient line, ending on the message's right edge;
 // the divider and the message under the header. A click on an image or on
 // its caption runs the action. Each page heading's title at (17, 17).
+// Reply, Forward and Delete keep their places while their captions fit; a
+// longer caption ("Encaminhar") pushes the next action right, never under it.
+TEST(PreviewPanel, NoActionCaptionReachesTheNextActionInAnyLanguage)
+{
+    MessagePreviewPanel panel(nullptr);
+    panel.resize(900, 600);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const auto child = [&panel](const char *sPrefix, const char *sStem) {
+        return panel.findChild<QWidget *>(QLatin1String(sPrefix) + QLatin1String(sStem));
+    };
+    const char *const sStems[] = {"OfflineMessageListMessageReply", "OfflineMessageListMessageForward",
+                                  "OfflineMessageListMessageDelete"};
+    for (int n : {0, 1, 2}) {
+        nLanguage = n;
+        panel.SetWindowLanguage();
+        panel.ShowPreview(Message());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(child("img", sStems[0])->x(), 15) << n;
+        EXPECT_GE(child("img", sStems[1])->x(), 130) << n;
+        EXPECT_GE(child("img", sStems[2])->x(), 245) << n;
+        for (int a = 0; a + 1 < 3; ++a)
+            EXPECT_GE(child("img", sStems[a + 1])->x() - child("lbl", sStems[a])->geometry().right(), 10)
+                << n << " " << sStems[a];
+    }
+    nLanguage = 0;
+}
+
 TEST(PreviewPanel, TheHeaderLinesAndPageTitlesStandInTheirPlacesAndFonts)
 {
     MyLoginConf.bIntegradorMensageriaAct = false;
@@ -245,8 +273,9 @@ TEST(PreviewPanel, TheHeaderLinesAndPageTitlesStandInTheirPlacesAndFonts)
         auto *image = panel.findChild<QWidget *>(QStringLiteral("img") + QLatin1String(action.sStem));
         auto *caption = panel.findChild<QLabel *>(QStringLiteral("lbl") + QLatin1String(action.sStem));
         ASSERT_TRUE(image && caption) << action.sStem;
-        EXPECT_EQ(at(image), QPoint(action.nLeft, 15)) << action.sStem;
-        EXPECT_EQ(at(caption), QPoint(action.nLeft + image->width() + 18, 21)) << action.sStem;
+        EXPECT_EQ(at(image).y(), 15) << action.sStem;
+        EXPECT_GE(at(image).x(), action.nLeft) << action.sStem;
+        EXPECT_EQ(at(caption), QPoint(at(image).x() + image->width() + 18, 21)) << action.sStem;
         EXPECT_FALSE(caption->text().isEmpty()) << action.sStem;
         EXPECT_TRUE(caption->font().bold()) << action.sStem;
         EXPECT_EQ(caption->font().pointSize(), 9) << action.sStem;

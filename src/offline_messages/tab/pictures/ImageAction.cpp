@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 ImageAction::ImageAction(QWidget *parent, const QString &sStem, const QPixmap &picture,
                          const std::function<void()> &onClick)
     : img(new IndexedImage(parent)), lbl(new IndexedImage(parent))
@@ -28,6 +30,13 @@ void ImageAction::MoveTo(int nLeft, int nTop)
     img->move(nLeft, nTop);
     lbl->adjustSize();
     lbl->move(img->geometry().right() + 1 + 18, nTop + 6);
+}
+
+void ImageAction::MoveAfter(const ImageAction &before, int nLeft, int nTop)
+{
+    constexpr int nGap = 16;
+    before.lbl->adjustSize();
+    MoveTo(std::max(nLeft, before.lbl->geometry().right() + 1 + nGap), nTop);
 }
 
 void ImageAction::SetVisible(bool bVisible)

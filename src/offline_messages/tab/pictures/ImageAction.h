@@ -17,6 +17,10 @@ public:
     ImageAction(QWidget *parent, const QString &sStem, const QPixmap &picture, const std::function<void()> &onClick);
 
     void MoveTo(int nLeft, int nTop);
+    // Places the action at nLeft, or further right when the caption of the
+    // action before it would otherwise reach it: captions differ in length
+    // between languages.
+    void MoveAfter(const ImageAction &before, int nLeft, int nTop);
     void SetVisible(bool bVisible);
     // The lower edge of the image.
     int Bottom() const;

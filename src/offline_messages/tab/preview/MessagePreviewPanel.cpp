@@ -205,8 +205,8 @@ void MessagePreviewPanel::LayOutMessagePage()
 {
     const int nWidth = pnlOfflineMessageListMessageDisplay->width();
     reply->MoveTo(15, 15);
-    forward->MoveTo(130, 15);
-    remove->MoveTo(245, 15);
+    forward->MoveAfter(*reply, 130, 15);
+    remove->MoveAfter(*forward, 245, 15);
     const int nIntegrator = nWidth - 36;
     const int nSeparator = nIntegrator - 36 - 36 - 10;
     const std::pair<QWidget *, int> vMarks[] = {{imgOfflineMessageListMessageIntegrator, nIntegrator},

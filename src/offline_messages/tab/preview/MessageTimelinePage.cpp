@@ -259,7 +259,7 @@ void MessageTimelinePage::LayOutMessage()
 {
     const int nWidth = pnlOfflineMessageListTimelineMessage->width();
     reply->MoveTo(15, 15);
-    forward->MoveTo(130, 15);
+    forward->MoveAfter(*reply, 130, 15);
     PlaceHeaderLines(lines, forward->Bottom() + 23, nWidth);
     QTableWidget *files = grdOfflineMessageListTimelineMessageInfoAttachment;
     int nHeader = lines.lblTo->geometry().bottom() + 1 + 10;
