@@ -4,6 +4,7 @@
 #include "platform/ui/browser/BrowserEngine.h"
 #include "platform/ui/controls/ClosedListWheel.h"
 #include "platform/ui/controls/MaskedFieldClick.h"
+#include "platform/ui/input/ActionClicks.h"
 #include "platform/ui/look/ApplicationStyle.h"
 
 #include <exception>
@@ -31,6 +32,7 @@ KytApplication::KytApplication(int &argc, char **argv) : QApplication(BeforeAppl
 {
     ClosedListWheel::Install();
     MaskedFieldClick::Install();
+    ActionClicks::Install();
     ApplicationStyle::Install();
 }
 

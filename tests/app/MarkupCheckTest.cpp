@@ -1,27 +1,12 @@
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+#include "support/SourceCheck.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Runs the markup check on a source folder holding the file; its output, and
-// whether it passed.
 std::pair<QString, bool> Check(const QString &sPath, const QByteArray &source)
 {
-    QTemporaryDir src;
-    const QString sFile = src.filePath(sPath);
-    QDir().mkpath(QFileInfo(sFile).path());
-    QFile file(sFile);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(source);
-    file.close();
-    QProcess check;
-    check.start(QStringLiteral(KYT_CHECK_MARKUP), {src.path()});
-    EXPECT_TRUE(check.waitForFinished(30000));
-    return {QString::fromUtf8(check.readAllStandardOutput()), check.exitCode() == 0};
+    return RunSourceCheck(KYT_CHECK_MARKUP, sPath, source);
 }
 
 // Each way a customer's name could reach Qt's markup reader fails the check,

@@ -7,9 +7,11 @@
 #include "history/controllers/CallHistorySearch.h"
 #include "history/pages/CallHistoryPage.h"
 #include "history/reads/HistoryStatements.h"
+#include "platform/ui/input/ActionClicks.h"
 #include "platform/ui/look/ApplicationStyle.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "history/reads/CallHistoryCalls.h"
+#include "support/WindowClicks.h"
 #include "support/DroppedListClicks.h"
 #include "support/RecordingNotifier.h"
 #include "ui/shell/reads/ServiceListStatementHooks.h"
@@ -338,6 +340,37 @@ TEST_F(CallHistoryPageTest, AClickedRemoveLinkTakesItsOwnRow)
     EXPECT_EQ(AddedValue(0)->text(), QStringLiteral("valor 0"));
     EXPECT_EQ(AddedValue(1)->text(), QStringLiteral("valor 2"));
     EXPECT_EQ(AddedValue(1)->property("Tag").toInt(), 1);
+}
+
+// One double click on a row's "- Remover" takes that row only, and one on
+// "+ Adicionar" adds one row and keeps the row before it with its typed text:
+// Qt hands the second press to the link the first click slid under the pointer.
+TEST_F(CallHistoryPageTest, ADoubleClickOnARowsLinksActsOnce)
+{
+    ActionClicks::Install();
+    ShowSearchFields();
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_TRUE(page->AddSearchRow());
+        AddedValue(n)->setText(QStringLiteral("valor %1").arg(n));
+    }
+    QCoreApplication::processEvents();
+    auto *remove = page->findChildren<QLabel *>(QStringLiteral("lnkSearchFieldDel")).value(0);
+    ASSERT_NE(remove, nullptr);
+    WindowClicks::ScrollIntoView(remove);
+    WindowClicks::DoubleClick(remove);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(page->SearchRowCount(), 2);
+    EXPECT_EQ(AddedValue(0)->text(), QStringLiteral("valor 1"));
+    EXPECT_EQ(AddedValue(1)->text(), QStringLiteral("valor 2"));
+
+    auto *add = page->findChild<QLabel *>(QStringLiteral("lnkHistoryCallHistorySearchFieldAdd"));
+    ASSERT_NE(add, nullptr);
+    WindowClicks::ScrollIntoView(add);
+    WindowClicks::DoubleClick(add);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(page->SearchRowCount(), 3);
+    EXPECT_EQ(AddedValue(1)->text(), QStringLiteral("valor 2"));
+    EXPECT_EQ(AddedValue(2)->text(), QString());
 }
 
 // The add link stands on the line of the last added row's remove link, to

@@ -15,6 +15,7 @@
 #include "core/util/ListCell.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/os/Clock.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -115,7 +116,7 @@ bool TValidateChat::Dial(const QString &sNumber, const QString &sMessage, const 
             if (routes && !routes->isVisible())
                 imgChatViewRouteClick(nChatPos);
             if (routes && routes->isVisible())
-                routes->showPopup();
+                DroppedList::Open(routes);
             return false;
         }
         const TPauseControl &pause = MyAppControl.MyPauseControl;

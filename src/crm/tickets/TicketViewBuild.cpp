@@ -18,6 +18,7 @@
 #include "crm/tickets/TicketsTexts.h"
 #include "crm/tickets/TicketsWorkspace.h"
 #include "crm/tickets/TicketsWorkspaceHandlers.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
 
@@ -202,7 +203,7 @@ void OfferLinkedContacts(TTicketsViewDynamic &slot, const QString &sCompanyID)
     contact->setEnabled(true);
     contact->setFocus();
     if (contact->isVisible())
-        contact->showPopup();
+        DroppedList::Open(contact);
 }
 
 void CompanyAndContact(TTicketsViewDynamic &slot, const TTicketViewOpening &opening)
@@ -229,7 +230,7 @@ void CompanyAndContact(TTicketsViewDynamic &slot, const TTicketViewOpening &open
     if (QComboBox *product = slot.cboTicketsTicketsViewMainTicketProductValue) {
         product->setFocus();
         if (product->isVisible())
-            product->showPopup();
+            DroppedList::Open(product);
     }
 }
 

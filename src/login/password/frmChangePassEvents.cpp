@@ -13,6 +13,7 @@
 #include "login/password/PasswordRules.h"
 #include "login/windows/SmallWindowLook.h"
 #include "login/login/frmLogin.h"
+#include "platform/ui/controls/DroppedList.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -185,7 +186,7 @@ void TfrmChangePass::QuestionPageClick()
             ShowError(Tr(MSG_1066));
             cboSelectQuestion->setFocus();
             if (isVisible())
-                cboSelectQuestion->showPopup();
+                DroppedList::Open(cboSelectQuestion);
             return;
         }
         if (txtAnswerQuestion->text().trimmed().isEmpty()) {

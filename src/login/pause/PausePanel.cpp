@@ -5,6 +5,7 @@
 #include "login/pause/PauseTexts.h"
 #include "login/pause/PauseTime.h"
 #include "login/pause/PauseWidgets.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/look/IndexedImage.h"
 
 namespace {
@@ -150,7 +151,7 @@ void DropDownSelector()
     Ignoring([] {
         QComboBox *selector = Widgets().cboPause;
         if (selector && selector->isVisible() && selector->isEnabled())
-            selector->showPopup();
+            DroppedList::Open(selector);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "telephony/tab/TelephonyCallPanels.h"
+#include "platform/ui/controls/DroppedList.h"
 
 #include "core/log/Logger.h"
 #include "core/records/ConfigLists.h"
@@ -282,7 +283,7 @@ void TelephonyCallPanels::DropDownRoutes()
 {
     if (!pnlTelephonyRoute->isVisible())
         RouteClick();
-    cboTelephonyRoute->showPopup();
+    DroppedList::Open(cboTelephonyRoute);
 }
 
 void TelephonyCallPanels::DialHangupClick()

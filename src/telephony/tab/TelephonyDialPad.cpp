@@ -3,6 +3,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
+#include "platform/ui/input/ActionClicks.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "core/util/NumberEditing.h"
 #include "telephony/tab/TelephonyPadImages.h"
@@ -57,6 +58,8 @@ TelephonyDialPad::TelephonyDialPad(QWidget *parent, QComboBox *numberBox)
         image->SetImageIndex(0);
         image->setGeometry(key.nLeft, key.nTop, key.nWidth, key.nHeight);
         image->installEventFilter(this);
+        // A keypad counts every tap, however quick: "55" is two presses, not a double click.
+        ActionClicks::CountEveryPress(image);
         const QString sSends = QString::fromLatin1(key.sSends);
         connect(image, &IndexedImage::clicked, this, [sSends, name = key.name] {
             GuardedDialPadHandler(name, [&] { return ValidateTelephony->SendDigit(sSends); });

@@ -1,4 +1,5 @@
 #include "telephony/transfers/TelephonyTargetPanelHandlers.h"
+#include "platform/ui/controls/DroppedList.h"
 
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsTelephony.h"
@@ -100,7 +101,7 @@ std::optional<QString> ChosenRoute(QWidget &window)
         if (image && !(panel && panel->isVisible()))
             emit image->clicked();
         if (route)
-            route->showPopup();
+            DroppedList::Open(route);
         return std::nullopt;
     }
     const TBidimensionalStringArray &routes = MyCentroCustoConf.vCentroCusto;

@@ -2,6 +2,7 @@
 #include "../host/FakeSipUserAgent.h"
 
 #include "core/records/Translate.h"
+#include "platform/ui/input/ActionClicks.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "support/RecordingNotifier.h"
 #include "support/WindowClicks.h"
@@ -217,6 +218,25 @@ TEST_F(CallControlsOnTabTest, ACallThatBeginsEmptiesTheNumberBoxWithoutThePrompt
         EXPECT_EQ(number->currentText(), QString());
         EXPECT_TRUE(MyWindowComponentInfo.MyPanelTelephonyInfo.sDigits.isEmpty());
     }
+}
+
+// The dial pad's keys count every tap: four taps on "5" 240 ms apart, every
+// second one a double click to Qt, dial "5555".
+TEST_F(CallControlsOnTabTest, FourQuickTapsOnADialPadKeyAreFourDigits)
+{
+    ActionClicks::Install();
+    Tel().tSIPState = STATE_ONLINE;
+    ValidateTelephony->SetState(false, false, false);
+    WindowClicks::Click(Control<IndexedImage>("imgTelephonyDialPad"));
+    auto *five = Control<IndexedImage>("imgTelephonyDPD5");
+    ASSERT_TRUE(five->isVisible());
+    const QPoint at = WindowClicks::InWindow(five);
+    for (int n = 0; n < 4; ++n) {
+        WindowClicks::Send(five->window(), at, QEvent::MouseButtonPress, Qt::LeftButton, 150);
+        WindowClicks::Send(five->window(), at, QEvent::MouseButtonRelease, Qt::LeftButton, 90);
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    EXPECT_EQ(MyWindowComponentInfo.MyPanelTelephonyInfo.sDigits, QStringLiteral("5555"));
 }
 
 // The number a server-ordered dial shows is the box's own: a key typed while

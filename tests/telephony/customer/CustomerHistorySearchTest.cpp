@@ -2,10 +2,12 @@
 
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "platform/ui/input/ActionClicks.h"
 #include "platform/ui/look/ApplicationStyle.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "support/DayDigitsClick.h"
 #include "support/DroppedListClicks.h"
+#include "support/WindowClicks.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +181,53 @@ TEST(CustomerHistorySearchForm, AnAddedConditionRowIsCaptionedInTheAgentsLanguag
         EXPECT_EQ(vCaptions.join(u'|').toStdString(), vExpected.join(u'|').toStdString()) << c.nLanguage;
     }
     nLanguage = 0;
+}
+
+// One double click on a row's "- Remover" takes that row only, and one on
+// "+ Adicionar" adds one row and keeps the row before it with its typed text:
+// Qt hands the second press to the button the first click left under the pointer.
+TEST(CustomerHistorySearchForm, ADoubleClickOnARowsButtonsActsOnce)
+{
+    ActionClicks::Install();
+    nLanguage = 0;
+    TelephonyCustomerHistoryPanel panel(nullptr);
+    panel.resize(672, 545);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    auto *add = panel.findChild<QPushButton *>(QStringLiteral("lnkTelephonyCustomerInfoHistorySearchFieldAdd"));
+    ASSERT_NE(add, nullptr);
+    QWidget *fields = panel.findChild<QWidget *>(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"))
+                          ->parentWidget();
+    // The added rows' controls of one kind, in their rows' order.
+    const auto rowsOf = [fields]<typename T>(T *) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<T *> vRows;
+        for (T *control : fields->findChildren<T *>(Qt::FindDirectChildrenOnly))
+            if (control->property("Tag").isValid())
+                vRows.append(control);
+        std::sort(vRows.begin(), vRows.end(),
+                  [](T *a, T *b) { return a->property("Tag").toInt() < b->property("Tag").toInt(); });
+        return vRows;
+    };
+    const auto values = [&] {
+        QStringList vValues;
+        for (const QLineEdit *value : rowsOf(static_cast<QLineEdit *>(nullptr)))
+            vValues.append(value->text());
+        return vValues.join(u'|').toStdString();
+    };
+    for (int n = 0; n < 3; ++n) {
+        WindowClicks::Click(add);
+        rowsOf(static_cast<QLineEdit *>(nullptr)).value(n)->setText(QStringLiteral("valor %1").arg(n));
+    }
+    ASSERT_EQ(values(), "valor 0|valor 1|valor 2");
+
+    QPushButton *remove = rowsOf(static_cast<QPushButton *>(nullptr)).value(0);
+    ASSERT_NE(remove, nullptr);
+    WindowClicks::DoubleClick(remove);
+    EXPECT_EQ(values(), "valor 1|valor 2");
+
+    WindowClicks::DoubleClick(add);
+    EXPECT_EQ(values(), "valor 1|valor 2|");
 }
 
 // A click inside a full part of the period's dates (between the day's

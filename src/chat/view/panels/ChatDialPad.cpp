@@ -3,6 +3,7 @@
 #include "chat/view/tab/ChatTabPanel.h"
 #include "chat/view/tab/ChatViewImages.h"
 #include "core/records/Variables.h"
+#include "platform/ui/input/ActionClicks.h"
 #include "platform/ui/look/IndexedImage.h"
 
 #include <QEvent>
@@ -45,6 +46,8 @@ ChatDialPad::ChatDialPad(QWidget *tabChat) : QFrame(tabChat)
         image->setGeometry(key.nLeft, key.nTop, key.nWidth, key.nHeight);
         image->setCursor(Qt::PointingHandCursor);
         image->installEventFilter(this);
+        // A keypad counts every tap, however quick: "55" is two presses, not a double click.
+        ActionClicks::CountEveryPress(image);
         connect(image, &IndexedImage::clicked, this, [this, cSends = key.cSends] {
             if (SendDigit)
                 SendDigit(QString(QLatin1Char(cSends)));

@@ -17,6 +17,7 @@
 #include "core/util/AgentFileDialog.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/controls/ClickWatch.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -221,7 +222,7 @@ void TValidateChat::cboChatViewGroupResponseValueChange(int nChatPos)
         replies->setCurrentIndex(-1);
         replies->setEnabled(true);
         if (replies->isVisible())
-            replies->showPopup();
+            DroppedList::Open(replies);
         return true;
     });
 }

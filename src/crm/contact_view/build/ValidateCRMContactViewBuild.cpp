@@ -14,6 +14,7 @@
 #include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/look/IndexedImage.h"
 
 #include <QComboBox>
@@ -48,7 +49,7 @@ void FirstFocus(const TContactViewOpening &opening, TContactsViewDynamic &c)
         QComboBox *type = c.cboContactsContactsViewMainPersonalContactTypeValue;
         type->setFocus();
         if (type->isVisible())
-            type->showPopup();
+            DroppedList::Open(type);
     }
 }
 

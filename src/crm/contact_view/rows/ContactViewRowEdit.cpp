@@ -18,6 +18,7 @@
 #include "crm/contacts/edit/ContactKeyCheck.h"
 #include "crm/contacts/edit/ContactZipCodes.h"
 #include "crm/contacts/ContactsModuleRecord.h"
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/look/IndexedImage.h"
 
 #include <QAbstractItemView>
@@ -400,7 +401,7 @@ void DescChangeEditClick(int nSlot, TKind tKind, int nRow)
         d.label->hide();
     d.box->show();
     d.box->setFocus();
-    d.box->showPopup();
+    DroppedList::Open(d.box);
 }
 
 void DescChangeConfirmClick(int nSlot, TKind tKind, int nRow)

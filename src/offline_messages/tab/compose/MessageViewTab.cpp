@@ -683,7 +683,7 @@ void MessageViewTab::Focus(TComposeField tField)
         imgOfflineMessageViewClassificationCollapsedInfoClick();
     control->setFocus();
     if (auto *combo = qobject_cast<QComboBox *>(control))
-        combo->showPopup();
+        DroppedList::Open(combo);
 }
 
 void MessageViewTab::SetSending(bool bSending)

@@ -1,5 +1,7 @@
 #include "platform/ui/controls/ClickWatch.h"
 
+#include "platform/ui/input/ActionClicks.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
@@ -61,7 +63,8 @@ bool ClickWatch::eventFilter(QObject *watched, QEvent *event)
     if (mouse.button() != Qt::LeftButton)
         return bKeep;
 
-    if (tType == QEvent::MouseButtonPress) {
+    if (tType == QEvent::MouseButtonPress ||
+        (tType == QEvent::MouseButtonDblClick && ActionClicks::CountsEveryPress(control))) {
         tPressed = Pressed::Click;
         nPressedAt = mouse.timestamp();
         bClickEnded = false;

@@ -18,7 +18,8 @@ class QWidget;
 // release to whatever is under the pointer by then, which is often a page the
 // first click opened. That press is a click of nobody's: it is a double click
 // only for a control with a double click of its own whose first click it ends,
-// and it is acted on at its release, like a click.
+// and it is acted on at its release, like a click; a key whose every press is
+// meant (ActionClicks::CountEveryPress) takes it as a press.
 //
 // The watch lives as long as its control. It keeps the control's mouse button
 // events from its parents (a bar that closes its panels on a click, a window

@@ -1,0 +1,138 @@
+#include "platform/ui/input/ActionClicks.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTextBrowser>
+
+namespace {
+
+const char *const sEveryPress = "countEveryPress";
+
+// A label that shows a link the agent can click.
+bool HasLinks(const QLabel *label)
+{
+    return label->textFormat() != Qt::PlainText && (label->textInteractionFlags() & Qt::LinksAccessibleByMouse) &&
+           label->text().contains(QLatin1StringView("href"), Qt::CaseInsensitive);
+}
+
+// The text browser whose page a control is.
+QTextBrowser *BrowserOf(QObject *watched)
+{
+    auto *browser = qobject_cast<QTextBrowser *>(watched->parent());
+    return browser && browser->viewport() == watched ? browser : nullptr;
+}
+
+// A move of the pointer, no button held, at a point of the control.
+void MoveOver(QWidget *control, QPointF at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &move);
+}
+
+} // namespace
+
+void ActionClicks::Install()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    const QString sName = QStringLiteral("ActionClicks");
+    if (!app || app->findChild<QObject *>(sName, Qt::FindDirectChildrenOnly))
+        return;
+    auto *rule = new ActionClicks(app);
+    rule->setObjectName(sName);
+    app->installEventFilter(rule);
+}
+
+void ActionClicks::CountEveryPress(QWidget *control)
+{
+    control->setProperty(sEveryPress, true);
+}
+
+bool ActionClicks::CountsEveryPress(const QWidget *control)
+{
+    return control && control->property(sEveryPress).toBool();
+}
+
+bool ActionClicks::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type tType = event->type();
+    if (probed)
+        return tType == QEvent::MouseMove && watched != probed;
+    if (tType != QEvent::MouseButtonPress && tType != QEvent::MouseButtonDblClick &&
+        tType != QEvent::MouseButtonRelease)
+        return false;
+    const auto &mouse = static_cast<const QMouseEvent &>(*event);
+    if (mouse.button() != Qt::LeftButton)
+        return false;
+    if (auto *button = qobject_cast<QAbstractButton *>(watched))
+        return Button(button, mouse);
+    if (auto *label = qobject_cast<QLabel *>(watched); label && HasLinks(label))
+        return Link(label, mouse);
+    if (BrowserOf(watched))
+        return Link(static_cast<QWidget *>(watched), mouse);
+    return false;
+}
+
+bool ActionClicks::Button(QAbstractButton *button, const QMouseEvent &mouse)
+{
+    switch (mouse.type()) {
+    case QEvent::MouseButtonPress:
+        takenButton = nullptr;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (CountsEveryPress(button) || !button->isEnabled())
+            return false;
+        // Qt sent the press before this event: the button lets go of it unclicked.
+        button->setDown(false);
+        takenButton = button;
+        return true;
+    default:
+        if (takenButton != button)
+            return false;
+        takenButton = nullptr;
+        return true;
+    }
+}
+
+bool ActionClicks::Link(QWidget *holder, const QMouseEvent &mouse)
+{
+    const QString sLink = LinkAt(holder, mouse.position());
+    switch (mouse.type()) {
+    case QEvent::MouseButtonPress:
+        pressedHolder = holder;
+        sPressedLink = sLink;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        // Off its links the control leaves the press to what holds it (a row's own double click).
+        pressedHolder = holder;
+        sPressedLink.clear();
+        return !sLink.isEmpty();
+    default: {
+        // Qt fires the link under any release; only the pressed link's own one is a click.
+        const bool bSameLink = pressedHolder == holder && sLink == sPressedLink;
+        pressedHolder = nullptr;
+        sPressedLink.clear();
+        return !sLink.isEmpty() && !bSameLink;
+    }
+    }
+}
+
+// A label is asked by moving the pointer over it, as its own hover does: first
+// away from every link, so the label names the link at the point afresh.
+QString ActionClicks::LinkAt(QWidget *holder, QPointF at)
+{
+    if (QTextBrowser *browser = BrowserOf(holder))
+        return browser->anchorAt(at.toPoint());
+    auto *label = static_cast<QLabel *>(holder);
+    QString sHovered;
+    const QMetaObject::Connection hover =
+        connect(label, &QLabel::linkHovered, this, [&sHovered](const QString &sLink) { sHovered = sLink; });
+    probed = label;
+    MoveOver(label, QPointF(-1e6, -1e6));
+    sHovered.clear();
+    MoveOver(label, at);
+    probed = nullptr;
+    disconnect(hover);
+    return sHovered;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAbstractButton;
+class QLabel;
+class QMouseEvent;
+class QWidget;
+
+// The click rule of every button and text link of the program, held once for
+// the whole application so that a control made tomorrow keeps it with no line
+// of its own. Qt hands the second press of a double click (a press, then a
+// double-click event) and its release to whatever lies under the pointer by
+// then: a button takes it as a press and clicks again, and a label's link
+// fires on any release over it. Here:
+// - a button (push, tool, check or radio) acts once per double click: the
+//   second press and its release are nobody's;
+// - a link (of a label or a text browser) acts only for a press and a release
+//   on that same link, never on the second press of a double click;
+// - as Qt already has it, a disabled or hidden one does nothing, and a press
+//   slid off is no click.
+// The images, panels and labels that take a click of their own (ClickWatch)
+// follow the same rule, and both honour CountEveryPress.
+// Installed once on the application object.
+class ActionClicks : public QObject
+{
+public:
+    static void Install();
+
+    // Keys whose every press is meant (a dial pad's): a quick second tap is a
+    // press of its own, not the end of a double click.
+    static void CountEveryPress(QWidget *control);
+    static bool CountsEveryPress(const QWidget *control);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit ActionClicks(QObject *parent) : QObject(parent) {}
+
+    bool Button(QAbstractButton *button, const QMouseEvent &mouse);
+    // A label with links, or a text browser's page.
+    bool Link(QWidget *holder, const QMouseEvent &mouse);
+    // The link under a point, as the control's own text finds it.
+    QString LinkAt(QWidget *holder, QPointF at);
+
+    // The button whose double-click press was taken, until its release.
+    QPointer<QAbstractButton> takenButton;
+    // The control with links last pressed, and the link the press was on
+    // (none for the second press of a double click).
+    QPointer<QWidget> pressedHolder;
+    QString sPressedLink;
+    // The label a pointer probe is asking; the probe reaches no other control.
+    QLabel *probed = nullptr;
+};
