@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -12,6 +15,8 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
+
+#include "support/WindowClicks.h"
 
 namespace {
 
@@ -29,11 +34,14 @@ void TurnWheel(QWidget *widget)
     QApplication::sendEvent(window, &wheel);
 }
 
-// A tall form in a scroll box: a field at the top, a list half-way down.
+// A tall form in a scroll box: a field at the top, then half-way down a list,
+// a spin box and a date, each far from the next.
 struct TallForm {
     QScrollArea scroll;
     QLineEdit *field = nullptr;
     QComboBox *combo = nullptr;
+    QSpinBox *spin = nullptr;
+    QDateEdit *date = nullptr;
 
     TallForm()
     {
@@ -45,60 +53,68 @@ struct TallForm {
         combo = new QComboBox(form);
         combo->addItems({QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("três")});
         combo->setCurrentIndex(0);
-        column->addWidget(combo);
-        column->addSpacing(600);
+        spin = new QSpinBox(form);
+        spin->setValue(5);
+        date = new QDateEdit(QDate(2026, 12, 18), form);
+        for (QWidget *control : std::initializer_list<QWidget *>{combo, spin, date}) {
+            column->addWidget(control);
+            column->addSpacing(600);
+        }
         scroll.setWidget(form);
         scroll.resize(300, 400);
         scroll.show();
     }
+
+    QString Values() const
+    {
+        return QStringLiteral("%1 %2 %3").arg(combo->currentText()).arg(spin->value()).arg(date->date().toString(Qt::ISODate));
+    }
 };
 
-TEST(ClosedListWheel, TheWheelOverAClosedListScrollsTheFormUntilTheListIsClickedInto)
+// Whatever holds the focus, the agent scrolling the form over a closed list or
+// a spin box scrolls the form and changes nothing: a list or box she clicked
+// into and left closed, one the program put the focus in (a new contact's
+// first list), one Qt moved the focus to when the field that had it was hidden.
+TEST(ClosedListWheel, TheWheelOverAClosedListOrSpinBoxScrollsTheFormAndChangesNothing)
 {
     ClosedListWheel::Install();
-    TallForm f;
-    QScrollArea &scroll = f.scroll;
-    QComboBox *combo = f.combo;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scroll));
-    scroll.verticalScrollBar()->setValue(400);
-    scroll.setFocus();
+    enum class Focus { None, ClickedInto, ByTheProgram, ByHiding };
+    const std::pair<const char *, Focus> vFocuses[] = {{"no focus", Focus::None},
+                                                       {"clicked into", Focus::ClickedInto},
+                                                       {"focused by the program", Focus::ByTheProgram},
+                                                       {"focused as a field was hidden", Focus::ByHiding}};
+    for (const auto &[sFocus, tFocus] : vFocuses) {
+        for (const int nControl : {0, 1, 2}) {
+            TallForm f;
+            QWidget *const vControls[] = {f.combo, f.spin, f.date};
+            QWidget *control = vControls[nControl];
+            SCOPED_TRACE(std::string(sFocus) + " " + control->metaObject()->className());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f.scroll));
+            // The focus leaves a hidden field for the next control in its chain: the list.
+            if (tFocus == Focus::ByHiding) {
+                if (control != f.combo)
+                    continue;
+                WindowClicks::Click(f.field);
+                ASSERT_TRUE(f.field->hasFocus());
+                f.field->hide();
+            }
+            f.scroll.ensureWidgetVisible(control);
+            if (tFocus == Focus::ClickedInto) {
+                WindowClicks::Click(control);
+                if (f.combo->view()->isVisible())
+                    QTest::keyClick(f.combo->view(), Qt::Key_Escape);
+            } else if (tFocus == Focus::ByTheProgram) {
+                control->setFocus();
+            }
+            if (tFocus != Focus::None)
+                ASSERT_TRUE(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()));
+            const QString sBefore = f.Values();
+            const int nScrolled = f.scroll.verticalScrollBar()->value();
 
-    TurnWheel(combo);
-    EXPECT_EQ(combo->currentIndex(), 0) << "the choice stays";
-    EXPECT_GT(scroll.verticalScrollBar()->value(), 400) << "the form scrolls";
-
-    QTest::mouseClick(combo, Qt::LeftButton);
-    combo->hidePopup();
-    ASSERT_TRUE(combo->hasFocus());
-    TurnWheel(combo);
-    EXPECT_EQ(combo->currentIndex(), 1) << "a list the agent clicked into takes the wheel";
-}
-
-// A list that holds the focus without the agent having clicked into it: the
-// program put it there (a new contact's first list), or Qt moved it there when
-// the field that had it was hidden with its page. Scrolling the form over it
-// leaves the choice alone.
-TEST(ClosedListWheel, AListFocusedWithoutAClickStillLetsTheFormScroll)
-{
-    ClosedListWheel::Install();
-    for (const bool bByHiding : {false, true}) {
-        TallForm f;
-        QScrollArea &scroll = f.scroll;
-        QComboBox *combo = f.combo;
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&scroll));
-        if (bByHiding) {
-            QTest::mouseClick(f.field, Qt::LeftButton);
-            ASSERT_TRUE(f.field->hasFocus());
-            f.field->hide();
-        } else {
-            combo->setFocus();
+            TurnWheel(control);
+            EXPECT_EQ(f.Values(), sBefore) << "the choice stays";
+            EXPECT_GT(f.scroll.verticalScrollBar()->value(), nScrolled) << "the form scrolls";
         }
-        ASSERT_TRUE(combo->hasFocus()) << bByHiding;
-        scroll.verticalScrollBar()->setValue(400);
-
-        TurnWheel(combo);
-        EXPECT_EQ(combo->currentIndex(), 0) << "the choice stays; by hiding " << bByHiding;
-        EXPECT_GT(scroll.verticalScrollBar()->value(), 400) << "the form scrolls; by hiding " << bByHiding;
     }
 }
 

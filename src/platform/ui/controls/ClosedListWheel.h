@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
-class QComboBox;
+class QWidget;
 
-// A turn of the mouse wheel over a closed drop-down list that the agent has
-// not clicked into goes to what holds the list, so that a form scrolls
-// instead of changing a choice under the pointer. A list the program focused,
-// or that Qt handed the focus on to when a field was hidden, is not clicked
-// into. Installed once on the application object.
+// A turn of the mouse wheel over a closed drop-down list or a spin box (a
+// number, a date, an hour) goes to what holds it, so that a form scrolls
+// instead of changing a choice under the pointer, whether or not the agent
+// clicked into the control: she changes it with a click or the keys. An
+// open list scrolls its items as usual. Installed once on the application
+// object.
 class ClosedListWheel : public QObject
 {
 public:
@@ -21,9 +21,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool Wheel(QComboBox *combo, QEvent *event);
-
-    // The list the agent last pressed the mouse on, until the focus leaves it
-    // for another control.
-    QPointer<QComboBox> clickedInto;
+    static bool Wheel(QWidget *control, QEvent *event);
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/MaskedFieldClick.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -53,17 +54,31 @@ void MaskedFieldClick::Install()
 
 bool MaskedFieldClick::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonRelease ||
-        static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+    const QEvent::Type tType = event->type();
+    // Qt gives a field the focus before it hands it the press that gave it.
+    if (tType == QEvent::FocusIn) {
+        auto *field = qobject_cast<QLineEdit *>(watched);
+        if (field && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+            enteredByClick = field;
+        return false;
+    }
+    if (tType != QEvent::MouseButtonRelease || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
         return false;
     auto *field = qobject_cast<QLineEdit *>(watched);
+    const bool bEntered = field && enteredByClick == field;
+    if (bEntered)
+        enteredByClick = nullptr;
     if (!field || field->inputMask().isEmpty() || field->isReadOnly() || !field->isEnabled() ||
         field->hasSelectedText())
         return false;
     const MaskPlaces places = PlacesOf(field->inputMask());
-    // The release comes after the press placed the cursor; the field keeps
-    // the place where something is already typed.
+    // The release comes after the press placed the cursor. An empty field
+    // types from its first free place; a filled one the click entered is
+    // taken whole, so the digits typed next replace it; in a field she is
+    // already editing the click places the cursor, to correct one digit.
     if (field->text() == places.sNothingTyped)
         field->setCursorPosition(places.nFirstFree);
+    else if (bEntered)
+        field->selectAll();
     return false;
 }

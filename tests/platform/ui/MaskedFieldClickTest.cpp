@@ -1,0 +1,72 @@
+#include "platform/ui/controls/MaskedFieldClick.h"
+
+#include "support/WindowClicks.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Where the cursor stands, to aim a click between two digits.
+struct Field : QLineEdit {
+    using QLineEdit::QLineEdit;
+    using QLineEdit::cursorRect;
+};
+
+// A click into a masked field, then digits typed: into a field the click
+// entered, filled or empty, the digits go in from its start; in the field the
+// agent is already editing, the click places the cursor, here at a digit
+// she then types over, as the field does by itself.
+TEST(MaskedFieldClick, DigitsTypedAfterAClickReplaceAFilledFieldTheClickEntered)
+{
+    MaskedFieldClick::Install();
+    struct Case {
+        const char *sName;
+        QString sMask;
+        QString sFilled;
+        bool bEditing;
+        QString sTyped;
+        QString sShown;
+    };
+    const Case vCases[] = {
+        {"a filled date", QStringLiteral("99/99/9999; "), QStringLiteral("18/12/2026"), false, QStringLiteral("24122026"),
+         QStringLiteral("24/12/2026")},
+        {"a filled hour", QStringLiteral("90:00; "), QStringLiteral("05:30"), false, QStringLiteral("1030"),
+         QStringLiteral("10:30")},
+        {"a filled CPF", QStringLiteral("999.999.999-99;_"), QStringLiteral("12345678909"), false,
+         QStringLiteral("98765432100"), QStringLiteral("987.654.321-00")},
+        {"an empty hour", QStringLiteral("90:00; "), QString(), false, QStringLiteral("0915"), QStringLiteral("09:15")},
+        {"an hour being edited", QStringLiteral("90:00; "), QStringLiteral("05:30"), true, QStringLiteral("4"),
+         QStringLiteral("05:34")},
+    };
+    for (const Case &c : vCases) {
+        SCOPED_TRACE(c.sName);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *other = new QLineEdit(&window);
+        auto *field = new Field(&window);
+        column->addWidget(other);
+        column->addWidget(field);
+        field->setInputMask(c.sMask);
+        field->setText(c.sFilled);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        if (c.bEditing)
+            field->setFocus();
+        else
+            other->setFocus();
+        // Just before the last digit.
+        field->setCursorPosition(field->displayText().size() - 1);
+        const QPoint lastDigit(field->cursorRect().center().x() - 1, field->height() / 2);
+        WindowClicks::Click(field, lastDigit);
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClicks(field, c.sTyped);
+        EXPECT_EQ(field->displayText(), c.sShown);
+    }
+}
+
+} // namespace
