@@ -188,6 +188,8 @@ void ListPage::EndUpdate(bool bEnablePage)
     pnlList->show();
 }
 
+void ListPage::Hover(IndexedImage &, bool) {}
+
 bool ListPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
