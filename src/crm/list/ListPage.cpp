@@ -6,6 +6,7 @@
 #include "crm/list/ListPageBar.h"
 #include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/controls/PlainText.h"
+#include "platform/ui/look/IndexedImage.h"
 
 #include <QLabel>
 #include <QHBoxLayout>
@@ -185,4 +186,14 @@ void ListPage::EndUpdate(bool bEnablePage)
     if (bEnablePage)
         setEnabled(true);
     pnlList->show();
+}
+
+void ListPage::Hover(IndexedImage &, bool) {}
+
+bool ListPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+        if (auto *image = qobject_cast<IndexedImage *>(watched))
+            Hover(*image, event->type() == QEvent::Enter);
+    return false;
 }

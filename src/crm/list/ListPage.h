@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+class IndexedImage;
 class ListPageBar;
 class QLabel;
 class QLayout;
@@ -61,6 +62,11 @@ protected:
 
     // Lays a shown entry out to the width.
     virtual void LayOutEntry(int nRow, int nWidth) = 0;
+    // The mouse came over one of the page's images that have the page as
+    // their filter, or left it: the page lights it or puts it out. Not pure:
+    // the images still report while the page is taken down.
+    virtual void Hover(IndexedImage &image, bool bEnter);
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The list turned a page; an unlit arrow turns nothing.
     virtual void TurnPage(TPagination_Page_OPT tPage) = 0;
     void PageArrowClick(TPagination_Page_OPT tPage);

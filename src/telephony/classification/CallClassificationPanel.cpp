@@ -395,7 +395,9 @@ void CallClassificationPanel::OpenCalendar()
     if (const QDate tShown = ReadClassificationDate(date->displayText()); tShown.isValid())
         calendar->setSelectedDate(tShown);
     calendar->resize(calendar->sizeHint());
-    QRect place(PopupPlace::Under(*date, calendar->size()), calendar->size());
+    // Under the hour, below the date: both stay in sight, the hour being typed next.
+    const QWidget &above = txtTelephonyCallClassHour->isVisible() ? *txtTelephonyCallClassHour : *date;
+    QRect place(PopupPlace::Under(above, calendar->size()), calendar->size());
     // The calendar opens beside an open slide bar, never over the agenda
     // chooser the date is picked for: to its left, or to its right when the
     // screen has no room on the left.

@@ -62,6 +62,19 @@ protected:
             QStringLiteral("SELECT GROUP_CONCAT(controle) FROM tovi_form_steps WHERE telefone = '11987654321'"));
     }
 
+    // The driver's script run with its pictures through its steps, then ended;
+    // a step not reached fails the test.
+    void RunTheScript(const QString &sScript, std::initializer_list<const char *> vSteps)
+    {
+        program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SHOTS"), QStringLiteral(KYT_SHOTS));
+        program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SCRIPT"), sScript);
+        ASSERT_TRUE(program.Start(QStringLiteral(KYT_CLASSIFY_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+        for (const char *step : vSteps)
+            ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
+        SignalIfRunning(program.driver, SIGTERM);
+        ASSERT_TRUE(program.driver.waitForFinished(25000));
+    }
+
     ProgramUnderTest program;
     QString sFirstCall;
 };
@@ -141,15 +154,10 @@ TEST_F(ClassifyCallTest, AKnownCustomersCallIsPoppedWithItsHistoryAndStoredAsThe
 // field's button once it was closed.
 TEST_F(ClassifyCallTest, TheWrapUpsListsPickOnlyWhatTheAgentClicksAndTheCalendarOpensAgainOnTheScreen)
 {
-    program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SHOTS"), QStringLiteral(KYT_SHOTS));
-    program.SetEnvironment(QStringLiteral("KYT_CLASSIFY_SCRIPT"), QStringLiteral("lists"));
-    ASSERT_TRUE(program.Start(QStringLiteral(KYT_CLASSIFY_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
-    for (const char *step : {"login-window", "registered", "available", "ringing", "wrap-up", "queues-open",
-                             "classifications-dropped", "classifications-open", "subclassifications-dropped",
-                             "calendar", "calendar-again", "done"})
-        ASSERT_TRUE(program.WaitForStep(step, 40000)) << step << "\n" << program.Story().toStdString();
-    SignalIfRunning(program.driver, SIGTERM);
-    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    ASSERT_NO_FATAL_FAILURE(RunTheScript(QStringLiteral("lists"),
+                                         {"login-window", "registered", "available", "ringing", "wrap-up",
+                                          "queues-open", "classifications-dropped", "classifications-open",
+                                          "subclassifications-dropped", "calendar", "calendar-again", "done"}));
     const std::string story = program.Story().toStdString();
     const auto fact = [&](const char *sName) { return program.Facts(QString::fromLatin1(sName)).value(0); };
 
@@ -159,6 +167,36 @@ TEST_F(ClassifyCallTest, TheWrapUpsListsPickOnlyWhatTheAgentClicksAndTheCalendar
     EXPECT_EQ(fact("calendar"), QStringLiteral("1 1 1")) << story;
     EXPECT_EQ(fact("calendar-closed").left(1), QStringLiteral("0")) << story;
     EXPECT_EQ(fact("calendar-again"), QStringLiteral("1 1 1")) << story;
+}
+
+// Venda › Retornar drops the call-back's kind down; the agent clicks into the
+// note instead and types it: the click reaches the note and no list drops
+// again. She picks the group call-back, whose calendar leaves the hour in
+// sight, clicks into the hour the program filled and types hers, and saves:
+// the call's row holds her note and her hour.
+TEST_F(ClassifyCallTest, ANoteTypedWhileTheProgramDropsTheWrapUpsListsIsStoredAsTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(RunTheScript(QStringLiteral("note"),
+                                         {"login-window", "registered", "available", "ringing", "wrap-up",
+                                          "queues-open", "classifications-dropped", "subclassifications-dropped",
+                                          "kinds-dropped", "kinds-open", "calendar", "classified"}));
+    const std::string story = program.Story().toStdString();
+    const auto fact = [&](const char *sName) { return program.Facts(QString::fromLatin1(sName)).value(0); };
+
+    EXPECT_TRUE(program.Facts(QStringLiteral("missing")).isEmpty()) << story;
+    EXPECT_EQ(fact("note-clicked"), QStringLiteral("1 0")) << "focus in the note, no list down\n" << story;
+    EXPECT_EQ(fact("note"), QStringLiteral("Cliente pede retorno amanha")) << story;
+    EXPECT_EQ(fact("kind"), QStringLiteral("- 0")) << story;
+    EXPECT_EQ(fact("calendar-over-hour"), QStringLiteral("0")) << story;
+    EXPECT_EQ(fact("hour"), QStringLiteral("17:30")) << story;
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    enum { Obs = 23, AgendaTipo = 28, AgendaHora = 30 };
+    const QList<QStringList> vStored = StoredClassifications();
+    ASSERT_EQ(vStored.size(), 1) << story;
+    EXPECT_EQ(vStored.first().value(AgendaTipo), QStringLiteral("G")) << story;
+    EXPECT_EQ(vStored.first().value(AgendaHora), QStringLiteral("17:30")) << story;
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT observacao FROM tovi_core_contatos_hist WHERE id = 520001")),
+              QStringLiteral("Cliente pede retorno amanha"));
 }
 
 // The agent saves the classification of a call whose sub-classification

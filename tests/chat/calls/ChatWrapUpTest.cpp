@@ -8,6 +8,7 @@
 #include "chat/view/panels/ChatLeadPhonePanel.h"
 #include "core/db/RunQuerySQLThread.h"
 #include "crm/datebook/statements/HelperSQLDatebook.h"
+#include "platform/ui/controls/MaskedFieldClick.h"
 #include "platform/ui/look/ApplicationStyle.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "login/agentday/ModuleHooks.h"
@@ -15,6 +16,7 @@
 #include "support/WindowClicks.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
@@ -168,6 +170,7 @@ protected:
 
 TEST_F(ChatWrapUpTest, TheKindOpensTheCalendarWhoseAcceptedDayIsTheCallBacksDate)
 {
+    MaskedFieldClick::Install();
     QTest::mouseClick(View().imgChatViewDialHangUp, Qt::LeftButton);
     ASSERT_TRUE(Position().bInChatClassification);
     // Empty, the call-back's date and hour read blank, as the telephony's do.
@@ -220,13 +223,21 @@ TEST_F(ChatWrapUpTest, TheKindOpensTheCalendarWhoseAcceptedDayIsTheCallBacksDate
         EXPECT_EQ(vNotices, step.vNotices);
     }
 
+    // A click into the hour the program filled, and the agent's digits replace it.
+    QLineEdit *hour = View().txtChatViewClassScheduleTimeValue;
+    hour->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(hour->window()));
+    WindowClicks::Click(hour, QPoint(hour->width() - 4, hour->height() / 2));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1430"));
+    EXPECT_EQ(hour->displayText(), QStringLiteral("14:30"));
+
     QTest::mouseClick(View().cmdChatViewClassSave, Qt::LeftButton);
 
     ASSERT_FALSE(Position().bInChatClassification);
     EXPECT_TRUE(TRunQuerySQLThread::WaitForAll(10000));
     const QList<QStringList> vStored = CallsOf(QStringLiteral("spChatClassification_v4"));
     ASSERT_EQ(vStored.size(), 1);
-    EXPECT_EQ(vStored[0].mid(13, 3).join(u'|'), QStringLiteral("E|2026-12-18|11:00"));
+    EXPECT_EQ(vStored[0].mid(13, 3).join(u'|'), QStringLiteral("E|2026-12-18|14:30"));
     ASSERT_EQ(appointments.size(), 1);
     EXPECT_EQ(appointments[0].sData, QStringLiteral("2026-12-18"));
 }

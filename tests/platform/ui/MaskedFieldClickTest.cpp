@@ -18,29 +18,33 @@ struct Field : QLineEdit {
 };
 
 // A click into a masked field, then digits typed: into a field the click
-// entered, filled or empty, the digits go in from its start; in the field the
-// agent is already editing, the click places the cursor, here at a digit
-// she then types over, as the field does by itself.
+// entered, filled or empty, or one the program put the focus in, the digits
+// go in from its start; in the field the agent is editing (she has typed in
+// it), the click places the cursor, here at a digit she then types over, as
+// the field does by itself.
 TEST(MaskedFieldClick, DigitsTypedAfterAClickReplaceAFilledFieldTheClickEntered)
 {
     MaskedFieldClick::Install();
+    enum class Before { Elsewhere, PutThereByTheProgram, Editing };
     struct Case {
         const char *sName;
         QString sMask;
         QString sFilled;
-        bool bEditing;
+        Before tBefore;
         QString sTyped;
         QString sShown;
     };
     const Case vCases[] = {
-        {"a filled date", QStringLiteral("99/99/9999; "), QStringLiteral("18/12/2026"), false, QStringLiteral("24122026"),
+        {"a filled date", QStringLiteral("99/99/9999; "), QStringLiteral("18/12/2026"), Before::Elsewhere, QStringLiteral("24122026"),
          QStringLiteral("24/12/2026")},
-        {"a filled hour", QStringLiteral("90:00; "), QStringLiteral("05:30"), false, QStringLiteral("1030"),
+        {"a filled hour", QStringLiteral("90:00; "), QStringLiteral("05:30"), Before::Elsewhere, QStringLiteral("1030"),
          QStringLiteral("10:30")},
-        {"a filled CPF", QStringLiteral("999.999.999-99;_"), QStringLiteral("12345678909"), false,
+        {"a filled CPF", QStringLiteral("999.999.999-99;_"), QStringLiteral("12345678909"), Before::Elsewhere,
          QStringLiteral("98765432100"), QStringLiteral("987.654.321-00")},
-        {"an empty hour", QStringLiteral("90:00; "), QString(), false, QStringLiteral("0915"), QStringLiteral("09:15")},
-        {"an hour being edited", QStringLiteral("90:00; "), QStringLiteral("05:30"), true, QStringLiteral("4"),
+        {"an empty hour", QStringLiteral("90:00; "), QString(), Before::Elsewhere, QStringLiteral("0915"), QStringLiteral("09:15")},
+        {"an hour the program put her in", QStringLiteral("90:00; "), QStringLiteral("05:30"),
+         Before::PutThereByTheProgram, QStringLiteral("1030"), QStringLiteral("10:30")},
+        {"an hour being edited", QStringLiteral("90:00; "), QStringLiteral("05:30"), Before::Editing, QStringLiteral("4"),
          QStringLiteral("05:34")},
     };
     for (const Case &c : vCases) {
@@ -55,10 +59,13 @@ TEST(MaskedFieldClick, DigitsTypedAfterAClickReplaceAFilledFieldTheClickEntered)
         field->setText(c.sFilled);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        if (c.bEditing)
-            field->setFocus();
-        else
+        if (c.tBefore == Before::Elsewhere) {
             other->setFocus();
+        } else {
+            field->setFocus();
+            if (c.tBefore == Before::Editing)
+                QTest::keyClick(field, Qt::Key_Left);
+        }
         // Just before the last digit.
         field->setCursorPosition(field->displayText().size() - 1);
         const QPoint lastDigit(field->cursorRect().center().x() - 1, field->height() / 2);

@@ -1,6 +1,7 @@
 // The classification panel: the chain of lists, the save button's hand-over
 // to the development database, and the two layouts (with their pictures).
 #include "ClassificationFixture.h"
+#include "PanelWindow.h"
 
 #include "core/records/Variables.h"
 #include "platform/ui/look/ApplicationStyle.h"
@@ -48,11 +49,7 @@ protected:
     void BuildPanel()
     {
         window = std::make_unique<QWidget>();
-        window->resize(700, 760);
-        panel = new CallClassificationPanel(window.get(), window.get());
-        panel->setGeometry(0, 160, 274, 560);
-        SetCurrentCallClassificationPanel(panel);
-        window->show();
+        panel = ShowPanelIn(*window);
     }
 
     // Saves a picture of the window when a folder for them is named.

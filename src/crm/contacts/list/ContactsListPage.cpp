@@ -288,37 +288,21 @@ void ContactsListPage::ToggleClick(int n)
     });
 }
 
-bool ContactsListPage::eventFilter(QObject *watched, QEvent *event)
+void ContactsListPage::Hover(IndexedImage &image, bool bEnter)
 {
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget)
-        return false;
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::Leave: {
-        const bool bEnter = event->type() == QEvent::Enter;
-        auto *image = qobject_cast<IndexedImage *>(widget);
-        if (!image)
-            break;
-        if (image == imgContactsContactsListRefresh)
-            image->SetImageIndex(bEnter ? 1 : 0);
-        else if (image == imgContactsContactsListAddContact)
-            image->SetImageIndex(bEnter ? 36 : 35);
-        else if (const auto it = std::find(vToggles.begin(), vToggles.end(), image); it != vToggles.end()) {
-            if (Tag(image) != 1)
-                image->SetImageIndex(59 + 2 * static_cast<int>(it - vToggles.begin()) + (bEnter ? 1 : 0));
-        } else if (image->parentWidget() && image->parentWidget()->parentWidget() == Entries()) {
-            const int nRow = Tag(image);
-            if (nRow >= 0 && nRow < MyContactsModule.MyContactsListDynamic.nTotal &&
-                image == vEntries[static_cast<std::size_t>(nRow)].imgEdit.data())
-                image->SetImageIndex(bEnter ? 21 : 20);
-        }
-        break;
+    if (&image == imgContactsContactsListRefresh)
+        image.SetImageIndex(bEnter ? 1 : 0);
+    else if (&image == imgContactsContactsListAddContact)
+        image.SetImageIndex(bEnter ? 36 : 35);
+    else if (const auto it = std::find(vToggles.begin(), vToggles.end(), &image); it != vToggles.end()) {
+        if (Tag(&image) != 1)
+            image.SetImageIndex(59 + 2 * static_cast<int>(it - vToggles.begin()) + (bEnter ? 1 : 0));
+    } else if (image.parentWidget() && image.parentWidget()->parentWidget() == Entries()) {
+        const int nRow = Tag(&image);
+        if (nRow >= 0 && nRow < MyContactsModule.MyContactsListDynamic.nTotal &&
+            &image == vEntries[static_cast<std::size_t>(nRow)].imgEdit.data())
+            image.SetImageIndex(bEnter ? 21 : 20);
     }
-    default:
-        break;
-    }
-    return false;
 }
 
 void ContactsListPage::SetWindowLanguage()

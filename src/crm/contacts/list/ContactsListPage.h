@@ -65,7 +65,7 @@ public:
     void ToggleClick(int n);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void Hover(IndexedImage &image, bool bEnter) override;
     void resizeEvent(QResizeEvent *event) override;
     void LayOutEntry(int nRow, int nWidth) override;
     void TurnPage(TPagination_Page_OPT tPage) override;

@@ -404,44 +404,28 @@ void LeadsListPage::ToggleClick(int n)
     });
 }
 
-bool LeadsListPage::eventFilter(QObject *watched, QEvent *event)
+void LeadsListPage::Hover(IndexedImage &image, bool bEnter)
 {
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget)
-        return false;
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::Leave: {
-        const bool bEnter = event->type() == QEvent::Enter;
-        auto *image = qobject_cast<IndexedImage *>(widget);
-        if (!image)
-            break;
-        if (image == imgLeadsLeadsListRefresh)
-            image->SetImageIndex(bEnter ? 1 : 0);
-        else if (image == imgLeadsLeadsListFilterLead) {
-            if (!bEnter)
-                imgLeadsLeadsListFilterLeadMouseLeave();
-            else if (pnlLeadsLeadsListFilterLead->isHidden())
-                image->SetImageIndex(38);
-        } else if (const auto view = std::find(vViews.begin(), vViews.end(), image); view != vViews.end()) {
-            // A page image lights under the mouse and stays lit while its page is shown.
-            const int nView = static_cast<int>(view - vViews.begin());
-            if (bEnter || nView != pgcLeadsLeadsList->currentIndex())
-                image->SetImageIndex(viewImages[nView] + (bEnter ? 1 : 0));
-        }
-        else if (const auto it = std::find(vToggles.begin(), vToggles.end(), image); it != vToggles.end()) {
-            if (Tag(image) != 1)
-                image->SetImageIndex(59 + 2 * static_cast<int>(it - vToggles.begin()) + (bEnter ? 1 : 0));
-        } else if (auto *panel = qobject_cast<LeadsListEntryPanel *>(image->parentWidget());
-                   panel && image == panel->EditImage() && panel->property("Openable").toBool()) {
-            image->SetImageIndex(bEnter ? 21 : 20);
-        }
-        break;
+    if (&image == imgLeadsLeadsListRefresh)
+        image.SetImageIndex(bEnter ? 1 : 0);
+    else if (&image == imgLeadsLeadsListFilterLead) {
+        if (!bEnter)
+            imgLeadsLeadsListFilterLeadMouseLeave();
+        else if (pnlLeadsLeadsListFilterLead->isHidden())
+            image.SetImageIndex(38);
+    } else if (const auto view = std::find(vViews.begin(), vViews.end(), &image); view != vViews.end()) {
+        // A page image lights under the mouse and stays lit while its page is shown.
+        const int nView = static_cast<int>(view - vViews.begin());
+        if (bEnter || nView != pgcLeadsLeadsList->currentIndex())
+            image.SetImageIndex(viewImages[nView] + (bEnter ? 1 : 0));
     }
-    default:
-        break;
+    else if (const auto it = std::find(vToggles.begin(), vToggles.end(), &image); it != vToggles.end()) {
+        if (Tag(&image) != 1)
+            image.SetImageIndex(59 + 2 * static_cast<int>(it - vToggles.begin()) + (bEnter ? 1 : 0));
+    } else if (auto *panel = qobject_cast<LeadsListEntryPanel *>(image.parentWidget());
+               panel && &image == panel->EditImage() && panel->property("Openable").toBool()) {
+        image.SetImageIndex(bEnter ? 21 : 20);
     }
-    return false;
 }
 
 void LeadsListPage::SetWindowLanguage()

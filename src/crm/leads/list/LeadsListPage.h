@@ -74,7 +74,7 @@ public:
     void ToggleClick(int n);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void Hover(IndexedImage &image, bool bEnter) override;
     void resizeEvent(QResizeEvent *event) override;
     void LayOutEntry(int nSlot, int nWidth) override;
     void TurnPage(TPagination_Page_OPT tPage) override;

@@ -332,30 +332,14 @@ void ProposalsListPage::cmdProposalsProposalsListClearExecClick()
         combo->setCurrentIndex(-1);
 }
 
-bool ProposalsListPage::eventFilter(QObject *watched, QEvent *event)
+void ProposalsListPage::Hover(IndexedImage &image, bool bEnter)
 {
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget)
-        return false;
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::Leave: {
-        const bool bEnter = event->type() == QEvent::Enter;
-        auto *image = qobject_cast<IndexedImage *>(widget);
-        if (!image)
-            break;
-        if (image == imgProposalsProposalsListRefresh)
-            image->SetImageIndex(bEnter ? 1 : 0);
-        else if (image == imgProposalsProposalsListAddProposal)
-            image->SetImageIndex(bEnter ? 133 : 132);
-        else if (image->objectName() == QLatin1String("imgEdit"))
-            image->SetImageIndex(bEnter ? 21 : 20);
-        break;
-    }
-    default:
-        break;
-    }
-    return false;
+    if (&image == imgProposalsProposalsListRefresh)
+        image.SetImageIndex(bEnter ? 1 : 0);
+    else if (&image == imgProposalsProposalsListAddProposal)
+        image.SetImageIndex(bEnter ? 133 : 132);
+    else if (image.objectName() == QLatin1String("imgEdit"))
+        image.SetImageIndex(bEnter ? 21 : 20);
 }
 
 void ProposalsListPage::SetWindowLanguage()

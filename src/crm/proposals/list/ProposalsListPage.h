@@ -47,7 +47,7 @@ public:
     void cmdProposalsProposalsListClearExecClick();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void Hover(IndexedImage &image, bool bEnter) override;
     void resizeEvent(QResizeEvent *event) override;
     void LayOutEntry(int nRow, int nWidth) override;
     void TurnPage(TPagination_Page_OPT tPage) override;

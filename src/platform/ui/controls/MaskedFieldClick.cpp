@@ -54,31 +54,42 @@ void MaskedFieldClick::Install()
 
 bool MaskedFieldClick::eventFilter(QObject *watched, QEvent *event)
 {
-    const QEvent::Type tType = event->type();
-    // Qt gives a field the focus before it hands it the press that gave it.
-    if (tType == QEvent::FocusIn) {
-        auto *field = qobject_cast<QLineEdit *>(watched);
-        if (field && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
-            enteredByClick = field;
+    static const char *const sTouched = "maskedFieldTouched";
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    if (!field || field->inputMask().isEmpty())
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusOut: {
+        // Left for another field; not for a pop-up or another window, after
+        // which she comes back to the field she was editing.
+        const Qt::FocusReason tReason = static_cast<QFocusEvent *>(event)->reason();
+        if (tReason != Qt::PopupFocusReason && tReason != Qt::ActiveWindowFocusReason)
+            field->setProperty(sTouched, false);
         return false;
     }
-    if (tType != QEvent::MouseButtonRelease || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+    case QEvent::KeyPress:
+        field->setProperty(sTouched, true);
         return false;
-    auto *field = qobject_cast<QLineEdit *>(watched);
-    const bool bEntered = field && enteredByClick == field;
-    if (bEntered)
-        enteredByClick = nullptr;
-    if (!field || field->inputMask().isEmpty() || field->isReadOnly() || !field->isEnabled() ||
-        field->hasSelectedText())
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return false;
+    }
+    if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+        return false;
+    const bool bTouched = field->property(sTouched).toBool();
+    field->setProperty(sTouched, true);
+    if (field->isReadOnly() || !field->isEnabled() || field->hasSelectedText())
         return false;
     const MaskPlaces places = PlacesOf(field->inputMask());
     // The release comes after the press placed the cursor. An empty field
-    // types from its first free place; a filled one the click entered is
-    // taken whole, so the digits typed next replace it; in a field she is
-    // already editing the click places the cursor, to correct one digit.
+    // types from its first free place; a filled one she has not typed or
+    // clicked in since she came to it is taken whole, so the digits typed
+    // next replace it; in a field she is editing the click places the
+    // cursor, to correct one digit.
     if (field->text() == places.sNothingTyped)
         field->setCursorPosition(places.nFirstFree);
-    else if (bEntered)
+    else if (!bTouched)
         field->selectAll();
     return false;
 }

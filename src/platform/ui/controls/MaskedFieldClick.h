@@ -1,17 +1,15 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
-
-class QLineEdit;
 
 // A click in an empty masked field (a CPF, a phone, a date typed by hand)
 // puts the cursor at the field's first free place, as the Tab key does:
 // left where the pointer was, past the last place, the field would refuse
-// every digit typed. A click that enters a filled masked field selects its
-// text, as the Tab key does, so the digits typed next replace it; a click in
-// the field she is already in places the cursor as usual. Installed once on
-// the application object.
+// every digit typed. The first click in a filled masked field she came to
+// (by a click, Tab, or the program putting her there) selects its text, as
+// the Tab key does, so the digits typed next replace it; once she has typed
+// or clicked in it, a click places the cursor as usual, to correct a digit.
+// Installed once on the application object.
 class MaskedFieldClick : public QObject
 {
 public:
@@ -21,8 +19,4 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    // The field a click gave the focus to, until the click's release.
-    QPointer<QLineEdit> enteredByClick;
 };

@@ -17,10 +17,12 @@
 // picks a queue and a classification with the mouse, leaves the
 // sub-classification's list without a pick, and the wrap-up runs out;
 // "form-page": the agent saves before and after the custom form's page is
-// submitted).
+// submitted; "note": the agent types the note and the call-back's hour by hand
+// while the program drops the wrap-up's lists).
 
 #include "SippProcess.h"
 #include "SlowRunFactor.h"
+#include "WrapUpHand.h"
 #include "WorkingAgent.h"
 
 #include "core/db/DatabaseTarget.h"
@@ -54,6 +56,7 @@ using WorkingAgent::Click;
 using WorkingAgent::Control;
 using WorkingAgent::InState;
 using WorkingAgent::Tel;
+using namespace WrapUpHand;
 
 // The call's history and control ids as the PBX hands them over.
 QString CallIds()
@@ -171,65 +174,6 @@ std::vector<Step> IntegrationScript()
         {"done", [] { return InState(STATE_ONLINE) && !WorkingAgent::Classifying(); }, [] {}},
     });
     return vSteps;
-}
-
-QComboBox *List(const char *name)
-{
-    return Control<QComboBox>(name);
-}
-
-bool ListOpen(const char *name)
-{
-    const QComboBox *list = List(name);
-    return list && list->view()->isVisible();
-}
-
-// "<chosen item> <list open>" of one of the panel's lists.
-QString ListState(const char *name)
-{
-    const QComboBox *list = List(name);
-    return QStringLiteral("%1 %2").arg(list->currentText().isEmpty() ? QStringLiteral("-") : list->currentText()).arg(ListOpen(name));
-}
-
-// A click on the item of the open list, where the agent sees it.
-void ClickItem(const char *name, const QString &sItem)
-{
-    QComboBox *list = List(name);
-    const int nItem = list->findText(sItem);
-    if (nItem < 0 || !list->view()->isVisible()) {
-        Say(QStringLiteral("FACT missing %1 %2").arg(QString::fromLatin1(name), sItem));
-        return;
-    }
-    QAbstractItemView *view = list->view();
-    DriverTools::ClickAtTheWindow(view->viewport(), view->visualRect(list->model()->index(nItem, 0)).center());
-}
-
-QWidget *Calendar()
-{
-    return Control<QWidget>("calTelephonyCallClassDate");
-}
-
-// "<shown> <whole on the screen> <clear of the slide bar>" of the date's calendar.
-QString CalendarState()
-{
-    const QWidget *calendar = Calendar();
-    const QWidget *bar = Control<QWidget>("pnlTelephonyCallClassificationSlideBar");
-    const QRect place = calendar->frameGeometry();
-    const QRect screen = calendar->screen()->availableGeometry();
-    const bool bClear = !bar || !bar->isVisible() || !QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).intersects(place);
-    return QStringLiteral("%1 %2 %3").arg(calendar->isVisible()).arg(screen.contains(place)).arg(bClear);
-}
-
-// The call answered, and at its wrap-up the queue picked from its list with the mouse.
-void AnswerAndPickTheQueue(std::vector<Step> &vSteps, const QString &sQueue)
-{
-    vSteps.insert(vSteps.end(), {
-        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyCallRingingAnswer"); }},
-        {"wrap-up", WorkingAgent::ClassificationPanelReady,
-         [] { DriverTools::ClickAtTheWindow(List("cboTelephonyCallClassQueue")); }},
-        {"queues-open", [] { return ListOpen("cboTelephonyCallClassQueue"); },
-         [sQueue] { ClickItem("cboTelephonyCallClassQueue", sQueue); }},
-    });
 }
 
 // The wrap-up's lists worked with the mouse, the window at the screen's left
@@ -498,6 +442,7 @@ void StartDriving()
                                : sScript == QLatin1String("held-save") ? HeldSaveScript()
                                : sScript == QLatin1String("timed-out-pick") ? TimedOutPickScript()
                                : sScript == QLatin1String("form-page")      ? FormPageScript()
+                               : sScript == QLatin1String("note")           ? NoteScript(CustomerCalls)
                                                                        : Script();
     RunSteps(std::move(vSteps), 50, [] {
         Say(QStringLiteral("STATE %1 customer ").arg(Tel().tSIPState) + customer->Outcome());
