@@ -8,14 +8,19 @@
 #include "platform/ui/controls/ServiceTimeline.h"
 #include "ui/texts/LayoutRules.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +236,43 @@ TEST(TimelinePage, TheTimelineTakesThePageUntilTheMessageIsExpanded)
     EXPECT_TRUE(page.MessageExpanded());
     EXPECT_EQ(page.Timeline()->BarAt(0).colours.fill, QColor(247, 149, 82));
     EXPECT_EQ(page.Timeline()->BarAt(1).colours.fill, QColor(220, 248, 198));
+}
+
+// A conversation wider than its box opens on its newest messages; the
+// mouse wheel, turned over the timeline, scrolls it back and forth.
+TEST(TimelinePage, TheWheelScrollsAWideTimelineSideways)
+{
+    MessageTimelinePage page(nullptr);
+    page.resize(700, 500);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QList<TMessage> vMessages;
+    for (int n = 0; n < 8; ++n)
+        vMessages.append(At(QStringLiteral("2026-12-14T1%1:00:00").arg(n).toLatin1().constData(), false));
+    page.Show(vMessages);
+    QCoreApplication::processEvents();
+    auto *box = page.findChild<QScrollArea *>(QStringLiteral("pnlOfflineMessageListTimeline"));
+    ASSERT_NE(box, nullptr);
+    QScrollBar *bar = box->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "eight messages are wider than the box";
+    ASSERT_EQ(bar->value(), bar->maximum()) << "the newest in sight";
+    // Over the part of the timeline in sight, in the middle of the box.
+    const auto turn = [&page, box](int nDelta) {
+        const QWidget *sight = box->viewport();
+        const QPointF global = sight->mapToGlobal(QPointF(sight->width() / 2.0, sight->height() / 2.0));
+        EXPECT_EQ(QApplication::widgetAt(global.toPoint()), page.Timeline());
+        QWindow *window = page.windowHandle();
+        QWheelEvent wheel(window->mapFromGlobal(global), global, QPoint(), QPoint(0, nDelta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::sendEvent(window, &wheel);
+        QCoreApplication::processEvents();
+    };
+    turn(120);
+    const int nBack = bar->value();
+    EXPECT_LT(nBack, bar->maximum()) << "up goes back to older messages";
+    turn(-120);
+    EXPECT_GT(bar->value(), nBack) << "down comes forward again";
 }
 
 // The agent folds the timeline away with either header and brings it back

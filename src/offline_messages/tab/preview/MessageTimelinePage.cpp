@@ -14,6 +14,7 @@
 #include "platform/ui/look/TextBoxLook.h"
 #include "ui/texts/LayoutRules.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -88,6 +89,7 @@ MessageTimelinePage::MessageTimelinePage(QWidget *parent, const QString &sStem)
     // whenever they change size (the box again when it comes back).
     pnlOfflineMessageListTimelineMessage->installEventFilter(this);
     pnlOfflineMessageListTimeline->viewport()->installEventFilter(this);
+    tlnOfflineMessageListTimeline->installEventFilter(this);
     // The view tabs' pages are named after their own stem.
     if (sStem != QLatin1StringView("List")) {
         const QString sOwn = QStringLiteral("OfflineMessage") + sStem;
@@ -295,6 +297,14 @@ bool MessageTimelinePage::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && watched == pnlOfflineMessageListTimeline->viewport())
         FitTimeline();
+    // The box scrolls only sideways, so the wheel turns it that way.
+    if (event->type() == QEvent::Wheel && watched == tlnOfflineMessageListTimeline) {
+        QScrollBar *bar = pnlOfflineMessageListTimeline->horizontalScrollBar();
+        if (bar->maximum() > bar->minimum()) {
+            QCoreApplication::sendEvent(bar, event);
+            return true;
+        }
+    }
     if (watched == pnlOfflineMessageListTimelineMessage && event->type() == QEvent::Resize)
         LayOutMessage();
     return QWidget::eventFilter(watched, event);
