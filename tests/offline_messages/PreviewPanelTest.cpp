@@ -5,6 +5,7 @@
 #include "core/records/Variables.h"
 #include "offline_messages/tab/attachments/AttachmentTag.h"
 #include "offline_messages/tab/preview/MessagePreviewPanel.h"
+#include "platform/ui/input/ActionClicks.h"
 #include "support/WindowClicks.h"
 
 #include <QCoreApplication>
@@ -207,6 +208,27 @@ TEST(PreviewPanel, AnOpenButtonShowsAHandAndItsClickOpensItsOwnFile)
     }
     QTest::mouseClick(files->cellWidget(1, 1), Qt::LeftButton);
     EXPECT_EQ(vOpened, (QList<std::pair<qint64, QString>>{{32, QStringLiteral("b.pdf")}}));
+}
+
+// A double click on an attachment's open button fetches and opens it once:
+// two fetches would write one file and open two viewers.
+TEST(PreviewPanel, ADoubleClickOnAnOpenButtonOpensItsFileOnce)
+{
+    ActionClicks::Install();
+    MessagePreviewPanel panel(nullptr);
+    QList<qint64> vOpened;
+    panel.openAttachment = [&vOpened](qint64 nFileCod, const QString &) { vOpened.append(nFileCod); };
+    panel.resize(800, 600);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    TOfflineMessagePreview withFiles = Message();
+    withFiles.vAttachments = {{QStringLiteral("31"), QStringLiteral("a.pdf"), QString()}};
+    panel.ShowPreview(withFiles);
+    WindowClicks::Click(panel.findChild<QToolButton *>(QStringLiteral("imgOfflineMessageListAttachment")));
+    auto *files = panel.findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageListMessageInfoAttachment"));
+    ASSERT_NE(files, nullptr);
+    WindowClicks::DoubleClick(files->cellWidget(0, 1));
+    EXPECT_EQ(vOpened, QList<qint64>{31});
 }
 
 // The message header from the top: the Reply, Forward and Delete images at

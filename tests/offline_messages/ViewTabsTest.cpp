@@ -14,10 +14,12 @@
 #include "offline_messages/tab/OfflineMessageTab.h"
 #include "offline_messages/preview/MessageTimeline.h"
 #include "offline_messages/views/ViewPrefill.h"
+#include "platform/ui/input/ActionClicks.h"
 #include "platform/ui/look/SkinArchive.h"
 #include "support/DroppedListClicks.h"
 #include "support/HostileMarkupTexts.h"
 #include "support/RecordingNotifier.h"
+#include "support/WindowClicks.h"
 #include "ui/shell/keys/HintTimings.h"
 
 #include <QAbstractItemView>
@@ -518,6 +520,25 @@ TEST_P(ViewTabsTest, ANewMessageListsItsFilesInOrderAndCountsThem)
     QCoreApplication::processEvents();
     EXPECT_TRUE(page.grab().save(QDir(qEnvironmentVariable("KYT_SCREENSHOTS", QDir::tempPath()))
                                      .filePath(QStringLiteral("OfflineMessageNew%1.png").arg(sLanguages[GetParam()]))));
+}
+
+// A double click on a file's remove button takes that file only: the next
+// file's button, drawn where it stood, is not pressed by the second half.
+TEST_P(ViewTabsTest, ADoubleClickOnAFilesRemoveButtonTakesOnlyThatFile)
+{
+    ActionClicks::Install();
+    QTemporaryDir dir;
+    ASSERT_TRUE(ValidateOfflineMessage->CreateNewMailMessage(QStringLiteral("novo@cliente.example")));
+    MessageViewTab *shown = tab->ShownViewTab();
+    ASSERT_NE(shown, nullptr);
+    for (const char *sName : {"a.pdf", "b.png", "c.txt"})
+        shown->AttachFile(dir.filePath(QString::fromLatin1(sName)));
+    auto *grid = shown->findChild<QTableWidget *>(QStringLiteral("grdOfflineMessageViewAttachments"));
+    QCoreApplication::processEvents();
+    WindowClicks::DoubleClick(grid->cellWidget(0, 2));
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 1)->text(), dir.filePath(QStringLiteral("b.png")));
+    EXPECT_EQ(grid->item(1, 1)->text(), dir.filePath(QStringLiteral("c.txt")));
 }
 
 TEST_P(ViewTabsTest, TheQueueFillsItsClassificationsAndAChosenAnswerGoesOnTop)
