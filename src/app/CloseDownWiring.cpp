@@ -14,9 +14,6 @@
 #include "ui/shell/layout/HelpRequestWrites.h"
 #include "ui/shell/window/frmPrincipal.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 #include <utility>
 
 namespace {
@@ -50,8 +47,6 @@ void WireCloseDown(TfrmPrincipal &window)
                         QString::number(BackgroundThreads::Running()) +
                             QStringLiteral(" background job(s) did not end within ") + QString::number(nJobsEndMs) +
                             QStringLiteral(" ms."));
-        // What the jobs handed back as they ended runs while the controllers it calls are still there.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         delete std::exchange(ValidateChat, nullptr);
         delete std::exchange(ValidateOfflineMessage, nullptr);
         delete std::exchange(ValidateCRM, nullptr);

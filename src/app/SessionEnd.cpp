@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
+#include "platform/os/EventDoor.h"
 #include "platform/os/SignalNotifier.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ void Watch(std::function<void()> endSession, int nBoundMs)
         if (std::exchange(bEnding, true))
             return;
         EndAfter(nBoundMs);
-        endSession();
+        EventDoor::PostEndingBoxes(endSession);
     };
     auto shared = std::make_shared<decltype(end)>(std::move(end));
     const auto onSignal = [shared](int nSignal) {

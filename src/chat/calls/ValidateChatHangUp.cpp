@@ -5,6 +5,7 @@
 #include "chat/positions/ChatPositionRecords.h"
 #include "chat/positions/ValidateChatGuard.h"
 #include "chat/view/tab/ChatPositionView.h"
+#include "core/log/Logger.h"
 #include "core/records/TimerRecords.h"
 #include "core/records/Translate.h"
 #include "core/util/time/DayCountDateTime.h"
@@ -73,10 +74,17 @@ bool TValidateChat::HangUp(int nChatPos, TGenericDisconnected_OPT tDisconnectedB
                                        MyAppInfo.sAppFilePath + QStringLiteral("Lib/") +
                                            MyConfigInfo.sBeepHangUpFileName);
         const bool bClassify = nDisconnectInfo != nChatEndedRejected && nDisconnectInfo != nChatEndedRingTimeOut;
+        const qint64 nHistID = chat.nHistID;
         if (RunsEndIntegrations(chat.tChatDirection) &&
             !RunIntegrationGroup(ChatSender("HangUp"), INTEGRATOR_CHAT_MESSAGE, INTEGRATOR_CHAT_END, nChatPos, -1))
             TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, IntegrationRefusedMessage(INTEGRATOR_CHAT_END),
                                            nTrayNoticeSeconds);
+        // The integration's box may have been open while the position moved on.
+        if (chat.nHistID != nHistID) {
+            WriteLog(ChatSender("HangUp"), LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING,
+                     QStringLiteral("The chat ended while its end integration ran: the hang-up goes no further."));
+            return false;
+        }
         const bool bWrapUp = bClassify && MyLoginConf.bChatPausaPosAtendimentoAct;
         if (bWrapUp)
             chat.bInChatClassification = true;

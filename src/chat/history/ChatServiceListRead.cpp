@@ -9,6 +9,7 @@
 #include "core/records/ModuleRecords.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/util/sql/LatestRead.h"
+#include "platform/os/EventDoor.h"
 #include "ui/shell/reads/ServiceListRead.h"
 
 #include <QCoreApplication>
@@ -63,9 +64,7 @@ int StartChatServiceListRead(const TServiceListTarget &list, LatestRead &latest,
             target.dumps = [] { return QStringList(); };
         const int nCode = ReadList(
             {sRoutine, [sText] { return sText; }, TARGET_DATABASE_SLAVE, {}, sSender}, target);
-        QMetaObject::invokeMethod(
-            qApp,
-            [list, &latest, nRead, nCode, sRoutine, vRows, layout, sSender, sThread, dump, nLogin] {
+        EventDoor::Post([list, &latest, nRead, nCode, sRoutine, vRows, layout, sSender, sThread, dump, nLogin] {
                 // A read the last login left fills nothing of the next.
                 if (nLogin == LoginGeneration::Current())
                     latest.Deliver(nRead, [&] {
@@ -80,8 +79,7 @@ int StartChatServiceListRead(const TServiceListTarget &list, LatestRead &latest,
                     });
                 WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
                          QStringLiteral("Finishing ") + sThread + QStringLiteral(" Process, this thread will be destroyed."));
-            },
-            Qt::QueuedConnection);
+            });
     });
     BackgroundThreads::Start(thread);
     HelperSQLLog(sRoutine, LOG_LEVEL_INTENSIVE, QStringLiteral("After Query Thread creation."));

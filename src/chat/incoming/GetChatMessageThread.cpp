@@ -5,8 +5,6 @@
 #include "core/util/Guard.h"
 #include "platform/db/DatabaseConnection.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 const QString sPollThreadSender = QStringLiteral("TRunQuerySQL_GetChatMessage_Thread.Execute");
@@ -36,10 +34,8 @@ void TRunQuerySQL_GetChatMessage_Thread::Stop()
         bStopping = true;
         wake.notify_all();
     }
-    // A call the poll is handing to this thread right now is run here, so
-    // neither waits for the other.
-    while (!wait(10))
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    // A call the poll is handing over and that has not begun is given up.
+    wait();
 }
 
 bool TRunQuerySQL_GetChatMessage_Thread::WaitStopped(int nMs)
@@ -58,7 +54,7 @@ bool TRunQuerySQL_GetChatMessage_Thread::OnUserInterface(const std::function<voi
             return;
         call();
         bRan = true;
-    });
+    }, [this] { return bStopping.load(); });
     return bRan;
 }
 

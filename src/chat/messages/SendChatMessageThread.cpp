@@ -10,7 +10,6 @@
 #include "platform/db/DatabaseConnection.h"
 #include "platform/os/SteadyClock.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,10 +86,8 @@ void TRunQuerySQL_SendChatMessage_Thread::Stop(int nDrainMs)
         bStopping = true;
         wake.notify_all();
     }
-    // A call the sender is handing to this thread right now is run here, so
-    // neither waits for the other.
-    while (!wait(10))
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    // A call the sender is handing over and that has not begun is given up.
+    wait();
 }
 
 bool TRunQuerySQL_SendChatMessage_Thread::WaitStopped(int nMs)
@@ -194,5 +191,5 @@ void TRunQuerySQL_SendChatMessage_Thread::Drop(const TChatSendEntry &entry, cons
     RunOnUserInterfaceThread([&] {
         if (!bStopping)
             dropped(entry, sNotice, bEndChat);
-    });
+    }, [this] { return bStopping.load(); });
 }

@@ -1,14 +1,8 @@
 #include "chat/messages/UserInterfaceCall.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include "platform/os/EventDoor.h"
 
-void RunOnUserInterfaceThread(const std::function<void()> &call)
+void RunOnUserInterfaceThread(const std::function<void()> &call, const std::function<bool()> &abandon)
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
-        call();
-        return;
-    }
-    QMetaObject::invokeMethod(app, call, Qt::BlockingQueuedConnection);
+    EventDoor::Call(call, abandon);
 }

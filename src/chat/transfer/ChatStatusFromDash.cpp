@@ -9,6 +9,7 @@
 #include "core/records/Variables.h"
 #include "core/util/sql/SqlQuote.h"
 #include "login/agentday/AgentDayStatementText.h"
+#include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -92,9 +93,9 @@ void TRunQuerySQL_GetChatStatusFromDash_Thread::SetReady()
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return;
-    QMetaObject::invokeMethod(app, [onReady = ready, nChatPos = nChatPosThread, vNew = vStatuses] {
+    EventDoor::Post([onReady = ready, nChatPos = nChatPosThread, vNew = vStatuses] {
         onReady(nChatPos, vNew);
-    }, Qt::QueuedConnection);
+    });
 }
 
 namespace THelperSQL {

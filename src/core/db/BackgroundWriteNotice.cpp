@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
+#include "platform/os/EventDoor.h"
 #include "platform/os/NestedLoop.h"
 #include "platform/ui/notices/Notifier.h"
 
@@ -63,5 +64,5 @@ void ReportBackgroundWriteFailure(const BackgroundWriteNotice &notice, int nCode
         WriteLog(notice.sSender, LOG_TYPE_VALIDATE, LOG_LEVEL_WARNING, sText);
         return;
     }
-    QMetaObject::invokeMethod(app, [notice, sText] { ShowOnInterfaceThread(notice, sText); }, Qt::QueuedConnection);
+    EventDoor::Post([notice, sText] { ShowOnInterfaceThread(notice, sText); });
 }

@@ -77,16 +77,6 @@ bool BackgroundWritePool::WaitForKey(const QString &sKey, int nMilliseconds)
     return changed.wait_for(guard, std::chrono::milliseconds(nMilliseconds), [&] { return KeyFinished(sKey); });
 }
 
-bool BackgroundWritePool::KeyHeldUp(const QString &sKey)
-{
-    const std::lock_guard guard(lock);
-    const auto now = std::chrono::steady_clock::now();
-    return std::ranges::any_of(threads, [&](const auto &entry) {
-        const ThreadState &state = entry.second;
-        return state.bBusy && state.sRunningKey == sKey && now - state.busySince >= heldUpAfter;
-    });
-}
-
 bool BackgroundWritePool::KeyFinished(const QString &sKey) const
 {
     return !runningKeys.contains(sKey)

@@ -44,9 +44,6 @@ public:
     bool WaitForAll(int nMilliseconds);
     // True once every submitted statement of the order key has finished.
     bool WaitForKey(const QString &sKey, int nMilliseconds);
-    // True while the statement of the order key that runs has been at it for
-    // longer than a database that answers takes (heldUpAfter).
-    bool KeyHeldUp(const QString &sKey);
     // Ends every thread once it has finished what waits, closing their
     // connections; false when time ran out. Later writes start new threads.
     bool CloseAll(int nMilliseconds);

@@ -3,25 +3,22 @@
 #include "core/db/BackgroundWritePool.h"
 #include "core/records/Variables.h"
 
-#include <QDeadlineTimer>
-
 namespace {
 
-// A master that answers writes a row in milliseconds; one that does not keeps
-// the rows in their connection attempts until they go to the journal.
-constexpr int nDrainMilliseconds = 5000;
-constexpr int nDrainStepMilliseconds = 50;
+// At close-down the pool journals what it holds at once.
+constexpr int nCloseDownDrainMilliseconds = 5000;
+// How often the wait looks whether the program began closing meanwhile.
+constexpr int nDrainStepMilliseconds = 100;
 
 } // namespace
 
 bool DrainKeyedWrites(const QString &sKey)
 {
     BackgroundWritePool &pool = BackgroundWritePool::Instance();
-    bool bDrained = pool.WaitForKey(sKey, 0);
-    if (!bDrained && !MyAppInfo.bIsRunning)
-        return pool.WaitForKey(sKey, nDrainMilliseconds);
-    const QDeadlineTimer deadline(nDrainMilliseconds);
-    while (!bDrained && !deadline.hasExpired() && !pool.KeyHeldUp(sKey) && MyAppInfo.bIsRunning)
-        bDrained = pool.WaitForKey(sKey, nDrainStepMilliseconds);
-    return bDrained;
+    // Every write of the key ends by its own bounds (its connection attempts,
+    // the statement's time-out, the journal), so the wait ends with the last.
+    while (MyAppInfo.bIsRunning)
+        if (pool.WaitForKey(sKey, nDrainStepMilliseconds))
+            return true;
+    return pool.WaitForKey(sKey, nCloseDownDrainMilliseconds);
 }

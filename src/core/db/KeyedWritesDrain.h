@@ -3,8 +3,9 @@
 #include <QString>
 
 // Waits, blocked as for a statement of one's own, until every background write
-// of the order key handed over so far has been written or journaled: at most
-// five seconds, and not at all once one of them is held up in its connection
-// attempts; at close-down the pool journals what it holds at once. True when
-// nothing of the key is left on its way.
+// of the order key handed over so far has been written or journaled, so that
+// the caller's own write joins the key's queue behind them and is never sent
+// ahead of them nor given up for coming early. At close-down, where the pool
+// journals what it holds at once, at most five seconds. True when nothing of
+// the key is left on its way.
 bool DrainKeyedWrites(const QString &sKey);

@@ -8,6 +8,7 @@
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
+#include "platform/os/EventDoor.h"
 #include "platform/os/OwnerOnly.h"
 #include "platform/ui/notices/Notifier.h"
 
@@ -40,10 +41,7 @@ void NoticeFullRing(int nRefused)
     if (!app)
         return;
     const QString sText = QStringLiteral("FIFO FULL (SaveSQLQuery) - ") + QString::number(nRefused);
-    QMetaObject::invokeMethod(
-        app,
-        [sText] { Notifier::Instance().ShowMessage(Notifier::MessageKind::Plain, Tr(untTranslate::PROGRAM_TITLE), sText); },
-        Qt::QueuedConnection);
+    EventDoor::Post([sText] { Notifier::Instance().ShowMessage(Notifier::MessageKind::Plain, Tr(untTranslate::PROGRAM_TITLE), sText); });
 }
 
 // Without a running writer the caller writes what waits itself.

@@ -7,6 +7,7 @@
 #include "core/validate/Validate.h"
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
+#include "platform/os/EventDoor.h"
 #include "platform/os/OwnerOnly.h"
 #include "platform/ui/notices/Notifier.h"
 
@@ -72,9 +73,7 @@ void NoticeFullRing(int nRing, int nRefused)
         return;
     const QString sText = QStringLiteral("FIFO FULL (") + channels[static_cast<std::size_t>(nRing)].sNoticeName +
                           QStringLiteral(") - ") + QString::number(nRefused);
-    QMetaObject::invokeMethod(
-        app, [sText] { Notifier::Instance().ShowMessage(Notifier::MessageKind::Plain, Tr(untTranslate::PROGRAM_TITLE), sText); },
-        Qt::QueuedConnection);
+    EventDoor::Post([sText] { Notifier::Instance().ShowMessage(Notifier::MessageKind::Plain, Tr(untTranslate::PROGRAM_TITLE), sText); });
 }
 
 QLatin1StringView LevelName(int nLevel)

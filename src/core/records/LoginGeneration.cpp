@@ -1,6 +1,6 @@
 #include "core/records/LoginGeneration.h"
 
-#include <QCoreApplication>
+#include "platform/os/EventDoor.h"
 
 #include <atomic>
 
@@ -24,11 +24,10 @@ void Begin()
 
 void Deliver(quint64 nLogin, std::function<void()> step)
 {
-    if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [nLogin, step = std::move(step)] {
-            if (nLogin == Current())
-                step();
-        }, Qt::QueuedConnection);
+    EventDoor::Post([nLogin, step = std::move(step)] {
+        if (nLogin == Current())
+            step();
+    });
 }
 
 } // namespace LoginGeneration

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QMetaObject>
+#include "platform/os/EventDoor.h"
 
 #include <functional>
 
-// Queues call to the user-interface thread, from any thread.
+// Queues call to the user-interface thread, from any thread, through the door of outside events.
 inline void OnUserInterface(std::function<void()> call)
 {
-    if (auto *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+    EventDoor::Post(std::move(call));
 }

@@ -51,7 +51,7 @@ constexpr TListSideBarImage listSideBarImages[] = {
 // A search lets the panels' closing paint before the grid waits.
 void LetPendingMessagesRun()
 {
-    NestedLoop::ProcessEvents(QEventLoop::ExcludeUserInputEvents);
+    NestedLoop::ProcessEvents();
 }
 
 } // namespace

@@ -11,13 +11,11 @@ QString OrderKey()
     return QStringLiteral("agent state ") + MyLoginConf.sAgenteCod;
 }
 
-bool Drain()
+void Drain()
 {
-    const bool bDrained = DrainKeyedWrites(OrderKey());
-    if (!bDrained)
+    if (!DrainKeyedWrites(OrderKey()))
         WriteLog(QStringLiteral("AgentStateWrites.Drain"), LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
                  QStringLiteral("The agent's state rows are still being written."));
-    return bDrained;
 }
 
 } // namespace AgentStateWrites

@@ -14,10 +14,9 @@ namespace AgentStateWrites {
 // The order key every one of those rows carries.
 QString OrderKey();
 
-// True once every row handed over so far has been written or journaled.
-// The caller waits blocked, as for a statement of its own: at most five
-// seconds, and not at all once a row is held up in its connection attempts;
-// at close-down the pool journals what it holds at once.
-bool Drain();
+// Returns once every row handed over so far has been written or journaled:
+// the caller waits blocked, as for a statement of its own, and its row is
+// written after them. At close-down the pool journals what it holds at once.
+void Drain();
 
 } // namespace AgentStateWrites

@@ -26,13 +26,15 @@ LockWindows ModalLockWindows(std::function<TfrmUnlock &()> unlock, std::function
     windows.ShowUnlock = [unlock] {
         TfrmUnlock &window = unlock();
         window.SetWindowLanguage(TValidate::GetStringResource(), LOGIN_BY_AGENT);
-        const NestedLoop loop([&window] { window.hide(); });
+        // The agent waits behind it: the server's unpause and logout go on.
+        const NestedLoop loop([&window] { window.hide(); }, NestedLoop::OutsideEvents::LetIn);
         return ResultOf(window.exec());
     };
     windows.ShowPauseExpired = [expired](TLockApp_OPT tReason) {
         TfrmPauseExpired &window = expired();
         window.SetWindowLanguage(TValidate::GetStringResource(), tReason);
-        const NestedLoop loop([&window] { window.hide(); });
+        // The agent waits behind it: the server's unpause and logout go on.
+        const NestedLoop loop([&window] { window.hide(); }, NestedLoop::OutsideEvents::LetIn);
         return ResultOf(window.exec());
     };
     windows.ShowUnlockDuration = [unlock](const QString &sDuration) { unlock().lblDurationValue->setText(sDuration); };

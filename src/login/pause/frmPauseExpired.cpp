@@ -114,6 +114,7 @@ bool TfrmPauseExpired::SetWindowLanguage(const QString &sStringResource, TLockAp
 void TfrmPauseExpired::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    nPauseCode = PauseCode(MyAppControl.MyPauseControl.sPauseID);
     Guarded("FormShow", [this] {
         ShowFresh();
         return true;
@@ -130,8 +131,7 @@ void TfrmPauseExpired::pnlLoginClick()
         }
         if (txtUserName->text().isEmpty() || txtPassword->text().isEmpty())
             return true;
-        if (TValidate::LoginSupervisor(true, txtUserName->text(), txtPassword->text(),
-                                      PauseCode(MyAppControl.MyPauseControl.sPauseID)))
+        if (TValidate::LoginSupervisor(true, txtUserName->text(), txtPassword->text(), nPauseCode))
             done(QDialog::Accepted);
         else
             ClearFields();

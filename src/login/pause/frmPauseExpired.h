@@ -45,6 +45,9 @@ private:
     QLabel *imgLogoCorp = nullptr;
     QLabel *imgLogoApp = nullptr;
     int nButtonsTop = 0;
+    // The pause the window was shown for: the server may end it while the
+    // window waits for the supervisor, who then still releases the agent.
+    int nPauseCode = 0;
 };
 
 extern TfrmPauseExpired *frmPauseExpired;

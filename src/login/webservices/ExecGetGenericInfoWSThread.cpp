@@ -5,6 +5,7 @@
 #include "core/util/Guard.h"
 #include "login/webservices/WebServiceQuery.h"
 #include "platform/http/HttpClient.h"
+#include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -136,9 +137,9 @@ void TExecGetGenericInfoWSThread::run()
     const int nEsperas = nThreadTotalEsperas;
     const int nAbandonadas = nThreadTotalAbandonadas;
     const int nRNA = nThreadTotalRNA;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [nEsperas, nAbandonadas, nRNA] {
+    EventDoor::Post([nEsperas, nAbandonadas, nRNA] {
         ApplyGenericInfo(nEsperas, nAbandonadas, nRNA);
-    }, Qt::QueuedConnection);
+    });
 }
 
 bool TExecGetGenericInfoWSThread::EvaluateAnswer(const QString &sCode, const QString &sData,

@@ -10,6 +10,7 @@
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "core/util/BackgroundThreads.h"
+#include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -125,9 +126,7 @@ int StartRead(ListKind tKind, const QString &sRoutine, const QString &sSQL, bool
             result = guarded<TReadResult>(ThreadName(tKind) + QStringLiteral(".Execute"), LOG_TYPE_HELPERSQL,
                                           QStringLiteral("Thread Execution."), TReadResult{},
                                           [&] { return RunRead(tKind, sSQL, bHasTabOpen); });
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [=] { Deliver(tKind, nGeneration, result, bHasTabOpen, nCountTabOpen); }, Qt::QueuedConnection);
+            EventDoor::Post([=] { Deliver(tKind, nGeneration, result, bHasTabOpen, nCountTabOpen); });
         });
         return 0;
     });

@@ -16,6 +16,7 @@
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/views/ViewTexts.h"
 #include "core/util/BackgroundThreads.h"
+#include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -96,10 +97,10 @@ bool TValidateOfflineMessage::DeleteMessage(int nSelectedMessagePos, TOfflineMes
         const quint64 nDeleteGeneration = Generation();
         RunInBackground([=, sAgenteCod = MyLoginConf.sAgenteCod] {
             const int nCode = RunDelete(sCtrlID, sMessage, sAgenteCod);
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [=] {
+            EventDoor::Post([=] {
                 if (ValidateOfflineMessage && ValidateOfflineMessage->Generation() == nDeleteGeneration)
                     ValidateOfflineMessage->DeleteFinished(tList, nRow, sCtrlID, sMessage, nCode);
-            }, Qt::QueuedConnection);
+            });
         });
         return true;
     });

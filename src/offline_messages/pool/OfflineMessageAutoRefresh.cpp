@@ -8,6 +8,7 @@
 #include "offline_messages/pool/PoolTexts.h"
 #include "core/util/BackgroundThreads.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "platform/os/EventDoor.h"
 #include "ui/shell/reads/BusyBars.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ void Log(const QString &sText)
 void OnUserInterface(std::function<void()> call)
 {
     if (auto *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+        EventDoor::Post(std::move(call));
 }
 
 // The refresh button, pressed for the cycle of the login that started it.

@@ -14,6 +14,7 @@
 #include "offline_messages/preview/PreviewStatements.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "platform/os/EventDoor.h"
 #include "platform/ui/browser/DesktopOpener.h"
 #include "core/util/BackgroundThreads.h"
 
@@ -112,10 +113,10 @@ bool TValidateOfflineMessage::OpenMessageAttachment(const QString &sMessageID, q
             const TFetched tFetched = guarded<TFetched>(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."),
                                                         TFetched::Unreadable,
                                                         [&] { return Fetch(sHistID, nFileCod, sPath, nMaxBytes); });
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [=] {
+            EventDoor::Post([=] {
                 if (ValidateOfflineMessage && ValidateOfflineMessage->Generation() == nFetchGeneration)
                     ValidateOfflineMessage->AttachmentFetched(sPath, sStoredName, tFetched);
-            }, Qt::QueuedConnection);
+            });
         });
         return true;
     });

@@ -7,6 +7,7 @@
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/StoredProcedure.h"
 #include "core/util/BackgroundThreads.h"
+#include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -125,7 +126,6 @@ void StartOfflineMessageSend(const TOfflineMessageSendOrder &order, std::functio
                     (tOutcome == TSendOutcome::Stored ? QStringLiteral("stored") : QStringLiteral("not stored")) +
                     QStringLiteral(". (UID: ") + order.sUID + QStringLiteral(", Outcome: ") +
                     QString::number(static_cast<int>(tOutcome)) + QLatin1Char(')'));
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [done, tOutcome] { done(tOutcome); },
-                                  Qt::QueuedConnection);
+        EventDoor::Post([done, tOutcome] { done(tOutcome); });
     });
 }

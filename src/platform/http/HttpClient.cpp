@@ -18,9 +18,9 @@ HttpResponse Run(HttpExchange::Method method, const HttpRequest &request)
     };
     exchange.Start();
     if (!exchange.IsFinished()) {
-        // Bounded by the request's own time-outs.
+        // Bounded by the request's own time-outs; the agent's input waits for the answer.
         const NestedLoop nested;
-        loop.exec();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return response;
 }

@@ -1,5 +1,7 @@
 #include "platform/os/NestedLoop.h"
 
+#include "platform/os/EventDoor.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -16,6 +18,7 @@ std::map<void (*)(), std::function<std::function<void()>()>> &Suspensions()
 }
 
 thread_local std::vector<NestedLoop *> vOpen;
+thread_local int nHolding = 0;
 // What waits for every nested loop of the thread to return.
 thread_local std::vector<std::function<void()>> vAfterAll;
 
@@ -45,7 +48,8 @@ void NestedLoop::EndEveryOpenLoop()
             loop->end();
 }
 
-NestedLoop::NestedLoop(std::function<void()> end_) : end(std::move(end_))
+NestedLoop::NestedLoop(std::function<void()> end_, OutsideEvents outside)
+    : end(std::move(end_)), bHolds(outside == OutsideEvents::Held)
 {
     {
         const std::lock_guard guard(suspensionsLock);
@@ -53,6 +57,7 @@ NestedLoop::NestedLoop(std::function<void()> end_) : end(std::move(end_))
             vRestore.push_back(suspend());
     }
     vOpen.push_back(this);
+    nHolding += bHolds ? 1 : 0;
     // The program is ending: a box opened meanwhile ends as soon as its loop runs.
     if (!vAfterAll.empty() && end)
         Post(EndEveryOpenLoop);
@@ -61,11 +66,15 @@ NestedLoop::NestedLoop(std::function<void()> end_) : end(std::move(end_))
 NestedLoop::~NestedLoop()
 {
     std::erase(vOpen, this);
+    nHolding -= bHolds ? 1 : 0;
     for (auto restore = vRestore.rbegin(); restore != vRestore.rend(); ++restore)
         (*restore)();
     // The handler finishes before what waited for it runs.
     if (vOpen.empty() && !vAfterAll.empty())
         Post(RunAfterAllWhenNoneOpen);
+    // What came meanwhile is delivered once the handler has returned.
+    if (nHolding == 0)
+        Post(EventDoor::Wake);
 }
 
 void NestedLoop::PutAside(void (*piece)(), Suspension suspension)
@@ -79,6 +88,11 @@ int NestedLoop::Open()
     return static_cast<int>(vOpen.size());
 }
 
+bool NestedLoop::Holding()
+{
+    return nHolding > 0;
+}
+
 void NestedLoop::EndAllThen(std::function<void()> action)
 {
     if (vOpen.empty()) {
@@ -89,8 +103,8 @@ void NestedLoop::EndAllThen(std::function<void()> action)
     EndEveryOpenLoop();
 }
 
-void NestedLoop::ProcessEvents(QEventLoop::ProcessEventsFlags flags)
+void NestedLoop::ProcessEvents()
 {
     const NestedLoop loop;
-    QCoreApplication::processEvents(flags);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

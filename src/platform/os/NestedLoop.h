@@ -7,17 +7,21 @@
 #include <vector>
 
 // An event loop a handler runs in its middle (a box, a dialog, a file
-// chooser, a wait on a reply, a pump of the pending events): the rest of the
-// program runs inside it while the handler waits on the stack. One lives
+// chooser, a wait on a reply, a pump of the pending events): the window's
+// own events run inside it while the handler waits on the stack. One lives
 // around each such loop. For its length the handler's own thread-local
 // context (the scopes its statements run under) is put aside, so that what
-// the loop runs is done on its own terms, and put back after it.
+// the loop runs is done on its own terms, and put back after it. A loop
+// holds the outside events (EventDoor) until it returns, unless it is a
+// window the agent works behind (a lock window), where they go on.
 class NestedLoop
 {
 public:
+    enum class OutsideEvents { Held, LetIn };
+
     // end, when given, ends the loop unanswered: a dialog hidden, not closed
     // (a closed one may be taken for the program's last window), answers 0.
-    explicit NestedLoop(std::function<void()> end = {});
+    explicit NestedLoop(std::function<void()> end = {}, OutsideEvents outside = OutsideEvents::Held);
     ~NestedLoop();
     NestedLoop(const NestedLoop &) = delete;
     NestedLoop &operator=(const NestedLoop &) = delete;
@@ -36,6 +40,8 @@ public:
 
     // How many nested loops of the calling thread are open.
     static int Open();
+    // Whether an open loop of the calling thread holds the outside events.
+    static bool Holding();
 
     // User-interface thread: ends every nested loop that can be ended, and
     // every one opened until then, and runs the action once the outermost
@@ -43,8 +49,9 @@ public:
     // none is open.
     static void EndAllThen(std::function<void()> action);
 
-    // Processes the pending events as one nested loop.
-    static void ProcessEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+    // Lets the window process its pending messages, as one nested loop that
+    // takes no input and holds the outside events.
+    static void ProcessEvents();
 
 private:
     // Clears a piece of the context and answers what puts it back.
@@ -53,5 +60,6 @@ private:
     static void EndEveryOpenLoop();
 
     std::function<void()> end;
+    const bool bHolds;
     std::vector<std::function<void()>> vRestore;
 };

@@ -156,9 +156,7 @@ QString PCIFailure(const QString &sText)
     return sText;
 }
 
-}
-
-QString ExecutaURAPCI(const TServerCommand &command)
+QString TransferToPCI(const TServerCommand &command)
 {
     if (MyAppControl.MyTelephonyInfo.tSIPState != STATE_INCALL)
         return Notice(PCISender, Tr(MSG_6033));
@@ -202,6 +200,14 @@ QString ExecutaURAPCI(const TServerCommand &command)
         return Notice(PCISender, Tr(MSG_6031));
     }
     return {};
+}
+
+}
+
+// Its pause is taken as the pause commands take theirs: after a change under way.
+QString ExecutaURAPCI(const TServerCommand &command)
+{
+    return AfterTheTransition(command, PCISender, TransferToPCI);
 }
 
 }

@@ -2,10 +2,9 @@
 
 #include "core/log/Logger.h"
 #include "core/util/Guard.h"
+#include "platform/os/EventDoor.h"
 #include "telephony/commands/ServerCommandAcknowledgement.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 
 namespace {
 
@@ -29,7 +28,11 @@ void Run(const TServerCommandEntry &entry, const TServerCommand &command)
 
 void ServerCommandRunner::Enqueue(const TServerCommandEntry &entry, TServerCommand command)
 {
-    if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [entry = &entry, command = std::move(command)] { Run(*entry, command); },
-                                  Qt::QueuedConnection);
+    // The server's logout ends the day even while a box waits for the agent.
+    const bool bEndsTheDay = command.sCommand == QLatin1String("AgentLogout");
+    auto run = [entry = &entry, command = std::move(command)] { Run(*entry, command); };
+    if (bEndsTheDay)
+        EventDoor::PostEndingBoxes(std::move(run));
+    else
+        EventDoor::Post(std::move(run));
 }

@@ -16,6 +16,7 @@
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
 #include "core/validate/Validate.h"
+#include "platform/os/EventDoor.h"
 #include "telephony/customer/CustomerFields.h"
 #include "telephony/customer/CustomerInfoStatements.h"
 #include "core/util/sql/LatestRead.h"
@@ -207,16 +208,13 @@ bool TValidate::UpdateTelephonyCustomerInfo(const TCustomerInfoUpdate &update, s
             int nRows = -1;
             const int nCode = WriteStatementCountingRows({QStringLiteral("UpdateCustomerInfo"), [sText] { return sText; }},
                                                          WriteWording::Update, nRows);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [update, nCode, nRows, vPresented, onSaved] {
+            EventDoor::Post([update, nCode, nRows, vPresented, onSaved] {
                     const bool bSaved = guarded(sUpdateSender, LOG_TYPE_VALIDATE,
                                                 duringProcess(QStringLiteral("UpdateTelephonyCustomerInfo")), false,
                                                 [&] { return TakeUpdateResult(update, nCode, nRows, vPresented); });
                     if (onSaved)
                         onSaved(bSaved);
-                },
-                Qt::QueuedConnection);
+                });
         });
         return true;
     });

@@ -5,6 +5,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/BackgroundThreads.h"
+#include "platform/os/EventDoor.h"
 #include "platform/redis/RedisClient.h"
 #include "telephony/status/ExtensionStatusTable.h"
 #include "telephony/status/ExtensionStatusTexts.h"
@@ -151,7 +152,7 @@ void TExecRedisExtenInfoThread::run()
             break;
         RequestFlag().store(false);
         if (afterPass)
-            QMetaObject::invokeMethod(QCoreApplication::instance(), afterPass, Qt::QueuedConnection);
+            EventDoor::Post(afterPass);
     }
     if (!bOk)
         Log(LOG_LEVEL_ERROR, WithAdmin(MSG_1048) + QStringLiteral(" (") + redis.lastError() + QLatin1Char(')'));

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -395,6 +396,82 @@ TEST_F(ServerCommandsTest, TheCommandsOnACallActOnTheAgentsRealCalls)
                                                    "1133335555|True|4|52|53|Pago no cartao\n"
                                                    "1123456789|True|1|0|0|")
         << story;
+}
+
+// The server pauses the agent while the classification the agent finished
+// waits on its table, which another session holds: the pause's own
+// state row waits behind the classification instead of being refused, and
+// once the table is let go the pause starts, recorded once after the
+// classification, with no error shown for the wait.
+TEST_F(ServerCommandsTest, AServerPauseWaitsBehindTheStateRowsStillBeingWrittenAndStarts)
+{
+    using namespace std::chrono_literals;
+    program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_SCRIPT"), QStringLiteral("wrap-up"));
+    QTemporaryDir scratch;
+    const QString sFinish = scratch.filePath(QStringLiteral("finish"));
+    program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_FINISH"), sFinish);
+    Start();
+    for (const char *sStep : {"login-window", "registered", "available", "ringing", "in-call"})
+        ASSERT_TRUE(program.WaitForStep(sStep, 40000)) << sStep << "\n" << program.Story().toStdString();
+    sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 10000).section(QLatin1Char(' '), 1);
+    ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
+    Send({QStringLiteral("CallHangup;51;2491;KytVar: DisconnectedBy: 1;")}, "127.0.0.1", "127.0.0.1");
+    for (const char *sStep : {"hung-up", "filled"})
+        ASSERT_TRUE(program.WaitForStep(sStep, 40000)) << sStep << "\n" << program.Story().toStdString();
+
+    TableHold hold(Settings(), QStringLiteral("tovi_core_contatos_hist"), 60s);
+    ASSERT_TRUE(hold.Held());
+    QFile finish(sFinish);
+    ASSERT_TRUE(finish.open(QIODevice::WriteOnly));
+    finish.close();
+    ASSERT_TRUE(program.WaitForStep("finished", 30000)) << program.Story().toStdString();
+    const QString sWaiting =
+        QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = '%1' AND INFO LIKE "
+                       "'%contatos_hist%' AND STATE LIKE 'Waiting%'")
+            .arg(DatabaseName());
+    QElapsedTimer waited;
+    waited.start();
+    while (QueryValue(sWaiting).toInt() == 0 && waited.elapsed() < 30000)
+        QTest::qWait(50);
+    ASSERT_GT(QueryValue(sWaiting).toInt(), 0)
+        << QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(STATE, ':', LEFT(INFO, 200)) SEPARATOR '\n') FROM "
+                                     "information_schema.PROCESSLIST WHERE INFO IS NOT NULL")).toStdString()
+        << program.Story().toStdString();
+    Send({QStringLiteral("AgentPauseDefault;53;2491;KytVar: PauseID: 1;")}, "127.0.0.1", "127.0.0.1");
+    // The pause's checks are done: its state row comes next, while the classification still waits.
+    const QString sChecked = QStringLiteral("TValidate.VerificaPausaQuantidade: Success returned.");
+    waited.restart();
+    while (ProgramLogLinesWith(sChecked).isEmpty() && waited.elapsed() < 30000)
+        QTest::qWait(50);
+    ASSERT_FALSE(ProgramLogLinesWith(sChecked).isEmpty()) << program.Story().toStdString();
+    // Held past the time a database that answers takes for a row.
+    const QString sHeldLong = sWaiting + QStringLiteral(" AND TIME >= 3");
+    waited.restart();
+    while (QueryValue(sHeldLong).toInt() == 0 && waited.elapsed() < 30000)
+        QTest::qWait(100);
+    ASSERT_GT(QueryValue(sHeldLong).toInt(), 0) << program.Story().toStdString();
+    hold.Release();
+
+    EXPECT_TRUE(program.WaitForStep("paused", 30000)) << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(25000));
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(program.Facts(QStringLiteral("pause")), QStringList{QStringLiteral("1")}) << story;
+    EXPECT_EQ(AgentStates().count(QStringLiteral("3:1")), 1) << AgentStates().join(' ').toStdString();
+    EXPECT_EQ(QueryValue(ClassificationRows::Query(sFirstCall)).split(u'\n', Qt::SkipEmptyParts).size(), 1) << story;
+    // The classification first, then the pause.
+    const QString sOrder = QueryValue(
+        QStringLiteral("SELECT GROUP_CONCAT(IF(proc_name = 'spAgentStateMachine', SUBSTRING_INDEX(SUBSTRING_INDEX("
+                       "arguments, '|', 2), '|', -1), 'classified') ORDER BY id) FROM tovi_kytagent_dev_call_log WHERE "
+                       "id > %1 AND arguments LIKE '4901|%' AND proc_name IN ('spAgentStateMachine', "
+                       "'spCoreFoneClassificacao_v9')")
+            .arg(sFirstCall));
+    EXPECT_TRUE(sOrder.contains(QStringLiteral("classified,3"))) << sOrder.toStdString();
+    EXPECT_EQ(Acknowledgements(), (QStringList{QStringLiteral("51"), QStringLiteral("53")}));
+    EXPECT_TRUE(ProgramLogLinesWith(QStringLiteral("3014")).isEmpty()) << story;
+    EXPECT_TRUE(ProgramLogLinesWith(QStringLiteral("still being written")).isEmpty()) << story;
+    EXPECT_TRUE(printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
 }
 
 // The development platform's commands say what the program did: a call it

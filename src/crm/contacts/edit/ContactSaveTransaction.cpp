@@ -7,6 +7,7 @@
 #include "core/util/BackgroundThreads.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
+#include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -134,7 +135,7 @@ void Start(const QList<TContactWrite> &vWrites, std::function<void(const TResult
         // did not take waits in the journal.
         if (result.tOutcome == TOutcome::NoConnection && !MyAppInfo.bIsRunning)
             Journal(vWrites, *claim, QStringLiteral("The database did not take the save as the program closes"));
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [done, result] { done(result); }, Qt::QueuedConnection);
+        EventDoor::Post([done, result] { done(result); });
     });
     BackgroundThreads::Start(
         thread,

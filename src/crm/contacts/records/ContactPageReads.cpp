@@ -4,6 +4,7 @@
 #include "core/util/BackgroundThreads.h"
 #include "core/util/sql/LatestRead.h"
 #include "crm/contact_view/ContactViewRecord.h"
+#include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -80,9 +81,7 @@ void RunInSteps(TPageRead tRead, int nSlot, std::function<void()> read, std::fun
     ShowBusy(nSlot);
     RunInBackground([=, &latest, &reads] {
         read();
-        QMetaObject::invokeMethod(
-            qApp,
-            [=, &latest, &reads] {
+        EventDoor::Post([=, &latest, &reads] {
                 auto *turns = new QTimer(qApp);
                 turns->setInterval(0);
                 QObject::connect(turns, &QTimer::timeout, turns, [=, &latest, &reads] {
@@ -102,8 +101,7 @@ void RunInSteps(TPageRead tRead, int nSlot, std::function<void()> read, std::fun
                     }
                 });
                 turns->start();
-            },
-            Qt::QueuedConnection);
+            });
     });
 }
 

@@ -20,6 +20,7 @@
 #include "login/pause/PauseEntry.h"
 #include "login/pause/PauseWidgets.h"
 #include "platform/os/Clock.h"
+#include "platform/os/EventDoor.h"
 #include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -70,13 +71,10 @@ protected:
     {
         // The rows reach the execution on the user-interface thread, and only
         // while it still exists.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [target = target, done = done, vRows = vRows] {
+        EventDoor::Post([target = target, done = done, vRows = vRows] {
                 if (target)
                     done(*target, vRows);
-            },
-            Qt::QueuedConnection);
+            });
     }
 
 private:

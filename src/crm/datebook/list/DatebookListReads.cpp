@@ -9,6 +9,7 @@
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/list/DatebookRows.h"
 #include "crm/datebook/tab/DatebookTexts.h"
+#include "platform/os/EventDoor.h"
 #include "platform/ui/notices/Notifier.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ std::mutex &DatebookLock()
 // Runs on the user-interface thread, after what the thread has written.
 void OnInterfaceThread(std::function<void()> step)
 {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(step), Qt::QueuedConnection);
+    EventDoor::Post(std::move(step));
 }
 
 QString RowDump(int nRow, const QStringList &vRow)

@@ -6,6 +6,7 @@
 #include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
+#include "platform/os/EventDoor.h"
 #include "ui/shell/layout/HelpRequestWrites.h"
 #include "platform/ui/controls/ClickWatch.h"
 #include "ui/shell/navigation/NavigationTexts.h"
@@ -54,13 +55,10 @@ void RedButton::pnlAppRedButtonClick()
                                     nLogin = LoginGeneration::Current()] {
                     const bool bWritten = act(bInRedButton);
                     HelpRequestWrites::Ended();
-                    QMetaObject::invokeMethod(
-                        QCoreApplication::instance(),
-                        [button, bInRedButton, bWritten, nLogin] {
+                    EventDoor::Post([button, bInRedButton, bWritten, nLogin] {
                             if (button)
                                 button->WriteFinished(bInRedButton, bWritten && nLogin == LoginGeneration::Current());
-                        },
-                        Qt::QueuedConnection);
+                        });
                 };
                 // A thread the system refused leaves the button ready for the next press.
                 if (!BackgroundThreads::Start(QThread::create(write))) {

@@ -6,6 +6,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "platform/os/NestedLoop.h"
 #include "ui/shell/timers/TimerOperations.h"
 #include "ui/shell/timers/TimerTexts.h"
 
@@ -112,6 +113,10 @@ void OneSecondTimer::LeadAutoDialCountdown()
 {
     Step(QStringLiteral("MyAppControl.MyCRMInfo.MyLeads.MyLeadsViewDynamic.bAutoDialTimer"), [this] {
         if (!MyLoginConf.bLeadsAct)
+            return;
+        // A question open over the lead (its save's, its delete's) holds the
+        // countdown where it stands until the agent has answered.
+        if (NestedLoop::Holding())
             return;
         TLeadsViewDynamicState &view = MyAppControl.MyCRMInfo.MyLeadsViewDynamic;
         const Countdown controls = Controls(window, "prbLeadsLeadsViewMainAutoDial", "lblLeadsLeadsViewMainInfoTitle");

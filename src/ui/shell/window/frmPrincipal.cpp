@@ -6,6 +6,7 @@
 #include "core/util/Guard.h"
 #include "login/workingday/WorkingDayBegun.h"
 #include "core/records/InstanceIdentity.h"
+#include "platform/os/EventDoor.h"
 #include "platform/os/HandOffMessage.h"
 #include "core/records/Translate.h"
 #include "core/validate/Validate.h"
@@ -239,9 +240,10 @@ qint32 TfrmPrincipal::WMCopyData(quint32 nMarker, const QByteArray &block)
         if (nMarker != InstanceIdentity::nHandOffMarker)
             throw std::runtime_error("Invalid data structure passed in WM_COPYDATA");
         const QStringList vParams = DecodeParameterBlock(block);
-        QTimer::singleShot(0, this, [this, vParams] {
+        EventDoor::Post([window = QPointer<TfrmPrincipal>(this), vParams] {
             for (const QString &sParam : vParams)
-                ProcessParam(sParam);
+                if (window)
+                    window->ProcessParam(sParam);
         });
         return 1;
     } catch (...) {
@@ -361,6 +363,9 @@ void TfrmPrincipal::FormCloseQuery(bool &bCanClose)
 void TfrmPrincipal::CloseApplication()
 {
     bClosingDown = true;
+    // The close-down's waits let the timers and the threads' hand-backs run,
+    // never an outside event that would reach the controllers it frees.
+    EventDoor::Close();
     MyAppInfo.nTimesToClose = 0;
     MyAppInfo.bIsRunning = false;
 

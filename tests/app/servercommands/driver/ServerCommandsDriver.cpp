@@ -7,7 +7,9 @@
 // sipp customers and waits at each step for the command the test sends:
 // "STEP <name>" for each step reached, "FACT <name> <value>" for what the
 // test checks, "STUCK <name>" for a step not reached in time. With
-// KYT_SERVER_COMMANDS_SCRIPT "locked" the agent takes the pause that locks the
+// KYT_SERVER_COMMANDS_SCRIPT "wrap-up" the agent takes one call, fills its
+// wrap-up, presses Finalizar once the file KYT_SERVER_COMMANDS_FINISH exists
+// and says "STEP paused" once in a pause. With KYT_SERVER_COMMANDS_SCRIPT "locked" the agent takes the pause that locks the
 // program and waits at its unlock window ("STEP locked"), then "STEP leavable"
 // once the pause may be left; once the server unpaused it, the agent unlocks
 // the window ("STEP unlocked").
@@ -25,6 +27,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -139,7 +142,38 @@ std::vector<Step> CallScript()
     return vSteps;
 }
 
-void StartCalls()
+// One call, ended by CallHangup and left in its wrap-up with the panel filled
+// for CallClassification; then the agent waits, the line free.
+std::vector<Step> WrapUpScript()
+{
+    std::vector<Step> vSteps = WorkingAgent::StartTheDay(CustomerCalls);
+    vSteps.insert(vSteps.end(), {
+        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
+        {"in-call", [] { return InState(STATE_INCALL); },
+         [] { Say(QStringLiteral("SIPPORT %1").arg(MyLoginConf.nSipPort)); }},
+        {"hung-up", WorkingAgent::ClassificationPanelReady,
+         [] {
+             WorkingAgent::FillClassification(QStringLiteral("Fila Suporte"), QStringLiteral("Informação"),
+                                              QStringLiteral("Dúvida respondida"),
+                                              QStringLiteral("Classificada pelo servidor."));
+         }},
+        {"filled",
+         [] {
+             const auto *sub = WorkingAgent::Control<QComboBox>("cboTelephonyCallClassSubClassification");
+             return sub && sub->currentText() == QStringLiteral("Dúvida respondida");
+         },
+         [] {}},
+        // The agent presses Finalizar once the test has written the file it names.
+        {"finished",
+         [] { return QFile::exists(qEnvironmentVariable("KYT_SERVER_COMMANDS_FINISH")); },
+         [] { Click("cmdTelephonyCallClassSave"); }},
+        {"paused", [] { return MyAppControl.MyPauseControl.tState == PAUSE_PAUSED; },
+         [] { Say(QStringLiteral("FACT pause ") + MyAppControl.MyPauseControl.sPauseID); }},
+    });
+    return vSteps;
+}
+
+void StartCalls(bool bWrapUpOnly)
 {
     customer = new SippProcess(QStringLiteral(KYT_TRANSFERS_SCENARIOS), DriverTools::FirstSippPort());
     pbx = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort() + 5);
@@ -147,7 +181,7 @@ void StartCalls()
         customer->Stop();
         pbx->Stop();
     });
-    RunSteps(CallScript(), 50, [] {
+    RunSteps(bWrapUpOnly ? WrapUpScript() : CallScript(), 50, [] {
         Say(QStringLiteral("STATE %1 customer ").arg(Tel().tSIPState) + customer->Outcome() +
             QStringLiteral(" pbx ") + pbx->Outcome());
         Say(customer->Output().replace(u'\n', u' '));
@@ -182,8 +216,8 @@ std::vector<Step> LockedScript()
 void StartDriving()
 {
     const QString sScript = qEnvironmentVariable("KYT_SERVER_COMMANDS_SCRIPT");
-    if (sScript == QLatin1String("call")) {
-        StartCalls();
+    if (sScript == QLatin1String("call") || sScript == QLatin1String("wrap-up")) {
+        StartCalls(sScript == QLatin1String("wrap-up"));
         return;
     }
     if (sScript == QLatin1String("locked")) {
