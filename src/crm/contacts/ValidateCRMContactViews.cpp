@@ -7,7 +7,6 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
-#include "core/util/Util.h"
 #include "core/validate/Validate.h"
 #include "crm/contact_view/build/ContactViewDisplay.h"
 #include "crm/contacts/ContactReads.h"
@@ -54,27 +53,15 @@ void RecordViewed(int nSlot)
 // the table's viewed column, each tried on its own.
 void MarkRowVisualized(TValidateCRM &crm, int nRow)
 {
-    ContactsTab *tab = CurrentContactsTab();
-    if (tab)
+    if (ContactsTab *tab = CurrentContactsTab())
         tab->ListPage()->MarkVisualized(nRow);
     try {
-        TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
-        const QString sRowID = list.sContactID.at(static_cast<std::size_t>(nRow));
-        bool bNewlyViewed = false;
-        {
-            std::lock_guard lock(crm.crsContacts);
-            QList<QStringList> &vTable = MyContactsModule.vContactsList;
-            if (nRow < vTable.size() && vTable[nRow][CONTACTS_LIST_COD].toLongLong() == sRowID.toLongLong()) {
-                bNewlyViewed = !TUtil::StrToBoolEx(vTable[nRow][CONTACTS_LIST_VIEWED]);
-                vTable[nRow][CONTACTS_LIST_VIEWED] = QStringLiteral("True");
-            }
-        }
-        // The counter of contacts not yet viewed counts this one no more.
-        if (bNewlyViewed && list.nTotalNotViewed > 0) {
-            --list.nTotalNotViewed;
-            if (tab)
-                tab->ListPage()->ShowCounters({list.nTotalPresented, list.nTotalNotViewed, list.nTotalNotContacted});
-        }
+        const QString sRowID = MyContactsModule.MyContactsListDynamic.sContactID.at(
+            static_cast<std::size_t>(nRow));
+        std::lock_guard lock(crm.crsContacts);
+        QList<QStringList> &vTable = MyContactsModule.vContactsList;
+        if (nRow < vTable.size() && vTable[nRow][CONTACTS_LIST_COD].toLongLong() == sRowID.toLongLong())
+            vTable[nRow][CONTACTS_LIST_VIEWED] = QStringLiteral("True");
     } catch (...) {
         WriteLog(QStringLiteral("TValidateCRM.MarkRowVisualized"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
                  QStringLiteral("Error during Contacts List Update Process."));
