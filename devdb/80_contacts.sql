@@ -139,6 +139,32 @@ INSERT INTO tovi_vcrm_cliente_conf (id, tovi_call_empresa_conf_id, tovi_work_col
 VALUES (7, 1, '4901', 'Mariana', 'Duarte', 0, '12345678909', 'CLI-88', 'Mari', DATE_SUB(NOW(), INTERVAL 30 DAY), 1,
         'Y', 'Y');
 
+-- A document number with its check digits: eleven for a person, fourteen for
+-- a company, so that every demo contact passes the document check.
+DROP FUNCTION IF EXISTS fnDevDocument;
+DELIMITER //
+CREATE FUNCTION fnDevDocument(p_base VARCHAR(12)) RETURNS VARCHAR(14) DETERMINISTIC
+BEGIN
+  DECLARE v_doc VARCHAR(14) DEFAULT p_base;
+  DECLARE v_round INT DEFAULT 0;
+  DECLARE v_i INT;
+  DECLARE v_sum INT;
+  DECLARE v_rest INT;
+  WHILE v_round < 2 DO
+    SET v_sum = 0, v_i = 1;
+    WHILE v_i <= CHAR_LENGTH(v_doc) DO
+      SET v_sum = v_sum + CAST(SUBSTRING(v_doc, v_i, 1) AS UNSIGNED) *
+        IF(CHAR_LENGTH(p_base) = 9, CHAR_LENGTH(v_doc) + 2 - v_i, 2 + (CHAR_LENGTH(v_doc) - v_i) % 8);
+      SET v_i = v_i + 1;
+    END WHILE;
+    SET v_rest = v_sum % 11;
+    SET v_doc = CONCAT(v_doc, IF(v_rest < 2, 0, 11 - v_rest));
+    SET v_round = v_round + 1;
+  END WHILE;
+  RETURN v_doc;
+END //
+DELIMITER ;
+
 -- Agent 4901's thirty: the id's remainder by six chooses the age (0: hot
 -- leads of the last minute, then 2 h, 10 h, 2 days, 5 days, 10 days), origins
 -- cycle 1-4, every third is viewed, every fourth contacted, every fifth
@@ -150,7 +176,7 @@ SELECT 80000 + k, 1, '4901',
        IF(k % 7 = 0, CONCAT('Empresa ', k, ' Ltda'), ELT(1 + k % 6, 'Ana', 'Bruno', 'Carla', 'Diego', 'Elisa', 'Fabio')),
        IF(k % 7 = 0, NULL, CONCAT('Sobrenome', k)),
        IF(k % 7 = 0, 1, 0),
-       IF(k % 7 = 0, LPAD(k, 14, '1'), LPAD(k, 11, '2')),
+       fnDevDocument(IF(k % 7 = 0, CONCAT('1', LPAD(k, 11, '0')), CONCAT('3', LPAD(k, 8, '0')))),
        DATE_SUB(NOW(), INTERVAL ELT(1 + k % 6, 10, 7200, 36000, 172800, 432000, 864000) SECOND),
        1 + k % 4,
        IF(k % 3 = 0, 'Y', 'N'), IF(k % 4 = 0, 'Y', 'N'), IF(k % 5 = 0, 7, NULL)
@@ -159,11 +185,11 @@ FROM n;
 -- Agent 2's, the inactive one and the other company's.
 INSERT INTO tovi_vcrm_cliente_conf (id, active, tovi_call_empresa_conf_id, tovi_work_colaborador_conf_id, descricao01,
   descricao02, tipo, documento01, codigoext, cadastrado, origem)
-VALUES (80101, 'Y', 1, '2', 'Otavio', 'Duarte Lima', 0, '11122233344', 'EXT-101', DATE_SUB(NOW(), INTERVAL 2 DAY), 2),
-       (80102, 'Y', 1, '2', 'Paula 100%', 'Ramos', 0, '55566677788', 'EXT-102', DATE_SUB(NOW(), INTERVAL 3 DAY), 3),
-       (80103, 'Y', 1, '2', 'Quitanda O''Brien', NULL, 1, '12345678000199', 'EXT_103', DATE_SUB(NOW(), INTERVAL 4 DAY), 4),
-       (80201, 'N', 1, '4901', 'Rita', 'Duarte', 0, '99988877766', NULL, DATE_SUB(NOW(), INTERVAL 1 DAY), 1),
-       (80301, 'Y', 2, '4901', 'Sergio', 'Duarte', 0, '44455566677', NULL, DATE_SUB(NOW(), INTERVAL 1 DAY), 1);
+VALUES (80101, 'Y', 1, '2', 'Otavio', 'Duarte Lima', 0, '11122233396', 'EXT-101', DATE_SUB(NOW(), INTERVAL 2 DAY), 2),
+       (80102, 'Y', 1, '2', 'Paula 100%', 'Ramos', 0, '55566677720', 'EXT-102', DATE_SUB(NOW(), INTERVAL 3 DAY), 3),
+       (80103, 'Y', 1, '2', 'Quitanda O''Brien', NULL, 1, '12345678000195', 'EXT_103', DATE_SUB(NOW(), INTERVAL 4 DAY), 4),
+       (80201, 'N', 1, '4901', 'Rita', 'Duarte', 0, '99988877714', NULL, DATE_SUB(NOW(), INTERVAL 1 DAY), 1),
+       (80301, 'Y', 2, '4901', 'Sergio', 'Duarte', 0, '44455566619', NULL, DATE_SUB(NOW(), INTERVAL 1 DAY), 1);
 
 INSERT INTO tovi_vcrm_cliente_telefone_conf (tovi_vcrm_cliente_conf_id, tovi_vcrm_param_telefone_conf_id, telefone,
   prioridade, active)

@@ -165,7 +165,8 @@ CREATE PROCEDURE spLeadPreviewUpdate(
 BEGIN
   CALL spDevRecordCall('spLeadPreviewUpdate', CONCAT_WS('|', COALESCE(p_lead_id, 'NULL'), COALESCE(p_phone_id, 'NULL'),
     COALESCE(p_call_datetime, 'NULL'), COALESCE(p_dial_status, 'NULL')));
-  UPDATE tovi_disc_mailing_new_list SET contatado_act = 'Y', contatado_data = NOW(), is_retry = is_retry + 1
+  UPDATE tovi_disc_mailing_new_list SET contatado_act = 'Y', contatado_data = NOW(), is_retry = is_retry + 1,
+    is_last_dial_data = NOW()
    WHERE id = p_lead_id;
   UPDATE tovi_disc_mailing_new_list_tel SET is_retry = is_retry + 1, is_last_dial_data = NOW()
    WHERE id = p_phone_id AND tovi_disc_mailing_new_list_id = p_lead_id;

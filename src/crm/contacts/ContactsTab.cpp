@@ -193,10 +193,7 @@ void InstallContactsTab(TfrmPrincipal &window)
             ContactsTab *tab = CurrentContactsTab();
             QPointer<QWidget> forward =
                 tab ? tab->findChild<QWidget *>(QStringLiteral("pnlContactsContactsViewFWD")) : nullptr;
-            return std::vector<TSlideInPanel>{{forward, [forward] {
-                                                    if (forward)
-                                                        forward->hide();
-                                                }, {}}};
+            return std::vector<TSlideInPanel>{{forward, [] { ContactEditActions::CloseForwardPanel(); }, {}}};
         });
     if (window.windowLayout)
         window.windowLayout->SetPageLayout(QStringLiteral("tabContacts"), [] {

@@ -374,7 +374,7 @@ void ClearCustomerPages(const std::function<void(const QString &)> &step)
     if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel()) {
         history->ClearLists(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
         // The next caller's search starts from no criteria of this one.
-        history->cmdTelephonyCustomerInfoHistoryClearExecClick();
+        history->ResetSearch();
     }
     step(QStringLiteral("27 - Customer history view cleared"));
     if (ValidateTelephony)

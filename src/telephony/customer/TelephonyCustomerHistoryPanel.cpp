@@ -521,17 +521,25 @@ void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistorySearchExecCli
 
 void TelephonyCustomerHistoryPanel::cmdTelephonyCustomerInfoHistoryClearExecClick()
 {
-    PageHandlerGuard("cmdTelephonyCustomerInfoHistoryClearExecClick", [this] {
-        txtTelephonyCustomerInfoHistorySearchDateBeginValue->setDate(QDate::currentDate());
-        txtTelephonyCustomerInfoHistorySearchDateEndValue->setDate(QDate::currentDate());
-        cboTelephonyCustomerInfoHistorySearchClassValue->setCurrentIndex(0);
-        cboTelephonyCustomerInfoHistorySearchSubClassValue->clear();
-        cboTelephonyCustomerInfoHistorySearchSubClassValue->addItem(Tr(T::SELECT));
-        ChoosePhoneField(true);
-        txtTelephonyCustomerInfoHistorySearchValueValue->clear();
-        while (!vRows.isEmpty())
-            lnkTelephonyCustomerInfoHistorySearchFieldDelClick(static_cast<int>(vRows.size()) - 1);
-    });
+    PageHandlerGuard("cmdTelephonyCustomerInfoHistoryClearExecClick", [this] { ClearFilters(true); });
+}
+
+void TelephonyCustomerHistoryPanel::ResetSearch()
+{
+    PageHandlerGuard("ResetSearch", [this] { ClearFilters(false); });
+}
+
+void TelephonyCustomerHistoryPanel::ClearFilters(bool bLastPhone)
+{
+    txtTelephonyCustomerInfoHistorySearchDateBeginValue->setDate(QDate::currentDate());
+    txtTelephonyCustomerInfoHistorySearchDateEndValue->setDate(QDate::currentDate());
+    cboTelephonyCustomerInfoHistorySearchClassValue->setCurrentIndex(0);
+    cboTelephonyCustomerInfoHistorySearchSubClassValue->clear();
+    cboTelephonyCustomerInfoHistorySearchSubClassValue->addItem(Tr(T::SELECT));
+    ChoosePhoneField(bLastPhone);
+    txtTelephonyCustomerInfoHistorySearchValueValue->clear();
+    while (!vRows.isEmpty())
+        lnkTelephonyCustomerInfoHistorySearchFieldDelClick(static_cast<int>(vRows.size()) - 1);
 }
 
 void TelephonyCustomerHistoryPanel::lnkTelephonyCustomerInfoHistorySearchFieldAddClick()

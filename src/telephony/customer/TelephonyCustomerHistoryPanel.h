@@ -41,6 +41,9 @@ public:
 
     void cmdTelephonyCustomerInfoHistorySearchExecClick();
     void cmdTelephonyCustomerInfoHistoryClearExecClick();
+    // The search as a new call or a new agent finds it: the filters of the
+    // last one gone and the fixed "Telefone" item chosen, as at the first fill.
+    void ResetSearch();
     void lnkTelephonyCustomerInfoHistorySearchFieldAddClick();
     void lnkTelephonyCustomerInfoHistorySearchFieldDelClick(int nRow);
     void cboTelephonyCustomerInfoHistorySearchClassValueChange();
@@ -62,6 +65,7 @@ protected:
 private:
     // Chooses the "Telefone" item of the field list.
     void ChoosePhoneField(bool bLast);
+    void ClearFilters(bool bLastPhone);
     QWidget *BuildHeader();
     QWidget *BuildSearch();
     QWidget *BuildViews();

@@ -134,6 +134,17 @@ void TelephonyTab::ApplyCallControls(const TCallControlsState &state)
     for (auto it = state.vEnabled.cbegin(); it != state.vEnabled.cend(); ++it)
         if (auto *control = findChild<QWidget *>(it.key()))
             control->setEnabled(it.value());
+    // A button that dials the target chosen in its list waits for that choice.
+    const auto waitForChoice = [this](const char *sList, std::initializer_list<const char *> vButtons) {
+        const auto *list = findChild<QComboBox *>(QString::fromLatin1(sList));
+        if (!list || list->currentIndex() >= 0)
+            return;
+        for (const char *sButton : vButtons)
+            if (auto *button = findChild<QWidget *>(QString::fromLatin1(sButton)))
+                button->setEnabled(false);
+    };
+    waitForChoice("cboTelephonyConference", {"cmdTelephonyConference"});
+    waitForChoice("cboTelephonySpy", {"cmdTelephonySpyConfidential", "cmdTelephonySpyInteractive"});
     if (auto *route = findChild<QComboBox *>(QStringLiteral("cboTelephonyRoute")))
         route->setEnabled(!state.bRouteReadOnly && route->count() != 1); // a single route is fixed
     pnlTelephonyActions->cboTelephonyNumber->lineEdit()->setReadOnly(state.bNumberReadOnly);

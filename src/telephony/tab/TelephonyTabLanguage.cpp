@@ -40,7 +40,7 @@ void TelephonyTab::SetWindowLanguage()
     // do the search rows that agent added.
     if (TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel()) {
         history->ClearLists(MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory);
-        history->cmdTelephonyCustomerInfoHistoryClearExecClick();
+        history->ResetSearch();
         history->ShowFoldedOnTimeline();
         history->AlignSearchColumns();
     }

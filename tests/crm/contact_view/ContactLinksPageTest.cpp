@@ -45,8 +45,8 @@ TContactsViewContactsLink TwoLinks()
 TContactsViewContactsSearch TwoFound(const QString &sSearchedFor)
 {
     TContactsViewContactsSearch search;
-    search.vContactsSearchValue = {{"80101", "Otavio", "Duarte Lima", "11122233344", "21955554444", ""},
-                                   {"80103", "Quitanda O'Brien", " ", "12345678000199", "", ""}};
+    search.vContactsSearchValue = {{"80101", "Otavio", "Duarte Lima", "11122233396", "21955554444", ""},
+                                   {"80103", "Quitanda O'Brien", " ", "12345678000195", "", ""}};
     search.nTotalContactsSearch = 2;
     search.sSearchedFor = sSearchedFor;
     return search;

@@ -71,16 +71,16 @@ TEST_F(ContactLinksDatabaseTest, SearchMatchesAnyFilledCriterionWithinTheCompany
         // The contact itself (7 Mariana Duarte), the inactive Rita Duarte and
         // the other company's Sergio Duarte are never found.
         {"name in either column", Criteria(QStringLiteral("Duarte")), {QStringLiteral("80101")}},
-        {"document equal, not contained", Criteria({}, QStringLiteral("11122233344")), {QStringLiteral("80101")}},
+        {"document equal, not contained", Criteria({}, QStringLiteral("11122233396")), {QStringLiteral("80101")}},
         {"part of a document finds nothing", Criteria({}, QStringLiteral("111222")), {}},
         // 81001 has three phones with 5555 and is listed once.
         {"any active phone", Criteria({}, {}, QStringLiteral("5555")), {QStringLiteral("80101"), QStringLiteral("81001")}},
         {"any active e-mail", Criteria({}, {}, {}, QStringLiteral("helena3@")), {QStringLiteral("81001")}},
-        {"name or document", Criteria(QStringLiteral("Paula"), QStringLiteral("11122233344")),
+        {"name or document", Criteria(QStringLiteral("Paula"), QStringLiteral("11122233396")),
          {QStringLiteral("80101"), QStringLiteral("80102")}},
         // The type narrows the whole search, not only the document before it.
         {"type narrows every criterion",
-         Criteria(QStringLiteral("Otavio"), QStringLiteral("12345678000199"), {}, {}, QStringLiteral("1")),
+         Criteria(QStringLiteral("Otavio"), QStringLiteral("12345678000195"), {}, {}, QStringLiteral("1")),
          {QStringLiteral("80103")}},
         {"percent taken literally", Criteria(QStringLiteral("100%")), {QStringLiteral("80102")}},
         {"percent alone is no wildcard", Criteria(QStringLiteral("%")), {QStringLiteral("80102")}},
@@ -100,7 +100,7 @@ TEST_F(ContactLinksDatabaseTest, SearchMatchesAnyFilledCriterionWithinTheCompany
 
 TEST_F(ContactLinksDatabaseTest, SearchLeavesOutLinkedContactsAndRefusesAListThatIsNotIds)
 {
-    TContactsSearchCriteria criteria = Criteria(QStringLiteral("Duarte"), QStringLiteral("55566677788"));
+    TContactsSearchCriteria criteria = Criteria(QStringLiteral("Duarte"), QStringLiteral("55566677720"));
     criteria.sNotInLinkedID = QStringLiteral("0000080101");
     EXPECT_EQ(Found(criteria), QStringList{QStringLiteral("80102")});
     criteria.sNotInLinkedID = QStringLiteral("80101) or (1=1");

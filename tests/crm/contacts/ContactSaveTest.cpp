@@ -493,10 +493,10 @@ TEST_F(ContactSaveTest, TheKeyFieldIsCheckedForFormThenAgainstTheCompanysOtherCo
                                                      QStringLiteral("7"), 0),
               ContactDuplicates::TVerdict::None);
     // The other company's contact does not count; the inactive one still holds its number.
-    EXPECT_EQ(ContactDuplicates::VerifyContactExists(VALIDATE_FIELD_CPF, QStringLiteral("44455566677"), QString(),
+    EXPECT_EQ(ContactDuplicates::VerifyContactExists(VALIDATE_FIELD_CPF, QStringLiteral("44455566619"), QString(),
                                                      QStringLiteral("-1"), 0),
               ContactDuplicates::TVerdict::None);
-    EXPECT_EQ(ContactDuplicates::VerifyContactExists(VALIDATE_FIELD_CPF, QStringLiteral("99988877766"), QString(),
+    EXPECT_EQ(ContactDuplicates::VerifyContactExists(VALIDATE_FIELD_CPF, QStringLiteral("99988877714"), QString(),
                                                      QStringLiteral("-1"), 0),
               ContactDuplicates::TVerdict::Found);
     // A failed look-up is no verdict at all, not the previous one.

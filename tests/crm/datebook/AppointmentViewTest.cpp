@@ -529,3 +529,78 @@ TEST_F(AppointmentViewTest, ScreenshotsInEveryLanguage)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// Picking another type in the view's type list is a change like any other:
+// Save lights up and ✗ asks before the change is dropped.
+TEST_F(AppointmentViewTest, PickingATypeMarksTheViewModified)
+{
+    ApplicationStyle::Install();
+    const int nRow = Add("09:00:00", "09:30:00", "Ligar para Maria");
+    Fill();
+    OpenRow(nRow);
+    TDatebookViewSched &s = Slot(0);
+    ASSERT_FALSE(Modified(0));
+    IndexedImage *edit = s.imgDatebookDatebookViewTypeDescChangeEdit;
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, edit->mapTo(page.get(), edit->rect().center()));
+    QComboBox *types = s.cboDatebookDatebookViewTypeDescChangeOpt;
+    ASSERT_TRUE(types->view()->isVisible());
+    DroppedListClicks::PickRow(types, 2);
+    ASSERT_EQ(types->currentIndex(), 2);
+    EXPECT_TRUE(Modified(0));
+    EXPECT_TRUE(s.imgDatebookDatebookViewSave->isEnabled());
+    EXPECT_EQ(MyDatebookTabControlDynamic.imgDatebookDatebookTabControl[0]->ImageIndex(), 7);
+
+    notifier->scriptedButtons = {7};
+    IndexedImage *cancel = s.imgDatebookDatebookViewCancel;
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, cancel->mapTo(page.get(), cancel->rect().center()));
+    ASSERT_EQ(notifier->messages.size(), 1);
+    EXPECT_EQ(notifier->messages.at(0).sText, TextIn(T::MSG_7015, LANGUAGE_BR));
+    EXPECT_TRUE(DatebookEdit::SlotUsed(0));
+}
+
+// While the agent's question is open the automatic execution opens its own
+// view and dials from it: "Yes" closes the agent's view and leaves that one
+// in front, not the list over it.
+TEST_F(AppointmentViewTest, YesAfterABoxLeavesInFrontTheViewTheAutomaticExecutionOpened)
+{
+    DatebookTabHandlers::NewAppointment(QString());
+    ASSERT_TRUE(DatebookEdit::SlotShown(0));
+    notifier->scriptedButtons = {6};
+    notifier->whileOpen = [] {
+        int nSlot = -1;
+        ASSERT_TRUE(DatebookEdit::DatebookViewAtAutoExec(QStringLiteral("140"), LeadAppointment(), nSlot));
+        ASSERT_EQ(nSlot, 1);
+    };
+    IndexedImage *cancel = Slot(0).imgDatebookDatebookViewCancel;
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, cancel->mapTo(page.get(), cancel->rect().center()));
+    ASSERT_EQ(notifier->messages.size(), 1);
+    EXPECT_FALSE(DatebookEdit::SlotUsed(0));
+    EXPECT_TRUE(DatebookEdit::SlotShown(1));
+    EXPECT_EQ(tab->pgcDatebookDatebook->currentWidget(), tab->tabDatebookDatebookView);
+}
+
+// A new appointment asked from elsewhere (a lead) goes back there at ✗; one
+// asked in the datebook goes back to the list.
+TEST_F(AppointmentViewTest, CancellingANewAppointmentGoesBackWhereItWasAskedFrom)
+{
+    int nBack = 0;
+    TAppointmentValues values = LeadAppointment();
+    values.backTo = [&nBack] { ++nBack; };
+    ASSERT_TRUE(DatebookEdit::DatebookViewAtDatebookList(CRM_DATEBOOK_VIEW_INSERT, QString(), values, nullptr));
+    ASSERT_TRUE(DatebookEdit::SlotShown(0));
+    notifier->scriptedButtons = {6, 6};
+    IndexedImage *cancel = Slot(0).imgDatebookDatebookViewCancel;
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, cancel->mapTo(page.get(), cancel->rect().center()));
+    EXPECT_FALSE(DatebookEdit::SlotUsed(0));
+    EXPECT_EQ(nBack, 1);
+
+    QTest::mouseClick(tab->imgDatebookDatebookListNewAppointment, Qt::LeftButton);
+    ASSERT_TRUE(DatebookEdit::SlotShown(0));
+    cancel = Slot(0).imgDatebookDatebookViewCancel;
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(page->windowHandle(), Qt::LeftButton, {}, cancel->mapTo(page.get(), cancel->rect().center()));
+    EXPECT_FALSE(DatebookEdit::SlotUsed(0));
+    EXPECT_EQ(nBack, 1);
+    EXPECT_EQ(tab->pgcDatebookDatebook->currentWidget(), tab->tabDatebookDatebookList);
+}

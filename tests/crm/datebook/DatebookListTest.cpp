@@ -408,3 +408,36 @@ TEST_F(DatebookListTest, AFailedAnticipationIsLoggedWithoutABox)
     EXPECT_TRUE(notifier->messages.isEmpty()) << notifier->messages.value(0).sText.toStdString();
     ASSERT_TRUE(WaitFor([&] { return bool(flags.bReadyToGetList); }));
 }
+
+// An appointment anticipated while the list is being read: the refresh asked
+// for it waits for that read to end and then reads again, so the list never
+// keeps the appointment active until the automatic refresh.
+TEST_F(DatebookListTest, ARefreshAskedDuringAReadRunsOnceThatReadEnds)
+{
+    QWidget page;
+    DatebookTab *tab = LoginTab(page);
+    const QString sId = AddAppointment(
+        QStringLiteral("active, data, horainicio, horatermino, tipo, dado, criado_por, tovi_work_colaborador_conf_id"),
+        QStringLiteral("'Y', CURDATE(), '23:00', '23:30', 1, '1133334444', '2', '2'"));
+    ASSERT_TRUE(DatebookViews::RefreshAtDate(WorkingDayClock::ServerNow().date()));
+    ASSERT_TRUE(flags.bUpdatingList);
+    // The read has the appointment active; the timer has not taken the read in yet.
+    ASSERT_TRUE(WaitFor([&] { return bool(flags.bReadyToGetList); }));
+    flags.bReadyToGetList = false;
+    ASSERT_EQ(RowOf(sId).at(COL_ACTIVE), QStringLiteral("Y"));
+
+    // Meanwhile the agent dials the number: its appointment is closed as anticipated.
+    ASSERT_TRUE(DatebookList::DatebookCancelAllTodaySchedsByPhoneNumber(QStringLiteral("1133334444")));
+    ASSERT_EQ(Stored(sId, "CONCAT(active, motivo)"), QStringLiteral("N3"));
+
+    ASSERT_TRUE(DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_SECONDSTEP));
+    EXPECT_TRUE(flags.bUpdatingList) << "the refresh asked meanwhile was dropped";
+    EXPECT_FALSE(tab->isEnabled());
+    ASSERT_TRUE(WaitFor([&] { return bool(flags.bReadyToGetList); }));
+    flags.bReadyToGetList = false;
+    ASSERT_TRUE(DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_SECONDSTEP));
+    EXPECT_FALSE(flags.bUpdatingList) << "one read more, not a loop";
+    EXPECT_TRUE(tab->isEnabled());
+    EXPECT_EQ(RowOf(sId).at(COL_ACTIVE), QStringLiteral("N"));
+    SetCurrentDatebookTab(nullptr);
+}

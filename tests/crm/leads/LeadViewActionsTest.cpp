@@ -10,6 +10,7 @@
 #include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
+#include "crm/leads/data/LeadPhones.h"
 #include "crm/leads/view/LeadViewContact.h"
 #include "crm/leads/view/LeadViewDial.h"
 #include "crm/leads/view/LeadViewDatebook.h"
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QKeyEvent>
 #include <QDir>
 #include <QCheckBox>
@@ -701,6 +703,53 @@ TEST_F(LeadViewActionsTest, AStoredLastDialReadsAsTheProgramsOtherDates)
     EXPECT_EQ(box->text(), QStringLiteral("15/12/2026 10:00:00"));
     EXPECT_TRUE(PhoneEdit(0)->toolTip().contains(QStringLiteral("Última discagem em 15/12/2026 10:00:00.")))
         << PhoneEdit(0)->toolTip().toStdString();
+}
+
+// A lead dialled from its page shows the attempt at once, and once the call is
+// classified the lead's row holds it: opened again, the page reads the same
+// count and the time of the last dial.
+TEST_F(LeadViewActionsTest, ADialFromThePageCountsInItsBoxesAndStaysThereOnceClassified)
+{
+    TModuleHooks hooks = savedHooks;
+    hooks.DialForAppointment = [](const QString &, TMainModuleType_OPT, const QString &, const QString &, int,
+                                  const std::function<TCustomerInfoParams()> &) { return true; };
+    SetModuleHooks(hooks);
+    Open("950001");
+    const auto box = [this](const char *sName) {
+        return View().findChild<QLabel *>(QStringLiteral("lblLeadsLeadsViewMainInfo") + QLatin1String(sName))->text();
+    };
+    EXPECT_EQ(box("PhoneRetryValue"), QStringLiteral("0"));
+    EXPECT_EQ(box("LastDialValue"), QString());
+    IndexedImage *dial = View().PhoneRow(0).imgLeadsLeadsViewMainInfoPhoneExecute;
+    WindowClicks::ScrollIntoView(dial);
+    WindowClicks::Click(dial);
+    StopBackgroundWork();
+    EXPECT_EQ(box("PhoneRetryValue"), QStringLiteral("1"));
+    EXPECT_EQ(box("LastDialValue").left(10), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+
+    // The classification hands the dial's result to the lead.
+    const QString sPhoneID = Value(QStringLiteral("SELECT id FROM tovi_disc_mailing_new_list_tel WHERE "
+                                                  "tovi_disc_mailing_new_list_id = 950001"));
+    ASSERT_TRUE(LeadPhones::UpdateLeadPreview(QStringLiteral("950001"), sPhoneID, QString(), QStringLiteral("ANSWER")));
+    EXPECT_EQ(Value(QStringLiteral("SELECT CONCAT_WS('|', is_retry, is_last_dial_data IS NOT NULL, contatado_data IS NOT NULL)"
+                                   " FROM tovi_disc_mailing_new_list WHERE id = 950001")),
+              QStringLiteral("1|1|1"));
+    ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
+    Open("950001");
+    EXPECT_EQ(box("PhoneRetryValue"), QStringLiteral("1"));
+    EXPECT_EQ(box("LastDialValue").left(10), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// The page of a lead opened for the first time shows it viewed: the opening
+// is the viewing, recorded once the lead is read.
+TEST_F(LeadViewActionsTest, ALeadOpenedForTheFirstTimeShowsViewed)
+{
+    ASSERT_EQ(Value(QStringLiteral("SELECT visualizado_act FROM tovi_disc_mailing_new_list WHERE id = 950001")),
+              QStringLiteral("N"));
+    Open("950001");
+    const auto *viewed = View().findChild<IndexedImage *>(QStringLiteral("imgLeadsLeadsViewInfoVisualized"));
+    ASSERT_NE(viewed, nullptr);
+    EXPECT_EQ(viewed->ImageIndex(), 14);
 }
 
 TEST_F(LeadViewActionsTest, AddedRowsComeAndGoWithTheRowsBelowMovingUp)

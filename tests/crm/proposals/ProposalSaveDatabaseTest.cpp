@@ -267,6 +267,34 @@ TEST_F(ProposalSaveDatabaseTest, AStoredProposalReadsBackWithOnlyTheLastFourCard
     EXPECT_EQ(values.nTotalProposalViewWorkflowMainValue, 0);
 }
 
+// The proposal's view shows the phone and the e-mail the new proposal showed,
+// the contact's first active ones by priority: not an inactive one, nor
+// whichever sorts first. The proposal itself keeps no id for either.
+TEST_F(ProposalSaveDatabaseTest, AStoredProposalShowsTheContactsPhoneAndEMailItWasMadeWith)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_vcrm_cliente_telefone_conf (tovi_vcrm_cliente_conf_id,"
+                                   " tovi_vcrm_param_telefone_conf_id, telefone, prioridade, active) VALUES"
+                                   " (610001, 1, '11900000000', 0, 'N'), (610001, 2, '1140028922', 2, 'Y'),"
+                                   " (610001, 1, '11987654321', 1, 'Y')"),
+                    QStringLiteral("DELETE FROM tovi_vcrm_cliente_telefone_conf WHERE tovi_vcrm_cliente_conf_id = 610001"));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_vcrm_cliente_email_conf (tovi_vcrm_cliente_conf_id,"
+                                   " tovi_vcrm_param_eletronico_conf_id, email, prioridade, active) VALUES"
+                                   " (610001, 3, 'antigo@example.com', 0, 'N'), (610001, 0, 'www.example.com/ana', 0, 'Y'),"
+                                   " (610001, 3, 'zeca@example.com', 1, 'Y'), (610001, 4, 'ana@trabalho.example.com', 2, 'Y')"),
+                    QStringLiteral("DELETE FROM tovi_vcrm_cliente_email_conf WHERE tovi_vcrm_cliente_conf_id = 610001"));
+    MyProposalsConf.MyProposalsOrderStatusConf.sInProposalsOrderStatusID = QStringLiteral("1,2,3");
+    const ProposalSave::TResult result = Save(Form());
+    ASSERT_EQ(result.tOutcome, ProposalSave::TOutcome::Saved);
+    EXPECT_EQ(Stored(QStringLiteral("tovi_vcrm_cliente_telefone_conf_id, tovi_vcrm_cliente_email_conf_id"), result.nNewID),
+              QStringLiteral("-1|-1"));
+
+    TProposalsViewValues values;
+    ProposalViewReads::GetProposalViewValues(QString::number(result.nNewID), values);
+    ASSERT_EQ(values.nTotalProposalViewMainValue, 1);
+    EXPECT_EQ(values.vProposalViewMainValue[27], QStringLiteral("11987654321"));
+    EXPECT_EQ(values.vProposalViewMainValue[28], QStringLiteral("zeca@example.com"));
+}
+
 // A read of a stored proposal that fails says which part it could not read,
 // with the database's code: 3123 the proposal, 3124 its products, 3125 each
 // workflow; the other parts are still read.

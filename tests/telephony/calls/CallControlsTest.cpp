@@ -1,6 +1,7 @@
 #include "TelephonyTabFixture.h"
 #include "../host/FakeSipUserAgent.h"
 
+#include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
 #include "platform/ui/input/ActionClicks.h"
 #include "platform/ui/look/IndexedImage.h"
@@ -201,6 +202,30 @@ TEST_F(CallControlsOnTabTest, TheSpyAndConferenceButtonsOpenTheirPanelsWhenTheTe
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_FALSE(Control(c.sPanel)->isVisible());
     }
+}
+
+// Conferência dials the room chosen: until a room is chosen it stays off,
+// whatever the line's state turns on.
+TEST_F(CallControlsOnTabTest, ConferenceWaitsForARoomToBeChosen)
+{
+    MyLoginConf.bFoneMeetMeAct = true;
+    MyConferenciaConf.nTotalConferencia = 2;
+    MyConferenciaConf.vConferencia = {{QStringLiteral("1"), QStringLiteral("Sala Vendas")},
+                                      {QStringLiteral("2"), QStringLiteral("Sala Diretoria")}};
+    ValidateTelephony->SetWindowConference();
+    Tel().tSIPState = STATE_ONLINE;
+    ValidateTelephony->SetState(false, false, false);
+    auto *rooms = Control<QComboBox>("cboTelephonyConference");
+    auto *conference = Control("cmdTelephonyConference");
+    EXPECT_TRUE(rooms->isEnabled());
+    EXPECT_FALSE(conference->isEnabled()) << "a button that would close its panel and dial nothing";
+    QTest::mouseClick(Control<IndexedImage>("imgTelephonyConference"), Qt::LeftButton);
+    ASSERT_TRUE(Control("pnlTelephonyConference")->isVisible());
+    rooms->setCurrentIndex(1);
+    EXPECT_TRUE(conference->isEnabled());
+    ValidateTelephony->SetState(false, false, false);
+    EXPECT_TRUE(conference->isEnabled()) << "the room chosen stays chosen";
+    MyConferenciaConf = TConferenciaConf{};
 }
 
 // A call that begins, dialled or ringing, empties the number box: neither the

@@ -283,11 +283,13 @@ TEST_F(CallInfoPanelTest, TheNextCallsConsultationPanelsHoldNothingOfTheLastCall
 
 // The search of the customer's history that the agent filled in during a call
 // is gone when the next call comes: its value, class, field and extra rows.
+// The field is the fixed "Telefone" again, as at the first call, though a
+// custom field of the screen pop bears the same caption.
 TEST_F(CallInfoPanelTest, TheNextCallsHistorySearchHoldsNothingOfTheLastCaller)
 {
     TelephonyCustomerHistoryPanel *history = CurrentCustomerHistoryPanel();
     ASSERT_NE(history, nullptr);
-    history->FillSearchFields({});
+    history->FillSearchFields({QStringLiteral("Telefone")});
     auto *value = history->findChild<QLineEdit *>(QStringLiteral("txtTelephonyCustomerInfoHistorySearchValueValue"));
     auto *field = history->findChild<QComboBox *>(QStringLiteral("cboTelephonyCustomerInfoHistorySearchFieldValue"));
     ASSERT_TRUE(value && field);
@@ -309,6 +311,7 @@ TEST_F(CallInfoPanelTest, TheNextCallsHistorySearchHoldsNothingOfTheLastCaller)
 
     EXPECT_TRUE(value->text().isEmpty());
     EXPECT_EQ(field->currentText(), sPhone);
+    EXPECT_EQ(field->currentIndex(), 5) << "the custom field of that caption, not the fixed item";
     EXPECT_EQ(boxes(), nBoxes);
 }
 

@@ -23,6 +23,8 @@
 #include <QDate>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 using ContactRecordPages::TRecordPage;
@@ -39,6 +41,16 @@ constexpr int nBrowserInset = 34;
 QString Text(const QLineEdit *edit)
 {
     return edit ? edit->text() : QString();
+}
+
+// What the agent typed: an empty masked box gives nothing, not its separators.
+QString Typed(const QLineEdit *edit)
+{
+    const QString sText = Text(edit);
+    if (edit && !edit->inputMask().isEmpty() &&
+        std::none_of(sText.cbegin(), sText.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+        return QString();
+    return sText;
 }
 
 QString ContactName(int nSlot)
@@ -173,8 +185,8 @@ void NewProposal(int nSlot)
         !ContactViewHandlers::SlotInUse(nSlot))
         return;
     const TContactsViewDynamic &c = ContactViewControls(nSlot);
-    ProposalsOpen::New({ContactViewSlot(nSlot).sContactID, ContactName(nSlot), Text(c.txtContactsContactsViewMainPersonalDoc1Value),
-                        Text(c.vPhones[0].txtValue), Text(c.vEMails[0].txtValue)});
+    ProposalsOpen::New({ContactViewSlot(nSlot).sContactID, ContactName(nSlot), Typed(c.txtContactsContactsViewMainPersonalDoc1Value),
+                        Typed(c.vPhones[0].txtValue), Typed(c.vEMails[0].txtValue)});
 }
 
 void NewTicket(int nSlot)

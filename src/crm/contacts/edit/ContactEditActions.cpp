@@ -117,6 +117,16 @@ QString ForwardDestination(const QString &sChosenName)
     return {};
 }
 
+void CloseForwardPanel()
+{
+    if (QWidget *panel = ForwardPanel())
+        panel->hide();
+    for (int nSlot = 0; nSlot < nContactViewSlots; ++nSlot)
+        if (IndexedImage *forward = MyContactsViewControls.at(static_cast<std::size_t>(nSlot)).imgActions[2];
+            forward && InUse(nSlot))
+            forward->SetImageIndex(140);
+}
+
 void cmdContactsContactsViewFWDClick()
 {
     Handler(QStringLiteral("cmdContactsContactsViewFWDClick"), [&] {

@@ -18,6 +18,9 @@ void imgContactsContactsViewCancelClick(int nTag);
 // Shows or hides the forward panel under the view's forward image.
 void imgContactsContactsViewFWDClick(IndexedImage &image);
 
+// Hides the forward panel and gives every view's forward image its picture at rest.
+void CloseForwardPanel();
+
 // Saves and forwards the view on screen to the agent chosen in the panel.
 void cmdContactsContactsViewFWDClick();
 

@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <array>
+#include <functional>
 
 // What one appointment view shows, before any control is built: read from a
 // list row, handed over by a contact or a lead, or the defaults of a new
@@ -44,6 +45,9 @@ struct TAppointmentValues {
     int nNotify = 3;
     bool bAutoExec = false;
     QString sNotes;
+    // Where ✗ on a new appointment takes the agent back to: the screen it was
+    // asked from; none, the datebook list.
+    std::function<void()> backTo;
 
     bool Editable() const { return bAssigned || bCreated; }
     // Another agent's private appointment that the agent did not create.

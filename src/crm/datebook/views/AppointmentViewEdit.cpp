@@ -98,13 +98,9 @@ struct StoredView {
 // and whatever the slot shows now stays in front.
 bool AfterStore(const StoredView &view)
 {
-    const bool bOpen = view.StillOpen();
-    if (bOpen)
-        DatebookCancelEdit(view.nSlot);
-    const bool bRefreshed = DatebookViews::RefreshAtDate(view.tDate);
-    if (bOpen)
-        BackToList();
-    return bRefreshed;
+    if (view.StillOpen())
+        CloseView(view.nSlot);
+    return DatebookViews::RefreshAtDate(view.tDate);
 }
 
 // Cancels or completes the slot's appointment in the foreground.
@@ -196,6 +192,18 @@ bool DatebookCancelEdit(int nArrayPosToUse)
         }
         return bReleased;
     });
+}
+
+void CloseView(int nArrayPosToUse, bool bToOrigin)
+{
+    const bool bShown = SlotShown(nArrayPosToUse);
+    const std::function<void()> origin = bToOrigin ? DatebookViewSlot(nArrayPosToUse).backTo : nullptr;
+    DatebookCancelEdit(nArrayPosToUse);
+    if (!bShown)
+        return;
+    BackToList();
+    if (origin)
+        origin();
 }
 
 bool DatebookCancelSched(int nArrayPosToUse)

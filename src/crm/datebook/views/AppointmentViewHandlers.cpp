@@ -165,6 +165,7 @@ void Connect(int nSlot)
     OnChange(s.optDatebookDatebookViewPublicValue.data(), &QRadioButton::toggled, nSlot);
     OnChange(s.txtDatebookDatebookViewPlaceValue.data(), &QLineEdit::textChanged, nSlot);
     OnChange(s.txtDatebookDatebookViewTypeValue.data(), &QLineEdit::textChanged, nSlot);
+    OnChange(s.cboDatebookDatebookViewTypeDescChangeOpt.data(), &QComboBox::currentIndexChanged, nSlot);
     OnChange(s.txtDatebookDatebookViewDateValue.data(), &QDateEdit::dateChanged, nSlot);
     OnChange(s.txtDatebookDatebookViewHourStartValue.data(), &QLineEdit::textChanged, nSlot);
     OnChange(s.txtDatebookDatebookViewHourEndValue.data(), &QLineEdit::textChanged, nSlot);
@@ -214,8 +215,7 @@ void imgDatebookDatebookViewCancelClick(int nSlot)
     Handler("imgDatebookDatebookViewCancelClick", [&] {
         if (!DatebookEdit::SlotUsed(nSlot) || (Modified(nSlot) && !Yes(nSlot, T::MSG_7015)))
             return;
-        DatebookEdit::DatebookCancelEdit(nSlot);
-        DatebookEdit::BackToList();
+        DatebookEdit::CloseView(nSlot, true);
     });
 }
 

@@ -199,6 +199,7 @@ bool DatebookViewAtDatebookList(TCRM_Datebook_View_OPT tType, const QString &sIn
             // The link of a new appointment opens its contact or lead, and its call is theirs.
             s.sContactIndicatedByInfo = s.bContactIndicatedBy ? values.sContactInfo : QString();
             s.sLeadIndicatedByInfo = s.bLeadIndicatedBy ? values.sLeadID : QString();
+            s.backTo = values.backTo;
             HideViews();
             BuildTab_DatebookViewDynamic(CRM_DATEBOOK_VIEW_INSERT, nSlot, -1, sInsertHourStart, values);
             ShowSlot(nSlot);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class IndexedImage;
 class QCheckBox;
@@ -35,6 +36,8 @@ struct TDatebookViewSched {
     TCRM_Datebook_SchedState_OPT tSchedState = CRM_DATEBOOK_SCHED_STATE_ACTIVE;
     int nSchedOrigin = 0;
     int nSchedQueueCod = 0;
+    // The screen a new appointment was asked from, for ✗ to go back to.
+    std::function<void()> backTo;
 
     QPointer<QWidget> pnlDatebookDatebookViewControl;
     QPointer<QWidget> pnlDatebookDatebookViewActions;

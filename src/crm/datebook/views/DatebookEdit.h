@@ -45,6 +45,11 @@ bool DatebookUpdate_TabControlAsModified(int nArrayPosToUse);
 
 bool DatebookSaveEdit(int nArrayPosToUse, bool bContactIndicatedBy, bool bLeadIndicatedBy);
 bool DatebookCancelEdit(int nArrayPosToUse);
+// Closes a slot's view. Only when that view was the one shown does the agent
+// leave it for the list, so a view the automatic execution opened meanwhile
+// stays in front; bToOrigin then brings back the screen a new appointment was
+// asked from.
+void CloseView(int nArrayPosToUse, bool bToOrigin = false);
 bool DatebookCancelSched(int nArrayPosToUse);
 bool DatebookMarkAsCompleted(int nArrayPosToUse);
 bool DatebookReopenSched(int nArrayPosToUse);

@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QTime>
 
+#include <optional>
+
 namespace DatebookViews {
 
 namespace {
@@ -40,6 +42,19 @@ bool Guarded(const char *sMethod, const char *sSender, Body body)
     const QString sName = QString::fromLatin1(sMethod);
     return guarded<bool>(QStringLiteral("TValidateCRM.") + QString::fromLatin1(sSender), LOG_TYPE_VALIDATE,
                          duringProcess(sName), false, body);
+}
+
+// A refresh asked while a read runs, run once that read is done: the read
+// under way may predate what the refresh was asked for.
+std::optional<DatebookList::TSearch> pendingRefresh;
+
+void RunPendingRefresh()
+{
+    if (!pendingRefresh)
+        return;
+    const DatebookList::TSearch search = *pendingRefresh;
+    pendingRefresh.reset();
+    DatebookListMainRefresh(search, CRM_DATEBOOK_READ_FIRSTSTEP);
 }
 
 // The first step's common part: the tab waits, the busy bar runs.
@@ -233,11 +248,15 @@ bool DatebookListMainRefresh(const DatebookList::TSearch &search, TCRM_Datebook_
     DatebookTab *tab = CurrentDatebookTab();
     const bool bDone = Guarded("DatebookListMainRefresh", "DatebookListMainRefresh", [&] {
         if (tReadStep == CRM_DATEBOOK_READ_FIRSTSTEP) {
-            if (Flags().bUpdatingList)
+            if (Flags().bUpdatingList) {
+                pendingRefresh = search;
                 return true;
+            }
             BeginRead(tab);
-            if (DatebookList::Refresh(search))
+            if (DatebookList::Refresh(search)) {
+                pendingRefresh.reset();
                 return true;
+            }
             // No read started, so no second step will give the tab back.
             EndRead(tab);
             return false;
@@ -257,6 +276,7 @@ bool DatebookListMainRefresh(const DatebookList::TSearch &search, TCRM_Datebook_
                 DatebookList(tType, tDate, false, true, filter);
         }
         EndRead(tab);
+        RunPendingRefresh();
         return true;
     });
     if (!bDone)
@@ -292,6 +312,7 @@ bool DatebookListMonthRefresh(int nYear, int nMonth, TCRM_Datebook_ReadStep_OPT 
             DatebookList(tab->ActiveListType(), tab->CalendarDate(), false, true, Filter(*tab));
         }
         EndRead(tab);
+        RunPendingRefresh();
         return true;
     });
     if (!bDone)

@@ -18,6 +18,7 @@
 #include "crm/leads/view/LeadViewLook.h"
 #include "crm/leads/view/LeadViewPage.h"
 #include "crm/leads/view/LeadViewTexts.h"
+#include "crm/leads/LeadsModuleEntry.h"
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
 #include "platform/ui/controls/PageControl.h"
@@ -188,6 +189,10 @@ void NewAppointment()
     values.sCreatedByDesc = MyLoginConf.sAgenteDesc;
     values.tPublicPrivate = CRM_DATEBOOK_PUBLIC;
     values.bAutoExec = false;
+    values.backTo = [] {
+        if (frmPrincipal)
+            LeadsModuleEntry::mniLeadsClick(*frmPrincipal);
+    };
     ShowDatebook();
     DatebookEdit::DatebookViewAtDatebookList(CRM_DATEBOOK_VIEW_INSERT, QString(), values, nullptr);
 }

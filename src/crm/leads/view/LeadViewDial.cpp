@@ -249,6 +249,7 @@ bool imgLeadsLeadsViewMainInfoPhoneExecuteClick(const IndexedImage *Sender, bool
         if (!bDialled)
             return false; // a refused dial (line busy, no SIP) leaves the lead not contacted
         ShowDialled(row, nSlot, sPhoneID, sNumber, bTypedIn);
+        page.ShowDialPlaced(view.sPhoneLastDialDate[static_cast<std::size_t>(nSlot)]);
         page.ResizeLeadsCustomInfo();
         LeadEvents::InsertLeadEvents(sLeadID, QStringLiteral("clickCall"), sNumber);
         MarkContacted(sLeadID);

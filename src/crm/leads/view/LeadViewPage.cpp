@@ -371,6 +371,15 @@ void LeadViewPage::ShowMainValues(const TLeadsViewValues &values, bool bPinned)
     }
 }
 
+void LeadViewPage::ShowDialPlaced(const QString &sWhen)
+{
+    bool bCounted = false;
+    const int nAttempts = vBoxValues[1]->text().trimmed().toInt(&bCounted);
+    vBoxValues[1]->setText(QString::number(bCounted ? nAttempts + 1 : 1));
+    vBoxValues[4]->setText(sWhen);
+    PlaceBoxValues();
+}
+
 void LeadViewPage::PlaceBoxValues()
 {
     // The boxes stand centred as a row, each with its line 1 right of it.

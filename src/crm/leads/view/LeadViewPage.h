@@ -51,6 +51,9 @@ public:
     void ShowState(const TLeadViewReading &reading);
     // The box strip, the pin check box and the read-only fields.
     void ShowMainValues(const TLeadsViewValues &values, bool bPinned);
+    // A dial placed from the view: one attempt more and its time in the boxes,
+    // as the lead will read once the call is classified.
+    void ShowDialPlaced(const QString &sWhen);
     // One row per phone in use; the first row takes typing when the lead has
     // no phone. The add link shows under fewer than ten rows.
     void BuildPhoneRows(const TLeadsViewDynamic &view, bool bNoPhone, const TLeadViewActions &actions);

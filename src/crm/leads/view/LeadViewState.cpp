@@ -139,7 +139,8 @@ TLeadViewReading Read(const TLeadsViewValues &values, TLeadsViewDynamic &view)
         vThresholds[static_cast<std::size_t>(n)] = ValueSlot(values, LEAD_VIEW_STATUS_1 + n);
     reading.nPotential = Potential(ValueSlot(values, LEAD_VIEW_CADASTRADO), vThresholds);
     reading.nOrigin = Origin(ValueSlot(values, LEAD_VIEW_ORIGEM));
-    reading.bViewed = TUtil::StrToBoolEx(ValueSlot(values, LEAD_VIEW_VISUALIZADO));
+    // The view is the lead being viewed: its "viewData" is written after this read.
+    reading.bViewed = true;
     reading.bContacted = TUtil::StrToBoolEx(ValueSlot(values, LEAD_VIEW_CONTATADO));
     const QString sOrderState = ValueSlot(values, LEAD_VIEW_PEDIDO_STATUS).trimmed();
     reading.nOrderState = sOrderState.isEmpty() || sOrderState == QStringLiteral("-") ? 0 : NumberOr(sOrderState);

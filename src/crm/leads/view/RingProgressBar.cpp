@@ -2,7 +2,9 @@
 
 #include "core/util/ThemeColours.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 RingProgressBar::RingProgressBar(QWidget *parent) : QProgressBar(parent)
 {
@@ -27,11 +29,16 @@ void RingProgressBar::paintEvent(QPaintEvent *)
     p.setPen(QPen(colour, 6, Qt::SolidLine, Qt::FlatCap));
     p.drawArc(ring, 90 * 16, -nSpan);
     QFont font(QStringLiteral("Open Sans"));
-    font.setPixelSize(15);
-    p.setFont(font);
-    // The digits stand out from the ring by a soft shadow.
-    p.setPen(QColor(0, 0, 0, 60));
-    p.drawText(rect().translated(1, 1), Qt::AlignCenter, QString::number(value()));
-    p.setPen(colour);
-    p.drawText(rect(), Qt::AlignCenter, QString::number(value()));
+    font.setPointSize(15);
+    // The digits are outlined and cast a soft shadow, both in the ring's colour.
+    QPainterPath digits;
+    const QString sValue = QString::number(value());
+    const QRectF bounds = QFontMetricsF(font).tightBoundingRect(sValue);
+    digits.addText(QRectF(rect()).center() - bounds.center(), font, sValue);
+    QColor shadow = colour;
+    shadow.setAlpha(90);
+    p.fillPath(digits.translated(1, 1), shadow);
+    p.setPen(QPen(colour, 1));
+    p.setBrush(colour);
+    p.drawPath(digits);
 }

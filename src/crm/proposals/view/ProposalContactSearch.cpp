@@ -164,6 +164,14 @@ void Install(ProposalViewPage &page)
                      cmdProposalsProposalViewSelectContactFindClick);
     QObject::connect(page.cmdProposalsProposalViewSelectContactClear, &QPushButton::clicked, &page,
                      cmdProposalsProposalViewSelectContactClearClick);
+    // Enter in a search field searches, as the button does while it is offered.
+    for (QLineEdit *field : {page.txtProposalsProposalViewSelectContactNameValue, page.txtProposalsProposalViewSelectContactDocValue,
+                             page.txtProposalsProposalViewSelectContactPhoneValue, page.txtProposalsProposalViewSelectContactMailValue})
+        QObject::connect(field, &QLineEdit::returnPressed, &page, [&page] {
+            if (page.cmdProposalsProposalViewSelectContactFind->isVisible() &&
+                page.cmdProposalsProposalViewSelectContactFind->isEnabled())
+                cmdProposalsProposalViewSelectContactFindClick();
+        });
     QObject::connect(grid, &QTableWidget::cellPressed, &page, grdProposalsProposalViewSelectContactListMouseDown);
 }
 

@@ -72,6 +72,17 @@ QString LastFourDigits(const QString &sColumn)
            QStringLiteral(") as char), '[^0-9]', ''), 4)");
 }
 
+// The contact's phone or e-mail the new proposal showed: the first active one
+// by priority, as the contact pickers offer it. The proposal keeps no id of
+// its own for either, so an inactive or a later one is never shown for it.
+QString ShownContactValue(const QString &sTable, const QString &sColumn, const QString &sKind)
+{
+    return QStringLiteral("(select ") + TUtil::SQLRowLimit(0, 1) + QStringLiteral(" v.") + sColumn +
+           QStringLiteral(" from ") + sTable + QStringLiteral(" v where v.tovi_vcrm_cliente_conf_id = cli.id and v.active = ") +
+           QuotedYes() + QStringLiteral(" and v.") + sColumn + QStringLiteral(" <> ''") + sKind +
+           QStringLiteral(" order by v.prioridade, v.id ") + TUtil::SQLRowLimit(1, 1) + QLatin1Char(')');
+}
+
 } // namespace
 
 namespace ProposalViewReads {
@@ -101,7 +112,11 @@ QString SetSQLGetProposalViewMainValues(const QString &sProposalID)
                sFields +
                QStringLiteral(
                    " cli.descricao01 as ContatoNome1, cli.descricao02 as ContatoNome2, cli.documento01 as Documento1,"
-                   " min(tel.telefone) as Telefone1, min(web.email) as EMail1, ped.codigo_externo as CodigoExterno,"
+                   " ") + ShownContactValue(QStringLiteral("tovi_vcrm_cliente_telefone_conf"), QStringLiteral("telefone"), QString()) +
+               QStringLiteral(" as Telefone1, ") +
+               ShownContactValue(QStringLiteral("tovi_vcrm_cliente_email_conf"), QStringLiteral("email"),
+                                 QStringLiteral(" and v.tovi_vcrm_param_eletronico_conf_id >= 3")) +
+               QStringLiteral(" as EMail1, ped.codigo_externo as CodigoExterno,"
                    " ped.observacao as Observacao, '' as StatusDesc, sts.workflow_act as StatusWorkflowAct,"
                    " ped.tovi_vcrm_sales_contato_conf_id as ContatoFormaCod,"
                    " ped.tovi_vcrm_sales_contato_situacao_conf_id as ContatoStatusCod, ped.card_name as CardName, ") +
@@ -115,11 +130,9 @@ QString SetSQLGetProposalViewMainValues(const QString &sProposalID)
                               " left join tovi_vcrm_sales_pedido_status_conf as sts"
                               " on ped.tovi_vcrm_sales_pedido_status_conf_id = sts.id"
                               " left join tovi_vcrm_cliente_conf as cli on ped.tovi_vcrm_cliente_conf_id = cli.id"
-                              " left join tovi_vcrm_cliente_telefone_conf as tel on cli.id = tel.tovi_vcrm_cliente_conf_id"
-                              " left join tovi_vcrm_cliente_email_conf as web on cli.id = web.tovi_vcrm_cliente_conf_id"
                               " where ped.active = ") +
                QuotedYes() + QStringLiteral(" and ped.id = ") + SqlQuote::integer(sProposalID) +
-               QStringLiteral(" group by ped.id;");
+               QLatin1Char(';');
     });
 }
 

@@ -285,7 +285,7 @@ TEST_F(TicketWorkspaceTest, ACompanyIsFoundChosenOnlyByItsSelectCellAndOffersIts
 TEST_F(TicketWorkspaceTest, ACompanyWithoutLinkedContactsLeavesTheContactListEmptyAndOpen)
 {
     AddTicket();
-    Search(0, {}, QStringLiteral("22333444000172"));
+    Search(0, {}, QStringLiteral("22333444000181"));
     ASSERT_EQ(GridNames(0), QStringList{QStringLiteral("Aurora Sementes")});
     PressCell(0, 1, 3);
     EXPECT_TRUE(ContactItems(0).isEmpty());
