@@ -145,6 +145,14 @@ TEST_F(ServiceTimelineTest, ServicesMinutesApartEachShowAndAnswerTheirOwnBar)
     ASSERT_EQ(clicked.size(), timeline.BarCount());
     for (int nBar = 0; nBar < timeline.BarCount(); ++nBar)
         EXPECT_EQ(clicked[nBar][0].toInt(), nBar);
+
+    // Services at the end of the shown range keep their captions whole.
+    timeline.SetBars({{tDay.addDays(3).addSecs(-60), QStringLiteral("13/03/26 07:59"), QString(), 23, 0, false, green},
+                      {tDay.addDays(3), QStringLiteral("13/03/26 08:00"), QString(), 23, 1, false, green}});
+    for (int nBar = 0; nBar < 2; ++nBar)
+        EXPECT_LE(timeline.BarPosition(nBar).x() + (metrics.horizontalAdvance(timeline.BarAt(nBar).sCaption) + 8) / 2,
+                  timeline.width())
+            << nBar;
 }
 
 // Bars set at once take the place of those shown, and each answers its own click.

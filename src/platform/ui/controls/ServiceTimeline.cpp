@@ -170,7 +170,7 @@ int ServiceTimeline::XOf(qint64 nMSecs) const
 int ServiceTimeline::BarX(int nBar) const
 {
     const QRect area = PlotArea();
-    const std::array<qint64, 4> key{area.left(), area.width(), nFirstMSecs, nSpanMSecs};
+    const std::array<qint64, 4> key{width(), area.width(), nFirstMSecs, nSpanMSecs};
     if (key != vLaidOutFor || vBarX.size() != vBars.size()) {
         vLaidOutFor = key;
         vBarX.resize(vBars.size());
@@ -185,7 +185,8 @@ int ServiceTimeline::BarX(int nBar) const
                 const int nAt = XOf(vClockMSecs[vSide[n]]);
                 vBarX[vSide[n]] = n == 0 ? nAt : std::max(nAt, vBarX[vSide[n - 1]] + nBarGap);
             }
-            int nLimit = area.right();
+            // The last caption stays whole inside the timeline.
+            int nLimit = std::min(area.right(), width() - nBarGap / 2);
             for (qsizetype n = vSide.size() - 1; n >= 0; --n) {
                 vBarX[vSide[n]] = std::min(vBarX[vSide[n]], nLimit);
                 nLimit = vBarX[vSide[n]] - nBarGap;
