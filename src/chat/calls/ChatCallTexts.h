@@ -50,7 +50,7 @@ inline constexpr TTextTriple MSG_9040{{
     u"9040 - Falla durante el proceso de chat activo.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_9041{{u"9041 - Favor preencher o número de destino.",
                                        u"9041 - Please fill in the destination number.",
-                                       u"9041 - Favor completar el número de destino."}};
+                                       u"9041 - Por favor, complete el número de destino."}};
 inline constexpr TTextTriple MSG_9042{{
     u"9042 - Não é possível iniciar um chat ativo neste momento, você esta em Atendimento.\rTente novamente mais tarde.",
     u"9042 - A chat cannot be started now, you are in Service.\rTry again later.",

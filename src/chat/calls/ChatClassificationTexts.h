@@ -19,30 +19,30 @@ inline constexpr TTextTriple MSG_9004{{
     u"9004 - Error al recuperar las informaciones de clasificación.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_9006{{u"9006 - Favor selecionar uma Fila para classificação.",
                                        u"9006 - Please select a Queue for the classification.",
-                                       u"9006 - Favor seleccionar una Cola para la clasificación."}};
+                                       u"9006 - Por favor, seleccione una Cola para la clasificación."}};
 inline constexpr TTextTriple MSG_9007{{u"9007 - Favor selecionar uma Classificação para o chat.",
                                        u"9007 - Please select a Classification for the chat.",
-                                       u"9007 - Favor seleccionar una Clasificación para el chat."}};
+                                       u"9007 - Por favor, seleccione una Clasificación para el chat."}};
 inline constexpr TTextTriple MSG_9008{{u"9008 - Favor selecionar uma Sub Classificação parao chat.",
                                        u"9008 - Please select a Sub Classification for the chat.",
-                                       u"9008 - Favor seleccionar una Sub Clasificación para el chat."}};
+                                       u"9008 - Por favor, seleccione una Sub Clasificación para el chat."}};
 inline constexpr TTextTriple MSG_9032{{
     u"9032 - Existem telefones não salvos. Deseja cancelar as alterações nestes telefones?",
     u"9032 - There are unsaved phones. Do you want to discard the changes to these phones?",
     u"9032 - Existen teléfonos no guardados. ¿Desea cancelar los cambios en estos teléfonos?"}};
 inline constexpr TTextTriple MSG_9033{{u"9033 - Favor selecionar o tipo do agendamento.",
                                        u"9033 - Please select the kind of appointment.",
-                                       u"9033 - Favor seleccionar el tipo del agendamiento."}};
+                                       u"9033 - Por favor, seleccione el tipo del agendamiento."}};
 inline constexpr TTextTriple MSG_9034{{u"9034 - Favor selecionar a data do agendamento.",
                                        u"9034 - Please select the date of the appointment.",
-                                       u"9034 - Favor seleccionar la fecha del agendamiento."}};
+                                       u"9034 - Por favor, seleccione la fecha del agendamiento."}};
 inline constexpr TTextTriple MSG_9035{{u"9035 - Favor selecionar a hora do agendamento.",
                                        u"9035 - Please select the time of the appointment.",
-                                       u"9035 - Favor seleccionar la hora del agendamiento."}};
+                                       u"9035 - Por favor, seleccione la hora del agendamiento."}};
 inline constexpr TTextTriple MSG_9036{{
     u"9036 - Favor selecionar um número de telefone válido para o agendamento.",
     u"9036 - Please select a valid phone number for the appointment.",
-    u"9036 - Favor seleccionar un número de teléfono válido para el agendamiento."}};
+    u"9036 - Por favor, seleccione un número de teléfono válido para el agendamiento."}};
 inline constexpr TTextTriple MSG_9045{{u"9045 - Você selecionou uma data superior a ",
                                        u"9045 - You selected a date later than ",
                                        u"9045 - Usted seleccionó una fecha superior a "}};

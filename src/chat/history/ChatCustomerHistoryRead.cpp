@@ -43,16 +43,29 @@ const TServiceListDump chatListDump{
         QStringList{"Observacao", "Agente", "Classificacao", "SubClassificacao", "Campanha", "Mailing", "Canal", "Tipo"}};
 
 // Starts one list through its statement hook; a channel not in this build finishes empty.
-bool Start(TGeneric360ViewHistoryServices &list, LatestRead &latest, const char *sExecutor,
+// sExecutor names the read in this controller's log; the statement's routine
+// and thread are named by the list they fill.
+struct TListRoutine {
+    const char *sExecutor;
+    const char *sRoutine;
+    const char *sThread;
+};
+const TListRoutine callRoutine{"GetChatCustomerHistory", "GetCustomerHistory", "TRunQuerySQL_CustomerHistory_Thread"};
+const TListRoutine chatRoutine{"GetChatCustomerHistory", "GetChatCustomerHistory", nullptr};
+const TListRoutine offlineMessageRoutine{"GetOfflineMessageCustomerHistory", "GetOfflineMessageCustomerHistory", nullptr};
+
+bool Start(TGeneric360ViewHistoryServices &list, LatestRead &latest, const TListRoutine &routine,
            const TServiceListStatement &statement, const TCustomerHistoryRequest &request, const QString &sFailure,
            const TServiceListDump &dump = {})
 {
-    const QString sName = QString::fromLatin1(sExecutor);
+    const QString sName = QString::fromLatin1(routine.sExecutor);
     WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling ") + sName + QStringLiteral(" process."));
     const QString sText =
         statement ? statement.Text(MyLoginConf.nEmpresaCod, request, MyLoginConf.nFoneAgenteHistoricoQtd) : QString();
-    const int nCode = StartChatServiceListRead({list.vServices, list.nTotal, list}, latest, sName, sText,
-                                               statement ? statement.Columns() : QStringList(), statement.Row, dump);
+    const int nCode = StartChatServiceListRead({list.vServices, list.nTotal, list}, latest,
+                                               QString::fromLatin1(routine.sRoutine), sText,
+                                               statement ? statement.Columns() : QStringList(), statement.Row, dump,
+                                               QString::fromLatin1(routine.sThread));
     WriteLog(sHistoryReadSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE,
              QStringLiteral("After calling ") + sName + QStringLiteral(" process. (Returned: ") + QString::number(nCode) +
                  QLatin1Char(')'));
@@ -86,7 +99,7 @@ bool GetChatCustomerHistory(int nChatPos, const TCustomerHistoryRequest &request
                                                      &history.MyOfflineMessageCustomerHistory})
             list->bUpdating = true;
         if (request.bUsingContactID)
-            Start(history.MyCallCustomerHistory, reads.call, "GetChatCustomerHistory", statements.Call, request,
+            Start(history.MyCallCustomerHistory, reads.call, callRoutine, statements.Call, request,
                   Tr(untTranslate::MSG_3047));
         else
             FinishEmpty(history.MyCallCustomerHistory, reads.call);
@@ -97,11 +110,11 @@ bool GetChatCustomerHistory(int nChatPos, const TCustomerHistoryRequest &request
         chats.sAgenteCod.clear();
         chats.sDID.clear();
         chats.sCallType.clear();
-        bool bResult = Start(history.MyChatCustomerHistory, reads.chat, "GetChatCustomerHistory", statements.Chat, chats,
+        bool bResult = Start(history.MyChatCustomerHistory, reads.chat, chatRoutine, statements.Chat, chats,
                              Tr(untTranslate::MSG_3097), chatListDump);
         if (request.bUsingContactID)
             bResult = Start(history.MyOfflineMessageCustomerHistory, reads.offlineMessage,
-                            "GetOfflineMessageCustomerHistory", statements.OfflineMessage, request,
+                            offlineMessageRoutine, statements.OfflineMessage, request,
                             Tr(untTranslate::MSG_3194));
         else
             FinishEmpty(history.MyOfflineMessageCustomerHistory, reads.offlineMessage);

@@ -48,11 +48,12 @@ QStringList Layout(QStringList vRow)
 
 namespace THelperSQL {
 
+// Each message at its own time; a service record without messages at the record's.
 QString SetSQLGetChatHistoryConversation(qint64 nCtrlID)
 {
     return BuildStatement(QStringLiteral("SetSQLGetChatHistoryConversation"), {IntegerParameter("nCtrlID", nCtrlID)}, [&] {
         return QStringLiteral(
-                   "select c.id as ctrl_id, h.id as hist_id, m.id as msgs_id, TIME(h.datahora) as datahora, c.canal, "
+                   "select c.id as ctrl_id, h.id as hist_id, m.id as msgs_id, TIME(COALESCE(m.datahora, h.datahora)) as datahora, c.canal, "
                    "case m.tipo when 1 then \"Cliente\" when 2 then \"Agente\" when 3 then \"Supervisor\" "
                    "when 4 then \"Sistema\" end as tipoDesc, m.tipo, c.assunto, m.mime_type, m.mensagem, m.file_name, "
                    "m.internal_file_name, m.base64_file, c.tovi_pabx_serv_fila_universal_ctr_id, "

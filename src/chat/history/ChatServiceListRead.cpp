@@ -35,7 +35,7 @@ QString RowsDump(const QList<QStringList> &vRows, const TServiceListDump &dump)
 int StartChatServiceListRead(const TServiceListTarget &list, LatestRead &latest, const QString &sRoutine,
                              const QString &sText, const QStringList &vColumns,
                              const std::function<QStringList(const QStringList &)> &layout,
-                             const TServiceListDump &dump)
+                             const TServiceListDump &dump, const QString &sThreadName)
 {
     const quint64 nRead = latest.Begin();
     HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE, QStringLiteral("Trying to Get Values and Set Containers."));
@@ -49,7 +49,8 @@ int StartChatServiceListRead(const TServiceListTarget &list, LatestRead &latest,
     list.flags.bReadyToRead = false;
     HelperSQLLog(sRoutine, LOG_LEVEL_VERBOSE,
                  QStringLiteral("Run this (Select) Query on a Thread. SQL: \"") + sText + QLatin1Char('"'));
-    const QString sThread = QStringLiteral("TRunQuerySQL_") + sRoutine + QStringLiteral("_Thread");
+    const QString sThread =
+        sThreadName.isEmpty() ? QStringLiteral("TRunQuerySQL_") + sRoutine + QStringLiteral("_Thread") : sThreadName;
     QThread *thread = QThread::create([list, &latest, nRead, sRoutine, sText, vColumns, layout, sThread, dump,
                                        nLogin = LoginGeneration::Current()] {
         const QString sSender = sThread + QStringLiteral(".Execute");

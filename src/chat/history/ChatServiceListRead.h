@@ -33,4 +33,4 @@ struct TServiceListDump {
 int StartChatServiceListRead(const TServiceListTarget &target, LatestRead &latest, const QString &sRoutine,
                              const QString &sText, const QStringList &vColumns,
                              const std::function<QStringList(const QStringList &)> &layout,
-                             const TServiceListDump &dump = {});
+                             const TServiceListDump &dump = {}, const QString &sThreadName = {});

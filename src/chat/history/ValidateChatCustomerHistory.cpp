@@ -57,11 +57,13 @@ bool ShowService(ChatHistoryPage &page, TGenericCustomerHistory &history, int nB
     for (QLabel *caption : page.Controls().lblHistoryField)
         if (caption)
             caption->adjustSize();
-    // The data panel fits the chosen service's fields; the page stays where the agent had scrolled it.
+    // The data panel fits the chosen service's fields; the page and the timeline
+    // stay where the agent had scrolled them.
     QScrollBar *bar = page.pnlChatViewInfoHistoryScroll->verticalScrollBar();
     const int nScrolled = bar->value();
     bar->setValue(0);
-    page.ResizeChatHistory();
+    page.FitDataPanel();
+    page.ApplyPageHeight();
     bar->setValue(nScrolled);
     return true;
 }

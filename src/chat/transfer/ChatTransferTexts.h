@@ -14,7 +14,7 @@ inline constexpr TTextTriple MSG_9023{{u"9023 - É necessário estar em um chat 
                                        u"9023 - Es necesario estar en un chat para efectuar una transferencia."}};
 inline constexpr TTextTriple MSG_9024{{u"9024 - Favor selecionar um destino para transferência.",
                                        u"9024 - Please select a destination for the transfer.",
-                                       u"9024 - Favor seleccionar un destino para la transferencia."}};
+                                       u"9024 - Por favor, seleccione un destino para la transferencia."}};
 inline constexpr TTextTriple MSG_3099{{
     u"3099 - Erro ao informar uma transferência de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3099 - ",
     u"3099 - Error al informar una transferencia de Chat.\rPóngase en contacto con el administrador del "

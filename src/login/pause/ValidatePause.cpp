@@ -318,7 +318,7 @@ bool MakeScheduledEffective(const TPauseRequest &request)
         pause = before;
         return false;
     }
-    BeginPause(0);
+    BeginPause(pause.tPauseMaxTime);
     return true;
 }
 

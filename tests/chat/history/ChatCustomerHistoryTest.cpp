@@ -17,6 +17,7 @@
 #include "ui/shell/reads/ServiceListStatementHooks.h"
 
 #include <QDate>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,6 +367,83 @@ TEST_F(ChatCustomerHistoryTest, AChangeOfLanguageKeepsTheChosenServicesOwnFieldN
     EXPECT_EQ(Page().Controls().lblHistoryField[2]->text(), QStringLiteral("DDR"));
 }
 
+// The agent scrolls a timeline wider than its box back to an older service
+// and clicks it: the timeline stays where she put it, through a change of
+// language too, and the second press of a double click still lands on that bar.
+TEST_F(ChatCustomerHistoryTest, ABarClickKeepsTheTimelineWhereTheAgentScrolledIt)
+{
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    View().setGeometry(0, 0, 560, 708 - 90);
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    QCoreApplication::processEvents();
+    ServiceTimeline &timeline = *Page().Controls().tlnMainGeneral;
+    QScrollBar *across = Page().Controls().scroll->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    ASSERT_GT(across->value(), 0);
+    across->setValue(0);
+    int nOldest = 0;
+    for (int nBar = 1; nBar < timeline.BarCount(); ++nBar)
+        if (timeline.BarAt(nBar).tWhen < timeline.BarAt(nOldest).tWhen)
+            nOldest = nBar;
+    ASSERT_LT(timeline.BarPosition(nOldest).x(), Page().Controls().scroll->viewport()->width());
+    // The pointer stays where the agent put it; the timeline may move under it.
+    const QPoint pointer = timeline.mapTo(Page().Controls().scroll->viewport(), timeline.BarPosition(nOldest));
+    const auto underPointer = [&] { return timeline.mapFrom(Page().Controls().scroll->viewport(), pointer); };
+
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, underPointer());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Page().nChosenBar, nOldest);
+    EXPECT_EQ(across->value(), 0);
+    for (const int nShown : {LANGUAGE_US, LANGUAGE_ES, LANGUAGE_BR}) {
+        nLanguage = nShown;
+        chat->SetViewsLanguage();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(across->value(), 0) << nShown;
+    }
+    QTest::mouseDClick(&timeline, Qt::LeftButton, {}, underPointer());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Page().Controls().scroll->isHidden());
+}
+
+// The list of chats fits all its rows, also those filled after the page was
+// laid out whose long names wrap onto more lines: it never scrolls itself.
+TEST_F(ChatCustomerHistoryTest, AListFitsTheLongTextsOfRowsFilledAfterThePageWasLaidOut)
+{
+    const QString sCompany = QString::number(MyLoginConf.nEmpresaCod);
+    QStringList vChats;
+    for (int n = 0; n < 8; ++n)
+        vChats.append(QStringLiteral("(%1, NOW() - INTERVAL %2 HOUR, CURDATE(), 3, TO_BASE64('%3'), "
+                                     "TO_BASE64('helena@88.example'), %4)")
+                          .arg(880130 + n)
+                          .arg(n + 1)
+                          .arg(QStringLiteral("Helena Histórico de Albuquerque e Vasconcelos Pereira da Silva Nº %1").arg(n))
+                          .arg(sCompany));
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_ctrl (id, datahora, data, canal, nome, email, "
+                                   "tovi_call_empresa_conf_id) VALUES ") +
+                        vChats.join(u','),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_ctrl WHERE id BETWEEN 880130 AND 880137"));
+    Position().sEMail = QStringLiteral("helena@88.example");
+    StartAndBuild();
+    View().ShowPage(ChatPositionView::nHistoryPage);
+    ChatHistoryPage &page = Page();
+    page.pnlChatViewInfoHistoryActions->Select(2);
+    QTableWidget *grid = page.Controls().grdChat;
+    ASSERT_GE(grid->rowCount(), 10);
+    // The rows come in on the event loop.
+    ASSERT_TRUE(WaitUntil([grid] { return grid->item(grid->rowCount() - 1, 0) != nullptr; }));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+    int nRows = 0;
+    for (int nRow = 0; nRow < grid->rowCount(); ++nRow)
+        nRows += grid->rowHeight(nRow);
+    EXPECT_LE(grid->viewport()->height() - nRows, 2);
+    // The page scrolls over the whole list.
+    QScrollArea *scroll = page.pnlChatViewInfoHistoryScroll;
+    EXPECT_GE(scroll->widget()->height(), grid->mapTo(scroll->widget(), QPoint(0, grid->height())).y());
+}
+
 // The "Dados" sheet of a chosen service holds its shown fields whole and
 // does not scroll on into the empty rows hidden below the last of them.
 TEST_F(ChatCustomerHistoryTest, TheChosenServicesFieldsSheetEndsWithItsLastShownField)
@@ -442,6 +520,11 @@ TEST_F(ChatCustomerHistoryTest, ACallBarClickedWhileAChatIsReadKeepsTheBoxEmpty)
     // The customer is a contact, whose calls the history shows.
     Position().sContactID = QStringLiteral("880199");
     StartAndBuild();
+    // The calls are read under the call history's own routine and thread.
+    for (const char *sLine : {"THelperSQL.GetCustomerHistory: Run this (Select) Query on a Thread.",
+                              "TRunQuerySQL_CustomerHistory_Thread.Execute: Starting TRunQuerySQL_CustomerHistory_Thread "
+                              "Process."})
+        EXPECT_FALSE(LogLinesWith(QString::fromUtf8(sLine)).isEmpty()) << sLine;
     View().ShowPage(ChatPositionView::nHistoryPage);
     ServiceTimeline &timeline = *Page().Controls().tlnMainGeneral;
     int nChatBar = -1;
@@ -482,6 +565,46 @@ TEST_F(ChatCustomerHistoryTest, AnEarlierMessageOfAnUnknownSenderHasNoHeader)
     ASSERT_FALSE(vLines.isEmpty());
     EXPECT_EQ(vLines.last().trimmed(), QStringLiteral("mensagem de robô"));
     EXPECT_EQ(vLines.filter(QStringLiteral(" - Sistema: ")).size(), 1) << vLines.join(u'|').toStdString();
+}
+
+// Each line of an earlier chat carries the time its message was stored, and a
+// file the agent sent there is labelled once, whatever language she had then;
+// a message stored without a time takes its service record's.
+TEST_F(ChatCustomerHistoryTest, AnEarlierChatsLinesCarryTheirOwnTimesAndAFileIsLabelledOnce)
+{
+    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_core_contatos_chat_msg (id, datahora, tipo, mensagem, file_name, "
+                                   "tovi_core_contatos_chat_hist_id) VALUES "
+                                   "(880116, NOW() - INTERVAL 2 DAY + INTERVAL 129 SECOND, 2, "
+                                   "TO_BASE64('Attachment: foto-1.png'), 'foto-1.png', 880101),"
+                                   "(880117, NOW() - INTERVAL 2 DAY + INTERVAL 277 SECOND, 2, "
+                                   "TO_BASE64('Anexo: foto-2.png'), 'foto-2.png', 880101)"),
+                    QStringLiteral("DELETE FROM tovi_core_contatos_chat_msg WHERE id IN (880116, 880117)"));
+    const auto storedTime = [](const char *sOf) {
+        return QueryValue(QStringLiteral("SELECT TIME_FORMAT(datahora, '%H:%i:%s') FROM %1").arg(QLatin1String(sOf)));
+    };
+    const QString sStarted = storedTime("tovi_core_contatos_chat_hist WHERE id = 880101");
+    const QString sFirstFile = storedTime("tovi_core_contatos_chat_msg WHERE id = 880116");
+    const QString sSecondFile = storedTime("tovi_core_contatos_chat_msg WHERE id = 880117");
+    ASSERT_NE(sFirstFile, sStarted);
+    ASSERT_NE(sSecondFile, sFirstFile);
+    ASSERT_NO_FATAL_FAILURE(ChooseEarlierChat());
+    ASSERT_TRUE(WaitUntil([] { return Position().MyChatHistoryConversation.bReadyToRead; }));
+    for (const auto &[nShown, sLabel] : {std::pair{LANGUAGE_US, "Attachment: "}, {LANGUAGE_BR, "Anexo: "},
+                                         {LANGUAGE_ES, "Archivo adjunto: "}}) {
+        nLanguage = nShown;
+        chat->SetViewsLanguage();
+        ASSERT_TRUE(chat->DisplayHistoryConversation(0));
+        const QStringList vLines =
+            Page().rtfChatViewInfoHistoryText->toPlainText().split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral(" - "));
+        ASSERT_EQ(vLines.size(), 6) << vLines.join(u'|').toStdString();
+        for (qsizetype nLine = 0; nLine < 4; ++nLine)
+            EXPECT_TRUE(vLines[nLine].startsWith(sStarted)) << vLines[nLine].toStdString();
+        const QString sLabel_ = QString::fromUtf8(sLabel);
+        EXPECT_TRUE(vLines[4].trimmed().startsWith(sFirstFile) && vLines[4].trimmed().endsWith(sLabel_ + QStringLiteral("foto-1.png")))
+            << vLines[4].toStdString();
+        EXPECT_TRUE(vLines[5].trimmed().startsWith(sSecondFile) && vLines[5].trimmed().endsWith(sLabel_ + QStringLiteral("foto-2.png")))
+            << vLines[5].toStdString();
+    }
 }
 
 TEST_F(ChatCustomerHistoryTest, TheHeadingsFoldTheirSectionsOnceAServiceIsChosenAndTheMenuFollowsThePointer)

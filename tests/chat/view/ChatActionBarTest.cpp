@@ -475,6 +475,42 @@ TEST_F(ChatActionBarTest, TheFinishButtonIsLitForTheWrapUpAndAtRestOnceThePositi
     }
 }
 
+// The start/hang-up button says what it does from the moment the room is
+// built, before any chat, and in the language the agent switches to.
+TEST_F(ChatActionBarTest, TheStartButtonsHintIsThereFromTheBuildAndFollowsTheLanguage)
+{
+    struct Language {
+        int nLanguage;
+        const char *sStart;
+        const char *sEnd;
+    };
+    const Language vLanguages[] = {{LANGUAGE_US, "Start Chat", "End"},
+                                   {LANGUAGE_ES, "Comenzar Chat", "Cerrar"},
+                                   {LANGUAGE_BR, "Iniciar Chat", "Encerrar"}};
+    for (const bool bOutgoing : {true, false}) {
+        chat.reset();
+        MyAppControl.MyChatInfo.bOutgoingEnabled = bOutgoing;
+        chat = std::make_unique<TValidateChat>();
+        ASSERT_TRUE(chat->BuildTab_ChatViewDynamic(0));
+        EXPECT_EQ(View().imgChatViewDialHangUp->toolTip(), QString::fromUtf8(bOutgoing ? "Iniciar Chat" : "Encerrar"));
+        for (const Language &language : vLanguages) {
+            nLanguage = language.nLanguage;
+            chat->SetViewsLanguage();
+            EXPECT_EQ(View().imgChatViewDialHangUp->toolTip(),
+                      QString::fromUtf8(bOutgoing ? language.sStart : language.sEnd))
+                << bOutgoing << " " << language.nLanguage;
+        }
+    }
+    // In a chat the button ends it, in whichever language comes next.
+    Position().tChatState = CHAT_STATE_INCHAT;
+    ASSERT_TRUE(chat->UpdateWindowInfo(0));
+    for (const Language &language : vLanguages) {
+        nLanguage = language.nLanguage;
+        chat->SetViewsLanguage();
+        EXPECT_EQ(View().imgChatViewDialHangUp->toolTip(), QString::fromUtf8(language.sEnd)) << language.nLanguage;
+    }
+}
+
 TEST_F(ChatActionBarTest, AFreedViewKeepsNoPageAndNoFieldNameOfTheLastChat)
 {
     View().txtChatViewBrowser->setText(QStringLiteral("https://example.com/pedido/77"));

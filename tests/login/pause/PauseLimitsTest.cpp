@@ -131,6 +131,21 @@ TEST_F(PauseLimitsTest, HourglassShowsThePausesOwnMaximum)
     EXPECT_EQ(Recorded(), (QStringList{"3:1::", "10:1:2:", "10:2:3:"}));
 }
 
+// A pause waiting for a service to end shows its maximum once it begins, as
+// a pause taken at once does.
+TEST_F(PauseLimitsTest, AScheduledPauseShowsItsMaximumOnceItBegins)
+{
+    SetPauses({{.sCod = QStringLiteral("2"), .sDesc = QStringLiteral("Banheiro"), .sMaxAct = QStringLiteral("S"),
+                .sMaxTmp = QStringLiteral("00:10:00")}});
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_INCALL;
+    ASSERT_TRUE(Ask(QStringLiteral("Banheiro"), PAUSE_ACTION_PAUSEUNPAUSE));
+    ASSERT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_SCHEDULED);
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
+    RunPauseTimerDuties();
+    ASSERT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_PAUSED);
+    EXPECT_EQ(lblPauseMaxDuration->text(), QStringLiteral("00:10:00"));
+}
+
 TEST_F(PauseLimitsTest, MinimumTimeHoldsUpToItsEndAndNotAMomentLonger)
 {
     SetPauses({{.sCod = QStringLiteral("1"), .sDesc = QStringLiteral("Curta")},

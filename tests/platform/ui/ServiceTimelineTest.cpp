@@ -1,5 +1,6 @@
 #include "platform/ui/controls/ServiceTimeline.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -109,6 +110,49 @@ TEST_F(ServiceTimelineTest, AClickOnABarNamesThatBar)
     QTest::mousePress(&timeline, Qt::LeftButton, {}, timeline.BarPosition(0));
     QTest::mouseRelease(&timeline, Qt::LeftButton, {}, timeline.BarPosition(1));
     EXPECT_TRUE(clicked.isEmpty());
+}
+
+// Services minutes apart each show their own bar and caption, in the order
+// of their times, and each answers its own click; a bar far from them stays
+// where its time puts it.
+TEST_F(ServiceTimelineTest, ServicesMinutesApartEachShowAndAnswerTheirOwnBar)
+{
+    QList<ServiceTimeline::TBar> vBars;
+    for (const int nMinutes : {28, 0, 21, 7, 14})
+        vBars.append({tDay.addSecs(nMinutes * 60), QStringLiteral("10/03/26 08:%1").arg(nMinutes, 2, 10, QLatin1Char('0')),
+                      QString(), 23, nMinutes, false, green});
+    vBars.append({tDay.addSecs(-20 * 3600), QStringLiteral("09/03/26 12:00"), QString(), 23, 99, false, green});
+    vBars.append({tDay.addSecs(600), QStringLiteral("10/03/26 08:10"), QString(), 26, 98, true, green});
+    timeline.SetBars(vBars);
+    const QPoint far = timeline.BarPosition(5);
+    const QPoint below = timeline.BarPosition(6);
+    timeline.SetBars({vBars[5]});
+    EXPECT_EQ(timeline.BarPosition(0), far);
+    timeline.SetBars({vBars[6]});
+    EXPECT_EQ(timeline.BarPosition(0), below);
+    timeline.SetBars(vBars);
+
+    // Left to right in time: 08:00, 08:07, 08:14, 08:21, 08:28, each clear of the last.
+    const int vInTime[] = {1, 3, 4, 2, 0};
+    const QFontMetrics metrics(timeline.font());
+    for (int n = 1; n < 5; ++n)
+        EXPECT_GE(timeline.BarPosition(vInTime[n]).x() - timeline.BarPosition(vInTime[n - 1]).x(),
+                  metrics.horizontalAdvance(vBars[vInTime[n]].sCaption) + 8)
+            << n;
+    QSignalSpy clicked(&timeline, &ServiceTimeline::BarClicked);
+    for (int nBar = 0; nBar < timeline.BarCount(); ++nBar)
+        Click(nBar);
+    ASSERT_EQ(clicked.size(), timeline.BarCount());
+    for (int nBar = 0; nBar < timeline.BarCount(); ++nBar)
+        EXPECT_EQ(clicked[nBar][0].toInt(), nBar);
+
+    // Services at the end of the shown range keep their captions whole.
+    timeline.SetBars({{tDay.addDays(3).addSecs(-60), QStringLiteral("13/03/26 07:59"), QString(), 23, 0, false, green},
+                      {tDay.addDays(3), QStringLiteral("13/03/26 08:00"), QString(), 23, 1, false, green}});
+    for (int nBar = 0; nBar < 2; ++nBar)
+        EXPECT_LE(timeline.BarPosition(nBar).x() + (metrics.horizontalAdvance(timeline.BarAt(nBar).sCaption) + 8) / 2,
+                  timeline.width())
+            << nBar;
 }
 
 // Bars set at once take the place of those shown, and each answers its own click.

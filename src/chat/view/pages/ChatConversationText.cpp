@@ -116,6 +116,18 @@ qsizetype AddressStart(const QString &sText)
     return nHttp >= 0 ? nHttp : sText.indexOf(QStringLiteral("HTTPS://"), 0, Qt::CaseInsensitive);
 }
 
+// A file the agent sent is stored as the attachment word and its name, in the
+// language she had then; the drawn label says it once.
+QString WithoutAttachLabel(const QString &sText)
+{
+    for (int nLanguage = 0; nLanguage < 3; ++nLanguage) {
+        const QString sLabel = TextIn(untChatViewTexts::ATTACHMENT, nLanguage);
+        if (sText.startsWith(sLabel, Qt::CaseInsensitive))
+            return sText.mid(sLabel.size());
+    }
+    return sText;
+}
+
 } // namespace
 
 bool ChatTextHasAddress(const QString &sText)
@@ -157,7 +169,8 @@ void AppendChatMessage(QTextBrowser &conversation, const TChatDrawnMessage &mess
             if (message.bSentCopy)
                 cursor.insertText(message.sFileName, LinkFormat(ChatSentFileLink(message.sFileName)));
             else
-                cursor.insertText(sText.isEmpty() ? message.sFileName : sText, Format(8, clBody, true));
+                cursor.insertText(sText.isEmpty() ? message.sFileName : WithoutAttachLabel(sText),
+                                  Format(8, clBody, true));
         } else {
             InsertBody(cursor, sText);
         }

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -66,24 +67,52 @@ void ChatHistoryPage::ResizeChatHistory()
                 // Half the page, to the nearest pixel with halves to the even one, less the counters.
                 const int nHalf = static_cast<int>(std::nearbyint(height() / 2.0));
                 controls.scroll->setFixedHeight(std::max(nShortestTimeline, nHalf - nHistoryCountersHeight));
-                // The data panel reaches 17 pixels under its last shown field (the first when none is).
-                const QLineEdit *last = controls.txtHistoryField.value(0);
-                for (const QLineEdit *field : controls.txtHistoryField)
-                    if (!field->isHidden())
-                        last = field;
-                if (last) {
-                    pnlChatViewInfoHistoryData->setFixedHeight(last->y() + last->height() +
-                                                               pnlChatViewInfoHistoryDataActions->height() - 1 + nHistoryEdge);
-                    // The fields' sheet ends with its last shown field, so it never scrolls into the hidden rows.
-                    last->parentWidget()->setMinimumHeight(last->y() + last->height());
-                }
-                for (QTableWidget *grid : {controls.grdCall, controls.grdChat, controls.grdOfflineMessage})
-                    FitToRows(grid);
+                FitDataPanel();
+                FitListsToRows();
                 FitTimelineToBox();
                 ScrollTimelineToLatest();
                 ApplyPageHeight();
                 return true;
             });
+}
+
+void ChatHistoryPage::FitListsToRows()
+{
+    for (QTableWidget *grid : {controls.grdCall, controls.grdChat, controls.grdOfflineMessage})
+        FitToRows(grid);
+}
+
+void ChatHistoryPage::FollowListRows()
+{
+    // The lists take their later rows, and wrap their long texts, after the
+    // page was laid out: each change of a row's height fits them again, once
+    // per turn of the event loop.
+    auto *refit = new QTimer(this);
+    refit->setSingleShot(true);
+    refit->setInterval(0);
+    connect(refit, &QTimer::timeout, this, [this] {
+        FitListsToRows();
+        ApplyPageHeight();
+    });
+    for (QTableWidget *grid : {controls.grdCall, controls.grdChat, controls.grdOfflineMessage}) {
+        connect(grid->verticalHeader(), &QHeaderView::sectionResized, refit, qOverload<>(&QTimer::start));
+        connect(grid->verticalHeader(), &QHeaderView::sectionCountChanged, refit, qOverload<>(&QTimer::start));
+    }
+}
+
+void ChatHistoryPage::FitDataPanel()
+{
+    // The data panel reaches 17 pixels under its last shown field (the first when none is).
+    const QLineEdit *last = controls.txtHistoryField.value(0);
+    for (const QLineEdit *field : controls.txtHistoryField)
+        if (!field->isHidden())
+            last = field;
+    if (!last)
+        return;
+    pnlChatViewInfoHistoryData->setFixedHeight(last->y() + last->height() + pnlChatViewInfoHistoryDataActions->height() -
+                                               1 + nHistoryEdge);
+    // The fields' sheet ends with its last shown field, so it never scrolls into the hidden rows.
+    last->parentWidget()->setMinimumHeight(last->y() + last->height());
 }
 
 void ChatHistoryPage::ApplyPageHeight()

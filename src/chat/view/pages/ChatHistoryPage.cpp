@@ -249,6 +249,7 @@ ChatHistoryPage::ChatHistoryPage(int nPos, QWidget *tabChatViewHistory) : QWidge
     bodyColumn->addWidget(txtChatViewInfoHistoryScrollProvideScroll);
     bodyColumn->addStretch(1);
     connect(pgcChatViewInfoHistory, &QTabWidget::currentChanged, this, &ChatHistoryPage::ApplyPageHeight);
+    FollowListRows();
     pnlChatViewInfoHistoryScroll->setWidget(body);
     pnlChatViewInfoHistoryScroll->hide();
     column->addWidget(pnlChatViewInfoHistoryScroll, 1);

@@ -91,6 +91,10 @@ public:
     // the page less the counters, at least 300 high; the data panel down to its
     // last shown field; each list as tall as its rows; then the page's height.
     void ResizeChatHistory();
+    // Each list as tall as its header and rows.
+    void FitListsToRows();
+    // The data panel down to the chosen service's last shown field.
+    void FitDataPanel();
     // The sections as tall as the page, or as their content when that is
     // taller, in which case the page scrolls to the content's end.
     void ApplyPageHeight();
@@ -115,6 +119,7 @@ private:
                      IndexedImage *&arrow);
     QWidget *SectionLine(QWidget *parent, const char *sLine);
     void Fold(IndexedImage *arrow, QWidget *section);
+    void FollowListRows();
     void resizeEvent(QResizeEvent *event) override;
     template <typename Control>
     Control *Named(Control *control, const char *sRole, int nTag);

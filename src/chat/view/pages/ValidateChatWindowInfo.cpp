@@ -59,7 +59,7 @@ void SetDialHangUp(ChatPositionView &view, bool bEnabled, int nImage, const TTex
 {
     view.imgChatViewDialHangUp->setEnabled(bEnabled);
     view.imgChatViewDialHangUp->SetImageIndex(nImage);
-    view.imgChatViewDialHangUp->setToolTip(Tr(hint));
+    view.SetDialHangUpHint(hint, nLanguage);
 }
 
 // The width of the left bar's strips: the bar's own fixed width, laid out yet or not.

@@ -5,6 +5,8 @@
 #include "chat/view/panels/ChatLeadPhonePanel.h"
 #include "chat/view/pages/ChatViewControls.h"
 #include "chat/view/tab/ChatViewImages.h"
+#include "chat/view/tab/ChatViewTexts.h"
+#include "core/records/Variables.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
 
@@ -173,6 +175,7 @@ QWidget *ChatPositionView::BuildActionBar(bool bOutgoingEnabled)
     const int nPadLeft = cboChatViewNumber->x() + cboChatViewNumber->width() + 5;
     imgChatViewDialPad = place("imgChatViewDialPad", 28, nPadLeft, bOutgoingEnabled);
     imgChatViewDialHangUp = place("imgChatViewDialHangUp", bOutgoingEnabled ? 156 : 151, nPadLeft + 44, bOutgoingEnabled);
+    SetDialHangUpHint(bOutgoingEnabled ? untChatViewTexts::START_CHAT : untChatViewTexts::END_CHAT, nLanguage);
     return bar;
 }
 

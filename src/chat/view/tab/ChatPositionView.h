@@ -8,6 +8,7 @@
 #include <array>
 
 class ChatHistoryPage;
+struct TTextTriple;
 class ChatLeadPhonePanel;
 class EmbeddedBrowser;
 class IndexedImage;
@@ -46,6 +47,8 @@ public:
     }
     // The captions, hints and prompts in the language.
     void SetWindowLanguage(int nLanguage);
+    // The start/hang-up button's hint, which follows what the button does now.
+    void SetDialHangUpHint(const TTextTriple &hint, int nWindowLanguage);
 
     IndexedImage *imgChatViewDND = nullptr;
     IndexedImage *imgChatViewCopyInfo = nullptr;
@@ -145,6 +148,7 @@ public:
     void imgChatViewBrowserExtendedClick();
 
 private:
+    const TTextTriple *dialHangUpHint = nullptr;
     // Names the control after its role and the position, and tags it with the position.
     template <typename Control>
     Control *Named(Control *control, const char *sRole)

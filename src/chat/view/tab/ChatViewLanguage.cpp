@@ -47,8 +47,16 @@ const std::pair<int, const TTextTriple *> vCustomerInfoCaptions[] = {
 
 } // namespace
 
+void ChatPositionView::SetDialHangUpHint(const TTextTriple &hint, int nWindowLanguage)
+{
+    dialHangUpHint = &hint;
+    imgChatViewDialHangUp->setToolTip(TextIn(hint, nWindowLanguage));
+}
+
 void ChatPositionView::SetWindowLanguage(int nWindowLanguage)
 {
+    if (dialHangUpHint)
+        SetDialHangUpHint(*dialHangUpHint, nWindowLanguage);
     for (const TWindowTextRow &row : ChatViewTextRows())
         if (QObject *control = findChild<QObject *>(QString::fromLatin1(row.sControl) + QString::number(nChatPos))) {
             WindowTextApplier::SetText(*control, row.tProperty, TextIn(row.text, nWindowLanguage), row.nItem);

@@ -10,8 +10,8 @@ inline constexpr TTextTriple AGENT{{u"Agente", u"Agent", u"Agente"}};
 inline constexpr TTextTriple SUPERVISOR{{u"Supervisor", u"Supervisor", u"Supervisor"}};
 inline constexpr TTextTriple SYSTEM{{u"Sistema", u"System", u"Sistema"}};
 inline constexpr TTextTriple ATTACHMENT{{u"Anexo: ", u"Attachment: ", u"Archivo adjunto: "}};
-inline constexpr TTextTriple NEW_ANSWER{{u"Nova resposta de chat recebida!", u"New chat reply received!",
-                                         u"¡Nueva respuesta de chat recibida!"}};
+inline constexpr TTextTriple NEW_ANSWER{{u"Nova resposta de chat recebida!", u"New chat message received!",
+                                         u"¡Nuevo mensaje de chat recibido!"}};
 inline constexpr TTextTriple MSG_9005{{
     u"9005 - Falha ao Acionar ou Desconectar o Chat.\rContate o administrador do sistema.",
     u"9005 - Failure starting or disconnecting the Chat.\rContact the system administrator.",

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -46,6 +47,7 @@ void ServiceTimeline::Clear()
     vBars.clear();
     vClockMSecs.clear();
     vCaptionWidths.clear();
+    vBarX.clear();
     nPressedBar = -1;
     update();
 }
@@ -70,6 +72,9 @@ void ServiceTimeline::MeasureText()
     const QFontMetrics metrics(font());
     nTextHeight = metrics.height();
     nWidestCharacter = metrics.maxWidth();
+    // A caption of a date and time ("18/12/26 04:24") and a little air.
+    nBarGap = metrics.horizontalAdvance(QStringLiteral("00/00/00 00:00")) + 16;
+    vBarX.clear();
     vCaptionWidths.fill(-1);
     update();
 }
@@ -78,6 +83,7 @@ void ServiceTimeline::TakeBarsFrom(int nFrom)
 {
     vClockMSecs.resize(nFrom);
     vCaptionWidths.resize(nFrom);
+    vBarX.clear();
     for (int n = nFrom; n < vBars.size(); ++n)
         vClockMSecs.append(WallClock(std::as_const(vBars)[n].tWhen));
     // Measured when first painted or pointed at: shaping thousands of
@@ -98,7 +104,7 @@ int ServiceTimeline::CaptionWidth(int nBar) const
 // the caption: no caption is wider than its characters at their widest.
 bool ServiceTimeline::MayMeet(int nBar, const QRect &box) const
 {
-    const int nX = XOf(vClockMSecs[nBar]);
+    const int nX = BarX(nBar);
     const int nReach = std::max<int>(nSquare, static_cast<int>(vBars[nBar].sCaption.size()) * nWidestCharacter + 8) / 2;
     return nX + nReach >= box.left() && nX - nReach <= box.right();
 }
@@ -157,12 +163,45 @@ int ServiceTimeline::XOf(qint64 nMSecs) const
     return area.left() + static_cast<int>(static_cast<double>(nMSecs - nFirstMSecs) * area.width() / nSpanMSecs);
 }
 
+// Services close in time would hide each other: on each side of the line a
+// bar keeps a caption's width from its neighbour, moved later in time as
+// little as that takes, and earlier where the later ones run past the plot's
+// end. The order of the bars stays that of their times.
+int ServiceTimeline::BarX(int nBar) const
+{
+    const QRect area = PlotArea();
+    const std::array<qint64, 4> key{width(), area.width(), nFirstMSecs, nSpanMSecs};
+    if (key != vLaidOutFor || vBarX.size() != vBars.size()) {
+        vLaidOutFor = key;
+        vBarX.resize(vBars.size());
+        for (const bool bBelow : {false, true}) {
+            QList<int> vSide;
+            for (int n = 0; n < BarCount(); ++n)
+                if (vBars[n].bBelow == bBelow)
+                    vSide.append(n);
+            std::stable_sort(vSide.begin(), vSide.end(),
+                             [this](int nA, int nB) { return vClockMSecs[nA] < vClockMSecs[nB]; });
+            for (qsizetype n = 0; n < vSide.size(); ++n) {
+                const int nAt = XOf(vClockMSecs[vSide[n]]);
+                vBarX[vSide[n]] = n == 0 ? nAt : std::max(nAt, vBarX[vSide[n - 1]] + nBarGap);
+            }
+            // The last caption stays whole inside the timeline.
+            int nLimit = std::min(area.right(), width() - nBarGap / 2);
+            for (qsizetype n = vSide.size() - 1; n >= 0; --n) {
+                vBarX[vSide[n]] = std::min(vBarX[vSide[n]], nLimit);
+                nLimit = vBarX[vSide[n]] - nBarGap;
+            }
+        }
+    }
+    return vBarX[nBar];
+}
+
 QRect ServiceTimeline::SquareOf(int nBar) const
 {
     const QRect area = PlotArea();
     const int nQuarter = area.height() / 4;
     const int nY = area.center().y() + (vBars[nBar].bBelow ? nQuarter : -nQuarter);
-    return QRect(XOf(vClockMSecs[nBar]) - nSquare / 2, nY - nSquare / 2, nSquare, nSquare);
+    return QRect(BarX(nBar) - nSquare / 2, nY - nSquare / 2, nSquare, nSquare);
 }
 
 QRect ServiceTimeline::CaptionOf(int nBar) const

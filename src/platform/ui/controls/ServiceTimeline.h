@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
+
 // A horizontal time line of services: each bar is a square above or below the
 // axis, in colours of its own, with a boxed caption beside it and a hint under
 // the mouse. The view does not zoom; its owner sets its width and scrolls it.
@@ -72,6 +74,7 @@ protected:
 private:
     QRect PlotArea() const;
     int XOf(qint64 nMSecs) const;
+    int BarX(int nBar) const;
     QRect SquareOf(int nBar) const;
     QRect CaptionOf(int nBar) const;
     int CaptionWidth(int nBar) const;
@@ -91,6 +94,10 @@ private:
     // date work and measure only the captions they reach.
     QList<qint64> vClockMSecs;
     mutable QList<int> vCaptionWidths;
+    // Where each bar stands across, and what that was worked out for.
+    mutable QList<int> vBarX;
+    mutable std::array<qint64, 4> vLaidOutFor{};
+    int nBarGap = 0;
     QDateTime tShownFirst;
     QDateTime tShownLast;
     qint64 nFirstMSecs = 0;
