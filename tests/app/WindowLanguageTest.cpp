@@ -23,6 +23,7 @@
 #include "platform/ui/controls/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
+#include "support/SourceTexts.h"
 #include "core/records/Translate.h"
 #include "telephony/customer/TelephonyCustomerInfoPanel.h"
 #include "telephony/tab/TelephonyTabTextRows.h"
@@ -376,6 +377,30 @@ TEST_F(WindowLanguageTest, EveryTextRowOfEveryTabNamesAControlOfTheBuiltWindow)
         for (const TWindowTextRow &row : rows)
             EXPECT_NE(window->findChild<QObject *>(QString::fromLatin1(row.sControl)), nullptr)
                 << sTable << ": " << row.sControl;
+}
+
+// The whole window with every module open, in each language: every caption
+// shown in Portuguese says something in English and Spanish, and no text the
+// program holds in the agent's language shows in Portuguese instead.
+TEST_F(WindowLanguageTest, EveryTabKeepsTheAgentsLanguageWhereTheProgramHoldsIt)
+{
+    const QList<TSourceText> vTexts = SourceTexts(qEnvironmentVariable("KYT_SOURCE_DIR") + QStringLiteral("/src"));
+    ASSERT_FALSE(vTexts.isEmpty());
+    bEveryModule = true;
+    AddPanelsOfOtherParts();
+    QMap<QString, QString> portuguese;
+    for (const int nLang : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        ASSERT_TRUE(Login(nLang));
+        for (const TMainModuleType_OPT tModule : {MODULE_HISTORY, MODULE_SYSTEMINFO, MODULE_CRM_PROPOSALS, MODULE_OFFLINEMESSAGE})
+            window->navigation->OpenModule(tModule);
+        const QMap<QString, QString> shown = ShownTexts(*window);
+        if (nLang == LANGUAGE_BR)
+            portuguese = shown;
+        else
+            EXPECT_EQ(LanguageRuleBreaches(portuguese, shown, vTexts, nLang).join(QLatin1Char('\n')).toStdString(), "")
+                << nLang;
+        RunAWhile();
+    }
 }
 
 // The controls of the leads, proposal and offline pages that other parts of

@@ -110,6 +110,14 @@ TEST_F(GenericInfoTest, ConversionErrorIsLoggedOnlyWhereTheExtraMustBeANumber)
               1);
 }
 
+TEST_F(GenericInfoTest, MailingStatusWithABadExtraLogsNothingWhenNoRowMatches)
+{
+    QString sValue;
+    EXPECT_FALSE(TUtil::GetGenericInfoAboutAContainer(6, 24, QStringLiteral("404"), QStringLiteral("x"), sValue));
+    EXPECT_EQ(sValue, QStringLiteral(" - "));
+    EXPECT_TRUE(LogLinesWith(QStringLiteral("TUtil.GetGenericInfoAboutAContainer")).isEmpty());
+}
+
 TEST_F(GenericInfoTest, RowCountPastTheTableIsAnErrorNotACrash)
 {
     MyUsersConf.nTotalUsers = 5;

@@ -521,6 +521,29 @@ TEST_F(CallHistoryPageTest, TheFilterChoosesByDirectionAndTheGridShowsFortyColum
     EXPECT_EQ(Label("lblHistoryCallHistoryInfoTotal"), QStringLiteral("0"));
 }
 
+// The platform stores a custom field as flag#label#value: the grid shows the
+// value of a shown field, nothing of a hidden one, and a plain text as it came.
+TEST_F(CallHistoryPageTest, CustomFieldsShowTheirValuesNotTheStoredText)
+{
+    QStringList vCall = PageCall(QStringLiteral("0000000001"), QStringLiteral("Receptiva"), QStringLiteral("1199"));
+    const struct {
+        const char *sStored;
+        const char *sShown;
+    } vCases[] = {{"SIM#Cidade#São Paulo", "São Paulo"},
+                  {"N#Score interno#A+", ""},
+                  {"Y#Endereço#Rua 7 # fundos", "Rua 7 # fundos"},
+                  {"texto sem marcas", "texto sem marcas"},
+                  {"", ""}};
+    for (int k = 0; k < static_cast<int>(std::size(vCases)); ++k)
+        vCall[10 + k] = QString::fromUtf8(vCases[k].sStored);
+    MyCallHistoryCalls().vCalls = {vCall};
+    ValidateHistory->CreateCallHistory();
+    const QTableWidget &grid = *page->grid;
+    ASSERT_EQ(grid.columnCount(), 40);
+    for (int k = 0; k < static_cast<int>(std::size(vCases)); ++k)
+        EXPECT_EQ(grid.item(0, 20 + k)->text(), QString::fromUtf8(vCases[k].sShown)) << vCases[k].sStored;
+}
+
 // The page as the agent sees it, in each language: titles, search captions and the grid's headers.
 TEST_F(CallHistoryPageTest, ThePageAndItsGridFollowTheLanguage)
 {

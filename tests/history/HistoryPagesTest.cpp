@@ -194,6 +194,41 @@ TEST_F(HistoryPagesTest, PauseGridsCloseWithABoldTotalOfTheShownRows)
     EXPECT_EQ(Label("lblHistoryPauseHistoryInfoTotal"), QStringLiteral("0"));
 }
 
+// The statement writes the kind and the NR 17 mark in Portuguese; the agent
+// reads them, the filter's items and the switches in the window's language,
+// and the filter still chooses by the statement's words.
+TEST_F(HistoryPagesTest, PauseListsShowKindAndNr17InTheAgentsLanguage)
+{
+    const struct {
+        int nLanguage;
+        const char *sNo, *sSystemic, *sFilterNo, *sSwitch;
+    } vCases[] = {
+        {0, "Não", "Sistemica", "Não", "Pausas Sistêmicas"},
+        {1, "No", "System", "No", "System Pauses"},
+        {2, "No", "Sistémica", "No", "Pausas Sistemicas"},
+    };
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        tab->SetWindowLanguage();
+        QStringList vSystemic = PauseListRow(QStringLiteral("Não"), QStringLiteral("300"));
+        vSystemic[4] = QStringLiteral("Sistemica");
+        history.MyPauseHistorySystemic.vCalls = {PauseListRow(QStringLiteral("Sim"), QStringLiteral("900")), vSystemic};
+        auto *filterNo = tab->findChild<QAbstractButton *>(QStringLiteral("optHistoryPauseHistoryFilter_1"));
+        EXPECT_EQ(filterNo->text(), QString::fromUtf8(c.sFilterNo));
+        EXPECT_EQ(Label("lblHistoryPauseViewSystemic"), QString::fromUtf8(c.sSwitch));
+        filterNo->setChecked(true);
+        tab->optHistoryPauseHistoryFilterClick();
+        const QTableWidget &grid = *tab->pausePage->grids[PauseHistoryPage::VIEW_SYSTEMIC];
+        ASSERT_EQ(grid.rowCount(), 2) << c.nLanguage;
+        EXPECT_EQ(Cell(grid, 0, 4), QString::fromUtf8(c.sSystemic)) << c.nLanguage;
+        EXPECT_EQ(Cell(grid, 0, 5), QString::fromUtf8(c.sNo)) << c.nLanguage;
+        tab->findChild<QAbstractButton *>(QStringLiteral("optHistoryPauseHistoryFilter_2"))->setChecked(true);
+    }
+    nLanguage = 0;
+    tab->SetWindowLanguage();
+}
+
 // The agent's own mouse: the side bar, the filter and search images open what
 // they show, and only a click on the bare bar closes the open panel.
 TEST_F(HistoryPagesTest, TheMouseOpensThePanelsAndTheBareBarClosesThem)

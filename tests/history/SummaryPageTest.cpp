@@ -130,8 +130,9 @@ TEST_F(SummaryPageTest, CountersShowTotalOutgoingAndIncomingWithTheirTimes)
 }
 
 // A machine without a locale of its own (C/POSIX) writes the last service's
-// date as the agent's language does, not as "16 Dec 2026".
-TEST_F(SummaryPageTest, OnAMachineWithoutALocaleTheLastDateFollowsTheAgentsLanguage)
+// date in one format, day/month/year as the History's lists, whatever the
+// agent's language: not "16 Dec 2026", nor "12/16/26 9:20 AM" in English.
+TEST_F(SummaryPageTest, OnAMachineWithoutALocaleTheLastDateHasOneFormatInEveryLanguage)
 {
     if (QLocale::system().language() != QLocale::C)
         GTEST_SKIP() << "this machine's own locale gives the format";
@@ -139,7 +140,7 @@ TEST_F(SummaryPageTest, OnAMachineWithoutALocaleTheLastDateFollowsTheAgentsLangu
     const struct {
         int nLanguage;
         const char *sShown;
-    } vCases[] = {{LANGUAGE_BR, "16/12/2026 09:20"}, {LANGUAGE_US, "12/16/26 9:20 AM"}, {LANGUAGE_ES, "16/12/26 9:20"}};
+    } vCases[] = {{LANGUAGE_BR, "16/12/2026 09:20"}, {LANGUAGE_US, "16/12/2026 09:20"}, {LANGUAGE_ES, "16/12/2026 09:20"}};
     const int nAgentLanguage = nLanguage;
     for (const auto &c : vCases) {
         SCOPED_TRACE(c.nLanguage);

@@ -6,19 +6,19 @@
 namespace untChatCallTexts {
 
 inline constexpr TTextTriple MSG_3093{{
-    u"3093 - Erro ao informar uma nova conexão de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3093 - ",
+    u"3093 - Erro ao informar uma nova conexão de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3093 - Error reporting a new Chat connection.\rContact the system administrator.\rErrCod.: ",
     u"3093 - Error al informar una nueva conexión de Chat.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3094{{
-    u"3094 - Erro ao informar uma desconexão de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3094 - ",
+    u"3094 - Erro ao informar uma desconexão de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3094 - Error reporting a Chat disconnection.\rContact the system administrator.\rErrCod.: ",
     u"3094 - Error al informar una desconexión de Chat.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3187{{
     u"3187 - Erro ao informar uma nova conexão de Chat Ativo.\rContate o administrador do sistema.\rErrCod.: ",
-    u"3187 - ",
+    u"3187 - Error reporting a new Outgoing Chat connection.\rContact the system administrator.\rErrCod.: ",
     u"3187 - Error al informar una nueva conexión de Chat Activo.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
 inline constexpr TTextTriple MSG_9014{{
     u"9014 - Não foi possível receber uma nova janela de Chat.\rContate o administrador do sistema.\rResultado de tChatState: ",
-    u"9014 - ",
+    u"9014 - Could not receive a new Chat window.\rContact the system administrator.\rtChatState result: ",
     u"9014 - No fue posible recibir una nueva ventana de Chat.\rPóngase en contacto con el administrador del sistema.\rResultado de tChatState: "}};
 inline constexpr TTextTriple MSG_9015{{
     u"9015 - Não foi possível receber uma nova janela de Chat.\rContate o administrador do sistema.",
@@ -26,7 +26,7 @@ inline constexpr TTextTriple MSG_9015{{
     u"9015 - No fue posible recibir una nueva ventana de Chat.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_9016{{
     u"9016 - Não foi possível receber uma nova janela de Chat.\rContate o administrador do sistema.\rParametros Utilizados: ",
-    u"9016 - ",
+    u"9016 - Could not receive a new Chat window.\rContact the system administrator.\rParameters used: ",
     u"9016 - No fue posible recibir una nueva ventana de Chat.\rPóngase en contacto con el administrador del sistema.\rParámetros Utilizados: "}};
 inline constexpr TTextTriple MSG_9017{{
     u"9017 - Não foi possível receber uma nova janela de Chat.\rContate o administrador do sistema.",

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr TTextTriple MSG_3096{{
-    u"3096 - Erro ao classificar uma sala de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3096 - ",
+    u"3096 - Erro ao classificar uma sala de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3096 - Error classifying a Chat room.\rContact the system administrator.\rErrCod.: ",
     u"3096 - Error al clasificar una sala de Chat.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
 } // namespace

@@ -19,16 +19,16 @@ inline constexpr TTextTriple COPY_EXTERNAL_CODE{{u"Código Externo", u"External 
 inline constexpr TTextTriple COPY_FIELD{{u"Campo", u"Field", u"Campo"}};
 
 inline constexpr TTextTriple MSG_9019{{u"9019 - Erro ao abrir contato, o contato não foi encontrado.\rContate o administrador do sistema.",
-                                       u"9019 - .",
+                                       u"9019 - Error opening the contact, the contact was not found.\rContact the system administrator.",
                                        u"9019 - Error al abrir el contacto, el contacto no fue encontrado.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_9020{{u"9020 - Erro ao abrir contato, código do contato inválido.\rContate o administrador do sistema.",
-                                       u"9020 - .",
+                                       u"9020 - Error opening the contact, invalid contact code.\rContact the system administrator.",
                                        u"9020 - Error al abrir el contacto, código del contacto inválido.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_9026{{u"9026 - Erro ao abrir lead, código do lead inválido.\rContate o administrador do sistema.",
-                                       u"9026 - .",
+                                       u"9026 - Error opening the lead, invalid lead code.\rContact the system administrator.",
                                        u"9026 - Error al abrir el lead, código del lead inválido.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_9027{{u"9027 - Erro ao abrir lead, o lead não foi encontrado.\rContate o administrador do sistema.",
-                                       u"9027 - .",
+                                       u"9027 - Error opening the lead, the lead was not found.\rContact the system administrator.",
                                        u"9027 - Error al abrir el lead, el lead no fue encontrado.\rPóngase en contacto con el administrador del sistema."}};
 
 } // namespace untChatCustomerTexts

@@ -16,23 +16,23 @@ inline constexpr TTextTriple MSG_9024{{u"9024 - Favor selecionar um destino para
                                        u"9024 - Please select a destination for the transfer.",
                                        u"9024 - Por favor, seleccione un destino para la transferencia."}};
 inline constexpr TTextTriple MSG_3099{{
-    u"3099 - Erro ao informar uma transferência de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3099 - ",
+    u"3099 - Erro ao informar uma transferência de Chat.\rContate o administrador do sistema.\rErrCod.: ", u"3099 - Error reporting a Chat transfer.\rContact the system administrator.\rErrCod.: ",
     u"3099 - Error al informar una transferencia de Chat.\rPóngase en contacto con el administrador del "
     u"sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3201{{
     u"3201 - Erro ao recuperar o status das janelas de Chat.\rContate o administrador do sistema.\rErrCod.: ",
-    u"3201 - ",
+    u"3201 - Error retrieving the status of the Chat windows.\rContact the system administrator.\rErrCod.: ",
     u"3201 - Error al recuperar el estado de las ventanas de Chat.\rPóngase en contacto con el administrador del "
     u"sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_1078{{
     u"1078 - Erro ao executar thread para consumo das informações dos agentes via Banco de Dados, Ramal inválido: ",
-    u"1078 - ",
+    u"1078 - Error running the thread that reads the agents' information through the Database, invalid extension: ",
     u"1078 - Error al ejecutar el hilo de consumo de la información de los agentes vía Base de Datos, Extensión "
     u"inválida: "}};
 inline constexpr TTextTriple MSG_1079{{
     u"1079 - Erro ao executar thread para consumo das informações dos agentes via Banco de Dados, erro no "
     u"Parse.\rContate o administrador do sistema.",
-    u"1079 - ",
+    u"1079 - Error running the thread that reads the agents' information through the Database, parse error.\rContact the system administrator.",
     u"1079 - Error al ejecutar el hilo de consumo de la información de los agentes vía Base de Datos, error en el "
     u"Parse.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple TRANSFERRED_NOTICE{{u"Você foi transferido.", u"You have been transferred.",

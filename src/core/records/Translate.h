@@ -10,7 +10,7 @@ namespace untTranslate {
 
 inline constexpr TTextTriple PROGRAM_TITLE{{u"Kyt Agent", u"Kyt Agent", u"Kyt Agent"}};
 inline constexpr TTextTriple WEB_BROWSER_TITLE{{u"Web Browser", u"Web Browser", u"Web Browser"}};
-inline constexpr TTextTriple ADDRESS_COUNTRY{{u"Brasil", u"USA", u""}};
+inline constexpr TTextTriple ADDRESS_COUNTRY{{u"Brasil", u"USA", u"Brasil"}};
 // The live status of an extension or a chat before its first report.
 inline constexpr TTextTriple EXTENSION_STATUS_UNKNOWN{{u"Desconhecido", u"Unknown", u"Desconocido"}};
 
@@ -184,8 +184,8 @@ inline constexpr TTextList<6> LIST_MARITAL_STATUS{{
     {{u"Outros", u"...", u"Otros"}}}};
 inline constexpr TTextList<5> LIST_COMPANY_SIZE{{
     {{u"Microempresa", u"...", u"Microempresa"}},
-    {{u"Pequena empresa", u"", u"Pequeña Empresa"}},
-    {{u"Média empresa", u"", u"Mediana Empresa"}},
+    {{u"Pequena empresa", u"Small company", u"Pequeña Empresa"}},
+    {{u"Média empresa", u"Medium company", u"Mediana Empresa"}},
     {{u"Grande empresa", u"...", u"Grande Empresa"}},
     {{u"Outros", u"...", u"Otros"}}}};
 inline constexpr TTextList<3> LIST_WEB_ADDRESS_KIND{{
@@ -209,30 +209,30 @@ inline constexpr TTextList<5> LIST_DATEBOOK_ENTRY_KIND{{
     {{u"Mensagem", u"Message", u"Mensaje"}}}};
 // English was never written for the lead times: the list reads empty in English.
 inline constexpr TTextList<24> LIST_REMINDER_LEAD_TIME{{
-    {{u"Nenhum", u"", u"Ningun"}},
-    {{u"5 minutos", u"", u"5 minutos"}},
-    {{u"10 minutos", u"", u"10 minutos"}},
-    {{u"15 minutos", u"", u"15 minutos"}},
-    {{u"30 minutos", u"", u"30 minutos"}},
-    {{u"1 hora", u"", u"1 hora"}},
-    {{u"2 horas", u"", u"2 horas"}},
-    {{u"3 horas", u"", u"3 horas"}},
-    {{u"4 horas", u"", u"4 horas"}},
-    {{u"5 horas", u"", u"5 horas"}},
-    {{u"6 horas", u"", u"6 horas"}},
-    {{u"7 horas", u"", u"7 horas"}},
-    {{u"8 horas", u"", u"8 horas"}},
-    {{u"9 horas", u"", u"9 horas"}},
-    {{u"10 horas", u"", u"10 horas"}},
-    {{u"11 horas", u"", u"11 horas"}},
-    {{u"12 horas", u"", u"12 horas"}},
-    {{u"18 horas", u"", u"18 horas"}},
-    {{u"1 dia", u"", u"1 día"}},
-    {{u"2 dias", u"", u"2 días"}},
-    {{u"3 dias", u"", u"3 días"}},
-    {{u"4 dias", u"", u"4 días"}},
-    {{u"1 semana", u"", u"1 semana"}},
-    {{u"2 semanas", u"", u"2 semanas"}}}};
+    {{u"Nenhum", u"None", u"Ningun"}},
+    {{u"5 minutos", u"5 minutes", u"5 minutos"}},
+    {{u"10 minutos", u"10 minutes", u"10 minutos"}},
+    {{u"15 minutos", u"15 minutes", u"15 minutos"}},
+    {{u"30 minutos", u"30 minutes", u"30 minutos"}},
+    {{u"1 hora", u"1 hour", u"1 hora"}},
+    {{u"2 horas", u"2 hours", u"2 horas"}},
+    {{u"3 horas", u"3 hours", u"3 horas"}},
+    {{u"4 horas", u"4 hours", u"4 horas"}},
+    {{u"5 horas", u"5 hours", u"5 horas"}},
+    {{u"6 horas", u"6 hours", u"6 horas"}},
+    {{u"7 horas", u"7 hours", u"7 horas"}},
+    {{u"8 horas", u"8 hours", u"8 horas"}},
+    {{u"9 horas", u"9 hours", u"9 horas"}},
+    {{u"10 horas", u"10 hours", u"10 horas"}},
+    {{u"11 horas", u"11 hours", u"11 horas"}},
+    {{u"12 horas", u"12 hours", u"12 horas"}},
+    {{u"18 horas", u"18 hours", u"18 horas"}},
+    {{u"1 dia", u"1 day", u"1 día"}},
+    {{u"2 dias", u"2 days", u"2 días"}},
+    {{u"3 dias", u"3 days", u"3 días"}},
+    {{u"4 dias", u"4 days", u"4 días"}},
+    {{u"1 semana", u"1 week", u"1 semana"}},
+    {{u"2 semanas", u"2 weeks", u"2 semanas"}}}};
 
 // Messages the text table's own description quotes.
 inline constexpr TTextTriple MSG_6077{{

@@ -84,6 +84,15 @@ Selection ChatAttachmentLimit(int nChannel)
             }};
 }
 
+// The extra is converted when a row matches, so a bad number is an error only
+// for a key that is found.
+Selection BadNumberOnRead(const QString &sExtra)
+{
+    return {false, [sExtra](const TBidimensionalStringArray &, qsizetype) -> std::optional<QString> {
+                throw std::invalid_argument("'" + sExtra.toStdString() + "' is not a valid integer value");
+            }};
+}
+
 // nullopt: nothing can be found (an unknown selector, or a bad extra number
 // where a bad number only means "no such row").
 std::optional<Selection> SelectionOf(quint8 nKind, quint8 nSelector, const QString &sExtra)
@@ -117,11 +126,7 @@ std::optional<Selection> SelectionOf(quint8 nKind, quint8 nSelector, const QStri
         if (nSelector == 0) return Column(2, true);
         if (nSelector == 1) return Reverse();
         if (nSelector == 23) return Column(8);
-        if (nSelector == 24) {
-            if (!extra)
-                throw std::invalid_argument("'" + sExtra.toStdString() + "' is not a valid integer value");
-            return Column(10 + *extra);
-        }
+        if (nSelector == 24) return extra ? Column(10 + *extra) : BadNumberOnRead(sExtra);
         if (nSelector == 25) return Column(16);
         if (nSelector == 26) return Column(17);
         break;

@@ -39,17 +39,17 @@ constexpr int nContactedImage = 16;
 inline constexpr TTextTriple MSG_7020{
     {u"7020 - Erro ao enviar um E-Mail, é necessário possuir o módulo de Mensageria habilitado.\rContate o "
      u"administrador do sistema.",
-     u"7020 - .",
+     u"7020 - Error sending an E-Mail, the Messaging module must be enabled.\rContact the system administrator.",
      u"7020 - Error al enviar un E-Mail, es necesario tener el módulo de Mensajería habilitado.\rPóngase en contacto "
      u"con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_7011{
     {u"7011 - Não foi possível abrir o contato que efetuou esta indicação.\rContate o administrador do sistema.",
-     u"7011 - .",
+     u"7011 - Could not open the contact who made this referral.\rContact the system administrator.",
      u"7011 - No fue posible abrir el contacto que efectuó esta indicación.\rPóngase en contacto con el administrador "
      u"del sistema."}};
 inline constexpr TTextTriple MSG_7012{
     {u"7012 - Não foi possível abrir o contato que efetuou esta indicação.\rContate o administrador do sistema.",
-     u"7012 - .",
+     u"7012 - Could not open the contact who made this referral.\rContact the system administrator.",
      u"7012 - No fue posible abrir el contacto que efectuó esta indicación.\rPóngase en contacto con el administrador "
      u"del sistema."}};
 

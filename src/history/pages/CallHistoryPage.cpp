@@ -1,5 +1,7 @@
 #include "history/pages/CallHistoryPage.h"
 
+#include "core/util/CustomFieldText.h"
+
 #include "core/records/ConfigLists.h"
 #include "core/records/ConfigListsTelephony.h"
 #include "core/records/Translate.h"
@@ -411,7 +413,7 @@ QStringList CallHistoryPage::Cells(const QStringList &vCall)
     for (const TCallColumn &column : callColumns)
         vCells.append(vCall.value(column.nCallColumn));
     for (int k = 0; k < nCustomColumns; ++k)
-        vCells.append(vCall.value(nFirstCustom + k));
+        vCells.append(CustomFieldText::ShownValue(vCall.value(nFirstCustom + k)));
     return vCells;
 }
 

@@ -15,12 +15,24 @@
 
 namespace {
 
+using namespace untHistoryTexts;
+
 const char *const sViewNames[] = {"Summary", "Systemic", "Manual"};
 
 // The column of nr_17 and of the duration in each view's rows.
 int Nr17Column(PauseHistoryPage::TView tView)
 {
     return tView == PauseHistoryPage::VIEW_SUMMARY ? 3 : 5;
+}
+
+// A value the statement writes in Portuguese, shown in the agent's language;
+// anything else is shown as it came.
+QString InLanguage(const QString &sValue, std::initializer_list<const TTextTriple *> vKnown)
+{
+    for (const TTextTriple *known : vKnown)
+        if (sValue == TextIn(*known, 0))
+            return Tr(*known);
+    return sValue;
 }
 
 } // namespace
@@ -103,8 +115,9 @@ int PauseHistoryPage::Show(TView tView, const QList<QStringList> &vCalls, TFilte
                     {100, Tr(TYPE)}, {70, Tr(NR17)},  {70, Tr(DURATION)}};
         nDuration = 6;
         for (const QStringList &vRow : vShown)
-            vCells.append({vRow.value(0), vRow.value(2), vRow.value(3), vRow.value(1), vRow.value(4), vRow.value(5),
-                           HistoryGrid::Duration(vRow.value(6))});
+            vCells.append({vRow.value(0), vRow.value(2), vRow.value(3), vRow.value(1),
+                           InLanguage(vRow.value(4), {&KIND_MANUAL, &KIND_SYSTEMIC}),
+                           InLanguage(vRow.value(5), {&NR17_YES, &NR17_NO}), HistoryGrid::Duration(vRow.value(6))});
     }
     int nARowTotal = -1;
     if (!vCells.isEmpty()) {

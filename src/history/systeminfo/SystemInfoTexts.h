@@ -40,7 +40,7 @@ inline constexpr TTextList<10> VIRTUAL_TYPES{{
 inline constexpr TTextTriple ALL_TYPES{{u"Todos", u"All", u"Todos"}};
 
 // The read failures, written to the log with the code appended.
-inline constexpr TTextTriple MSG_3086{{u"3086 - Erro ao recuperar a Lista de Usuários do Sistema.\rContate o administrador do sistema.\rErrCod.: ", u"3086 - ", u"3086 - Error al recuperar la lista de Usuario del Sistema.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
-inline constexpr TTextTriple MSG_3087{{u"3087 - Erro ao recuperar a Lista de Ramais Virtuais do Sistema.\rContate o administrador do sistema.\rErrCod.: ", u"3087 - ", u"3087 - Error al recuperar la Lista de Ramales Vistuales del Sistema.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3086{{u"3086 - Erro ao recuperar a Lista de Usuários do Sistema.\rContate o administrador do sistema.\rErrCod.: ", u"3086 - Error retrieving the System Users List.\rContact the system administrator.\rErrCod.: ", u"3086 - Error al recuperar la lista de Usuario del Sistema.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3087{{u"3087 - Erro ao recuperar a Lista de Ramais Virtuais do Sistema.\rContate o administrador do sistema.\rErrCod.: ", u"3087 - Error retrieving the System Virtual Extensions List.\rContact the system administrator.\rErrCod.: ", u"3087 - Error al recuperar la Lista de Ramales Vistuales del Sistema.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
 } // namespace untSystemInfoTexts

@@ -12,6 +12,7 @@
 #include "login/lock/SupervisorRelease.h"
 #include "platform/ui/notices/Notifier.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -117,18 +118,24 @@ bool TfrmUnlock::SetWindowLanguage(const QString &sStringResource, TLogin_OPT tM
 
 void TfrmUnlock::PlacePauseLines()
 {
-    // The values start at 150, or further right when a caption of the language is longer.
-    int nValueLeft = nValuesLeft;
-    for (QLabel *caption : {lblUserNameCaption, lblPauseCaption, lblDurationCaption}) {
-        caption->ensurePolished();
-        nValueLeft = std::max(nValueLeft, 17 + caption->fontMetrics().horizontalAdvance(caption->text()) + 12);
-    }
+    // The values start at 150 in every language; a caption longer than its
+    // room before them is drawn a point smaller at a time until it fits.
+    constexpr int nCaptionRoom = nValuesLeft - 17 - 4;
     int nTop = 17;
     for (auto [caption, value] : {std::pair{lblUserNameCaption, lblUserNameValue},
                                   std::pair{lblPauseCaption, lblPauseValue},
                                   std::pair{lblDurationCaption, lblDurationValue}}) {
-        caption->setGeometry(17, nTop, nValueLeft - 17, 20);
-        value->setGeometry(nValueLeft, nTop, pnlPauseInfo->width() - nValueLeft - 17, 20);
+        const QString sBold = QStringLiteral("font-weight: bold;");
+        caption->setStyleSheet(sBold);
+        caption->ensurePolished();
+        QFont font = caption->font();
+        const int nDesigned = font.pointSize();
+        while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(caption->text()) > nCaptionRoom)
+            font.setPointSize(font.pointSize() - 1);
+        if (nDesigned > 0 && font.pointSize() != nDesigned)
+            caption->setStyleSheet(sBold + QStringLiteral(" font-size: %1pt;").arg(font.pointSize()));
+        caption->setGeometry(17, nTop, nValuesLeft - 17, 20);
+        value->setGeometry(nValuesLeft, nTop, pnlPauseInfo->width() - nValuesLeft - 17, 20);
         nTop += 30;
     }
 }

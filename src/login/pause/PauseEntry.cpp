@@ -2,6 +2,7 @@
 
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "login/pause/PausePanel.h"
 #include "login/pause/PauseWidgets.h"
 
 bool EnterPauseFromUnpaused(const QString &sPauseName, int nPauseIndex)
@@ -16,7 +17,6 @@ bool EnterPauseFromUnpaused(const QString &sPauseName, int nPauseIndex)
         return true;
     if (widgets.pnlPauseInfo)
         widgets.pnlPauseInfo->setEnabled(true);
-    if (widgets.cboPause)
-        widgets.cboPause->setCurrentIndex(-1);
+    PausePanel::ResetSelector();
     return false;
 }

@@ -101,14 +101,19 @@ void ShowUnpaused()
 {
     SetPanel(false);
     SetSelectorEditable(true);
-    if (QComboBox *selector = Widgets().cboPause)
-        selector->setCurrentIndex(-1);
-    if (Widgets().cboPauseCloseUp)
-        Ignoring(Widgets().cboPauseCloseUp);
+    ResetSelector();
     SetImage(Widgets().imgPauseControl, nImagePause, Tr(untTranslatePause::HINT_PAUSE), true);
     SetImage(Widgets().imgPauseRefreshControl, -1, QString(), false);
     SetDurations(PauseTime::Format(0), PauseTime::Format(0));
     SetCaption(TValidate::GetStringResource());
+}
+
+void ResetSelector()
+{
+    if (QComboBox *selector = Widgets().cboPause)
+        selector->setCurrentIndex(-1);
+    if (Widgets().cboPauseCloseUp)
+        Ignoring(Widgets().cboPauseCloseUp);
 }
 
 void ShowPaused(const QString &sPauseName, qint64 nMaxSeconds, bool bScheduled)

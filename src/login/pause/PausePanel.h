@@ -22,6 +22,8 @@ void ShowChanging();
 void ShowChangeCancelled(int nIndex);
 
 // The selector.
+// Nothing chosen: the selector shows the placeholder, as the close of its list does.
+void ResetSelector();
 void DropDownSelector();
 void FocusSelector();
 void RemoveSelectorItem(int nIndex);

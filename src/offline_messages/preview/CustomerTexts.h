@@ -9,7 +9,7 @@ namespace untOfflineMessageCustomerTexts {
 
 // In Spanish "mensaje" is masculine and the imperative is "cierre".
 inline constexpr TTextTriple MSG_8013{{u"8013 - Erro ao selecionar a mensagem no timeline, feche a mensagem atual e tente novamente.",
-                                       u"8013 - .",
+                                       u"8013 - Error selecting the message in the timeline, close the current message and try again.",
                                        u"8013 - Error al seleccionar el mensaje en el timeline, cierre el mensaje actual e inténtelo de nuevo."}};
 inline constexpr TTextTriple MSG_8033{{u"8033 - Erro ao abrir contato, é necessário possuir o módulo de contatos habilitado.\rContate o administrador do sistema.",
                                        u"8033 - Error opening the contact: the contacts module must be enabled.\rContact the system administrator.",

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <QStyle>
+
 #include <algorithm>
 
 using namespace untClassificationTexts;
@@ -45,6 +47,15 @@ Widget *Named(QWidget *parent, const char *sName)
 }
 
 } // namespace
+
+int CallClassDateLeft(const QWidget &dateBox, int nPanelWidth, int nCaptionsRight)
+{
+    // The text, the box's frame and inner margins, and the calendar button beside it.
+    const int nFrame = dateBox.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &dateBox);
+    const int nButton = dateBox.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &dateBox) + 8;
+    const int nNeeded = dateBox.fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 2 * nFrame + 8 + nButton;
+    return std::max(nCaptionsRight + 5, std::min(nDateLeft, nPanelWidth - 5 - nNeeded));
+}
 
 CallClassificationPanel::CallClassificationPanel(QWidget *parent, QWidget *slideBarParent) : QWidget(parent)
 {
@@ -214,8 +225,10 @@ void CallClassificationPanel::LayOut(bool bAutomatic, bool bQuality)
         // The sub-classification keeps the room its images took beside it.
         for (int n = 0; n < 4; ++n)
             vBoxes[n]->setGeometry(nBoxLeft, vBoxTops[n], nWidth - 5 - nBoxLeft - (n == 2 ? 30 * nNarrowings : 0), 23);
-        txtTelephonyCallClassDate->setGeometry(nDateLeft, 147, nWidth - 5 - nDateLeft, 23);
-        txtTelephonyCallClassHour->setGeometry(nDateLeft, 175, nWidth - 5 - nDateLeft, 23);
+        const int nLeft = CallClassDateLeft(*txtTelephonyCallClassDate, nWidth,
+                                            std::max(vLabels[5]->geometry().right(), vLabels[6]->geometry().right()));
+        txtTelephonyCallClassDate->setGeometry(nLeft, 147, nWidth - 5 - nLeft, 23);
+        txtTelephonyCallClassHour->setGeometry(nLeft, 175, nWidth - 5 - nLeft, 23);
         vLines[0]->setGeometry(5, vBoxTops[0] - 5, nWidth - 10, 1);
         vLines[1]->setGeometry(5, vBoxTops[2] - 5, nWidth - 10, 1);
         // The images beside it follow the panel's right edge, shown or not.

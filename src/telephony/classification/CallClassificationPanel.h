@@ -166,6 +166,11 @@ private:
     int nLaidOutWidth = 0;
 };
 
+// The left of the date and hour boxes: 180, or further left where the panel
+// is too narrow for a whole date beside the calendar button, never over the
+// captions that end at nCaptionsRight.
+int CallClassDateLeft(const QWidget &dateBox, int nPanelWidth, int nCaptionsRight);
+
 // The panel the controller fills; null before the telephony tab built it.
 CallClassificationPanel *CurrentCallClassificationPanel();
 void SetCurrentCallClassificationPanel(CallClassificationPanel *panel);

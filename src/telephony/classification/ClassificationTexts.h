@@ -52,7 +52,7 @@ inline constexpr TTextTriple MSG_6045{
 // The custom form's page could not be opened.
 inline constexpr TTextTriple MSG_1034{{
     u"1034 - Erro ao executar thread para o Integrador.\rEntre em Contato com seu supervisor.",
-    u"1034 - ",
+    u"1034 - Error running the Integrator thread.\rContact your supervisor.",
     u"1034 - Error al ejecutar thread para el Integrador.\rPóngase en contacto con su supervisor."}};
 inline constexpr TTextTriple MSG_6064{{u"6064 - Favor preencher o formulário customizado.",
                                        u"6064 - Please fill in the custom form.",
@@ -98,11 +98,11 @@ inline constexpr TTextTriple NO_DIRECTION{
 // Followed by the code.
 inline constexpr TTextTriple MSG_3159{
     {u"3159 - Erro ao atualizar as informações dos passos do Formulário Customizado.\rContate o administrador do sistema.\rErrCod.: ",
-     u"3159 - ",
+     u"3159 - Error updating the Custom Form steps information.\rContact the system administrator.\rErrCod.: ",
      u"3159 - Error al actualizar las informaciones de los pasos del Formulario Personalizado.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3160{
     {u"3160 - Erro ao verificar os passos do Formulário Customizado.\rContate o administrador do sistema.\rErrCod.: ",
-     u"3160 - ",
+     u"3160 - Error checking the Custom Form steps.\rContact the system administrator.\rErrCod.: ",
      u"3160 - Error al actualizar los pasos del Formulario Personalizado.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
 // Warnings of the date and hour of the appointment; the data follow each.

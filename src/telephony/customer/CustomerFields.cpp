@@ -7,33 +7,9 @@
 
 namespace CustomerFields {
 
-TCustomField Parse(const QString &sStored)
-{
-    TCustomField field;
-    const qsizetype nFirst = sStored.indexOf(QLatin1Char('#'));
-    if (nFirst < 0) {
-        field.sFlag = sStored;
-        return field;
-    }
-    field.sFlag = sStored.left(nFirst);
-    const qsizetype nSecond = sStored.indexOf(QLatin1Char('#'), nFirst + 1);
-    if (nSecond < 0) {
-        field.sDescription = sStored.mid(nFirst + 1);
-        return field;
-    }
-    field.sDescription = sStored.mid(nFirst + 1, nSecond - nFirst - 1);
-    field.sValue = sStored.mid(nSecond + 1);
-    return field;
-}
-
 QString Compose(const TCustomField &field)
 {
     return field.sFlag + QLatin1Char('#') + field.sDescription + QLatin1Char('#') + field.sValue;
-}
-
-bool IsShown(const TCustomField &field)
-{
-    return TUtil::StrToBoolEx(field.sFlag) && !field.sDescription.trimmed().isEmpty();
 }
 
 std::vector<TShownField> ShownFields(const QStringList &vInfo)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/CustomFieldText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,19 +17,10 @@ constexpr int nFirstCustom = 25;
 constexpr int nCustomCount = 100;
 constexpr int nEntries = nFirstCustom + nCustomCount;
 
-struct TCustomField {
-    QString sFlag;
-    QString sDescription;
-    QString sValue;
-};
-
-// Splits a stored custom value at its first two "#"; the value keeps any
-// further "#", so a value typed with one survives a save.
-TCustomField Parse(const QString &sStored);
+using CustomFieldText::TCustomField;
+using CustomFieldText::Parse;
+using CustomFieldText::IsShown;
 QString Compose(const TCustomField &field);
-
-// Shown when its flag reads as true and its description is not blank.
-bool IsShown(const TCustomField &field);
 
 // A shown custom field with the index of its column (0 for is_campo_01).
 struct TShownField {

@@ -19,22 +19,22 @@ inline constexpr TTextTriple STATUS_PAUSE{{u"Pausa", u"Pause", u"Pausa"}};
 
 inline constexpr TTextTriple MSG_1048{{
     u"1048 - Erro ao executar thread para consumo das informações dos agentes via Redis.",
-    u"1048 - ",
+    u"1048 - Error running the thread that reads the agents' information through Redis.",
     u"1048 - Error al ejecutar el hilo de consumo de la información de los agentes vía Redis."}};
 inline constexpr TTextTriple MSG_1049{{
     u"1049 - Erro ao executar thread para consumo das informações dos agentes via Redis, Ramal inválido: ",
-    u"1049 - ",
+    u"1049 - Error running the thread that reads the agents' information through Redis, invalid extension: ",
     u"1049 - Error al ejecutar el hilo de consumo de la información de los agentes vía Redis, Extensión inválida: "}};
 inline constexpr TTextTriple MSG_1050{{
     u"1050 - Erro ao executar thread para consumo das informações dos agentes via Redis, erro no Parse.",
-    u"1050 - ",
+    u"1050 - Error running the thread that reads the agents' information through Redis, parse error.",
     u"1050 - Error al ejecutar el hilo de consumo de la información de los agentes vía Redis, error en el Parse."}};
 inline constexpr TTextTriple MSG_1051{{
     u"1051 - Erro ao executar thread para consumo das informações dos agentes via Redis, erro no GetExtenStatus.",
-    u"1051 - ",
+    u"1051 - Error running the thread that reads the agents' information through Redis, GetExtenStatus error.",
     u"1051 - Error al ejecutar el hilo de consumo de la información de los agentes vía Redis, error en el "
     u"GetExtenStatus."}};
-inline constexpr TTextTriple CONTACT_ADMIN{{u"Contate o administrador do sistema.", u"",
+inline constexpr TTextTriple CONTACT_ADMIN{{u"Contate o administrador do sistema.", u"Contact the system administrator.",
                                             u"Póngase en contacto con el administrador del sistema."}};
 
 } // namespace untExtensionStatusTexts

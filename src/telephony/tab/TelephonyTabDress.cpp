@@ -4,6 +4,7 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "platform/ui/look/IndexedImage.h"
+#include "telephony/classification/CallClassificationPanel.h"
 #include "telephony/tab/TelephonyTabFind.h"
 #include "telephony/tab/TelephonyTabTexts.h"
 #include "ui/texts/LayoutRules.h"
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -217,13 +219,20 @@ void LayOutClassificationPanel(QWidget &tab, const TLoginConf &conf)
         {"lblTelephonyCallClassDateDesc", "txtTelephonyCallClassDate", 120, 180, 152},
         {"lblTelephonyCallClassHourDesc", "txtTelephonyCallClassHour", 120, 180, 180},
     };
+    int nCaptionsRight = 0;
+    for (const char *sCaption : {"lblTelephonyCallClassDateDesc", "lblTelephonyCallClassHourDesc"})
+        if (auto *caption = Find(*panel, sCaption))
+            nCaptionsRight = std::max(nCaptionsRight, 120 + caption->width() - 1);
+    auto *dateBox = Find(*panel, "txtTelephonyCallClassDate");
     for (const TRow &row : vRows) {
         if (auto *label = Find(*panel, row.sLabel)) {
             label->move(row.nLabelLeft, row.nTop);
             label->setVisible(bManual);
         }
         if (auto *box = Find(*panel, row.sBox)) {
-            box->setGeometry(row.nBoxLeft, row.nTop - 5, nRight - row.nBoxLeft, box->height());
+            const int nBoxLeft = row.nBoxLeft == 180 && dateBox
+                ? CallClassDateLeft(*dateBox, panel->width(), nCaptionsRight) : row.nBoxLeft;
+            box->setGeometry(nBoxLeft, row.nTop - 5, nRight - nBoxLeft, box->height());
             box->setEnabled(false);
             box->setVisible(bManual);
         }

@@ -303,6 +303,29 @@ TEST_F(LockWindowsTest, ModalWindowsGiveTheLockItsResultInTheAgentsLanguage)
     EXPECT_EQ(ReleasesRecorded(), 1);
 }
 
+// The pause values stand at 150 in every language, each caption whole
+// before them, however long the language's caption is.
+TEST_F(LockWindowsTest, ThePauseValuesStartAt150WithEachCaptionWholeBeforeThem)
+{
+    for (const int nLang : {0, 1, 2}) {
+        nLanguage = nLang;
+        TfrmUnlock window;
+        window.SetWindowLanguage(QStringLiteral("Kyt Agent"), LOGIN_BY_AGENT);
+        Show(window);
+        const auto named = [&window](const char *sName) { return window.findChild<QLabel *>(QString::fromLatin1(sName)); };
+        for (auto [caption, value] : {std::pair{named("lblUserNameCaption"), window.lblUserNameValue},
+                                      std::pair{named("lblPauseCaption"), window.lblPauseValue},
+                                      std::pair{named("lblDurationCaption"), window.lblDurationValue}}) {
+            SCOPED_TRACE(caption->text().toStdString() + " " + std::to_string(nLang));
+            EXPECT_EQ(value->x(), 150);
+            EXPECT_EQ(caption->x(), 17);
+            EXPECT_LT(17 + caption->fontMetrics().horizontalAdvance(caption->text()), 150);
+            EXPECT_TRUE(caption->font().bold());
+        }
+    }
+    nLanguage = 0;
+}
+
 // Screenshots for a person to look at: both windows in each mode and language.
 TEST_F(LockWindowsTest, ScreenshotsOfEachModeInTheThreeLanguages)
 {

@@ -510,6 +510,29 @@ TEST_F(CallClassificationPanelTest, AResizeDuringTheWrapUpKeepsThePhonesImageAnd
     }
 }
 
+// A date typed in the narrow panel reads whole beside the calendar button, in
+// each language's caption, and the box stays clear of its caption.
+TEST_F(CallClassificationPanelTest, ATypedDateReadsWholeInTheNarrowPanel)
+{
+    for (const int nLanguageIndex : {LANGUAGE_BR, LANGUAGE_US, LANGUAGE_ES}) {
+        nLanguage = nLanguageIndex;
+        ASSERT_NO_FATAL_FAILURE(TypeCallBackDate(QDate::currentDate().addDays(1)));
+        QLineEdit *date = panel->txtTelephonyCallClassDate;
+        const QString sDate = date->displayText();
+        // Where the text fits, moving the cursor from its start to its end scrolls nothing.
+        date->setCursorPosition(0);
+        const int nStart = date->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        date->setCursorPosition(static_cast<int>(sDate.size()));
+        const int nEnd = date->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        EXPECT_EQ(nEnd - nStart, date->fontMetrics().horizontalAdvance(sDate)) << nLanguageIndex;
+        const QLabel *caption = panel->findChild<QLabel *>(QStringLiteral("lblTelephonyCallClassDateDesc"));
+        EXPECT_GT(date->x(), caption->geometry().right()) << nLanguageIndex;
+        EXPECT_EQ(date->geometry().right(), panel->width() - 6) << nLanguageIndex;
+        date->clearFocus();
+    }
+    nLanguage = LANGUAGE_BR;
+}
+
 // "Específico" with shared agendas opens the agenda chooser alone, under the
 // open image; the image closes and reopens it there, and the date's calendar
 // leaves it in sight.

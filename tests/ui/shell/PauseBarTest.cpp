@@ -1,5 +1,6 @@
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "login/pause/PauseEntry.h"
 #include "login/pause/PausePanel.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "support/RecordingNotifier.h"
@@ -135,6 +136,29 @@ TEST_F(PauseBarTest, ChangeImageClickedOpensAndCancelsAChange)
     EXPECT_EQ(pause.tState, PAUSE_PAUSED);
     EXPECT_EQ(selector->currentText(), QStringLiteral("Login"));
     EXPECT_EQ(change->toolTip(), QStringLiteral("Trocar de Pausa"));
+}
+
+// A pause asked from outside the selector (a server command) that could not
+// start leaves the selector on the placeholder, never blank.
+TEST_F(PauseBarTest, APauseThatDidNotStartLeavesThePlaceholder)
+{
+    window->show();
+    const struct {
+        int nLanguage;
+        const char *sPlaceholder;
+    } vCases[] = {{LANGUAGE_BR, "-- Selecione --"}, {LANGUAGE_US, "-- Select --"}, {LANGUAGE_ES, "-- Seleccione --"}};
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        selector->clear();
+        selector->addItem(QStringLiteral("Almoço"));
+        ASSERT_TRUE(TValidate::PauseControl(QString(), -1, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false));
+        // "Almoço" is not among the pauses the login read, so it cannot start.
+        EXPECT_FALSE(EnterPauseFromUnpaused(QStringLiteral("Almoço"), 0));
+        EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
+        EXPECT_EQ(selector->currentText(), QString::fromUtf8(c.sPlaceholder)) << c.nLanguage;
+        EXPECT_TRUE(bar->isEnabled());
+    }
+    nLanguage = LANGUAGE_BR;
 }
 
 // Each look of the pause panel in each language; with KYT_SCREENSHOT_DIR set,

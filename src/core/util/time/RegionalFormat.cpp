@@ -1,10 +1,7 @@
 #include "core/util/time/RegionalFormat.h"
 
-#include "core/records/Variables.h"
-#include "core/util/AgentLanguage.h"
-
 QLocale RegionalFormat()
 {
     const QLocale machine = QLocale::system();
-    return machine.language() == QLocale::C ? AgentLanguage::LocaleOf(nLanguage) : machine;
+    return machine.language() == QLocale::C ? QLocale(QLocale::Portuguese, QLocale::Brazil) : machine;
 }

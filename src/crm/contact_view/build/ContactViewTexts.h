@@ -114,7 +114,7 @@ inline constexpr T LEAD_HISTORY{{u"HISTÓRICO", u"HISTORY", u"HISTÓRICO"}};
 // Message 7003: no personal row for the contact.
 inline constexpr T MSG_7003{{u"7003 - Não foi possível recuperar os dados pessoais do contato.\r"
                              u"Contate o administrador do sistema.",
-                             u"7003 - .",
+                             u"7003 - Could not retrieve the contact's personal data.\rContact the system administrator.",
                              u"7003 - No fue posible recuperar los datos personales de los contactos.\r"
                              u"Póngase en contacto con el administrador del sistema."}};
 

@@ -33,7 +33,7 @@ using CRMModuleOff::MSG_7056;
 using CRMModuleOff::ModuleOn;
 
 inline constexpr TTextTriple MSG_7106{{u"7106 - Erro ao abrir o módulo de tickets, é necessário possuir o módulo de tickets habilitado.\rContate o administrador do sistema.",
-                                       u"7106 - .",
+                                       u"7106 - Error opening the tickets module, the tickets module must be enabled.\rContact the system administrator.",
                                        u"7106 - Error al abrir el módulo de tickets, es necesario tener el módulo de tickets habilitado.\rPóngase en contacto con el administrador del sistema."}};
 
 constexpr int nBrowserInset = 34;

@@ -39,22 +39,22 @@ namespace T = ContactViewTexts;
 constexpr int nDescShift = 120;
 
 inline constexpr TTextTriple MSG_7004{{u"7004 - Não é possível adicionar mais Telefones, remova algum Telefone e tente novamente.",
-                                       u"7004 - .",
+                                       u"7004 - Cannot add more Phones, remove a Phone and try again.",
                                        u"7004 - No fue posible adicionar más Teléfonos, elimine algún Teléfono e intente nuevamente."}};
 inline constexpr TTextTriple MSG_7005{{u"7005 - Não é possível adicionar mais E-Mails, remova algum E-Mail e tente novamente.",
-                                       u"7005 - .",
+                                       u"7005 - Cannot add more E-Mails, remove an E-Mail and try again.",
                                        u"7005 - No es posible adicionar más E-Mails, elimine algún E-Mail e intente nuevamente.."}};
 inline constexpr TTextTriple MSG_7006{{u"7006 - Não é possível adicionar mais Endereços, remova algum Endereço e tente novamente.",
-                                       u"7006 - .",
+                                       u"7006 - Cannot add more Addresses, remove an Address and try again.",
                                        u"7006 - No es posible adicionar más Direcciones, elimine alguna Dirección e intente nuevamente."}};
 inline constexpr TTextTriple MSG_7007{{u"7007 - Não é possível remover mais Telefones, você deve ter ao menos um Telefone cadastrado.",
-                                       u"7007 - .",
+                                       u"7007 - Cannot remove more Phones, you must have at least one Phone registered.",
                                        u"7007 - No es posible eliminar más Teléfonos, usted debe tener por lo menos un Teléfono registrado."}};
 inline constexpr TTextTriple MSG_7008{{u"7008 - Não é possível remover mais E-Mails, você deve ter ao menos um E-Mail cadastrado.",
-                                       u"7008 - .",
+                                       u"7008 - Cannot remove more E-Mails, you must have at least one E-Mail registered.",
                                        u"7008 - No es posible eliminar más E-Mails, usted debe tener por lo menos un E-Mail cadastrado."}};
 inline constexpr TTextTriple MSG_7009{{u"7009 - Não é possível remover mais Endereços, você deve ter ao menos um Endereço cadastrado.",
-                                       u"7009 - .",
+                                       u"7009 - Cannot remove more Addresses, you must have at least one Address registered.",
                                        u"7009 - No es posible eliminar más Direcciones, usted debe tener por lo menos una Dirección cadastrada.."}};
 
 TContactsViewValues &Values(int nSlot)

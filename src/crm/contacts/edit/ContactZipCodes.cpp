@@ -24,7 +24,7 @@ const QStringList vColumns{QStringLiteral("active"),   QStringLiteral("cep"),   
                            QStringLiteral("uf"),       QStringLiteral("estado"),     QStringLiteral("estado_cod"),
                            QStringLiteral("latitude"), QStringLiteral("longitude")};
 
-inline constexpr TTextTriple COUNTRY{{u"Brasil", u"USA", u""}};
+inline constexpr TTextTriple COUNTRY{{u"Brasil", u"USA", u"Brasil"}};
 
 // The fields a found ZIP code fills and locks.
 constexpr TContactAddressValue vLocked[] = {ADDRESS_STREET, ADDRESS_DISTRICT, ADDRESS_CITY, ADDRESS_STATE,

@@ -24,7 +24,7 @@
 namespace {
 
 inline constexpr TTextTriple MSG_3040{{u"3040 - Erro ao recuperar as informações dos Eventos do Contato.\rContate o administrador do sistema.\rErrCod.: ",
-                                       u"3040 - ",
+                                       u"3040 - Error retrieving the Contact's Events information.\rContact the system administrator.\rErrCod.: ",
                                        u"3040 - Error al recuperar las informaciones de contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
 struct TEventText {

@@ -13,7 +13,7 @@
 namespace {
 
 inline constexpr TTextTriple MSG_3038{{u"3038 - Erro ao recuperar as informações das Indicações do Contato.\rContate o administrador do sistema.\rErrCod.: ",
-                                       u"3038 - ",
+                                       u"3038 - Error retrieving the Contact's Referrals information.\rContact the system administrator.\rErrCod.: ",
                                        u"3038 - Error al recuperar las informaciones de las Indicaciones del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
 } // namespace

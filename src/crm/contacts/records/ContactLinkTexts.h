@@ -12,16 +12,16 @@ inline constexpr T PAGE_NAME{{u"Contatos Vinculados", u"Linked Contacts", u"Cont
 inline constexpr T REMOVE_COLUMN{{u"Remover Vínculo", u"Remove Link", u"Eliminar Vínculo"}};
 
 inline constexpr T MSG_3115{{u"3115 - Erro ao recuperar as informações de Contatos Vinculados.\rContate o administrador do sistema.\rErrCod.: ",
-                             u"3115 - ",
+                             u"3115 - Error retrieving the Linked Contacts information.\rContact the system administrator.\rErrCod.: ",
                              u"3115 - Error al recuperar las informaciones de Contactos Vinculados.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr T MSG_3116{{u"3116 - Erro ao remover as informações de Contatos Vinculados.\rContate o administrador do sistema.\rErrCod.: ",
-                             u"3116 - ",
+                             u"3116 - Error removing the Linked Contacts information.\rContact the system administrator.\rErrCod.: ",
                              u"3116 - Error al eliminar las informaciones de Contactos Vinculados.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr T MSG_3117{{u"3117 - Erro ao pesquisar Contatos.\rContate o administrador do sistema.\rErrCod.: ",
-                             u"3117 - ",
+                             u"3117 - Error searching Contacts.\rContact the system administrator.\rErrCod.: ",
                              u"3117 - Error al buscar contactos.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr T MSG_3118{{u"3118 - Erro ao criar um Vínculo de Contato.\rContate o administrador do sistema.\rErrCod.: ",
-                             u"3118 - ",
+                             u"3118 - Error creating a Contact Link.\rContact the system administrator.\rErrCod.: ",
                              u"3118 - Error al crear un Vínculo de Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
 // The questions hold the contact's name between their two parts.

@@ -15,13 +15,13 @@
 namespace {
 
 inline constexpr TTextTriple MSG_3069{{u"3069 - Erro ao recuperar as informações dos Compromissos do Contato.\rContate o administrador do sistema.\rErrCod.: ",
-                                       u"3069 - ",
+                                       u"3069 - Error retrieving the Contact's Appointments information.\rContact the system administrator.\rErrCod.: ",
                                        u"3069 - Error al recuperar las informaciones de los Compromisos del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3107{{u"3107 - Erro ao recuperar as informações das Propostas do Contato.\rContate o administrador do sistema.\rErrCod.: ",
-                                       u"3107 - ",
+                                       u"3107 - Error retrieving the Contact's Proposals information.\rContact the system administrator.\rErrCod.: ",
                                        u"3107 - Error al recuperar las informaciones de las Propuestas del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_3108{{u"3108 - Erro ao recuperar as informações dos Tickets do Contato.\rContate o administrador do sistema.\rErrCod.: ",
-                                       u"3108 - ",
+                                       u"3108 - Error retrieving the Contact's Tickets information.\rContact the system administrator.\rErrCod.: ",
                                        u"3108 - Error al recuperar las informaciones de los Tickets del Contacto.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
 const QString sContainers = QStringLiteral("MyAppControl.MyCRMInfo.MyContacts.");

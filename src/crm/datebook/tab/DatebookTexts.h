@@ -53,10 +53,10 @@ inline constexpr TTextTriple MSG_3177{
      u"3177 - Error updating the agenda share.\rContact the system administrator.\rErrCod.: ",
      u"3177 - Error al actualizar la información de Compartir\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr TTextTriple MSG_0025{
-    {u"0025 - Erro ao executar a thread de notificação de Compromissos.\rContate o administrador do sistema.", u"0025 - ",
+    {u"0025 - Erro ao executar a thread de notificação de Compromissos.\rContate o administrador do sistema.", u"0025 - Error running the Appointments notification thread.\rContact the system administrator.",
      u"0025 - Error al ejecutar el thread de notificación de Compromisos.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_0026{
-    {u"0026 - Erro ao executar a thread de refresh de Compromissos.\rContate o administrador do sistema.", u"0026 - ",
+    {u"0026 - Erro ao executar a thread de refresh de Compromissos.\rContate o administrador do sistema.", u"0026 - Error running the Appointments refresh thread.\rContact the system administrator.",
      u"0026 - Error al ejecutar la thread de refresh de Compromisos.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_3178{
     {u"3178 - Erro ao atualizar a informação de Cores do Compartilhamento.\rContate o administrador do sistema.\rErrCod.: ",
@@ -68,7 +68,7 @@ inline constexpr TTextTriple MSG_3199{
      u"3199 - Error al anticipar una cita (Click 2 Call).\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_7021{
     {u"7021 - Erro ao recuperar os compromissos para o mês. O sistema ultrapassou a quantidade limite de compromissos.\rContate o administrador do sistema.",
-     u"7021 - .",
+     u"7021 - Error retrieving the appointments of the month. The system exceeded the appointment limit.\rContact the system administrator.",
      u"7021 - Error al recuperar los compromisos para el mes. El sistema ha ultrapasado la cuantidad de compromisos.\rPóngase en contacto con el administrador del sistema."}};
 
 } // namespace untDatebookTexts

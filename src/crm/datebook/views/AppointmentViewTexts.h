@@ -68,39 +68,39 @@ inline constexpr T NOTIFY_TIMES[24] = {
     {{u"4 dias", u"4 days", u"4 días"}},      {{u"1 semana", u"1 week", u"1 semana"}},   {{u"2 semanas", u"2 weeks", u"2 semanas"}}};
 
 inline constexpr T MSG_0024{
-    {u"0024 - Erro ao setar as informações dos Compromissos.\rContate o administrador do sistema.", u"0024 - .",
+    {u"0024 - Erro ao setar as informações dos Compromissos.\rContate o administrador do sistema.", u"0024 - Error setting the Appointments information.\rContact the system administrator.",
      u"0024 - Error al establecer las informaciones de los Compromisos.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr T MSG_3023{{u"3023 - Não foi possível inserir o Compromisso, é necessário preencher os campos corretamente.",
-                             u"3023 - ",
+                             u"3023 - Could not insert the Appointment, the fields must be filled in correctly.",
                              u"3023 - No fue posible insertar el Compromiso, es necesario llenar los campos correctamente."}};
 inline constexpr T MSG_3027{{u"3027 - Não foi possível atualizar o Compromisso, é necessário preencher os campos corretamente.",
-                             u"3027 - ",
+                             u"3027 - Could not update the Appointment, the fields must be filled in correctly.",
                              u"3027 - No fue posible actualizar el Compromiso, es necesario llenar los campos correctamente."}};
 inline constexpr T MSG_3030{
-    {u"3030 - Não foi possível inserir o Compromisso, o compromisso deve ter ao menos 1 minuto de duração.", u"3030 - ",
+    {u"3030 - Não foi possível inserir o Compromisso, o compromisso deve ter ao menos 1 minuto de duração.", u"3030 - Could not insert the Appointment, the appointment must last at least 1 minute.",
      u"3030 - No fue posible insertar el Compromiso, el compromiso debe tener por lo menos 1 minuto de duración."}};
 inline constexpr T MSG_3031{
-    {u"3031 - Não foi possível atualizar o Compromisso, o compromisso deve ter ao menos 1 minuto de duração.", u"3031 - ",
+    {u"3031 - Não foi possível atualizar o Compromisso, o compromisso deve ter ao menos 1 minuto de duração.", u"3031 - Could not update the Appointment, the appointment must last at least 1 minute.",
      u"3031 - No fue posible actualizar el Compromiso, el compromiso debe tener por lo menos 1 minuto de duración."}};
 inline constexpr T MSG_3061{
-    {u"3061 - Não foi possível inserir o Compromisso, é necessário preencher o assunto do compromisso.", u"3061 - ",
+    {u"3061 - Não foi possível inserir o Compromisso, é necessário preencher o assunto do compromisso.", u"3061 - Could not insert the Appointment, the appointment's subject must be filled in.",
      u"3061 - No fue posible insertar el Compromiso, es necesario llenar el saunto del compromiso."}};
 inline constexpr T MSG_3062{
-    {u"3062 - Não foi possível atualizar o Compromisso, é necessário preencher o assunto do compromisso.", u"3062 - ",
+    {u"3062 - Não foi possível atualizar o Compromisso, é necessário preencher o assunto do compromisso.", u"3062 - Could not update the Appointment, the appointment's subject must be filled in.",
      u"3062 - No fue posible actualizar el Compromiso, es necesario llenar el asunto del compromiso."}};
 inline constexpr T MSG_3063{
     {u"3063 - Erro ao inserir as Informações Principais do Compromisso.\rContate o administrador do sistema.\rErrCod.: ",
-     u"3063 - ",
+     u"3063 - Error inserting the Appointment's Main Information.\rContact the system administrator.\rErrCod.: ",
      u"3063 - Error al insertar las Informaciones Principales del Compromiso.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr T MSG_3064{
     {u"3064 - Erro ao atualizar as Informações Principais do Compromisso.\rContate o administrador do sistema.\rErrCod.: ",
-     u"3064 - ",
+     u"3064 - Error updating the Appointment's Main Information.\rContact the system administrator.\rErrCod.: ",
      u"3064 - Error al actualizar las Informaciones Principales del Compromiso.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr T MSG_3065{
-    {u"3065 - Erro ao cancelar o Compromisso.\rContate o administrador do sistema.\rErrCod.: ", u"3065 - ",
+    {u"3065 - Erro ao cancelar o Compromisso.\rContate o administrador do sistema.\rErrCod.: ", u"3065 - Error cancelling the Appointment.\rContact the system administrator.\rErrCod.: ",
      u"3065 - Error al cancelar el Compromiso.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr T MSG_3068{
-    {u"3068 - Erro ao marcar o Compromisso como Concluído.\rContate o administrador do sistema.\rErrCod.: ", u"3068 - ",
+    {u"3068 - Erro ao marcar o Compromisso como Concluído.\rContate o administrador do sistema.\rErrCod.: ", u"3068 - Error marking the Appointment as Completed.\rContact the system administrator.\rErrCod.: ",
      u"3068 - Error al marcar el Compromiso como terminado.\rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 inline constexpr T MSG_3180{{u"3180 - Existe ao menos um Compromisso neste mesmo período, deseja inserir mesmo assim?",
                              u"3180 - There is at least one Appointment in this same period; insert it anyway?",
@@ -109,22 +109,22 @@ inline constexpr T MSG_3181{{u"3181 - Existe ao menos um Compromisso neste mesmo
                              u"3181 - There is at least one Appointment in this same period; update it anyway?",
                              u"3181 - Hay por lo menos un Compromiso en este mismo período, ¿quieres actualizar así mismo?"}};
 inline constexpr T MSG_7013{
-    {u"7013 - Não existem mais janelas livres, feche as janelas que não estão em uso e tente novamente.", u"7013 - .",
+    {u"7013 - Não existem mais janelas livres, feche as janelas que não estão em uso e tente novamente.", u"7013 - There are no more free windows, close the windows not in use and try again.",
      u"7013 - No hay más ventanas libres, cerre las ventanas que no estón en uso e intente nuevamente."}};
 inline constexpr T MSG_7014{
-    {u"7014 - Não foi possível abrir o compromisso para edição.\rContate o administrador do sistema.", u"7014 - .",
+    {u"7014 - Não foi possível abrir o compromisso para edição.\rContate o administrador do sistema.", u"7014 - Could not open the appointment for editing.\rContact the system administrator.",
      u"7014 - No fue posible abrir el compromiso para edición.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr T MSG_7015{
-    {u"7015 - Deseja cancelar as alterações do compromisso?", u"7015 - .", u"7015 - ¿Quieres cancelar las alteraciones del compromiso?"}};
-inline constexpr T MSG_7016{{u"7016 - Deseja cancelar este compromisso?", u"7016 - .", u"7016 - ¿Quieres cancelar este compromiso?"}};
-inline constexpr T MSG_7017{{u"7017 - Deseja marcar esse compromisso como concluído?", u"7017 - .", u"7017 - ."}};
+    {u"7015 - Deseja cancelar as alterações do compromisso?", u"7015 - Do you want to discard the changes to the appointment?", u"7015 - ¿Quieres cancelar las alteraciones del compromiso?"}};
+inline constexpr T MSG_7016{{u"7016 - Deseja cancelar este compromisso?", u"7016 - Do you want to cancel this appointment?", u"7016 - ¿Quieres cancelar este compromiso?"}};
+inline constexpr T MSG_7017{{u"7017 - Deseja marcar esse compromisso como concluído?", u"7017 - Do you want to mark this appointment as completed?", u"7017 - ¿Quieres marcar este compromiso como concluido?"}};
 inline constexpr T MSG_7018{
-    {u"7018 - Não foi possível abrir o contato deste compromisso.\rContate o administrador do sistema.", u"7018 - .",
+    {u"7018 - Não foi possível abrir o contato deste compromisso.\rContate o administrador do sistema.", u"7018 - Could not open the contact of this appointment.\rContact the system administrator.",
      u"7018 - No fue posible abrir el contacto deste compromiso.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr T MSG_7019{
-    {u"7019 - Não foi possível abrir o contato de este compromisso.\rContate o administrador do sistema.", u"7019 - .",
+    {u"7019 - Não foi possível abrir o contato de este compromisso.\rContate o administrador do sistema.", u"7019 - Could not open the contact of this appointment.\rContact the system administrator.",
      u"7019 - No fue posible abrir el contacto de este compromiso.\rPóngase en contacto con el administrador del sistema."}};
-inline constexpr T MSG_7102{{u"7102 - Deseja reabrir esse compromisso cancelado?", u"7102 - .",
+inline constexpr T MSG_7102{{u"7102 - Deseja reabrir esse compromisso cancelado?", u"7102 - Do you want to reopen this cancelled appointment?",
                              u"7102 - Desea volver a abrir esta cita cancelada?"}};
 
 } // namespace untAppointmentViewTexts

@@ -27,10 +27,10 @@ inline constexpr TTextTriple CAP_VIEW_DAY{{u"Visualizar Dia", u"View Day", u"Vis
 inline constexpr TTextTriple CAP_VIEW_REPORT{{u"Visualizar Relatório (Ativos)", u"View Report (Active)",
                                               u"Visualizar Informe (Activo)"}};
 
-inline constexpr TTextTriple MSG_7072{{u"7072 - Deseja cancelar todos os compromissos antigos vencidos?", u"7072 - .",
+inline constexpr TTextTriple MSG_7072{{u"7072 - Deseja cancelar todos os compromissos antigos vencidos?", u"7072 - Do you want to cancel all old overdue appointments?",
                                        u"7072 - ¿Quieres cancelar todos los compromisos antiguos vencidos?"}};
 inline constexpr TTextTriple MSG_0023{
-    {u"0023 - Erro ao acessar as informações dos Compromissos.\rContate o administrador do sistema.", u"0023 - .",
+    {u"0023 - Erro ao acessar as informações dos Compromissos.\rContate o administrador do sistema.", u"0023 - Error accessing the Appointments information.\rContact the system administrator.",
      u"0023 - Error al acceder las informaciones de los Compromisos.\rPóngase en contacto con el administrador del sistema."}};
 
 // Week-day headers of the month grid, Sunday first.

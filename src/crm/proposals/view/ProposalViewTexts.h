@@ -68,7 +68,7 @@ inline constexpr TTextTriple HISTORY_OLD{{u"Status Atual", u"Current Status", u"
 inline constexpr TTextTriple HISTORY_NEW{{u"Novo Status", u"New Status", u"Nuevo Estado"}};
 inline constexpr TTextTriple HISTORY_USER{{u"Usuário", u"User", u"Usuario"}};
 
-inline constexpr TTextTriple ROW_SELECT{{u"Selecione", u"", u"Seleccione"}};
+inline constexpr TTextTriple ROW_SELECT{{u"Selecione", u"Select", u"Seleccione"}};
 inline constexpr TTextTriple ROW_REMOVE{{u"- Remover", u"- Del", u"- Eliminar"}};
 inline constexpr TTextTriple ROW_ADD{{u"+ Adicionar", u"+ Add", u"+ Añadie"}};
 inline constexpr TTextTriple PRODUCTS_TOTAL{{u"  -  Total ", u"  -  Total ", u"  -  Total "}};

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int nRestoreSide = 21;
-inline constexpr TTextTriple HINT_RESTORE{{u"Restaurar", u"", u"Restaurar"}};
+inline constexpr TTextTriple HINT_RESTORE{{u"Restaurar", u"Restore", u"Restaurar"}};
 
 // The restore picture: two windows, one over the other; darker under the mouse.
 QPixmap RestorePicture(bool bHover)

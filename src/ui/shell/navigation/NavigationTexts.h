@@ -20,7 +20,7 @@ inline constexpr TTextTriple CAPTION_RESTORE_BROWSER{
     {u"Click para restaurar o seu navegador", u"Click to restore your browser", u"Click para restaurar su navegador"}};
 inline constexpr TTextTriple HINT_MAXIMIZE{{u"Maximizar", u"Maximize", u"Maximizar"}};
 
-inline constexpr TTextTriple RED_BUTTON_OFF{{u"Off", u"", u"Off"}};
+inline constexpr TTextTriple RED_BUTTON_OFF{{u"Off", u"Off", u"Off"}};
 inline constexpr TTextTriple RED_BUTTON_ON{{u"On", u"On", u"On"}};
 inline constexpr TTextTriple HINT_RED_BUTTON_OFF{
     {u"Solicitar ajuda do supervisor", u"Ask the supervisor for help", u"Solicitar ayuda del supervisor"}};
