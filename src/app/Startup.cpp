@@ -93,7 +93,7 @@ HandOffServer *handOffs = nullptr;
 TfrmPrincipal &MainWindow()
 {
     if (!frmPrincipal) {
-        frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
+        frmPrincipal = new TfrmPrincipal();
         WireMainWindow(*frmPrincipal);
         frmPrincipal->hide();
         // Every widget built asks to be polished on the next turn of the event
@@ -104,11 +104,22 @@ TfrmPrincipal &MainWindow()
     return *frmPrincipal;
 }
 
+// A later start's parameters reach the interface thread as any outside event
+// does: after the handler running now, in the order they came.
+void DeliverHandOff(const QStringList &vParams)
+{
+    QMetaObject::invokeMethod(qApp, [vParams] {
+        for (const QString &sParam : vParams)
+            TUtil::ProcessParam(sParam);
+    }, Qt::QueuedConnection);
+}
+
+// From the instance's first moment, so that a later start is answered from
+// any box this one shows, the questions before its login window included.
 void ListenForHandOffs()
 {
     if (!handOffs)
-        handOffs = SingleInstance::ListenForLaterStarts(
-            [](quint32 nMarker, const QByteArray &block) { return MainWindow().WMCopyData(nMarker, block); }, qApp);
+        handOffs = SingleInstance::ListenForLaterStarts(&TfrmPrincipal::WMCopyData, DeliverHandOff, qApp);
 }
 
 template <typename Window>
@@ -228,6 +239,7 @@ int Run(int argc, char **argv)
         EndSequence();
         return decision == SingleInstance::TStartDecision::LockUnavailable ? 1 : 0;
     }
+    ListenForHandOffs();
 
     // No application display name: the window system's title bar would show
     // it again after each window's own title, which names the program already.
@@ -262,11 +274,10 @@ int Run(int argc, char **argv)
     SetMainWindowBuild([] { MainWindow(); });
     fonts.Join();
     frmLogin = new TfrmLogin();
-    // A second start reaches this instance once the login window is up; the
-    // log lines wait in their rings until then; the voice engine and the main
-    // window are needed once the working day starts, not for the login.
+    // The log lines wait in their rings until the login window is up; the
+    // voice engine and the main window are needed once the working day
+    // starts, not for the login.
     new AfterFirstPaint(frmLogin, [] {
-        ListenForHandOffs();
         StartLogWriting();
         SipAgentModule::Preload();
         QTimer::singleShot(0, frmLogin, [] { MainWindow(); });
@@ -293,9 +304,8 @@ int Run(int argc, char **argv)
         while (frmLogin->isVisible() && !MyAppInfo.bForceAppTerminate);
         // A login that ended the program leaves nothing to run.
         if (Validate && !MyAppInfo.bForceAppTerminate) {
-            // Already listening and writing the logs, unless the login ended
-            // before the turn after its first paint.
-            ListenForHandOffs();
+            // Already writing the logs, unless the login ended before the
+            // turn after its first paint.
             StartLogWriting();
             app.exec();
         }

@@ -24,9 +24,14 @@ void Begin()
 
 void Deliver(quint64 nLogin, std::function<void()> step)
 {
+    Deliver(nLogin, {}, std::move(step));
+}
+
+void Deliver(quint64 nLogin, std::function<bool()> stillOwner, std::function<void()> step)
+{
     if (QCoreApplication *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [nLogin, step = std::move(step)] {
-            if (nLogin == Current())
+        QMetaObject::invokeMethod(app, [nLogin, stillOwner = std::move(stillOwner), step = std::move(step)] {
+            if (nLogin == Current() && (!stillOwner || stillOwner()))
                 step();
         }, Qt::QueuedConnection);
 }

@@ -136,9 +136,7 @@ void TExecGetGenericInfoWSThread::run()
     const int nEsperas = nThreadTotalEsperas;
     const int nAbandonadas = nThreadTotalAbandonadas;
     const int nRNA = nThreadTotalRNA;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [nEsperas, nAbandonadas, nRNA] {
-        ApplyGenericInfo(nEsperas, nAbandonadas, nRNA);
-    }, Qt::QueuedConnection);
+    LoginGeneration::Deliver(nLogin, [nEsperas, nAbandonadas, nRNA] { ApplyGenericInfo(nEsperas, nAbandonadas, nRNA); });
 }
 
 bool TExecGetGenericInfoWSThread::EvaluateAnswer(const QString &sCode, const QString &sData,
