@@ -1,6 +1,7 @@
 #include "app/CloseDownWiring.h"
 
 #include "chat/positions/ValidateChat.h"
+#include "core/db/SessionWrites.h"
 #include "core/log/Logger.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/validate/Validate.h"
@@ -37,9 +38,13 @@ void WireCloseDown(TfrmPrincipal &window)
         TValidateIntegrator::AbortAll();
         // The automatic execution's waits end here, before the controllers it calls go.
         DatebookAutoExec::StopAll();
-        // The telephony goes first: its end records the closing line state,
-        // whose web hook is one of the jobs waited for next.
-        delete std::exchange(ValidateTelephony, nullptr);
+        // The telephony goes first: its end records the closing line state
+        // (one of the session's own writes), whose web hook is one of the
+        // jobs waited for next.
+        {
+            const SessionWriteScope sessionWrite;
+            delete std::exchange(ValidateTelephony, nullptr);
+        }
         // The jobs call the controllers and the database layer: every one
         // ends before they go. A write still running at the bound is journaled.
         if (!BackgroundThreads::StopAll(nJobsEndMs))

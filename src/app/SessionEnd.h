@@ -15,8 +15,10 @@ namespace SessionEnd {
 // quit request; later ones are only logged. Lives until the program ends.
 void Watch(std::function<void()> endSession, int nBoundMs);
 
-// How long the orderly end may take before the process ends anyway: below the
-// time a session manager or the service manager allows before killing.
-constexpr int nDefaultBoundMs = 20000;
+// How long the orderly end may take before the process ends anyway: room for
+// the session's own writes to wait out a slow database (half a minute), and
+// below the time a session manager or the service manager (90 seconds)
+// allows before killing.
+constexpr int nDefaultBoundMs = 45000;
 
 } // namespace SessionEnd

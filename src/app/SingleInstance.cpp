@@ -8,7 +8,6 @@
 #include "platform/os/HandOffMessage.h"
 #include "platform/os/InstanceLock.h"
 
-#include <QDeadlineTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -25,33 +24,37 @@ bool CarriesStartApp(const QStringList &params)
                        [](const QString &sParam) { return sParam.contains(QStringLiteral("--startapp")); });
 }
 
-enum class TStartingInstance { Listening, Ended, StillStarting };
-
-// An instance opens its socket once its login window is up, or once its
-// automatic login is through; a start that found it before then waits for it
-// (or for it to end) rather than drop what the agent passed to it.
-TStartingInstance WaitForStartingInstance(InstanceLock &titleLock, std::chrono::milliseconds bound, QString &sWindow)
+// An instance listens from its first moment, just after it took the title; a
+// start that found the title taken waits for the socket as long as the
+// instance lives. True when it listens (sWindow), false when the instance
+// ended and this start took the title.
+bool WaitForListeningInstance(InstanceLock &titleLock, QString &sWindow)
 {
-    const QDeadlineTimer deadline(bound);
-    while (!deadline.hasExpired()) {
-        QThread::msleep(nStartingPollMs);
-        if (titleLock.TryAcquire() == InstanceLock::Result::Acquired)
-            return TStartingInstance::Ended;
+    while (true) {
         sWindow = FindRunningInstanceWindow();
         if (!sWindow.isEmpty())
-            return TStartingInstance::Listening;
+            return true;
+        if (titleLock.TryAcquire() == InstanceLock::Result::Acquired)
+            return false;
+        QThread::msleep(nStartingPollMs);
     }
-    return TStartingInstance::StillStarting;
 }
 
 } // namespace
 
-HandOffServer *ListenForLaterStarts(std::function<qint32(quint32 nMarker, const QByteArray &block)> handOff,
-                                    QObject *parent)
+HandOffServer *ListenForLaterStarts(std::function<qint32(quint32 nMarker, const QByteArray &block, QStringList &params)> takeParams,
+                                    std::function<void(const QStringList &params)> deliver, QObject *parent)
 {
     auto *server = new HandOffServer(
-        [handOff = std::move(handOff)](quint32 nMessage, quint32 nMarker, const QByteArray &block) -> qint32 {
-            return nMessage == nMessageCopyData ? handOff(nMarker, block) : 0;
+        [takeParams = std::move(takeParams), deliver = std::move(deliver)](
+            quint32 nMessage, quint32 nMarker, const QByteArray &block) -> HandOffServer::Reply {
+            if (nMessage != nMessageCopyData)
+                return {};
+            QStringList params;
+            const qint32 nAnswer = takeParams(nMarker, block, params);
+            if (nAnswer != 1)
+                return {nAnswer};
+            return {nAnswer, [deliver, params] { deliver(params); }};
         },
         parent);
     if (const QString sSocketPath = InstanceIdentity::MainWindowSocketPath(); !sSocketPath.isEmpty())
@@ -65,32 +68,34 @@ QString FindRunningInstanceWindow()
     return !sPath.isEmpty() && HandOffClient::IsListening(sPath) ? sPath : QString();
 }
 
-bool SendCommandLineToRunningInstance(const QString &sWindow, const QStringList &params)
+bool SendCommandLineToRunningInstance(const QString &sWindow, const QStringList &params,
+                                      const std::function<bool()> &stillThere)
 {
     const auto answer = HandOffClient::Send(sWindow, nMessageCopyData, InstanceIdentity::nHandOffMarker,
-                                            EncodeParameterBlock(params));
+                                            EncodeParameterBlock(params), stillThere);
     return answer && *answer == 1;
 }
 
-bool HandOffToRunningInstance(const QString &sWindow, const QStringList &params)
+bool HandOffToRunningInstance(const QString &sWindow, const QStringList &params,
+                              const std::function<bool()> &stillThere)
 {
     if (sWindow.isEmpty())
         return false;
     if (params.isEmpty()) {
-        HandOffClient::Send(sWindow, nMessageUserPlusOne, 0, {});
+        HandOffClient::Send(sWindow, nMessageUserPlusOne, 0, {}, stillThere);
         return true;
     }
     if (CarriesStartApp(params)) {
         MyAppStartByParams.bForceAlreadyRunning = true;
         return true;
     }
-    if (!SendCommandLineToRunningInstance(sWindow, params))
+    if (!SendCommandLineToRunningInstance(sWindow, params, stillThere))
         return false;
-    HandOffClient::Send(sWindow, nMessageUserPlusOne, 0, {});
+    HandOffClient::Send(sWindow, nMessageUserPlusOne, 0, {}, stillThere);
     return true;
 }
 
-TStartDecision Run(const QStringList &params, InstanceLock &titleLock, std::chrono::milliseconds startingWait)
+TStartDecision Run(const QStringList &params, InstanceLock &titleLock)
 {
     nLanguage = LANGUAGE_BR;
     switch (titleLock.TryAcquire()) {
@@ -104,14 +109,18 @@ TStartDecision Run(const QStringList &params, InstanceLock &titleLock, std::chro
         break;
     }
 
-    // Another instance carries the title; without its main window it is still
-    // starting and this start does not run. Parameters for it wait until it
-    // can take them; should it end instead, this start runs with them.
+    // Another instance carries the title; without its socket it has only just
+    // started and this start does not run. Parameters for it wait until it
+    // can take them, however busy it is; should it end instead, this start
+    // runs with them.
+    const auto stillThere = [&titleLock] { return titleLock.TryAcquire() == InstanceLock::Result::HeldByAnother; };
     QString sWindow = FindRunningInstanceWindow();
-    if (sWindow.isEmpty() && !params.isEmpty() && !CarriesStartApp(params) &&
-        WaitForStartingInstance(titleLock, startingWait, sWindow) == TStartingInstance::Ended)
+    const bool bHandsParams = !params.isEmpty() && !CarriesStartApp(params);
+    if (sWindow.isEmpty() && bHandsParams && !WaitForListeningInstance(titleLock, sWindow))
         return TStartDecision::NewInstance;
-    if (!sWindow.isEmpty() && !HandOffToRunningInstance(sWindow, params))
+    // An instance that refused the parameters, or ended with them unanswered,
+    // leaves this start to run with them (holding the title when it ended).
+    if (!sWindow.isEmpty() && !HandOffToRunningInstance(sWindow, params, stillThere))
         return TStartDecision::NewInstance;
 
     if (params.isEmpty() || MyAppStartByParams.bForceAlreadyRunning) {

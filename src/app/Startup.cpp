@@ -34,6 +34,7 @@
 #include "login/login/frmUpdate.h"
 #include "telephony/settings/frmConfiguration.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
+#include "platform/os/EventDoor.h"
 #include "platform/os/OwnerOnly.h"
 #include "platform/os/HandOffChannel.h"
 #include "platform/os/InstanceLock.h"
@@ -93,7 +94,7 @@ HandOffServer *handOffs = nullptr;
 TfrmPrincipal &MainWindow()
 {
     if (!frmPrincipal) {
-        frmPrincipal = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
+        frmPrincipal = new TfrmPrincipal();
         WireMainWindow(*frmPrincipal);
         frmPrincipal->hide();
         // Every widget built asks to be polished on the next turn of the event
@@ -104,11 +105,22 @@ TfrmPrincipal &MainWindow()
     return *frmPrincipal;
 }
 
+// A later start's parameters reach the interface thread as any outside event
+// does: after the handler running now, in the order they came.
+void DeliverHandOff(const QStringList &vParams)
+{
+    EventDoor::Post([vParams] {
+        for (const QString &sParam : vParams)
+            TUtil::ProcessParam(sParam);
+    });
+}
+
+// From the instance's first moment, so that a later start is answered from
+// any box this one shows, the questions before its login window included.
 void ListenForHandOffs()
 {
     if (!handOffs)
-        handOffs = SingleInstance::ListenForLaterStarts(
-            [](quint32 nMarker, const QByteArray &block) { return MainWindow().WMCopyData(nMarker, block); }, qApp);
+        handOffs = SingleInstance::ListenForLaterStarts(&TfrmPrincipal::WMCopyData, DeliverHandOff, qApp);
 }
 
 template <typename Window>
@@ -228,6 +240,7 @@ int Run(int argc, char **argv)
         EndSequence();
         return decision == SingleInstance::TStartDecision::LockUnavailable ? 1 : 0;
     }
+    ListenForHandOffs();
 
     // No application display name: the window system's title bar would show
     // it again after each window's own title, which names the program already.
@@ -262,11 +275,10 @@ int Run(int argc, char **argv)
     SetMainWindowBuild([] { MainWindow(); });
     fonts.Join();
     frmLogin = new TfrmLogin();
-    // A second start reaches this instance once the login window is up; the
-    // log lines wait in their rings until then; the voice engine and the main
-    // window are needed once the working day starts, not for the login.
+    // The log lines wait in their rings until the login window is up; the
+    // voice engine and the main window are needed once the working day
+    // starts, not for the login.
     new AfterFirstPaint(frmLogin, [] {
-        ListenForHandOffs();
         StartLogWriting();
         SipAgentModule::Preload();
         QTimer::singleShot(0, frmLogin, [] { MainWindow(); });
@@ -293,9 +305,8 @@ int Run(int argc, char **argv)
         while (frmLogin->isVisible() && !MyAppInfo.bForceAppTerminate);
         // A login that ended the program leaves nothing to run.
         if (Validate && !MyAppInfo.bForceAppTerminate) {
-            // Already listening and writing the logs, unless the login ended
-            // before the turn after its first paint.
-            ListenForHandOffs();
+            // Already writing the logs, unless the login ended before the
+            // turn after its first paint.
             StartLogWriting();
             app.exec();
         }

@@ -27,7 +27,7 @@ TEST(ChatWiringTest, TheStartUpFillsEveryChatHook)
     MyLoginConf = TLoginConf{};
     MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
     ValidateChat = new TValidateChat();
-    auto *window = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
+    auto *window = new TfrmPrincipal();
     Startup::WireMainWindow(*window);
 
     QStringList vEmpty;

@@ -1,5 +1,6 @@
 #include "support/LinkDesktop.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -67,6 +68,20 @@ protected:
         return sText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // Reads what the agent says until the line, which is left out.
+    QStringList AgentSaidUntil(const QString &sLine)
+    {
+        QStringList lines;
+        while (agent.canReadLine() || agent.waitForReadyRead(30000)) {
+            const QString sRead = QString::fromUtf8(agent.readLine()).trimmed();
+            if (sRead == sLine)
+                return lines;
+            lines.append(sRead);
+        }
+        ADD_FAILURE() << "the agent never said " << sLine.toStdString();
+        return lines;
+    }
+
     QStringList Run(const QString &sProgram, const QStringList &args, const QProcessEnvironment &environment)
     {
         QProcess process;
@@ -86,6 +101,32 @@ TEST_F(ClickToCallHandOffTest, AClickToCallHandedToTheRunningAgentIsDialled)
     EXPECT_EQ(Run(sProbe, {"start", "dial_string=tel:+55 (11) 98765-4321"}, Desktop()),
               QStringList({"DECISION 1"}));
     EXPECT_EQ(AgentSaid(), QStringList({"DIAL 5511987654321"}));
+}
+
+// The agent's interface thread is held, as by a statement the database holds,
+// for longer than a start used to wait: the start waits for its answer, the
+// link is dialled once, by the agent, and no second program starts.
+TEST_F(ClickToCallHandOffTest, ALinkHandedToABusyAgentWaitsForItAndIsDialledOnce)
+{
+    StartAgent({"dial", "busy", "13000"}, Desktop());
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(Run(sProbe, {"start", "dial_string=tel:+55 11 4444"}, Desktop()), QStringList({"DECISION 1"}));
+    EXPECT_GE(waited.elapsed(), 10000) << "the agent answered while it was held";
+    EXPECT_EQ(AgentSaidUntil(QStringLiteral("FREE")), QStringList());
+    EXPECT_EQ(AgentSaid(), QStringList({"DIAL 55114444"}));
+}
+
+// A start that gave up (killed, or gone its own way) before the busy agent
+// took its request: the link is never dialled late.
+TEST_F(ClickToCallHandOffTest, ALinkWhoseStartLeftBeforeTheAgentAnsweredIsNeverDialled)
+{
+    StartAgent({"dial", "busy", "8000"}, Desktop());
+    EXPECT_EQ(Run(sProbe, {"send", desktop.filePath(QStringLiteral("QuorvelKytAgent.App")), "dial_string=tel:5511"},
+                  Desktop()),
+              QStringList({"NOANSWER"}));
+    EXPECT_EQ(AgentSaidUntil(QStringLiteral("FREE")), QStringList());
+    EXPECT_EQ(AgentSaid(), QStringList());
 }
 
 TEST_F(ClickToCallHandOffTest, WhileTelephonyCannotDialTheRunningAgentRefusesItVisibly)

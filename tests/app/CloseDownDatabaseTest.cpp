@@ -47,7 +47,7 @@ protected:
 
 TEST_F(SilentDatabaseTest, TheCloseDownUnpausesThenLogsOutWithinItsBound)
 {
-    TfrmPrincipal window([](const QString &) {});
+    TfrmPrincipal window;
     InstallModuleHooks(window);
     WireCloseDown(window);
     QStringList order;

@@ -15,7 +15,7 @@ namespace {
 TEST(CloseDownWiringTest, CloseDownFreesTheControllersTheStartUpCreated)
 {
     ScratchProgramFolder program;
-    TfrmPrincipal window([](const QString &) {});
+    TfrmPrincipal window;
     WireCloseDown(window);
     ValidateTelephony = new TValidateTelephony();
     ValidateChat = new TValidateChat();

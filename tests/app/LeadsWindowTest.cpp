@@ -45,7 +45,7 @@ protected:
         MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
         ValidateTelephony = new TValidateTelephony();
         ValidateCRM = new TValidateCRM();
-        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        window = std::make_unique<TfrmPrincipal>();
         MyThemeColors = ComposeThemeColours({});
         WireWorkingDay(*window);
         window->resize(1024, 708);

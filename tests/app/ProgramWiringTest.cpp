@@ -67,7 +67,7 @@ protected:
         MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
         ValidateTelephony = new TValidateTelephony();
         ValidateChat = new TValidateChat();
-        window = new TfrmPrincipal([](const QString &sParam) { TUtil::ProcessParam(sParam); });
+        window = new TfrmPrincipal();
         Startup::WireMainWindow(*window);
         // The start-up builds no module's tab; the first working day's
         // dressing of the window builds the telephony tab.

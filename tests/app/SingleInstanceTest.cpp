@@ -122,9 +122,6 @@ TEST_F(SingleInstanceTest, AnInstanceStillStartingStopsTheStart)
     Background({"title-only"});
     EXPECT_EQ(Start({}), QStringList({sBox0002, sAlreadyRunning}));
     EXPECT_EQ(Start({"--startapp", "username=ana"}), QStringList({sHandedOff}));
-    // One that never gets its window up lets a start with parameters go in the end.
-    environment.insert(QStringLiteral("KYT_PROBE_STARTING_WAIT_MS"), QStringLiteral("500"));
-    EXPECT_EQ(Start({"dial_string=tel:5511"}), QStringList({sHandedOff}));
 }
 
 // Parameters are not dropped while the running instance is still starting:
@@ -255,7 +252,8 @@ namespace {
 
 // The program itself, started offscreen from a copy of the built program's
 // files pointed at no database (the login window needs none).
-void StartProgram(QProcess &program, const QTemporaryDir &home, QProcessEnvironment programEnvironment)
+void StartProgram(QProcess &program, const QTemporaryDir &home, QProcessEnvironment programEnvironment,
+                  const QByteArray &settingsText = "[PANEL]\nLANGUAGE=BR\n[BD]\nPROXY=127.0.0.1\nDPORT=9\n")
 {
     const QString sFiles = QFileInfo(QStringLiteral(KYT_PROGRAM)).path();
     QDirIterator files(sFiles + QStringLiteral("/Lib"), QDir::Files, QDirIterator::Subdirectories);
@@ -266,7 +264,7 @@ void StartProgram(QProcess &program, const QTemporaryDir &home, QProcessEnvironm
     }
     QFile settings(home.filePath(QStringLiteral("Lib/Config.ini")));
     if (settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        settings.write("[PANEL]\nLANGUAGE=BR\n[BD]\nPROXY=127.0.0.1\nDPORT=9\n");
+        settings.write(settingsText);
     settings.close();
     programEnvironment.insert(QStringLiteral("KYTAGENT_HOME"), home.path());
     programEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -340,14 +338,14 @@ TEST_F(ProgramInstanceTest, TheProgramAnswersASecondStartAtItsLoginWindow)
 }
 
 // A link opened while the program is still starting: the program is held
-// just after it took the title, before its login window is up; the second
-// start waits for it and hands the link over once it listens.
+// just after it took the title, before its login window is up (listening
+// already, or about to); the second start waits for it and hands the link
+// over once it runs again.
 TEST_F(ProgramInstanceTest, ALinkOpenedWhileTheProgramStartsReachesItOnceItListens)
 {
     StartProgram(program, home, environment);
     ASSERT_TRUE(QTest::qWaitFor([&] { return HoldsTheTitle(program, desktop); }, 20000));
     SignalIfRunning(program, SIGSTOP);
-    ASSERT_FALSE(HandOffClient::IsListening(desktop.filePath(QStringLiteral("QuorvelKytAgent.App"))));
 
     QProcess second;
     second.setProcessEnvironment(program.processEnvironment());
@@ -362,6 +360,25 @@ TEST_F(ProgramInstanceTest, ALinkOpenedWhileTheProgramStartsReachesItOnceItListe
         [&] { return ApplicationLog().contains(QStringLiteral("Click-to-call is not allowed for this agent; ignored: 5511")); },
         10000))
         << ApplicationLog().toStdString();
+}
+
+// Settings without a database address: the program asks for one (0019)
+// before its login window. A link opened meanwhile is taken at once, from
+// that question, and the start ends; the program goes on asking.
+TEST_F(ProgramInstanceTest, ALinkOpenedWhileTheProgramAsksForItsDatabaseIsTakenAtOnce)
+{
+    StartProgram(program, home, environment, "[PANEL]\nLANGUAGE=BR\n[BD]\nDPORT=9\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return HoldsTheTitle(program, desktop); }, 20000));
+
+    QProcess second;
+    second.setProcessEnvironment(program.processEnvironment());
+    second.start(QStringLiteral(KYT_PROGRAM), {QStringLiteral("tel:5511")});
+    // Well inside the half minute an instance still starting was once given.
+    ASSERT_TRUE(second.waitForFinished(15000)) << "the link waited for the question to be answered";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(program.state(), QProcess::Running);
+    EXPECT_TRUE(HoldsTheTitle(program, desktop));
 }
 
 // Sounds are played and devices counted once the agent logs in: the program

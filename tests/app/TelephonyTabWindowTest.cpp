@@ -41,7 +41,7 @@ TEST(TelephonyTabWindowTest, TheMainWindowsTelephonyPageCarriesTheTabAndHandsOve
     MyLoginConf.bPausaLoginAct = true;
     MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
     ValidateTelephony = new TValidateTelephony();
-    TfrmPrincipal window([](const QString &) {});
+    TfrmPrincipal window;
     WireWorkingDay(window);
     ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
 

@@ -68,7 +68,7 @@ protected:
         MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
         MyClassificacaoConfForHistory = TClassificacaoConf{};
         ValidateTelephony = new TValidateTelephony();
-        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        window = std::make_unique<TfrmPrincipal>();
         MyThemeColors = ComposeThemeColours({});
         WireWorkingDay(*window);
     }

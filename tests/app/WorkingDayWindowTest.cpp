@@ -62,7 +62,7 @@ TEST(WorkingDayWindowTest, TheMainWindowOffersOnlyTheAgentsModulesAndShowsTheSta
         MyLoginConf.bPausaLoginAct = true;
         MyAppInfo.sUserHomePath = program.Path() + QStringLiteral("/home/");
         ValidateTelephony = new TValidateTelephony();
-        TfrmPrincipal window([](const QString &) {});
+        TfrmPrincipal window;
         WireWorkingDay(window);
 
         ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
@@ -112,7 +112,7 @@ TEST(WorkingDayWindowTest, ASecondLoginShowsNothingOfThePreviousAgentsHistory)
     ValidateTelephony = new TValidateTelephony();
     ValidateHistory = new TValidateHistory();
     {
-        TfrmPrincipal window([](const QString &) {});
+        TfrmPrincipal window;
         frmPrincipal = &window;
         WireWorkingDay(window);
         ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
@@ -214,7 +214,7 @@ TEST(WorkingDayWindowTest, ANewWorkingDayKeepsTheAttachmentsCachedLongAgo)
     ValidateTelephony = new TValidateTelephony();
     ValidateOfflineMessage = new TValidateOfflineMessage();
     {
-        TfrmPrincipal window([](const QString &) {});
+        TfrmPrincipal window;
         WireWorkingDay(window);
         ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
         EXPECT_TRUE(QFile::exists(sFolder + QStringLiteral("/orcamento.pdf")));
@@ -235,7 +235,7 @@ TEST(WorkingDayWindowTest, ALayoutShowsTheOfflineCustomerHistoryFromItsTop)
     ValidateOfflineMessage = new TValidateOfflineMessage();
     ValidateOfflineMessage->StartOfTheDay();
     {
-        TfrmPrincipal window([](const QString &) {});
+        TfrmPrincipal window;
         WireWorkingDay(window);
         OfflineMessageTab *tab = BuildOfflineMessageTab(window);
         ASSERT_NE(tab, nullptr);

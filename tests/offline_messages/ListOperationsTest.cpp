@@ -66,7 +66,7 @@ TEST_F(InListAnnouncement, ANewMessageInAListOfTheSameSizeIsAnnounced)
 TEST_F(InListAnnouncement, TheModuleButtonShowsTheUnreadSignWhileAShownInMessageIsUnread)
 {
     ScratchProgramFolder program;
-    frmPrincipal = new TfrmPrincipal([](const QString &) {});
+    frmPrincipal = new TfrmPrincipal();
     const auto *image = frmPrincipal->findChild<IndexedImage *>(QStringLiteral("imgCmdOfflineMessage"));
     ASSERT_NE(image, nullptr);
     MyLoginConf.bMensageriaAct = true;

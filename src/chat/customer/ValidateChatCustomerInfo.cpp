@@ -213,7 +213,7 @@ void TValidateChat::cmdChatViewMainFieldsCancelClick(int nChatPos, const QWidget
         if (!PositionView(nChatPos) || !sender || !sender->isEnabled())
             return false;
         const qint64 nHistID = ChatPosition(nChatPos).nHistID;
-        if (!ChatFormAsked(sHandler, untCustomerInfoTexts::MSG_6024))
+        if (ChatFormAsked(sHandler, untCustomerInfoTexts::MSG_6024) != TAnswer::Yes)
             return false;
         // The chat may have ended while the question was open: the freed position, or its next chat, stays as it is.
         if (ChatPosition(nChatPos).nHistID != nHistID) {

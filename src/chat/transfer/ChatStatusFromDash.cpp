@@ -1,4 +1,5 @@
 #include "chat/transfer/ChatStatusFromDash.h"
+#include "chat/positions/ChatPositionRecords.h"
 
 #include "chat/transfer/ChatTransferTexts.h"
 #include "config/statements/ControllerStatementCall.h"
@@ -6,13 +7,11 @@
 #include "config/statements/StatementTargets.h"
 #include "core/log/Logger.h"
 #include "core/records/ConfigListsTelephony.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/sql/SqlQuote.h"
 #include "login/agentday/AgentDayStatementText.h"
-#include "platform/os/EventDoor.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 
 namespace {
 
@@ -42,6 +41,7 @@ TRunQuerySQL_GetChatStatusFromDash_Thread::TRunQuerySQL_GetChatStatusFromDash_Th
                                                                                      QStringList vCodes,
                                                                                      TChatStatusesReady onReady)
     : TRunQuerySQLReadThread(QStringLiteral("TRunQuerySQL_GetChatStatusFromDash_Thread")), nChatPosThread(nChatPos),
+      nLogin(LoginGeneration::Current()), nHistIDThread(ChatPosition(nChatPos).nHistID),
       vColleagueCodes(std::move(vCodes)), ready(std::move(onReady))
 {
     // The read's lines go with the colleagues' statuses it computes, on the APP channel.
@@ -90,12 +90,11 @@ void TRunQuerySQL_GetChatStatusFromDash_Thread::SetReady()
 {
     if (!bRead || !ready)
         return;
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return;
-    EventDoor::Post([onReady = ready, nChatPos = nChatPosThread, vNew = vStatuses] {
-        onReady(nChatPos, vNew);
-    });
+    const int nChatPos = nChatPosThread;
+    const qint64 nHistID = nHistIDThread;
+    LoginGeneration::Deliver(
+        nLogin, [nChatPos, nHistID] { return ChatPosition(nChatPos).nHistID == nHistID; },
+        [onReady = ready, nChatPos, vNew = vStatuses] { onReady(nChatPos, vNew); });
 }
 
 namespace THelperSQL {

@@ -31,6 +31,10 @@ protected:
 
 private:
     const int nChatPosThread;
+    // The login and the chat the panel was opened for: the statuses of an
+    // earlier chat of the position, or of an earlier login, fill nothing.
+    const quint64 nLogin;
+    const qint64 nHistIDThread;
     const QStringList vColleagueCodes;
     const TChatStatusesReady ready;
     std::vector<TChatDashRow> vChats;

@@ -18,6 +18,8 @@ struct BackgroundWrite {
     // Writes with the same key run one at a time, in the order they were
     // handed over; without a key a write runs on the first free thread.
     QString sOrderKey = {};
+    // One of the session's own writes at the close (SessionWriteScope).
+    bool bSessionWrite = false;
     // Set by the pool: the database is known to be away (an earlier write of
     // its key has just given up, or the program is closing down without a
     // database), so the write goes to the journal without connection attempts.

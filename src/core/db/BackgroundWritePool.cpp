@@ -35,6 +35,8 @@ void BackgroundWritePool::Submit(BackgroundWrite write)
 {
     const std::lock_guard guard(lock);
     ++nUnfinished;
+    if (write.bSessionWrite)
+        ++nSessionUnfinished;
     if (!MayStart(write, waiting.size())) {
         // The thread running the one before it takes it when that has finished.
         waiting.push_back(std::move(write));
@@ -77,6 +79,12 @@ bool BackgroundWritePool::WaitForKey(const QString &sKey, int nMilliseconds)
     return changed.wait_for(guard, std::chrono::milliseconds(nMilliseconds), [&] { return KeyFinished(sKey); });
 }
 
+bool BackgroundWritePool::SessionWritesFinished()
+{
+    const std::lock_guard guard(lock);
+    return nSessionUnfinished == 0;
+}
+
 bool BackgroundWritePool::KeyFinished(const QString &sKey) const
 {
     return !runningKeys.contains(sKey)
@@ -103,6 +111,8 @@ std::optional<BackgroundWrite> BackgroundWritePool::Next(TRunQuerySQLThread *thr
     if (state.bBusy) {
         state.bBusy = false;
         --nUnfinished;
+        if (state.bRunningSessionWrite)
+            --nSessionUnfinished;
         const bool bAway = lastOutcome == WriteOutcome::DatabaseAway;
         if (bAway && Ending())
             bAwayAtCloseDown = true;
@@ -130,9 +140,11 @@ std::optional<BackgroundWrite> BackgroundWritePool::Next(TRunQuerySQLThread *thr
         return std::nullopt;
     }
     std::optional<BackgroundWrite> next = std::exchange(state.assigned, std::nullopt);
-    if (bAwayAtCloseDown && Ending())
+    // The session's own writes try the database themselves, as long as they may.
+    if (bAwayAtCloseDown && Ending() && !next->bSessionWrite)
         next->bJournalOnly = true;
     state.sRunningKey = next->sOrderKey;
+    state.bRunningSessionWrite = next->bSessionWrite;
     state.bBusy = true;
     state.busySince = std::chrono::steady_clock::now();
     return next;
@@ -179,6 +191,8 @@ void BackgroundWritePool::StartThread(bool bKept, std::optional<BackgroundWrite>
             ReportBackgroundWriteFailure(*write->notice, -2);
         runningKeys.erase(write->sOrderKey);
         --nUnfinished;
+        if (write->bSessionWrite)
+            --nSessionUnfinished;
     }
     changed.notify_all();
 }

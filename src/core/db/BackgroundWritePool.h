@@ -44,6 +44,8 @@ public:
     bool WaitForAll(int nMilliseconds);
     // True once every submitted statement of the order key has finished.
     bool WaitForKey(const QString &sKey, int nMilliseconds);
+    // True once every submitted session write (SessionWriteScope) has finished.
+    bool SessionWritesFinished();
     // Ends every thread once it has finished what waits, closing their
     // connections; false when time ran out. Later writes start new threads.
     bool CloseAll(int nMilliseconds);
@@ -62,6 +64,7 @@ private:
         std::chrono::steady_clock::time_point busySince;
         std::optional<BackgroundWrite> assigned;
         QString sRunningKey;
+        bool bRunningSessionWrite = false;
     };
 
     // Without a first statement the thread takes the longest waiting one.
@@ -85,6 +88,7 @@ private:
     std::vector<TRunQuerySQLThread *> idle;
     int nKept = 0;
     int nUnfinished = 0;
+    int nSessionUnfinished = 0;
     int nAlive = 0;
     bool bClosing = false;
     // A write found no database during the close-down.

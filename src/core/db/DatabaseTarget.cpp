@@ -1,14 +1,17 @@
 #include "core/db/DatabaseTarget.h"
 
+#include "core/db/SessionWrites.h"
 #include "core/records/Variables.h"
 
 namespace {
 
 // Once the program is ending, a server that does not answer must not hold the
-// close-down (the unpause and logout records, the last background writes):
-// what cannot be written soon goes to the journal.
+// close-down (the last background writes): what cannot be written soon goes
+// to the journal. The session's own writes wait longer for a server that is
+// there but slow.
 constexpr int nClosingConnectTimeoutSeconds = 2;
 constexpr int nClosingReadWriteTimeoutSeconds = 5;
+constexpr int nSessionWriteTimeoutSeconds = nSessionWriteWaitMs / 1000;
 
 } // namespace
 
@@ -33,8 +36,9 @@ DatabaseSettings DatabaseTarget::Make(const QString &sDatabaseType, const QStrin
     settings.sPassword = sPassword;
     if (!MyAppInfo.bIsRunning) {
         settings.nConnectTimeoutSeconds = nClosingConnectTimeoutSeconds;
-        settings.nReadTimeoutSeconds = nClosingReadWriteTimeoutSeconds;
-        settings.nWriteTimeoutSeconds = nClosingReadWriteTimeoutSeconds;
+        const int nTimeout = SessionWriteScope::Active() ? nSessionWriteTimeoutSeconds : nClosingReadWriteTimeoutSeconds;
+        settings.nReadTimeoutSeconds = nTimeout;
+        settings.nWriteTimeoutSeconds = nTimeout;
     }
     return settings;
 }

@@ -3,6 +3,7 @@
 #include "core/db/BackgroundWritePool.h"
 #include "core/db/DatabaseTarget.h"
 #include "core/db/QuerySQLErrorJournal.h"
+#include "core/db/SessionWrites.h"
 #include "core/util/Guard.h"
 #include "core/log/Logger.h"
 #include "core/db/dtmDataTalk.h"
@@ -18,7 +19,8 @@ const QString sThreadSender = QStringLiteral("TRunQuerySQLThread.Execute");
 void TRunQuerySQLThread::Start(const QString &sSQL, int nType, TTargetDatabase tTargetDB, bool bLogAvoid)
 {
     BackgroundWritePool::Instance().Submit(
-        {sSQL, nType, tTargetDB, bLogAvoid, BackgroundWriteNoticeScope::Current(), BackgroundWriteOrder::Current()});
+        {sSQL, nType, tTargetDB, bLogAvoid, BackgroundWriteNoticeScope::Current(), BackgroundWriteOrder::Current(),
+         SessionWriteScope::Active()});
 }
 
 bool TRunQuerySQLThread::WaitForAll(int nMilliseconds)
@@ -42,6 +44,7 @@ void TRunQuerySQLThread::run()
             nSQLType = write->nSQLType;
             tSQLTargetDB = write->tSQLTargetDB;
             bSQLLogAvoid = write->bSQLLogAvoid;
+            const SessionWriteScope patience(write->bSessionWrite);
             outcome = write->bJournalOnly ? Journal() : RunStatement(conDB);
             // The caller was told the write was handed over: a failure reaches the agent now.
             if (outcome != WriteOutcome::Written && write->notice)

@@ -17,3 +17,15 @@ int ShowAppMessage(int nKind, const QString &sText)
         return 0;
     }
 }
+
+TAnswer AskAppQuestion(const QString &sText)
+{
+    switch (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sText)) {
+    case Notifier::ButtonYes:
+        return TAnswer::Yes;
+    case Notifier::ButtonNo:
+        return TAnswer::No;
+    default:
+        return TAnswer::PutAway;
+    }
+}

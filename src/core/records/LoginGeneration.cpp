@@ -24,8 +24,13 @@ void Begin()
 
 void Deliver(quint64 nLogin, std::function<void()> step)
 {
-    EventDoor::Post([nLogin, step = std::move(step)] {
-        if (nLogin == Current())
+    Deliver(nLogin, {}, std::move(step));
+}
+
+void Deliver(quint64 nLogin, std::function<bool()> stillOwner, std::function<void()> step)
+{
+    EventDoor::Post([nLogin, stillOwner = std::move(stillOwner), step = std::move(step)] {
+        if (nLogin == Current() && (!stillOwner || stillOwner()))
             step();
     });
 }

@@ -7,7 +7,11 @@
 // Which login of this run the program is in. Work one login starts that may
 // end after the next login has begun (a read on its own thread, a refresh
 // wait, a single-shot) keeps the number it started under and delivers
-// nothing once that number has changed.
+// nothing once that number has changed. Deliver is the one way work on
+// another thread reaches the program's state: the thread hands over what it
+// read, and the step that writes the module's record and its ready flag runs
+// on the user-interface thread, only while its login and owner are current
+// (tools/check-owned-reads lists what bypasses it).
 namespace LoginGeneration {
 
 quint64 Current();
@@ -16,5 +20,9 @@ void Begin();
 // Runs step on the user-interface thread once it is free there, unless a
 // login other than nLogin has begun by then.
 void Deliver(quint64 nLogin, std::function<void()> step);
+// The same, also dropped when stillOwner, asked on the user-interface thread,
+// says the call, chat or selection the work was for is no longer the one
+// being worked.
+void Deliver(quint64 nLogin, std::function<bool()> stillOwner, std::function<void()> step);
 
 } // namespace LoginGeneration

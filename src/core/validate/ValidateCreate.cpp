@@ -10,7 +10,6 @@
 #include "core/validate/ValidateDigests.h"
 #include "core/records/Variables.h"
 #include "platform/audio/SoundModule.h"
-#include "platform/ui/notices/Notifier.h"
 
 #include <QFileInfo>
 
@@ -147,7 +146,7 @@ bool TValidate::ReadSettings()
     TProxiesDataInfo &firstHost = MyConfigInfo.sDatabaseIPs[0];
     if (firstHost.sConfig.trimmed().isEmpty()) {
         LogCreate(LOG_LEVEL_ERROR, Tr(untTranslate::MSG_0019));
-        if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(untTranslate::MSG_0019)) != Notifier::ButtonYes)
+        if (AskAppQuestion(Tr(untTranslate::MSG_0019)) != TAnswer::Yes)
             return false;
         QString sAnswer;
         do {

@@ -11,7 +11,6 @@
 #include "crm/tickets/TicketsTexts.h"
 #include "crm/tickets/TicketsWorkspace.h"
 #include "platform/ui/look/IndexedImage.h"
-#include "platform/ui/notices/Notifier.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -55,7 +54,7 @@ bool CloseConfirmed(int nSlot, const char *sHandler)
         return true;
     const QString sQuestion = Tr(TicketsTexts::MSG_7066);
     WriteLog(QStringLiteral("TfrmPrincipal.") + QLatin1String(sHandler), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sQuestion);
-    return ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) == Notifier::ButtonYes;
+    return AskAppQuestion(sQuestion) == TAnswer::Yes;
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "login/windows/SmallWindowLook.h"
 #include "login/windows/SmallWindowRows.h"
 #include "login/lock/SupervisorRelease.h"
-#include "platform/ui/notices/Notifier.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -204,7 +203,7 @@ void TfrmUnlock::pnlCancelClick()
             ShowAppMessage(MSG_KIND_ERROR, Tr(MSG_3200) + MyLoginConf.sAuthMethod);
             return true;
         }
-        if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(MSG_3175)) == Notifier::ButtonYes) {
+        if (AskAppQuestion(Tr(MSG_3175)) == TAnswer::Yes) {
             SetWindowLanguage(windowTitle(), LOGIN_BY_SUPERVISOR);
             return true;
         }

@@ -10,7 +10,6 @@
 #include "core/util/Util.h"
 #include "login/login/LoginTexts.h"
 #include "login/login/frmUpdate.h"
-#include "platform/ui/notices/Notifier.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,9 +34,8 @@ UpdateKind DecideUpdate(const QString &sInstalled)
         return UpdateKind::Mandatory;
     if (MyVersaoConf[8] != QLatin1StringView("Y"))
         return UpdateKind::None;
-    const int nAnswer =
-        ShowAppMessage(MSG_KIND_QUESTION_YESNO, VersionText(sInstalled, MyVersaoConf[2]) + Tr(VERSION_UPDATE_NOW));
-    return nAnswer == Notifier::ButtonYes ? UpdateKind::Optional : UpdateKind::None;
+    const TAnswer answer = AskAppQuestion(VersionText(sInstalled, MyVersaoConf[2]) + Tr(VERSION_UPDATE_NOW));
+    return answer == TAnswer::Yes ? UpdateKind::Optional : UpdateKind::None;
 }
 
 void ShowUpdateWindow(bool bVisible)

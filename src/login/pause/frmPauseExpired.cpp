@@ -9,7 +9,6 @@
 #include "login/windows/SmallWindowFrame.h"
 #include "login/windows/SmallWindowLook.h"
 #include "login/windows/SmallWindowRows.h"
-#include "platform/ui/notices/Notifier.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -142,7 +141,7 @@ void TfrmPauseExpired::pnlLoginClick()
 void TfrmPauseExpired::pnlCancelClick()
 {
     Guarded("pnlCancelClick", [this] {
-        if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(MSG_3175)) != Notifier::ButtonYes) {
+        if (AskAppQuestion(Tr(MSG_3175)) != TAnswer::Yes) {
             ClearFields();
             setResult(0);
             return true;

@@ -5,7 +5,6 @@
 #include "core/util/Guard.h"
 #include "login/webservices/WebServiceQuery.h"
 #include "platform/http/HttpClient.h"
-#include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -137,9 +136,7 @@ void TExecGetGenericInfoWSThread::run()
     const int nEsperas = nThreadTotalEsperas;
     const int nAbandonadas = nThreadTotalAbandonadas;
     const int nRNA = nThreadTotalRNA;
-    EventDoor::Post([nEsperas, nAbandonadas, nRNA] {
-        ApplyGenericInfo(nEsperas, nAbandonadas, nRNA);
-    });
+    LoginGeneration::Deliver(nLogin, [nEsperas, nAbandonadas, nRNA] { ApplyGenericInfo(nEsperas, nAbandonadas, nRNA); });
 }
 
 bool TExecGetGenericInfoWSThread::EvaluateAnswer(const QString &sCode, const QString &sData,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/LoginGeneration.h"
+
 #include <QList>
 #include <QString>
 #include <QThread>
@@ -24,6 +26,8 @@ public:
     QString sThreadParamAgentID;
     // The agent's queue ids joined by ",".
     QString sThreadParamQueueID;
+    // The login that asked: the counters of an earlier one are not applied.
+    const quint64 nLogin = LoginGeneration::Current();
 
     // A server that sends nothing for this long is given up, so that the
     // next period may ask again.

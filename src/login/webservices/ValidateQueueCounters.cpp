@@ -4,6 +4,7 @@
 
 #include "core/log/Logger.h"
 #include "core/records/ConfigLists.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
@@ -34,8 +35,9 @@ bool TValidate::StartGetGenericInfoWS()
     const QString sMethod = QStringLiteral("StartGetGenericInfoWS");
     const QString sSender = QStringLiteral("TValidate.") + sMethod;
     return guarded(sSender, LOG_TYPE_APP, duringProcess(sMethod), false, [&] {
-        // A slow server must not gather requests: one at a time.
-        if (runningRequest && !runningRequest->isFinished()) {
+        // A slow server must not gather requests: one at a time, within a
+        // login; an earlier login's request does not hold up the new one's.
+        if (runningRequest && !runningRequest->isFinished() && runningRequest->nLogin == LoginGeneration::Current()) {
             WriteLog(sSender, LOG_TYPE_APP, LOG_LEVEL_VERBOSE,
                      QStringLiteral("The previous request for the queue counters is still running: skipped."));
             return false;

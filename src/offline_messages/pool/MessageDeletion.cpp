@@ -65,7 +65,7 @@ bool TValidateOfflineMessage::DeleteMessageAsked(bool bDeleted)
     const QString sHistID = SelectedHistID();
     const QString sQuestion = TextIn(MSG_8038, nLanguage);
     WriteLog(sHandler, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sQuestion);
-    if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 6)
+    if (AskAppQuestion(sQuestion) != TAnswer::Yes)
         return false;
     const TOfflineMessage_List_OPT tList = MyAppControl.MyOfflineMessageInfo.tSelectedMessageList;
     if (DeleteMessage(SelectedPosition(tList), tList, sHistID))

@@ -134,8 +134,8 @@ void TValidateOfflineMessage::AttachmentFetched(const QString &sPath, const QStr
             return false;
         }
         if (AttachmentCache::RunsWhenOpened(sPath) &&
-            ShowAppMessage(MSG_KIND_QUESTION_YESNO, TextIn(ATTACHMENT_RUNS, nLanguage) + QStringLiteral("\r") +
-                                                        QFileInfo(sPath).fileName()) != 6)
+            AskAppQuestion(TextIn(ATTACHMENT_RUNS, nLanguage) + QStringLiteral("\r") + QFileInfo(sPath).fileName()) !=
+                TAnswer::Yes)
             return true;
         // With no program for the file the agent is told where it was saved.
         DesktopOpener::OpenFile(sPath, [sPath] { Tell(ATTACHMENT_NO_PROGRAM, QDir::toNativeSeparators(sPath)); });

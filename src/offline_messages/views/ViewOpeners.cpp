@@ -289,7 +289,7 @@ bool TValidateOfflineMessage::CancelMessageAsked(int nArrayPosToUse)
             const QString sText = TextIn(MSG_8002, nLanguage);
             WriteLog(QStringLiteral("TfrmPrincipal.imgOfflineMessageViewCancelClick"), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
                      sText);
-            if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sText) != 6)
+            if (AskAppQuestion(sText) != TAnswer::Yes)
                 return false;
         }
         CancelMessage(nArrayPosToUse);

@@ -1,5 +1,6 @@
 #include "platform/os/HandOffChannel.h"
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QtEndian>
@@ -21,6 +22,22 @@ QByteArray EncodeRequest(quint32 nMessage, quint32 nMarker, const QByteArray &da
     qToLittleEndian(static_cast<quint32>(data.size()), frame.data() + 8);
     return frame + data;
 }
+
+// The work of an answered request, kept on its socket until the sender confirms.
+class ConfirmAwaited : public QObject
+{
+public:
+    ConfirmAwaited(QObject *socket, std::function<void()> todo) : QObject(socket), work(std::move(todo))
+    {
+        setObjectName(Name());
+    }
+    static QString Name() { return QStringLiteral("HandOffConfirmAwaited"); }
+    static ConfirmAwaited *On(QObject *socket)
+    {
+        return static_cast<ConfirmAwaited *>(socket->findChild<QObject *>(Name(), Qt::FindDirectChildrenOnly));
+    }
+    std::function<void()> work;
+};
 
 } // namespace
 
@@ -71,7 +88,22 @@ void HandOffServer::Accept()
 
 void HandOffServer::ReadRequest(QLocalSocket *socket)
 {
-    while (socket->bytesAvailable() >= headerSize) {
+    // The work of an answered request waits on its socket for the sender's
+    // confirmation, and goes with the socket when the sender left instead.
+    ConfirmAwaited *awaiting = ConfirmAwaited::On(socket);
+    while (true) {
+        if (awaiting) {
+            if (socket->bytesAvailable() < 1)
+                return;
+            socket->skip(1);
+            const std::function<void()> work = std::move(awaiting->work);
+            delete std::exchange(awaiting, nullptr);
+            if (work)
+                work();
+            continue;
+        }
+        if (socket->bytesAvailable() < headerSize)
+            return;
         const QByteArray header = socket->peek(headerSize);
         const auto nSize = qFromLittleEndian<quint32>(header.constData() + 8);
         if (nSize > largestBlock) {
@@ -82,10 +114,11 @@ void HandOffServer::ReadRequest(QLocalSocket *socket)
             return;
         socket->skip(headerSize);
         const QByteArray data = socket->read(nSize);
-        const qint32 nResult = handle(qFromLittleEndian<quint32>(header.constData()),
-                                      qFromLittleEndian<quint32>(header.constData() + 4), data);
+        Reply reply = handle(qFromLittleEndian<quint32>(header.constData()),
+                             qFromLittleEndian<quint32>(header.constData() + 4), data);
+        awaiting = new ConfirmAwaited(socket, std::move(reply.onConfirmed));
         QByteArray answer(4, Qt::Uninitialized);
-        qToLittleEndian(nResult, answer.data());
+        qToLittleEndian(reply.nAnswer, answer.data());
         socket->write(answer);
         socket->flush();
     }
@@ -101,22 +134,38 @@ bool HandOffClient::IsListening(const QString &path)
 }
 
 std::optional<qint32> HandOffClient::Send(const QString &path, quint32 nMessage, quint32 nMarker,
-                                          const QByteArray &data, int nTimeoutMs)
+                                          const QByteArray &data, const std::function<bool()> &stillThere)
 {
+    constexpr int nLookMs = 200;
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(nTimeoutMs))
+    if (!socket.waitForConnected(nLookMs * 10))
         return std::nullopt;
     socket.write(EncodeRequest(nMessage, nMarker, data));
-    if (!socket.waitForBytesWritten(nTimeoutMs))
-        return std::nullopt;
+    // A busy instance takes the request from its socket once it is free again.
+    while (socket.bytesToWrite() > 0)
+        if (!socket.waitForBytesWritten(nLookMs) && (socket.state() != QLocalSocket::ConnectedState || !stillThere()))
+            return std::nullopt;
     QByteArray answer;
     while (answer.size() < 4) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(nTimeoutMs))
-            return std::nullopt;
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(nLookMs)) {
+            if (socket.state() != QLocalSocket::ConnectedState || !stillThere())
+                return std::nullopt;
+            continue;
+        }
         answer += socket.read(4 - answer.size());
     }
+    socket.write(QByteArray(1, '\1'));
+    if (!socket.waitForBytesWritten(nLookMs * 10))
+        return std::nullopt;
     return qFromLittleEndian<qint32>(answer.constData());
+}
+
+std::optional<qint32> HandOffClient::Send(const QString &path, quint32 nMessage, quint32 nMarker,
+                                          const QByteArray &data, int nTimeoutMs)
+{
+    const QDeadlineTimer deadline(nTimeoutMs);
+    return Send(path, nMessage, nMarker, data, [&deadline] { return !deadline.hasExpired(); });
 }
 
 #include "moc_HandOffChannel.cpp"

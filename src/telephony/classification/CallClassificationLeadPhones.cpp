@@ -25,7 +25,6 @@ namespace {
 
 constexpr int nShortestNumber = 3;
 constexpr int nBalloonSeconds = 2;
-constexpr int nAnswerYes = 6;
 constexpr int nPhoneColumns = 9;
 constexpr int SAVE_IMAGE = 13;
 constexpr int SAVE_IMAGE_HOT = 14;
@@ -37,10 +36,10 @@ QString Sender(const char *sHandler)
     return QStringLiteral("TfrmPrincipal.") + QString::fromLatin1(sHandler);
 }
 
-bool Asked(const char *sHandler, const TTextTriple &question)
+TAnswer Asked(const char *sHandler, const TTextTriple &question)
 {
     WriteLog(Sender(sHandler), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, Tr(question));
-    return ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(question)) == nAnswerYes;
+    return AskAppQuestion(Tr(question));
 }
 
 const QString sCallChanged =
@@ -136,10 +135,13 @@ void CallClassificationSlideBar::imgLeadsInfoPhoneSaveClick(int nRow)
         const QStringList vBefore = PhoneRow(nRow);
         // A row that has its id is stored, also one added from this panel.
         const bool bStored = !vBefore[0].trimmed().isEmpty();
-        const bool bYes = Asked(sHandler, bStored ? MSG_6067 : MSG_6068);
+        const TAnswer answer = Asked(sHandler, bStored ? MSG_6067 : MSG_6068);
         if (!lead.Still(sHandler, sCallChanged))
             return false;
-        if (!bYes) {
+        // Put away unanswered, the typed phone stays for the agent to save later.
+        if (answer == TAnswer::PutAway)
+            return false;
+        if (answer == TAnswer::No) {
             txtLeadsInfoPhoneValue[n]->setText(vBefore[2]);
             Changed(nRow) = false;
             return false;
@@ -173,7 +175,7 @@ void CallClassificationSlideBar::imgLeadsInfoPhoneRemoveClick(int nRow)
             return false;
         const TLeadOfCall lead = LeadOfCall();
         const QString sPhoneId = PhoneRow(nRow)[0];
-        if (!Asked(sHandler, MSG_6066) || !lead.Still(sHandler, sCallChanged))
+        if (Asked(sHandler, MSG_6066) != TAnswer::Yes || !lead.Still(sHandler, sCallChanged))
             return false;
         if (!sPhoneId.trimmed().isEmpty()) {
             CallLeadHook("DeleteLeadPhone", CurrentModuleHooks().DeleteLeadPhone, lead.sLeadID, sPhoneId);

@@ -101,7 +101,7 @@ void CallClassificationPanel::cmdTelephonyCallClassSaveClick()
                      LOG_LEVEL_INTENSIVE, sQuestion);
             const int nCallAsked = MyAppControl.MyTelephonyInfo.nCallsReset;
             // A wrap-up that timed out while the box was open is classified already.
-            if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 6 ||
+            if (AskAppQuestion(sQuestion) != TAnswer::Yes ||
                 MyAppControl.MyTelephonyInfo.nCallsReset != nCallAsked)
                 return;
         }

@@ -533,7 +533,7 @@ void TelephonyCustomerInfoPanel::cmdTelephonyCustomerInfoMainCancelClick()
         const QString sQuestion = Tr(T::MSG_6024);
         WriteLog(QStringLiteral("TfrmPrincipal.cmdTelephonyCustomerInfoMainCancelClick"), LOG_TYPE_APP,
                  LOG_LEVEL_INTENSIVE, sQuestion);
-        if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != 6 || !ValidateTelephony)
+        if (AskAppQuestion(sQuestion) != TAnswer::Yes || !ValidateTelephony)
             return;
         ValidateTelephony->SetCustomerInfoReadOnly(true);
         ValidateTelephony->PresentCustomerInfo();

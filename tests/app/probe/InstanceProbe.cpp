@@ -4,14 +4,15 @@
 //   title-only         holds the title only, like an instance still starting
 //   starting <ms>      holds the title and, after ms, listens as "running" does
 //   ending <ms>        holds the title only and ends after ms
-//   start <params...>  runs a start's single-instance test (waiting at most
-//                      KYT_PROBE_STARTING_WAIT_MS for an instance still starting)
+//   start <params...>  runs a start's single-instance test
 //   send <socket> <params...>  one hand-off to a socket, printing the answer
 //   listen <folder>    listens in an arbitrary folder, like "running"
-//   agent [dial] [params...]  the program's own main window and hand-off
-//                      socket, with click-to-call allowed and telephony on,
-//                      printing what reaches the agent; with "dial" the
-//                      telephony takes click-to-calls
+//   agent [dial] [busy <ms>] [params...]  the program's own main window and
+//                      hand-off socket, with click-to-call allowed and telephony
+//                      on, printing what reaches the agent; with "dial" the
+//                      telephony takes click-to-calls; with "busy" the interface
+//                      thread is held for ms after READY (as by a statement the
+//                      database holds), then "FREE" is said
 
 #include "app/SingleInstance.h"
 #include "core/records/InstanceIdentity.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -41,18 +43,19 @@ void Say(const QString &sLine)
 
 HandOffServer *NewProbeServer(qint32 nAnswer)
 {
-    return new HandOffServer([nAnswer](quint32 nMessage, quint32 nMarker, const QByteArray &block) -> qint32 {
-        if (nMessage != nMessageCopyData) {
-            Say(QStringLiteral("NOTICE %1").arg(nMessage, 0, 16));
-            return 0;
-        }
-        if (nMarker != InstanceIdentity::nHandOffMarker) {
-            Say(QStringLiteral("REFUSED"));
-            return 0;
-        }
-        Say(QStringLiteral("PARAMS ") + DecodeParameterBlock(block).join(QLatin1Char('|')));
-        return nAnswer;
-    });
+    return new HandOffServer(
+        [nAnswer](quint32 nMessage, quint32 nMarker, const QByteArray &block) -> HandOffServer::Reply {
+            if (nMessage != nMessageCopyData) {
+                Say(QStringLiteral("NOTICE %1").arg(nMessage, 0, 16));
+                return {};
+            }
+            if (nMarker != InstanceIdentity::nHandOffMarker) {
+                Say(QStringLiteral("REFUSED"));
+                return {};
+            }
+            Say(QStringLiteral("PARAMS ") + DecodeParameterBlock(block).join(QLatin1Char('|')));
+            return {nAnswer};
+        });
 }
 
 int Listen(QCoreApplication &app, const QString &sPath, qint32 nAnswer)
@@ -75,7 +78,7 @@ public:
     }
 };
 
-int RunAgent(QApplication &app, InstanceLock &title, bool bDial)
+int RunAgent(QApplication &app, InstanceLock &title, bool bDial, int nBusyMs)
 {
     if (title.TryAcquire() != InstanceLock::Result::Acquired)
         return 2;
@@ -95,9 +98,24 @@ int RunAgent(QApplication &app, InstanceLock &title, bool bDial)
     // takes a later start's.
     for (const QString &sParam : CommandLinePassword::Resolve(QCoreApplication::arguments().mid(1)))
         process(sParam);
-    TfrmPrincipal window(process);
+    TfrmPrincipal window;
     SingleInstance::ListenForLaterStarts(
-        [&window](quint32 nMarker, const QByteArray &block) { return window.WMCopyData(nMarker, block); }, &window);
+        &TfrmPrincipal::WMCopyData,
+        [process](const QStringList &vParams) {
+            QMetaObject::invokeMethod(
+                qApp,
+                [process, vParams] {
+                    for (const QString &sParam : vParams)
+                        process(sParam);
+                },
+                Qt::QueuedConnection);
+        },
+        &window);
+    if (nBusyMs > 0)
+        QTimer::singleShot(0, &app, [nBusyMs] {
+            QThread::msleep(static_cast<unsigned long>(nBusyMs));
+            Say(QStringLiteral("FREE"));
+        });
     const TAppStartByParams &start = MyAppStartByParams;
     if (start.bStartByParams)
         Say(QStringLiteral("LOGIN %1 %2 %3").arg(start.sUsernameParam, start.sPasswordParam).arg(start.nProxyParam));
@@ -117,8 +135,11 @@ int main(int argc, char **argv)
     const QString sMode = args.value(0);
 
     InstanceLock title(InstanceIdentity::TitleLockPath());
-    if (bAgent)
-        return RunAgent(static_cast<QApplication &>(app), title, args.value(1) == QLatin1String("dial"));
+    if (bAgent) {
+        const bool bDial = args.value(1) == QLatin1String("dial");
+        const int nBusyMs = args.value(bDial ? 2 : 1) == QLatin1String("busy") ? args.value(bDial ? 3 : 2).toInt() : 0;
+        return RunAgent(static_cast<QApplication &>(app), title, bDial, nBusyMs);
+    }
     if (sMode == QLatin1String("running")) {
         if (title.TryAcquire() != InstanceLock::Result::Acquired)
             return 2;
@@ -145,11 +166,7 @@ int main(int argc, char **argv)
     }
     if (sMode == QLatin1String("start")) {
         RecordingNotifier notifier;
-        bool bWaitGiven = false;
-        const int nWaitMs = qEnvironmentVariableIntValue("KYT_PROBE_STARTING_WAIT_MS", &bWaitGiven);
-        const auto decision =
-            bWaitGiven ? SingleInstance::Run(args.mid(1), title, std::chrono::milliseconds(nWaitMs))
-                       : SingleInstance::Run(args.mid(1), title);
+        const auto decision = SingleInstance::Run(args.mid(1), title);
         for (const auto &shown : notifier.messages)
             Say(QStringLiteral("BOX ") + shown.sKind + QLatin1Char(' ') + shown.sText);
         Say(QStringLiteral("DECISION %1").arg(static_cast<int>(decision)));

@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     if (!StartLoggers())
         return 3;
 
-    frmPrincipal = new TfrmPrincipal([](const QString &) {});
+    frmPrincipal = new TfrmPrincipal();
     InstallModuleHooks(*frmPrincipal);
     WireCloseDown(*frmPrincipal);
     frmPrincipal->CloseDownHooks.UpdateAgentStateMachine = [bHang](TAgentStateMachine_OPT tAction,

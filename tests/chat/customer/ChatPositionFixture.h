@@ -29,7 +29,7 @@ protected:
         MyLoginConf.bChatAct = true;
         MyLoginConf.nChatSalasQde = 1;
         MyLoginConf.bChatAtualizarAtendimento = true;
-        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        window = std::make_unique<TfrmPrincipal>();
         window->resize(1024, 708);
         window->show();
         frmPrincipal = window.get();

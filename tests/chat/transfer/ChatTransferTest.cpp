@@ -246,7 +246,7 @@ protected:
         MyLoginConf.bChatPausaPosAtendimentoAct = false;
         MyXferChatQueueConf = Xfer({{"310", "Fila Chat"}, {"311", "Fila Chat VIP"}});
         SetColleagues({"Desconhecido", "Desconhecido", "Desconhecido", "Desconhecido"});
-        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        window = std::make_unique<TfrmPrincipal>();
         window->resize(1024, 708);
         frmPrincipal = window.get();
         chat = std::make_unique<TValidateChat>();

@@ -195,6 +195,40 @@ TEST_F(ContactSaveTest, TheSaveStoresTheAgentsChangesAndKeepsWhatOthersWroteMean
               QStringLiteral("editData"));
 }
 
+// The note question of a save without a note: put away with no button (the
+// session's end) the save the agent asked for goes on, without a note; only a
+// Yes (write one first) keeps it back, and a No stores the fixed note.
+TEST_F(ContactSaveTest, TheNoteQuestionPutAwayUnansweredStillSavesWithoutANote)
+{
+    const QString sNotes = QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_contato_hist WHERE tovi_vcrm_cliente_conf_id = 81001");
+    const QString sNickname = QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001");
+    const int nNotesBefore = Value(sNotes).toInt();
+    TContactsViewDynamic &c = MyContactsViewControls[0];
+    const auto saveWithoutNote = [&c] {
+        QPointer<QWidget> view = c.pnlContactsContactsViewControl;
+        c.memContactsContactsViewMainHistoryValue->setPlainText(QString());
+        c.imgActions[0]->setEnabled(true);
+        emit c.imgActions[0]->clicked();
+        QTest::qWaitFor([&view] { return !view || view->isEnabled(); }, 20000);
+        QApplication::processEvents();
+    };
+
+    Type(View().txtContactsContactsViewMainPersonalNicknameValue, QStringLiteral("Lena sem nota"));
+    notifier->scriptedButtons = {Notifier::ButtonYes};
+    saveWithoutNote();
+    EXPECT_TRUE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed);
+    EXPECT_NE(Value(sNickname), QStringLiteral("Lena sem nota"));
+
+    notifier->scriptedButtons = {Notifier::ButtonNone};
+    saveWithoutNote();
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed);
+    EXPECT_EQ(Value(sNickname), QStringLiteral("Lena sem nota"));
+    EXPECT_EQ(Value(sNotes).toInt(), nNotesBefore);
+    EXPECT_EQ(Value(QStringLiteral("SELECT evento FROM tovi_vcrm_cliente_contato_step_hist WHERE "
+                                   "tovi_vcrm_cliente_conf_id = 81001 ORDER BY id DESC LIMIT 1")),
+              QStringLiteral("editData"));
+}
+
 // The forward panel's button pressed while the view's save is being stored
 // starts no second save: one note, one event, and no forward.
 TEST_F(ContactSaveTest, ASecondSaveOfTheViewWhileTheFirstIsStoredIsNotStarted)

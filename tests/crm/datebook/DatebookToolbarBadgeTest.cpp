@@ -19,7 +19,7 @@ namespace {
 TEST(DatebookToolbarBadge, TheCountTakesThePictureWithRoomForItsLengthAndNoneGivesThePlainOne)
 {
     nLanguage = LANGUAGE_BR;
-    auto window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+    auto window = std::make_unique<TfrmPrincipal>();
     frmPrincipal = window.get();
     IndexedImage *image = window->moduleButtons->pnlCmdDatebook->Image();
     const struct {

@@ -816,7 +816,7 @@ TEST_F(DatebookTabTest, FoldingTheSearchFitsTheMonthGridToTheList)
     SetCurrentDatebookTab(nullptr);
     ScratchProgramFolder program;
     RecordingNotifier notifier;
-    TfrmPrincipal window([](const QString &) {});
+    TfrmPrincipal window;
     DatebookTab *shown = BuildDatebookTab(window);
     ASSERT_NE(shown, nullptr);
     InstallDatebookTab(window);

@@ -248,8 +248,9 @@ TEST_F(LeadViewActionsTest, AnEmptyNoteIsAskedForFirst)
     } vCases[] = {
         {"yes: back to the memo", "", RecordingNotifier::ButtonYes, false, ""},
         {"blanks count as empty", "  \r\n ", RecordingNotifier::ButtonYes, false, ""},
-        // The session's end puts the box away unanswered: nobody declined.
-        {"put away: nothing stored", "", RecordingNotifier::ButtonNone, false, ""},
+        // The session's end puts the box away unanswered: nobody declined, and
+        // the save the agent asked for goes on without a note.
+        {"put away: saved without a note", "", RecordingNotifier::ButtonNone, true, ""},
         {"no: the fixed note", " ", RecordingNotifier::ButtonNo, true, "Usuario optou por nao adicionar um historico"},
     };
     for (const auto &c : vCases) {
@@ -264,9 +265,9 @@ TEST_F(LeadViewActionsTest, AnEmptyNoteIsAskedForFirst)
         EXPECT_TRUE(notifier->messages.first().sText.startsWith(QStringLiteral("Você não adicionou"))) << c.sCase;
         EXPECT_EQ(MyLeadsModule.sLeadID == sNoOpenLeadID, c.bClosed) << c.sCase;
         EXPECT_EQ(Notes(950001), QString::fromLatin1(c.sStored)) << c.sCase;
+        EXPECT_EQ(Events(950001).contains(QStringLiteral("editData")), c.bClosed) << c.sCase;
         if (!c.bClosed) {
             EXPECT_EQ(View().SidePage(), 0) << c.sCase;
-            EXPECT_FALSE(Events(950001).contains(QStringLiteral("editData"))) << c.sCase;
             ASSERT_TRUE(ValidateCRM->LeadCancelEdit(false));
         }
     }

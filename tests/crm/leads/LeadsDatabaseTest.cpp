@@ -1,4 +1,5 @@
 #include "support/DevDatabaseFixture.h"
+#include "support/TableHold.h"
 
 #include "config/sales/HelperSQLCampaigns.h"
 #include "core/util/BackgroundThreads.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 
 #include <future>
@@ -440,6 +442,28 @@ TEST_F(LeadsDatabaseTest, AStockPassTheLastLoginLeftWaitingTouchesNothingOfTheNe
     EXPECT_EQ(leads.tGettingMoreStep, CRM_LEAD_GETTINGMORE_FIRSTSTEP);
     EXPECT_TRUE(LogLinesWith(QStringLiteral("Now it is time to ExecRefresh")).isEmpty());
     MyAppInfo.bIsRunning = false;
+}
+
+// A list read the last login started, held by the database until the next
+// login has begun: the next login's list gets nothing of it, and its ready
+// flag stays down.
+TEST_F(LeadsDatabaseTest, AListReadHeldAcrossANewLoginFillsNothing)
+{
+    const TLeadsListScope scope = LeadReads::ScopeFromConfiguration(false);
+    {
+        TableHold hold(Settings(), QStringLiteral("tovi_disc_mailing_new_list"), std::chrono::seconds(20));
+        ASSERT_TRUE(hold.Held());
+        ASSERT_EQ(THelperSQL::GetLeadsList(scope, {}, false), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.Waited(); }, 10000));
+        LoginGeneration::Begin();
+        MyAppControl.MyCRMInfo = TCRMInfo{};
+        MyLeadsModule = TLeadsModule{};
+        LeadsListTable::Size(MyLeadsModule);
+    }
+    EXPECT_TRUE(BackgroundThreads::WaitForAll(30000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyLeads.bReadyToGetList);
+    EXPECT_EQ(MyLeadsModule.nTotalLeadsList, 0);
 }
 
 } // namespace

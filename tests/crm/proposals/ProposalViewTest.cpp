@@ -12,6 +12,7 @@
 #include "platform/ui/controls/PageControl.h"
 #include "platform/ui/controls/TsComboBoxFiltered.h"
 #include "support/ProposalsSalesConf.h"
+#include "support/RecordingNotifier.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -658,6 +659,28 @@ TEST_F(ProposalViewTest, ANewProposalAfterACancelledStoredOneKeepsNothingOfIt)
     EXPECT_EQ(p.cboProposalsProposalViewSelectPaymentFormValue->currentIndex(), -1);
     for (QWidget *w : p.CardControls())
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+}
+
+// The question before an unsaved proposal is thrown away: put away with no
+// button (the session's end) it keeps the proposal, as No does; Yes alone
+// throws it away.
+TEST_F(ProposalViewTest, TheDiscardQuestionPutAwayUnansweredKeepsTheProposal)
+{
+    RecordingNotifier notifier;
+    ProposalViewPage &p = *tab->viewPage;
+    Choose(0, QStringLiteral("Capa"), QStringLiteral("3"));
+    ASSERT_TRUE(MyProposalsViewDynamic.bModified);
+    for (const int nButton : {int(Notifier::ButtonNone), int(Notifier::ButtonNo)}) {
+        notifier.scriptedButtons = {nButton};
+        QTest::mouseClick(p.imgProposalsProposalViewCancel, Qt::LeftButton);
+        EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalView) << nButton;
+        EXPECT_TRUE(MyProposalsViewDynamic.bModified) << nButton;
+        EXPECT_EQ(Rows().Row(0).txtProposalsProposalViewSelectProductsQtdValue->text(), QStringLiteral("3")) << nButton;
+    }
+    notifier.scriptedButtons = {Notifier::ButtonYes};
+    QTest::mouseClick(p.imgProposalsProposalViewCancel, Qt::LeftButton);
+    EXPECT_EQ(tab->pgcProposalsProposals->currentWidget(), tab->tabProposalsProposalsList);
+    EXPECT_EQ(notifier.messages.size(), 3);
 }
 
 // Not a check: the payment section with a card number and its brand, in the three languages, for a look.

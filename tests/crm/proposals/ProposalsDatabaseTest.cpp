@@ -1,9 +1,11 @@
 #include "support/DevDatabaseFixture.h"
+#include "support/TableHold.h"
 
 #include "config/sales/HelperSQLSales.h"
 #include "config/lists/HelperSQLUsers.h"
 #include "core/util/BackgroundThreads.h"
 #include "config/statements/StatementExecutor.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
 #include "crm/proposals/list/ProposalsListPage.h"
@@ -369,6 +371,31 @@ TEST_F(ProposalsDatabaseTest, ScreenshotsInEveryLanguage)
         page->grab().save(QDir(sFolder).filePath(QStringLiteral("proposals-search-%1.png").arg(QLatin1String(languages[nLang]))));
         tab->ListPage()->imgProposalsProposalsListSearchCollapsedActionClick();
     }
+}
+
+// A list read the last login started, held by the database until the next
+// login has begun: the next login's list gets nothing of it, and its ready
+// flag stays down.
+TEST_F(ProposalsDatabaseTest, AListReadHeldAcrossANewLoginFillsNothing)
+{
+    ASSERT_TRUE(BackgroundThreads::WaitForAll(30000));
+    QCoreApplication::processEvents();
+    TProposalsListScope scope;
+    scope.nEmpresaCod = 1;
+    scope.sAgenteCod = QStringLiteral("4901");
+    {
+        TableHold hold(Settings(), QStringLiteral("tovi_vcrm_sales_pedido_ctrl"), std::chrono::seconds(20));
+        ASSERT_TRUE(hold.Held());
+        ASSERT_EQ(THelperSQL::GetProposalsList(scope, {}, false), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.Waited(); }, 10000));
+        LoginGeneration::Begin();
+        MyAppControl.MyCRMInfo.MyProposals.bReadyToGetList = false;
+        MyProposalsModule.nTotalProposalsList = 0;
+    }
+    EXPECT_TRUE(BackgroundThreads::WaitForAll(30000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(MyAppControl.MyCRMInfo.MyProposals.bReadyToGetList);
+    EXPECT_EQ(MyProposalsModule.nTotalProposalsList, 0);
 }
 
 } // namespace

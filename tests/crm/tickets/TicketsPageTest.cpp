@@ -35,7 +35,7 @@ protected:
         MyLoginConf = TLoginConf{};
         GoBackTrail::Reset(MyWindowComponentInfo.MyHistoryGoBackInfo);
         nLanguage = LANGUAGE_BR;
-        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        window = std::make_unique<TfrmPrincipal>();
         page = TicketsPage::Install(*window);
         ASSERT_NE(page, nullptr);
         EnableCRM(true);

@@ -28,7 +28,7 @@ TEST(MainWindowSignsTest, RingingCallBlinksItsButtonWhileAListsBusyBarMoves)
     MyAppControl = TAppControl{};
     MyHalfSecTimer = THalfSecTimer{};
     ApplyConfiguredColours();
-    TfrmPrincipal window([](const QString &) {});
+    TfrmPrincipal window;
     MainWindowWorkingDayParts parts(window);
     TModuleControls controls;
     controls.bTelephony = controls.bChat = controls.bCRM = controls.bContacts = controls.bSelfManagement = true;

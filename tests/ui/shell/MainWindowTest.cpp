@@ -37,7 +37,7 @@ protected:
         MyAppInfo.tLogoutType = 1;
         SetWorkingDayBegun(true);
         nLanguage = LANGUAGE_BR;
-        window = std::make_unique<TfrmPrincipal>([this](const QString &sParam) { received.append(sParam); });
+        window = std::make_unique<TfrmPrincipal>();
         window->CloseDownHooks.UpdateAgentStateMachine = [this](TAgentStateMachine_OPT tAction, const QString &sId1,
                                                                const QString &, const QString &sParam) {
             recorded.append(QString::number(tAction) + QLatin1Char(':') + sId1 + QLatin1Char(':') + sParam);
@@ -56,7 +56,6 @@ protected:
 
     ScratchProgramFolder program;
     RecordingNotifier notifier;
-    QStringList received;
     QStringList recorded;
     std::unique_ptr<TfrmPrincipal> window;
 };
@@ -95,22 +94,21 @@ TEST_F(MainWindowTest, RefusesSizesBelowTheMinimum)
     EXPECT_EQ(TfrmPrincipal::MinimumClientSize(QMargins(8, 31, 8, 8)), QSize(1008, 669));
 }
 
-// The second start has its answer before any parameter runs (a click-to-call
-// may open a message box that waits for the agent); the parameters follow in order.
-TEST_F(MainWindowTest, HandOffWithOurMarkerIsAnsweredFirstAndThenHandsEachParameterInOrder)
+// A hand-off with our marker gives its parameters in order, without a window
+// (one may come before any is built); another marker is refused.
+TEST_F(MainWindowTest, HandOffWithOurMarkerGivesEachParameterInOrder)
 {
-    EXPECT_EQ(window->WMCopyData(InstanceIdentity::nHandOffMarker,
-                                 EncodeParameterBlock({"--startapp", "username=ana", "dial_string=tel:123"})),
+    QStringList vParams;
+    EXPECT_EQ(TfrmPrincipal::WMCopyData(InstanceIdentity::nHandOffMarker,
+                                        EncodeParameterBlock({"--startapp", "username=ana", "dial_string=tel:123"}),
+                                        vParams),
               1);
-    EXPECT_TRUE(received.isEmpty());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(received, QStringList({"--startapp", "username=ana", "dial_string=tel:123"}));
-
-    received.clear();
-    EXPECT_EQ(window->WMCopyData(InstanceIdentity::nHandOffMarker, EncodeParameterBlock({})), 1);
-    EXPECT_EQ(window->WMCopyData(InstanceIdentity::nHandOffMarker + 1, EncodeParameterBlock({"a"})), 0);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(received.isEmpty());
+    EXPECT_EQ(vParams, QStringList({"--startapp", "username=ana", "dial_string=tel:123"}));
+    EXPECT_EQ(TfrmPrincipal::WMCopyData(InstanceIdentity::nHandOffMarker, EncodeParameterBlock({}), vParams), 1);
+    EXPECT_TRUE(vParams.isEmpty());
+    vParams.clear();
+    EXPECT_EQ(TfrmPrincipal::WMCopyData(InstanceIdentity::nHandOffMarker + 1, EncodeParameterBlock({"a"}), vParams), 0);
+    EXPECT_TRUE(vParams.isEmpty());
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
 

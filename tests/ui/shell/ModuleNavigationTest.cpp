@@ -36,7 +36,7 @@ protected:
         MyThemeColors.nToolbarHover = nHover;
         GoBackTrail::Reset(MyWindowComponentInfo.MyHistoryGoBackInfo);
         nLanguage = LANGUAGE_BR;
-        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        window = std::make_unique<TfrmPrincipal>();
         buttons = window->moduleButtons.get();
         navigation = window->navigation;
         TModuleControls controls;

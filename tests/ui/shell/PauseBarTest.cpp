@@ -26,7 +26,7 @@ protected:
         MyAppControl = TAppControl{};
         MyPausas = {};
         nLanguage = LANGUAGE_BR;
-        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        window = std::make_unique<TfrmPrincipal>();
         bar = window->pnlPauseInfo;
         selector = bar->findChild<QComboBox *>(QStringLiteral("cboPause"));
         image = bar->findChild<IndexedImage *>(QStringLiteral("imgPauseControl"));

@@ -76,7 +76,7 @@ protected:
     {
         MyAppControl = TAppControl{};
         nLanguage = LANGUAGE_BR;
-        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        window = std::make_unique<TfrmPrincipal>();
         selector = window->pnlPauseInfo->findChild<QComboBox *>(QStringLiteral("cboPause"));
     }
 

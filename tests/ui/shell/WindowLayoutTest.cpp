@@ -30,7 +30,7 @@ protected:
         MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
         GoBackTrail::Reset(MyWindowComponentInfo.MyHistoryGoBackInfo);
         nLanguage = LANGUAGE_BR;
-        window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+        window = std::make_unique<TfrmPrincipal>();
         // As for the demo agent: the datebook and the FAQ are off.
         TModuleControls controls;
         controls.bTelephony = controls.bChat = controls.bOfflineMessage = controls.bCRM = true;

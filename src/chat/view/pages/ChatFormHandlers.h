@@ -23,10 +23,9 @@ void ChatFormHandler(const char *sHandler, Body &&body)
             std::forward<Body>(body));
 }
 
-// The question is logged under the handler, then asked; true for Yes.
-inline bool ChatFormAsked(const char *sHandler, const TTextTriple &question)
+// The question is logged under the handler, then asked.
+inline TAnswer ChatFormAsked(const char *sHandler, const TTextTriple &question)
 {
-    constexpr int nAnswerYes = 6;
     WriteLog(ChatFormSender(sHandler), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, Tr(question));
-    return ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(question)) == nAnswerYes;
+    return AskAppQuestion(Tr(question));
 }

@@ -161,13 +161,16 @@ void ChatLeadPhonePanel::imgChatLeadsInfoPhoneSaveClick(int nRow)
         // A row with an id is a stored phone, one added here included, so
         // saving it again changes that phone instead of adding another.
         const bool bStored = !vAsked[0].trimmed().isEmpty();
-        const bool bYes = ChatFormAsked(sHandler, bStored ? MSG_9030 : MSG_9029);
+        const TAnswer answer = ChatFormAsked(sHandler, bStored ? MSG_9030 : MSG_9029);
         // The chat may have ended, and the position's next one begun, while the agent answered.
         if (!lead.IsStill(chat)) {
             WriteLog(ChatFormSender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING, sChatChanged);
             return false;
         }
-        if (!bYes) {
+        // Put away unanswered, the typed phone stays for the agent to save later.
+        if (answer == TAnswer::PutAway)
+            return false;
+        if (answer == TAnswer::No) {
             txtLeadsInfoPhoneValue[nRow]->setText(vAsked[2]);
             bPhoneChanged[nRow] = false;
             return false;
@@ -201,7 +204,7 @@ void ChatLeadPhonePanel::imgChatLeadsInfoPhoneRemoveClick(int nRow)
         TChatControl &chat = ChatPosition(nChatPos);
         const TLeadOfChat lead = LeadOf(chat);
         const QString sPhoneId = PhoneRow(chat, nRow)[0];
-        if (!ChatFormAsked(sHandler, MSG_9028))
+        if (ChatFormAsked(sHandler, MSG_9028) != TAnswer::Yes)
             return false;
         if (!lead.IsStill(chat)) {
             WriteLog(ChatFormSender(sHandler), LOG_TYPE_APP, LOG_LEVEL_WARNING, sChatChanged);

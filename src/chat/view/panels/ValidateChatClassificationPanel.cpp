@@ -29,7 +29,6 @@ using namespace untChatClassificationTexts;
 
 namespace {
 
-constexpr int nAnswerYes = 6;
 constexpr int nScheduleParams = 13;
 // The scheduling parameters read here, by position.
 constexpr int S_INTERVAL = 0;
@@ -371,7 +370,7 @@ void TValidateChat::cmdChatViewClassSaveClick(int nChatPos)
             if (bEditable && std::find(vChanged.begin(), vChanged.end(), true) != vChanged.end()) {
                 WriteLog(Handler("cmdChatViewClassSaveClick"), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, Tr(MSG_9032));
                 const qint64 nAskedHistID = chat.nHistID;
-                if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(MSG_9032)) != nAnswerYes)
+                if (AskAppQuestion(Tr(MSG_9032)) != TAnswer::Yes)
                     return false;
                 // The wrap-up's time may have run out, and the position's next chat begun, while the agent answered.
                 if (!chat.bInChatClassification || chat.nHistID != nAskedHistID)

@@ -17,7 +17,6 @@
 #include "crm/contacts/records/ContactLinks.h"
 #include "crm/contacts/records/ContactPageReads.h"
 #include "crm/contacts/ContactsModuleRecord.h"
-#include "platform/ui/notices/Notifier.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,7 +73,7 @@ QStringList Titles(const TTextTriple &last)
 bool Confirmed(const QString &sHandler, const QString &sQuestion)
 {
     WriteLog(QStringLiteral("TfrmPrincipal.") + sHandler, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sQuestion);
-    return ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) == Notifier::ButtonYes;
+    return AskAppQuestion(sQuestion) == TAnswer::Yes;
 }
 
 bool Shown(int nSlot, QTableWidget *grid)

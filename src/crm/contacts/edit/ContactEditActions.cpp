@@ -26,8 +26,6 @@ namespace {
 
 using ContactViewPointer::Handler;
 
-constexpr int nYes = 6;
-
 bool InUse(int nSlot)
 {
     return nSlot >= 0 && nSlot < nContactViewSlots &&
@@ -72,7 +70,7 @@ void imgContactsContactsViewCancelClick(int nTag)
         if (MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nTag)].bModified) {
             WriteLog(QStringLiteral("TfrmPrincipal.imgContactsContactsViewCancelClick"), LOG_TYPE_APP, 99,
                      Tr(ContactSaveTexts::MSG_7010));
-            if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(ContactSaveTexts::MSG_7010)) != nYes)
+            if (AskAppQuestion(Tr(ContactSaveTexts::MSG_7010)) != TAnswer::Yes)
                 return;
         }
         if (ValidateCRM)

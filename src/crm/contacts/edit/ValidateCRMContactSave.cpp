@@ -92,17 +92,24 @@ bool EMailsWellFormed(TContactsViewDynamic &c)
 }
 
 // The agent's note: the memo's text, or after a "No" to the question the
-// fixed text; none when the agent chose to write one first.
+// fixed text; nothing when the agent chose to write one first. A question put
+// away unanswered (the session ended) gives a null text: the save goes on
+// without a note.
 std::optional<QString> Note(int nSlot)
 {
     const QPlainTextEdit *memo = ContactViewControls(nSlot).memContactsContactsViewMainHistoryValue;
     const QString sNote = memo ? memo->toPlainText() : QString();
     if (!sNote.trimmed().isEmpty())
         return sNote;
-    const int nAnswer = ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(ContactsTexts::ASK_NOTE));
-    if (nAnswer == 7)
+    switch (AskAppQuestion(Tr(ContactsTexts::ASK_NOTE))) {
+    case TAnswer::Yes:
+        return std::nullopt;
+    case TAnswer::No:
         return Tr(ContactsTexts::NOTE_DECLINED);
-    return std::nullopt;
+    case TAnswer::PutAway:
+        break;
+    }
+    return QString();
 }
 
 // The contact who indicated a new one: the id its link shows.
@@ -196,8 +203,9 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QSt
             }
             const TLoginConf &l = MyLoginConf;
             vWrites = ContactEditStatements::Changes(sContactID, ContactViewSlot(nSlot).opened, now);
-            vWrites << ContactEditStatements::HistoryNote(sContactID, *note)
-                    << TContactWrite{THelperSQL::SetSQLInsertContactEvents(l.sAgenteCod, l.nEquipeRespCod, l.nEquipeCod,
+            if (!note->isNull())
+                vWrites << ContactEditStatements::HistoryNote(sContactID, *note);
+            vWrites << TContactWrite{THelperSQL::SetSQLInsertContactEvents(l.sAgenteCod, l.nEquipeRespCod, l.nEquipeCod,
                                                                            l.nOperacaoCod, l.nDepartamentoCod,
                                                                            l.nEmpresaCod, sContactID,
                                                                            QStringLiteral("editData"), QString()),

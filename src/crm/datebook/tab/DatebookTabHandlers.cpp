@@ -251,7 +251,7 @@ void imgDatebookDatebookListCancelAllAppointmentsClick()
         const QString sQuestion = TextIn(untDatebookViewTexts::MSG_7072, nLanguage);
         WriteLog(QStringLiteral("TfrmPrincipal.imgDatebookDatebookListCancelAllAppointmentsClick"), LOG_TYPE_APP,
                  LOG_LEVEL_INTENSIVE, sQuestion);
-        if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) == 6)
+        if (AskAppQuestion(sQuestion) == TAnswer::Yes)
             DatebookCancelAllOldScheds();
     });
 }

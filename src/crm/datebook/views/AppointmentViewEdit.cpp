@@ -168,7 +168,7 @@ bool AskAboutView(int nArrayPosToUse, const QString &sQuestion)
     if (!SlotUsed(nArrayPosToUse))
         return false;
     const QPointer<QWidget> control = DatebookViewSlot(nArrayPosToUse).pnlDatebookDatebookViewControl.data();
-    const bool bYes = ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) == 6;
+    const bool bYes = AskAppQuestion(sQuestion) == TAnswer::Yes;
     return bYes && control && SlotUsed(nArrayPosToUse) &&
            DatebookViewSlot(nArrayPosToUse).pnlDatebookDatebookViewControl == control;
 }

@@ -83,35 +83,21 @@ TLeadsListRow TRunQuerySQL_GetLeadList_Thread::RowOf(const QSqlQuery &row, const
     return {v, LeadsListTable::Workable(v[LEADS_LIST_RETRY], sLimit)};
 }
 
-void TRunQuerySQL_GetLeadList_Thread::PlaceUnderLock(const QList<TLeadsListRow> &vRows)
-{
-    // Without the controller (the program is ending) there is no lock and nobody to show the list.
-    if (!ValidateCRM)
-        return;
-    std::lock_guard lock(ValidateCRM->crsLeads);
-    LeadsListTable::Place(MyLeadsModule, vRows, bThreadHasTabOpen, nThreadCountTabOpen, tThreadServerNow);
-}
-
 void TRunQuerySQL_GetLeadList_Thread::ResetTarget()
 {
     // An empty result leaves the held slots, if any.
-    guarded(sListSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [this] {
-        PlaceUnderLock({});
-        return true;
-    });
+    vRead.clear();
 }
 
 void TRunQuerySQL_GetLeadList_Thread::CopyRows(QSqlQuery &rows, int nRows)
 {
     // A failure here is logged and the list still reaches its second step.
     guarded(sListSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [&] {
-        QList<TLeadsListRow> vRows;
-        vRows.reserve(nRows);
+        vRead.clear();
+        vRead.reserve(nRows);
         const ResultColumns vColumns = ColumnsOf(rows);
         while (rows.next())
-            vRows.append(RowOf(rows, vColumns));
-        PlaceUnderLock(vRows);
-        vRead = vRows;
+            vRead.append(RowOf(rows, vColumns));
         return true;
     });
 }
@@ -129,7 +115,17 @@ QString TRunQuerySQL_GetLeadList_Thread::DumpTarget() const
 
 void TRunQuerySQL_GetLeadList_Thread::SetReady()
 {
-    MyAppControl.MyCRMInfo.MyLeads.bReadyToGetList = true;
+    LoginGeneration::Deliver(nLogin, [vRows = vRead, bHasTabOpen = bThreadHasTabOpen,
+                                      nCountTabOpen = nThreadCountTabOpen, tServerNow = tThreadServerNow] {
+        // Without the controller (the program is ending) there is nobody to show the list.
+        if (!ValidateCRM)
+            return;
+        {
+            std::lock_guard lock(ValidateCRM->crsLeads);
+            LeadsListTable::Place(MyLeadsModule, vRows, bHasTabOpen, nCountTabOpen, tServerNow);
+        }
+        MyAppControl.MyCRMInfo.MyLeads.bReadyToGetList = true;
+    });
 }
 
 TRunQuerySQL_GetLeadGoal_Thread::TRunQuerySQL_GetLeadGoal_Thread()
@@ -139,13 +135,7 @@ TRunQuerySQL_GetLeadGoal_Thread::TRunQuerySQL_GetLeadGoal_Thread()
 
 void TRunQuerySQL_GetLeadGoal_Thread::ResetTarget()
 {
-    PlaceGoal({});
-}
-
-// The chart reads the goal on the window thread: it is replaced under crsLeads.
-void TRunQuerySQL_GetLeadGoal_Thread::PlaceGoal(const TLeadsListGoalValues &goal)
-{
-    UnderLeadsLock([&goal] { MyLeadsModule.MyLeadsListGoal = goal; });
+    goalRead = {};
 }
 
 void TRunQuerySQL_GetLeadGoal_Thread::CopyRows(QSqlQuery &rows, int nRows)
@@ -167,7 +157,7 @@ void TRunQuerySQL_GetLeadGoal_Thread::CopyRows(QSqlQuery &rows, int nRows)
                          QString::fromLatin1(names[c]) + QStringLiteral("::") + v[c] +
                          QString::fromLatin1(sDumpLineBreak);
         }
-        PlaceGoal(goal);
+        goalRead = goal;
         return true;
     });
 }
@@ -179,5 +169,9 @@ QString TRunQuerySQL_GetLeadGoal_Thread::DumpTarget() const
 
 void TRunQuerySQL_GetLeadGoal_Thread::SetReady()
 {
-    MyAppControl.MyCRMInfo.MyLeads.MyLeadsListGoal.bReadyToGetGoal = true;
+    // The chart reads the goal on the window thread: it is replaced under crsLeads.
+    LoginGeneration::Deliver(nLogin, [goal = goalRead] {
+        UnderLeadsLock([&goal] { MyLeadsModule.MyLeadsListGoal = goal; });
+        MyAppControl.MyCRMInfo.MyLeads.MyLeadsListGoal.bReadyToGetGoal = true;
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/statements/RunQuerySQLReadThread.h"
+#include "core/records/LoginGeneration.h"
 #include "crm/leads/list/LeadsListTable.h"
 
 #include <QDateTime>
@@ -30,12 +31,11 @@ protected:
     void SetReady() override;
 
 private:
-    void PlaceUnderLock(const QList<TLeadsListRow> &vRows);
-
+    const quint64 nLogin = LoginGeneration::Current();
     bool bThreadHasTabOpen = false;
     int nThreadCountTabOpen = 0;
     QDateTime tThreadServerNow;
-    // The rows read, for the dump when it is logged.
+    // The rows read, placed by the user-interface thread and dumped when logged.
     QList<TLeadsListRow> vRead;
 };
 
@@ -53,7 +53,7 @@ protected:
     void SetReady() override;
 
 private:
-    static void PlaceGoal(const TLeadsListGoalValues &goal);
-
+    const quint64 nLogin = LoginGeneration::Current();
+    TLeadsListGoalValues goalRead;
     QString sDump;
 };

@@ -1,6 +1,7 @@
 #include "crm/leads/stock/LeadsAutoSLABlock.h"
 
 #include "core/log/Logger.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/BackgroundThreads.h"
@@ -12,7 +13,6 @@
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
 #include "crm/leads/LeadsTexts.h"
-#include "crm/leads/UserInterfaceCall.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -71,28 +71,23 @@ QStringList FlagExpired(const QDateTime &tServerNow)
     return vIds;
 }
 
+// Blocks the expired leads one after the other, each a moment after the one
+// before it, on the user-interface thread; nothing of an earlier login's scan
+// reaches the next login.
 class TCRMLeadsAutoSLABlockThread : public QThread
 {
 public:
-    explicit TCRMLeadsAutoSLABlockThread(const QDateTime &tServerNow) : tThreadServerNow(tServerNow) {}
+    explicit TCRMLeadsAutoSLABlockThread(QStringList vExpired) : vIds(std::move(vExpired)) {}
 
 protected:
     void run() override
     {
-        QStringList vIds;
-        const bool bScanned = guarded(QStringLiteral("TCRMLeadsAutoSLABlockThread.Execute"), LOG_TYPE_APP,
-                                      QStringLiteral("Thread Execution."), false, [&] {
-            vIds = FlagExpired(tThreadServerNow);
-            return true;
-        });
-        if (!bScanned)
-            Failed("Execute");
         const auto nCount = static_cast<int>(vIds.size());
-        OnUserInterface([nCount] { ExecRefreshScreen(nCount); });
+        LoginGeneration::Deliver(nLogin, [nCount] { ExecRefreshScreen(nCount); });
         for (const QString &sLeadID : vIds) {
-            if (!MyAppInfo.bIsRunning || BackgroundThreads::Stopping())
+            if (!MyAppInfo.bIsRunning || BackgroundThreads::Stopping() || nLogin != LoginGeneration::Current())
                 break;
-            OnUserInterface([sLeadID] {
+            LoginGeneration::Deliver(nLogin, [sLeadID] {
                 if (!guarded(QStringLiteral("TCRMLeadsAutoSLABlockThread.ExecBlockDBLead"), LOG_TYPE_APP,
                              QStringLiteral("ExecBlockDBLead Process."), false,
                              [&] { LeadPool::BlockLead(sLeadID, nSlaBlockReason); return true; }))
@@ -103,14 +98,23 @@ protected:
     }
 
 private:
-    QDateTime tThreadServerNow;
+    const quint64 nLogin = LoginGeneration::Current();
+    const QStringList vIds;
 };
 
 } // namespace
 
 bool StartLeadsAutoSLABlock()
 {
-    auto *thread = new TCRMLeadsAutoSLABlockThread(MyLoginConf.tSYSDataHora);
+    // The list is scanned here, where it is shown: the thread only paces the blocks.
+    QStringList vIds;
+    if (!guarded(QStringLiteral("TCRMLeadsAutoSLABlockThread.Execute"), LOG_TYPE_APP, QStringLiteral("Thread Execution."),
+                 false, [&] {
+                     vIds = FlagExpired(MyLoginConf.tSYSDataHora);
+                     return true;
+                 }))
+        Failed("Execute");
+    auto *thread = new TCRMLeadsAutoSLABlockThread(vIds);
     thread->setObjectName(QStringLiteral("TCRMLeadsAutoSLABlockThread"));
     BackgroundThreads::Start(thread);
     return true;

@@ -19,7 +19,6 @@
 #include "crm/leads/LeadsTab.h"
 #include "platform/ui/controls/ClickWatch.h"
 #include "platform/ui/look/IndexedImage.h"
-#include "platform/ui/notices/Notifier.h"
 #include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -74,7 +73,7 @@ void LeadViewPage::ConnectActions()
         const QString sQuestion = Tr(LeadViewTexts::MSG_7063);
         WriteLog(QStringLiteral("TfrmPrincipal.imgLeadsLeadsViewDeleteLeadClick"), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sQuestion);
         // A box the close-down dismissed answers neither: the lead stays.
-        if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) == Notifier::ButtonYes && ValidateCRM)
+        if (AskAppQuestion(sQuestion) == TAnswer::Yes && ValidateCRM)
             ValidateCRM->LeadDeleteLead(MyLeadsModule.sLeadID);
     });
     on("imgLeadsLeadsViewFwdLead", [this] { ForwardImageClick(); });

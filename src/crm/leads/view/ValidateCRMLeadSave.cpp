@@ -21,7 +21,6 @@
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
 #include "crm/leads/LeadsTexts.h"
-#include "platform/ui/notices/Notifier.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,16 +38,22 @@ void WarnSave(const QString &sSender, int nChannel, TTrayMessages_OPT tBalloon, 
 }
 
 // The note the save writes: the memo's text as typed, or after a "No" the
-// fixed text; none when the agent chose to write one first, nor when the box
-// was put away unanswered (the session ended): the fixed text says the agent
-// declined, which no one did.
+// fixed text; nothing when the agent chose to write one first. A box put away
+// unanswered (the session ended) gives a null text: the save goes on without
+// a note, as the fixed text would say the agent declined, which no one did.
 std::optional<QString> LeadNote(LeadViewPage &page)
 {
     const QString sNote = page.Notes()->toPlainText();
     if (!sNote.trimmed().isEmpty())
         return sNote;
-    if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, Tr(LeadViewTexts::ASK_NOTE)) == Notifier::ButtonNo)
+    switch (AskAppQuestion(Tr(LeadViewTexts::ASK_NOTE))) {
+    case TAnswer::No:
         return Tr(LeadViewTexts::NOTE_DECLINED);
+    case TAnswer::PutAway:
+        return QString();
+    case TAnswer::Yes:
+        break;
+    }
     page.ShowSidePage(0);
     page.Notes()->setFocus();
     return std::nullopt;
@@ -126,7 +131,8 @@ bool TValidateCRM::LeadSaveEdit(bool bExecXFer, const QString &sDestAgentCod)
             WarnSave(sSender, LOG_TYPE_VALIDATE, MSG_TRAYWARNING, LOG_LEVEL_WARNING, Tr(LeadViewTexts::MSG_7073));
             return true;
         }
-        LeadHistory::InsertLeadHistory(sLeadID, *sNote);
+        if (!sNote->isNull())
+            LeadHistory::InsertLeadHistory(sLeadID, *sNote);
         LeadEvents::InsertLeadEvents(sLeadID, QStringLiteral("editData"), QString(), bExecXFer);
         InsertAddedPhones(page, sSender);
         if (bExecXFer) {

@@ -56,34 +56,20 @@ QStringList TRunQuerySQL_GetProposalList_Thread::RowOf(const QSqlQuery &row)
     return v;
 }
 
-void TRunQuerySQL_GetProposalList_Thread::PlaceUnderLock(const QList<QStringList> &vRows)
-{
-    // Without the controller (the program is ending) there is no lock and nobody to show the list.
-    if (!ValidateCRM)
-        return;
-    std::lock_guard lock(ValidateCRM->crsProposals);
-    ProposalsListTable::Place(MyProposalsModule, vRows, bThreadHasTabOpen, nThreadCountTabOpen);
-}
-
 void TRunQuerySQL_GetProposalList_Thread::ResetTarget()
 {
     // An empty result leaves the held row, if any.
-    guarded(sListSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [this] {
-        PlaceUnderLock({});
-        return true;
-    });
+    vRead.clear();
 }
 
 void TRunQuerySQL_GetProposalList_Thread::CopyRows(QSqlQuery &rows, int nRows)
 {
     // A failure here is logged and the list still reaches its second step.
     guarded(sListSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."), false, [&] {
-        QList<QStringList> vRows;
-        vRows.reserve(nRows);
+        vRead.clear();
+        vRead.reserve(nRows);
         while (rows.next())
-            vRows.append(RowOf(rows));
-        PlaceUnderLock(vRows);
-        vRead = vRows;
+            vRead.append(RowOf(rows));
         return true;
     });
 }
@@ -101,5 +87,14 @@ QString TRunQuerySQL_GetProposalList_Thread::DumpTarget() const
 
 void TRunQuerySQL_GetProposalList_Thread::SetReady()
 {
-    MyAppControl.MyCRMInfo.MyProposals.bReadyToGetList = true;
+    LoginGeneration::Deliver(nLogin, [vRows = vRead, bHasTabOpen = bThreadHasTabOpen, nCountTabOpen = nThreadCountTabOpen] {
+        // Without the controller (the program is ending) there is nobody to show the list.
+        if (!ValidateCRM)
+            return;
+        {
+            std::lock_guard lock(ValidateCRM->crsProposals);
+            ProposalsListTable::Place(MyProposalsModule, vRows, bHasTabOpen, nCountTabOpen);
+        }
+        MyAppControl.MyCRMInfo.MyProposals.bReadyToGetList = true;
+    });
 }

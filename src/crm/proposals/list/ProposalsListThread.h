@@ -1,13 +1,16 @@
 #pragma once
 
 #include "config/statements/RunQuerySQLReadThread.h"
+#include "core/records/LoginGeneration.h"
 
 #include <QList>
 #include <QStringList>
 
-// The proposals list's read: fills the list table under the proposals lock,
-// keeping the row held by the proposal view, and raises bReadyToGetList on
-// every way out, so that the list's second step always runs.
+// The proposals list's read: hands its rows to the user-interface thread,
+// which fills the list table under the proposals lock, keeping the row held
+// by the proposal view, and raises bReadyToGetList on every way out, so that
+// the list's second step always runs; a read of an earlier login fills
+// nothing.
 class TRunQuerySQL_GetProposalList_Thread : public TRunQuerySQLReadThread
 {
 public:
@@ -24,8 +27,7 @@ protected:
     void SetReady() override;
 
 private:
-    void PlaceUnderLock(const QList<QStringList> &vRows);
-
+    const quint64 nLogin = LoginGeneration::Current();
     bool bThreadHasTabOpen = false;
     int nThreadCountTabOpen = 0;
     QList<QStringList> vRead;

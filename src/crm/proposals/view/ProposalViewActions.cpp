@@ -15,7 +15,6 @@
 #include "crm/proposals/ProposalsModuleRecord.h"
 #include "crm/proposals/ProposalsTab.h"
 #include "platform/ui/look/IndexedImage.h"
-#include "platform/ui/notices/Notifier.h"
 #include "platform/ui/controls/PageControl.h"
 
 #include <QComboBox>
@@ -232,7 +231,7 @@ void imgProposalsProposalViewCancelClick()
             const QString sQuestion = Tr(ProposalViewTexts::MSG_7037);
             WriteLog(QStringLiteral("TfrmPrincipal.imgProposalsProposalViewCancelClick"), LOG_TYPE_APP, LOG_LEVEL_INTENSIVE,
                      sQuestion);
-            if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) == Notifier::ButtonNo)
+            if (AskAppQuestion(sQuestion) != TAnswer::Yes)
                 return true;
         }
         ProposalViewCancelEdit();

@@ -2,6 +2,8 @@
 
 #include "platform/audio/AudioPlayer.h"
 
+#include "core/db/BackgroundWritePool.h"
+#include "core/db/SessionWrites.h"
 #include "core/log/AppMessage.h"
 #include "core/util/Guard.h"
 #include "login/workingday/WorkingDayBegun.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/notices/WidgetNotifier.h"
 #include "platform/ui/controls/PageControl.h"
 #include "ui/shell/layout/AgentBox.h"
+#include "ui/shell/window/CloseDownNotice.h"
 #include "ui/shell/timers/BlinkTimer.h"
 #include "ui/shell/reads/BusyBars.h"
 #include "ui/shell/navigation/DynamicPanelClosers.h"
@@ -57,6 +60,10 @@ constexpr int nMinimumHeight = 708;
 // Before login the one-second timer does not run, so nothing would count the
 // close-down's ticks: past this the close-down ends by itself.
 constexpr int nCloseDownLimitMs = 6000;
+// Past the session writes' own wait: their connection and the statement's last answer.
+constexpr int nSessionWriteMarginMs = 5000;
+// A database that answers at once needs no notice.
+constexpr int nNoticeAfterMs = 1000;
 
 const char *const pageNames[] = {"tabTelephony", "tabChat",     "tabOfflineMessage", "tabDatebook", "tabContacts",
                                  "tabLeads",     "tabProposals", "tabTickets",        "tabTicketsOld", "tabFaq",
@@ -72,8 +79,7 @@ QTimer *NamedTimer(QObject *parent, const char *name, int nInterval)
 
 } // namespace
 
-TfrmPrincipal::TfrmPrincipal(std::function<void(const QString &)> processParam, QWidget *parent)
-    : QMainWindow(parent), ProcessParam(std::move(processParam))
+TfrmPrincipal::TfrmPrincipal(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(Tr(untTranslate::PROGRAM_TITLE));
@@ -234,17 +240,12 @@ void TfrmPrincipal::showEvent(QShowEvent *event)
         windowLayout->ResizeWindow(false);
 }
 
-qint32 TfrmPrincipal::WMCopyData(quint32 nMarker, const QByteArray &block)
+qint32 TfrmPrincipal::WMCopyData(quint32 nMarker, const QByteArray &block, QStringList &vParams)
 {
     try {
         if (nMarker != InstanceIdentity::nHandOffMarker)
             throw std::runtime_error("Invalid data structure passed in WM_COPYDATA");
-        const QStringList vParams = DecodeParameterBlock(block);
-        EventDoor::Post([window = QPointer<TfrmPrincipal>(this), vParams] {
-            for (const QString &sParam : vParams)
-                if (window)
-                    window->ProcessParam(sParam);
-        });
+        vParams = DecodeParameterBlock(block);
         return 1;
     } catch (...) {
         // Like every exception no method caught, it is ignored: the sender
@@ -346,7 +347,7 @@ void TfrmPrincipal::FormCloseQuery(bool &bCanClose)
                     pause.tState == PAUSE_PAUSED || pause.tState == PAUSE_CHANGING_PAUSE
                         ? Tr(untTranslate::MSG_1005) + pause.sPauseName + Tr(untTranslate::MSG_1005_CLOSE_ANYWAY)
                         : Tr(untTranslate::CAPTION_CLOSE_QUESTION);
-                if (ShowAppMessage(MSG_KIND_QUESTION_YESNO, sQuestion) != Notifier::ButtonYes)
+                if (AskAppQuestion(sQuestion) != TAnswer::Yes)
                     return true;
                 // A forced close (exit time, the server's logout) may have closed the program meanwhile.
                 if (bClosingDown)
@@ -398,6 +399,7 @@ void TfrmPrincipal::CloseApplication()
     if (CloseDownHooks.UpdateAgentStateMachine && WorkingDayBegun()) {
         if (!bSessionEndWithLockWindow && (pause.tState == PAUSE_PAUSED || pause.tState == PAUSE_CHANGING_PAUSE)) {
             step("Unpause", [this, &pause] {
+                const SessionWriteScope sessionWrite;
                 CloseDownHooks.UpdateAgentStateMachine(AGENT_ACTION_UNPAUSE, pause.sPauseID, QString(),
                                                        QStringLiteral("1"));
             });
@@ -406,16 +408,27 @@ void TfrmPrincipal::CloseApplication()
         // The supervisor is not left with a call for help from an agent who has gone.
         step("WithdrawHelpRequest", CloseDownHooks.WithdrawHelpRequest);
         step("Logout", [this] {
+            const SessionWriteScope sessionWrite;
             CloseDownHooks.UpdateAgentStateMachine(AGENT_ACTION_LOGOUT, QString(), QString(),
                                                    QString::number(MyAppInfo.tLogoutType));
         });
     }
 
-    // Four ticks of the one-second timer let the background loops finish.
+    // Four ticks of the one-second timer let the background loops finish;
+    // the session's own writes are waited for as long as the database may
+    // take to answer them, and the agent is told why the close takes longer.
     QElapsedTimer waited;
     waited.start();
-    while (MyAppInfo.nTimesToClose < 4 && waited.elapsed() < nCloseDownLimitMs)
+    CloseDownNotice notice;
+    const auto sessionWritesWaiting = [&waited] {
+        return !BackgroundWritePool::Instance().SessionWritesFinished() &&
+               waited.elapsed() < nSessionWriteWaitMs + nSessionWriteMarginMs;
+    };
+    while ((MyAppInfo.nTimesToClose < 4 && waited.elapsed() < nCloseDownLimitMs) || sessionWritesWaiting()) {
+        if (waited.elapsed() >= nNoticeAfterMs && sessionWritesWaiting())
+            notice.Show();
         WaitProcessingEvents(1);
+    }
 }
 
 void TfrmPrincipal::WaitProcessingEvents(int nSteps)

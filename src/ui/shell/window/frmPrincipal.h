@@ -47,9 +47,7 @@ public:
         std::function<void()> FreeModuleControllers;
     };
 
-    // processParam takes each parameter of a second start's command line (at
-    // the hand-off), one by one in order.
-    explicit TfrmPrincipal(std::function<void(const QString &)> processParam, QWidget *parent = nullptr);
+    explicit TfrmPrincipal(QWidget *parent = nullptr);
     ~TfrmPrincipal() override;
 
     TCloseDownHooks CloseDownHooks;
@@ -60,12 +58,11 @@ public:
     // area inside the frame the desktop draws around it.
     static QSize MinimumClientSize(const QMargins &frame);
 
-    // The hand-off of a second start: the marker must be ours; each string is
-    // handed to the parameter handler in order. Answers 1, or 0 when refused.
-    // The answer comes first: a parameter may open a message box, and the
-    // second start, which waits only so long, would otherwise take the answer
-    // that never came for a refusal and start as another instance.
-    qint32 WMCopyData(quint32 nMarker, const QByteArray &block);
+    // The hand-off of a second start: the marker must be ours; its strings, in
+    // order, go to vParams for the parameter handler. Answers 1, or 0 when
+    // refused. It needs no window: a start may come while this instance still
+    // asks its first questions, before any window is built.
+    static qint32 WMCopyData(quint32 nMarker, const QByteArray &block, QStringList &vParams);
 
     // The desktop session's end: closes without checks or question.
     bool ExecQueryEndSession();
@@ -116,7 +113,6 @@ private:
     void tmrOneSecTimer();
     void WaitProcessingEvents(int nSteps);
 
-    std::function<void(const QString &)> ProcessParam;
     std::unique_ptr<BusyBars> busyBars;
     std::unique_ptr<MainTimer> mainTimer;
     std::unique_ptr<OneSecondTimer> oneSecondTimer;
