@@ -20,6 +20,7 @@ TEST(InputCheck, EachWayOutOfTheInputModelFailsAndHeldClicksPass)
         {"if (event->type() == QEvent::MouseButtonRelease)\n", "filter"},
         {"case QEvent::MouseButtonDblClick:\n", "filter"},
         {"ActionClicks::CountEveryPress(remove);\n", "every press"},
+        {"ActionClicks::KeepOwnDoubleClick(remove);\n", "own double click"},
         {"connect(grid, &QTableWidget::cellPressed, this, remove);\n", "list click"},
         {"connect(view, &QTableView::doubleClicked, this, open);\n", "list click"},
     };

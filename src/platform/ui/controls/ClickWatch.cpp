@@ -12,6 +12,8 @@ ClickWatch::ClickWatch(QWidget *watched, std::function<void()> click, std::funct
       nOptions(nFlags)
 {
     control->installEventFilter(this);
+    if (onDoubleClick)
+        ActionClicks::KeepOwnDoubleClick(control);
 }
 
 ClickWatch *ClickWatch::On(QWidget *control, std::function<void()> onClick, int nOptions)

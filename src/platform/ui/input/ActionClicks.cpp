@@ -9,6 +9,7 @@
 namespace {
 
 const char *const sEveryPress = "countEveryPress";
+const char *const sOwnDoubleClick = "ownDoubleClick";
 
 // A label that shows a link the agent can click.
 bool HasLinks(const QLabel *label)
@@ -54,6 +55,11 @@ bool ActionClicks::CountsEveryPress(const QWidget *control)
     return control && control->property(sEveryPress).toBool();
 }
 
+void ActionClicks::KeepOwnDoubleClick(QWidget *control)
+{
+    control->setProperty(sOwnDoubleClick, true);
+}
+
 bool ActionClicks::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type tType = event->type();
@@ -81,7 +87,7 @@ bool ActionClicks::Button(QAbstractButton *button, const QMouseEvent &mouse)
         takenButton = nullptr;
         return false;
     case QEvent::MouseButtonDblClick:
-        if (CountsEveryPress(button) || !button->isEnabled())
+        if (CountsEveryPress(button) || button->property(sOwnDoubleClick).toBool() || !button->isEnabled())
             return false;
         // Qt sent the press before this event: the button lets go of it unclicked.
         button->setDown(false);

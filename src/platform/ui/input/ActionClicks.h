@@ -33,6 +33,8 @@ public:
     // press of its own, not the end of a double click.
     static void CountEveryPress(QWidget *control);
     static bool CountsEveryPress(const QWidget *control);
+    // A control with a double click of its own (ClickWatch::OnDoubleClick) takes its second press itself.
+    static void KeepOwnDoubleClick(QWidget *control);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
