@@ -194,9 +194,9 @@ TEST_F(WindowLanguageTest, EachLanguageDressesTheFrameAndTheTelephonyTabWithoutC
     };
     const Case cases[] = {
         {LANGUAGE_BR, "Off", "Digite o número de destino", "Opções de Pausa", "Campo 20"},
-        // English with empty texts: no Portuguese shows through; the number
-        // box prompts in English, as the chat's does.
-        {LANGUAGE_US, "", "Type the destination number", "Pause Options", "Field 20"},
+        // English where the texts give none: the program writes them (the red
+        // button's "Off", the number box's prompt, as the chat's does).
+        {LANGUAGE_US, "Off", "Type the destination number", "Pause Options", "Field 20"},
         {LANGUAGE_ES, "Off", "Escriba el numero de destino", "Opciones de Pausa", "Campo 20"},
     };
     MyClassificacaoConfForHistory.nTotalClassificacao = 5;

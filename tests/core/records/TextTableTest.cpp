@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(TextTable, LooksUpEachLanguageKeepingTheEnglishGaps)
+TEST(TextTable, LooksUpEachLanguageWithTheGapsWritten)
 {
     struct Case {
         const TTextTriple &triple;
@@ -32,7 +32,8 @@ TEST(TextTable, LooksUpEachLanguageKeepingTheEnglishGaps)
         {untTranslate::MSG_0031, 2,
          QStringLiteral("0031 - Error al inicializar la Clase de Chat.\rPóngase en contacto con el administrador del "
                         "sistema.")},
-        {untTranslate::ADDRESS_COUNTRY, 2, QString()},
+        // The address country a Spanish text left empty.
+        {untTranslate::ADDRESS_COUNTRY, 2, QStringLiteral("Brasil")},
         {untTranslate::PROGRAM_TITLE, 2, QStringLiteral("Kyt Agent")},
         // An index outside the three languages reads Portuguese.
         {untTranslate::MSG_0002, 7, QStringLiteral("0002 - A aplicação já está sendo executada.")},
@@ -142,14 +143,14 @@ TEST(TextTable, ListRowsReadAsTheScreensQuoteThem)
         {LIST_LAST_NAME_FIELD[0], u"Sobrenome", u"Second Name", u"Segundo Nombre"},
         {LIST_LAST_NAME_FIELD[1], u"Nome Fantasia", u"Trade Name", u"Nombre Comercial"},
         {LIST_MARITAL_STATUS[3], u"Viúvo", u"...", u"Viudo"},
-        {LIST_COMPANY_SIZE[1], u"Pequena empresa", u"", u"Pequeña Empresa"},
+        {LIST_COMPANY_SIZE[1], u"Pequena empresa", u"Small company", u"Pequeña Empresa"},
         {LIST_COMPANY_SIZE[3], u"Grande empresa", u"...", u"Grande Empresa"},
         {LIST_WEB_ADDRESS_KIND[0], u"Endereço Web", u"Web Site", u"Dirección Web"},
         {LIST_DATEBOOK_ENTRY_KIND[1], u"Telefone", u"Call", u"Teléfono"},
         {LIST_DATEBOOK_ENTRY_KIND[3], u"Conferência", u"Conference", u"Conferencia"},
-        {LIST_REMINDER_LEAD_TIME[0], u"Nenhum", u"", u"Ningun"},
-        {LIST_REMINDER_LEAD_TIME[18], u"1 dia", u"", u"1 día"},
-        {LIST_REMINDER_LEAD_TIME[17], u"18 horas", u"", u"18 horas"},
+        {LIST_REMINDER_LEAD_TIME[0], u"Nenhum", u"None", u"Ningun"},
+        {LIST_REMINDER_LEAD_TIME[18], u"1 dia", u"1 day", u"1 día"},
+        {LIST_REMINDER_LEAD_TIME[17], u"18 horas", u"18 hours", u"18 horas"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(TextIn(c.row, LANGUAGE_BR), QString::fromUtf16(c.br));
