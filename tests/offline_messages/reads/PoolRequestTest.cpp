@@ -138,7 +138,8 @@ TEST_F(PoolRequest, ACompleteStockNeitherAsksNorRefreshes)
     MyLoginConf.nMensageriaEstoqueMin = 1;
     TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
     info.nTotalMessagesListIn = 1;
-    info.vMessagesListIn[0][0] = QStringLiteral("7501");
+    info.vMessagesListIn[0][MessageRow::ctrl_cod] = QStringLiteral("7501");
+    info.vMessagesListIn[0][MessageRow::hist_cod] = QStringLiteral("7501");
     info.MyOfflineMessageInDBInfo[0].bUsedByDB = true;
     ASSERT_TRUE(StartOfflineMessageAutoRefresh());
     ASSERT_TRUE(QTest::qWaitFor([&] { return info.nLastCountRequest == -1; }, 15000));
