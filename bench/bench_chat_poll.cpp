@@ -185,7 +185,7 @@ int main(int argc, char **argv)
     if (!bare.Open() || !Populate(bare.Database()))
         return 1;
     SetUpAgent();
-    auto window = std::make_unique<TfrmPrincipal>([](const QString &) {});
+    auto window = std::make_unique<TfrmPrincipal>();
     frmPrincipal = window.get();
     window->resize(1024, 708);
     window->show();

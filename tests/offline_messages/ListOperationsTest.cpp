@@ -92,7 +92,7 @@ TEST_F(InListAnnouncement, TheModuleButtonShowsTheUnreadSignWhileAShownInMessage
 TEST_F(InListAnnouncement, AnEmptiedSlotIsNeitherUnreadNorPending)
 {
     ScratchProgramFolder program;
-    frmPrincipal = new TfrmPrincipal([](const QString &) {});
+    frmPrincipal = new TfrmPrincipal();
     const auto *image = frmPrincipal->findChild<IndexedImage *>(QStringLiteral("imgCmdOfflineMessage"));
     ASSERT_NE(image, nullptr);
     MyLoginConf.bMensageriaAct = true;
