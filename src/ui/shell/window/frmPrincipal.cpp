@@ -77,6 +77,8 @@ TfrmPrincipal::TfrmPrincipal(std::function<void(const QString &)> processParam, 
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(Tr(untTranslate::PROGRAM_TITLE));
+    // The window's close-down closes the door; a window made after it opens it again.
+    EventDoor::Open();
     BuildWindow();
     FormCreate();
 }
