@@ -113,7 +113,7 @@ bool TfrmPauseExpired::SetWindowLanguage(const QString &sStringResource, TLockAp
 void TfrmPauseExpired::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    nPauseCode = PauseCode(MyAppControl.MyPauseControl.sPauseID);
+    sPauseID = MyAppControl.MyPauseControl.sPauseID;
     Guarded("FormShow", [this] {
         ShowFresh();
         return true;
@@ -130,7 +130,7 @@ void TfrmPauseExpired::pnlLoginClick()
         }
         if (txtUserName->text().isEmpty() || txtPassword->text().isEmpty())
             return true;
-        if (TValidate::LoginSupervisor(true, txtUserName->text(), txtPassword->text(), nPauseCode))
+        if (TValidate::LoginSupervisor(true, txtUserName->text(), txtPassword->text(), PauseCode(sPauseID)))
             done(QDialog::Accepted);
         else
             ClearFields();

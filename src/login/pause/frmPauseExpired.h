@@ -47,7 +47,7 @@ private:
     int nButtonsTop = 0;
     // The pause the window was shown for: the server may end it while the
     // window waits for the supervisor, who then still releases the agent.
-    int nPauseCode = 0;
+    QString sPauseID;
 };
 
 extern TfrmPauseExpired *frmPauseExpired;

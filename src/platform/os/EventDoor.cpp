@@ -115,6 +115,12 @@ void Close()
     bClosed = true;
 }
 
+void Open()
+{
+    bClosed = false;
+    PostWake();
+}
+
 void Wake()
 {
     // One delivery at a time: the next event waits for the one running, unless

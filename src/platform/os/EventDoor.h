@@ -26,8 +26,9 @@ void PostEndingBoxes(std::function<void()> event);
 // On the user-interface thread it runs at once. True when it was delivered.
 bool Call(std::function<void()> event, const std::function<bool()> &abandon);
 
-// User-interface thread: no event is delivered from now on.
+// User-interface thread: no event is delivered from now on, until Open.
 void Close();
+void Open();
 
 // User-interface thread: what waits is delivered, once nothing holds it.
 void Wake();

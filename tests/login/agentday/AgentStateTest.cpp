@@ -170,10 +170,11 @@ TEST_F(AgentStateTest, PauseTheServerDidNotRecordIsNotTakenNorJournaledAndTheAge
     EXPECT_TRUE(JournalLines().filter(QStringLiteral("spAgentStateMachine")).isEmpty());
 }
 
-// The pause used to wait five seconds on the window's thread for the line's
-// rows and then be sent ahead of them; the log-off at close-down was dropped
-// with them once the close-down's wait ran out.
-TEST_F(AgentStateTest, WhileTheLinesStatesFindNoServerAPauseIsRefusedUnsentAndTheLogOffFollowsThemToTheJournal)
+// While the line's rows find no server, the pause waits for them, blocked as
+// for a statement of its own, until they have gone to the journal in order;
+// then its own row finds no server either and is refused unsent. The log-off
+// at close-down follows them to the journal.
+TEST_F(AgentStateTest, WhileTheLinesStatesFindNoServerAPauseWaitsForThemIsRefusedUnsentAndTheLogOffFollowsThemToTheJournal)
 {
     MyConfigInfo.nDatabasePort = ClosedPort();
     MyConfigInfo.nDatabaseRecInterval = 1000;
@@ -190,13 +191,14 @@ TEST_F(AgentStateTest, WhileTheLinesStatesFindNoServerAPauseIsRefusedUnsentAndTh
     QElapsedTimer elapsed;
     elapsed.start();
     EXPECT_FALSE(Ask(QStringLiteral("Almoço"), PAUSE_ACTION_PAUSEUNPAUSE));
-    EXPECT_LT(elapsed.elapsed(), 2500);
     EXPECT_FALSE(bEventHandled);
     QTest::qWait(20);
     EXPECT_TRUE(bEventHandled);
     EXPECT_EQ(MyAppControl.MyPauseControl.tState, PAUSE_UNPAUSED);
-    ASSERT_EQ(notifier->trayMessages.size(), 1);
-    EXPECT_TRUE(notifier->trayMessages[0].sText.startsWith(QStringLiteral("3014 - ")));
+    QStringList vTray;
+    for (const auto &message : notifier->trayMessages)
+        vTray << message.sText;
+    ASSERT_EQ(vTray.filter(QStringLiteral("3014 - ")).size(), 1) << vTray.join(u'\n').toStdString();
 
     MyAppInfo.bIsRunning = false;
     EXPECT_TRUE(TValidate::UpdateAgentStateMachine(AGENT_ACTION_LOGOUT, {}, {}, QStringLiteral("1")));

@@ -83,6 +83,8 @@ TfrmPrincipal::TfrmPrincipal(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmPrincipal"));
     setWindowTitle(Tr(untTranslate::PROGRAM_TITLE));
+    // The window's close-down closes the door; a window made after it opens it again.
+    EventDoor::Open();
     BuildWindow();
     FormCreate();
 }
