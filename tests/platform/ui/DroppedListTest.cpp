@@ -85,9 +85,10 @@ TEST(DroppedList, TheClickWhileTheDroppedListIsDownLandsWhereTheAgentAimed)
     }
 }
 
-// The program drops no list while the agent types in a field, nor over a field
-// she may type in next.
-TEST(DroppedList, NoListIsDroppedOverAFieldOrWhileTheAgentTypes)
+// The program drops no list while the agent types in another field. A list
+// that would drop over the field she goes to next opens above its box, so
+// that her click on that field lands there and picks nothing unseen.
+TEST(DroppedList, NoListIsDroppedWhileTheAgentTypesNorOverTheFieldSheGoesToNext)
 {
     Form f;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
@@ -96,14 +97,22 @@ TEST(DroppedList, NoListIsDroppedOverAFieldOrWhileTheAgentTypes)
     DroppedList::Open(f.list);
     EXPECT_FALSE(f.Down()) << "dropped while the agent types beside it";
 
+    f.list->move(10, 300);
+    f.below->move(10, 330);
+    QWidget::setTabOrder(f.list, f.below);
     f.list->setFocus();
-    f.below->move(10, 40);
     DroppedList::Open(f.list);
-    EXPECT_FALSE(f.Down()) << "dropped over the field below it";
-    f.below->setEnabled(false);
-    DroppedList::Open(f.list);
-    EXPECT_TRUE(f.Down()) << "a disabled field takes no typing";
-    f.list->hidePopup();
+    ASSERT_TRUE(f.Down());
+    const QWidget *popup = f.list->view()->window();
+    EXPECT_LE(popup->mapToGlobal(QPoint(0, popup->height())).y(), f.list->mapToGlobal(QPoint(0, 0)).y() + 1)
+        << "the list did not open above its box";
+    WindowClicks::Click(f.below);
+    QTest::qWait(50);
+    EXPECT_FALSE(f.Down());
+    EXPECT_EQ(f.list->currentIndex(), -1) << "the click picked an item unseen";
+    EXPECT_TRUE(f.below->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123"));
+    EXPECT_EQ(f.below->text(), QStringLiteral("123"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -123,22 +124,38 @@ bool TypingElsewhere(const QComboBox *list)
     return focus && focus != list && !list->isAncestorOf(focus) && TakesTyping(focus);
 }
 
-// Whether the open drop-down lies over a field of the list's window that takes typing.
-bool CoversAField(const QComboBox *list, const QWidget *popup)
+// The field the agent's Tab goes to from the list, when it takes typing.
+QWidget *NextField(QComboBox *list)
 {
-    const QRect place(popup->mapToGlobal(QPoint(0, 0)), popup->size());
-    const QWidget *window = list->window();
-    const auto fields = window->findChildren<QWidget *>();
-    for (const QWidget *field : fields) {
-        if (field == list || list->isAncestorOf(field) || !TakesTyping(field) || !field->isVisibleTo(window))
+    for (QWidget *next = list->nextInFocusChain(); next && next != list; next = next->nextInFocusChain()) {
+        if (list->isAncestorOf(next) || !next->isVisibleTo(list->window()) || !next->isEnabled()
+            || !(next->focusPolicy() & Qt::TabFocus))
             continue;
-        // A spin box's own text box goes with it.
-        if (qobject_cast<const QAbstractSpinBox *>(field->parentWidget()))
-            continue;
-        if (QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).intersects(place))
-            return true;
+        return TakesTyping(next) ? next : nullptr;
     }
-    return false;
+    return nullptr;
+}
+
+QRect GlobalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// A drop-down over the field the agent goes to next would take the click she
+// aims at that field and pick an item she never saw: it opens above its box
+// instead, where the screen has room for it.
+void KeepOffTheNextField(QComboBox *list, QWidget *popup)
+{
+    const QWidget *field = NextField(list);
+    if (!field || !GlobalRect(field).intersects(GlobalRect(popup)))
+        return;
+    const QRect box = GlobalRect(list);
+    const QPoint above(popup->x(), box.top() - popup->height());
+    const QScreen *screen = list->screen();
+    if (!screen || above.y() < screen->availableGeometry().top())
+        return;
+    if (!GlobalRect(field).intersects(QRect(above, popup->size())))
+        popup->move(above);
 }
 
 } // namespace
@@ -153,10 +170,7 @@ void Open(QComboBox *list)
     QWidget *popup = list->view()->window();
     if (popup == list->window() || !popup->isVisible())
         return;
-    if (CoversAField(list, popup)) {
-        list->hidePopup();
-        return;
-    }
+    KeepOffTheNextField(list, popup);
     popup->installEventFilter(new ClickOnTheBox(list, popup));
 }
 

@@ -7,10 +7,11 @@ class QComboBox;
 // next: that click would close the list she meant to open. A click on the box
 // while the dropped list is open leaves the list open and in front; a click
 // elsewhere closes it and reaches what it was aimed at, and a list she opens
-// herself behaves as any. The program drops a list only where it takes no
-// typing from the agent: not while she is typing in another field, not over
-// a field that takes typing, and not again once she put it away without a
-// pick, until its items change.
+// herself behaves as any. The program drops no list while she is typing in
+// another field, and none again once she put it away without a pick, until
+// its items change. Where the screen has room, a dropped list opens above its
+// box rather than over the field she goes to next with Tab, where her click
+// would pick an item she never saw.
 namespace DroppedList {
 
 void Open(QComboBox *list);
