@@ -233,6 +233,35 @@ TEST_F(SummaryPageTest, TheTimelineAndServiceGridsBuildFromTheThreeLists)
     EXPECT_EQ(c.tlnMainGeneral->BarCount(), 0);
 }
 
+// The day's calls: an outgoing call whose note is long but fits its column
+// on one line stands as high as the others; a note that needs more lines
+// raises its own row, as the customer's history does.
+TEST_F(SummaryPageTest, ADayCallsRowIsRaisedOnlyForANoteThatNeedsMoreLines)
+{
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    QStringList vIncoming(45);
+    vIncoming[0] = QStringLiteral("0000005301");
+    vIncoming[1] = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 09:05");
+    vIncoming[2] = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 09:05:00");
+    vIncoming[3] = QStringLiteral("Receptiva");
+    QStringList vOneLine = vIncoming;
+    vOneLine[3] = QStringLiteral("Ativa");
+    vOneLine[30] = QStringLiteral("Cliente pediu retorno amanhã cedo, antes das dez horas.");
+    QStringList vLong = vOneLine;
+    vLong[30] = vOneLine[30].repeated(4);
+    history.MySummaryServicesCallHistory.vServices = {vIncoming, vOneLine, vIncoming, vLong};
+    history.MySummaryServicesCallHistory.nTotal = 4;
+    ASSERT_TRUE(ValidateHistory->CreateSummaryServicesHistory());
+    const QTableWidget &grid = *tab->summaryPage->Controls().grdCall;
+    ASSERT_EQ(grid.rowCount(), 4);
+    // Rows past the first screenful come a turn of the event loop later.
+    ASSERT_TRUE(QTest::qWaitFor([&grid] { return grid.item(3, 0) != nullptr; }));
+    EXPECT_EQ(grid.rowHeight(1), grid.rowHeight(0));
+    EXPECT_EQ(grid.rowHeight(2), grid.rowHeight(0));
+    EXPECT_GT(grid.rowHeight(3), grid.rowHeight(0));
+    ASSERT_TRUE(ValidateHistory->ClearSummaryServicesHistory());
+}
+
 // A day's message whose stored body is not Base64 cannot be laid out: the
 // messages grid keeps painting (it showed another page's grid through it) and
 // its filling ends there, once, rather than retrying the same rows for ever.

@@ -11,6 +11,7 @@
 #include "platform/ui/controls/PageControl.h"
 #include "platform/ui/controls/ServiceTimeline.h"
 #include "platform/ui/controls/PlainText.h"
+#include "ui/shell/layout/LongTextRows.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -289,6 +290,10 @@ void SummaryHistoryPage::ChannelPage(QWidget *page, const QString &sChannel, QTa
     counters->verticalHeader()->setDefaultSectionSize(25);
     counters->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     services = HistoryPageParts::Grid(panel, QStringLiteral("grdHistorySummaryServiceHistory") + sChannel);
+    // The day's services keep one row height, as the customer's history
+    // does, but for a long text that needs more lines.
+    services->verticalHeader()->setDefaultSectionSize(24);
+    LongTextRows::Install(*services);
     panelLayout->addWidget(counters);
     panelLayout->addWidget(services, 1);
     pageLayout->addWidget(panel);
