@@ -10,6 +10,7 @@
 #include "core/validate/Validate.h"
 #include "crm/contact_view/build/ContactViewDisplay.h"
 #include "crm/contacts/ContactReads.h"
+#include "crm/contacts/list/ContactRowAttributes.h"
 #include "crm/contacts/list/ContactsListPage.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
@@ -53,15 +54,28 @@ void RecordViewed(int nSlot)
 // the table's viewed column, each tried on its own.
 void MarkRowVisualized(TValidateCRM &crm, int nRow)
 {
-    if (ContactsTab *tab = CurrentContactsTab())
+    ContactsTab *tab = CurrentContactsTab();
+    if (tab)
         tab->ListPage()->MarkVisualized(nRow);
     try {
-        const QString sRowID = MyContactsModule.MyContactsListDynamic.sContactID.at(
-            static_cast<std::size_t>(nRow));
-        std::lock_guard lock(crm.crsContacts);
-        QList<QStringList> &vTable = MyContactsModule.vContactsList;
-        if (nRow < vTable.size() && vTable[nRow][CONTACTS_LIST_COD].toLongLong() == sRowID.toLongLong())
-            vTable[nRow][CONTACTS_LIST_VIEWED] = QStringLiteral("True");
+        TContactsListDynamic &list = MyContactsModule.MyContactsListDynamic;
+        const QString sRowID = list.sContactID.at(static_cast<std::size_t>(nRow));
+        bool bNewlyViewed = false;
+        {
+            std::lock_guard lock(crm.crsContacts);
+            QList<QStringList> &vTable = MyContactsModule.vContactsList;
+            if (nRow < vTable.size() && vTable[nRow][CONTACTS_LIST_COD].toLongLong() == sRowID.toLongLong()) {
+                // Only a row the counter counted: presented under the toggles, not viewed.
+                const TContactRowAttributes row = ContactRows::Derive(vTable[nRow], ContactRows::AgeThresholds());
+                bNewlyViewed = tab && !row.bViewed && ContactRows::Presented(tab->ListPage()->Filters(), row);
+                vTable[nRow][CONTACTS_LIST_VIEWED] = QStringLiteral("True");
+            }
+        }
+        // The counter follows the rows it counted, as the next read of the list will.
+        if (bNewlyViewed && list.nTotalNotViewed > 0) {
+            --list.nTotalNotViewed;
+            tab->ListPage()->ShowCounters({list.nTotalPresented, list.nTotalNotViewed, list.nTotalNotContacted});
+        }
     } catch (...) {
         WriteLog(QStringLiteral("TValidateCRM.MarkRowVisualized"), LOG_TYPE_VALIDATE, LOG_LEVEL_ERROR,
                  QStringLiteral("Error during Contacts List Update Process."));

@@ -27,6 +27,8 @@
 #include "platform/ui/controls/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/TcpForwarder.h"
+#include "login/pause/PauseWidgets.h"
+#include "ui/shell/window/frmPrincipal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -747,6 +749,37 @@ TEST_F(ContactSaveTest, TheForwardPanelsButtonHoldsItsTextInEveryLanguage)
     }
     nLanguage = LANGUAGE_BR;
     tab->SetWindowLanguage();
+}
+
+// The main window's closers hide the forward panel when the agent clicks
+// elsewhere; the forward image then shows its picture at rest, not "open".
+TEST_F(ContactSaveTest, TheForwardPanelClosedByAClickElsewhereRestsItsImage)
+{
+    auto window = std::make_unique<TfrmPrincipal>();
+    frmPrincipal = window.get();
+    InstallContactsTab(*window);
+    auto *panel = tab->findChild<QWidget *>(QStringLiteral("pnlContactsContactsViewFWD"));
+    ASSERT_TRUE(panel);
+    IndexedImage *forward = View().imgActions[2];
+    forward->setEnabled(true);
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        tab->ShowViewPage();
+        QTest::mouseClick(forward, Qt::LeftButton);
+        ASSERT_TRUE(panel->isVisible()) << nRound;
+        EXPECT_EQ(forward->ImageIndex(), 142);
+        tab->ShowListPage();
+        QWidget *bar = tab->ListPage()->ActionBar();
+        const QPoint bare(bar->width() / 2, bar->height() / 2);
+        ASSERT_EQ(bar->childAt(bare), nullptr);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bare);
+        EXPECT_FALSE(panel->isVisible()) << nRound;
+        EXPECT_EQ(forward->ImageIndex(), 140) << nRound;
+    }
+    frmPrincipal = nullptr;
+    // The window hands its pause bar to the pause controls; the later tests of
+    // this program build a working day of their own without that window.
+    window.reset();
+    SetPauseWidgets({});
 }
 
 TEST_F(ContactSaveTest, CancelAsksOnlyForAChangedViewAndANoKeepsIt)

@@ -75,6 +75,35 @@ TEST_F(ContactsListPageTest, TheDividerOpensTheContact)
     EXPECT_EQ(entry.imgVisualized->ImageIndex(), 14);
 }
 
+// Opening contacts from the list counts each not-viewed one out of the
+// not-viewed counter once; a viewed one and a second opening leave it.
+TEST_F(ContactsListPageTest, OpeningAContactCountsItOutOfTheNotViewedCounterOnce)
+{
+    FillList(4);
+    ASSERT_TRUE(ShowList());
+    const auto *counter = tab->findChild<QLabel *>(QStringLiteral("lblContactsContactsListInfoNotViewed"));
+    ASSERT_TRUE(counter);
+    ASSERT_EQ(counter->text(), QStringLiteral("2"));
+    // Contacts 1 and 3 were not viewed, 2 and 4 were; entry n holds contact n + 1.
+    const struct {
+        int nEntry;
+        const char *sCounter;
+    } vOpenings[] = {{2, "1"}, {2, "1"}, {3, "1"}, {0, "0"}};
+    for (const auto &opening : vOpenings) {
+        tab->ShowListPage();
+        QTest::mouseClick(tab->ListPage()->Entry(opening.nEntry).imgDivider, Qt::LeftButton);
+        EXPECT_EQ(counter->text(), QString::fromLatin1(opening.sCounter)) << opening.nEntry;
+        EXPECT_EQ(MyContactsModule.MyContactsListDynamic.nTotalNotViewed, counter->text().toInt());
+    }
+    // A re-filter of the loaded list agrees with what the openings left.
+    tab->ShowListPage();
+    for (int nClick = 0; nClick < 2; ++nClick) {
+        QTest::mouseClick(tab->ListPage()->Toggle(1), Qt::LeftButton);
+        EXPECT_EQ(counter->text(), QStringLiteral("0")) << nClick;
+    }
+    EXPECT_EQ(EntryCount(), 4);
+}
+
 // A strip image rebuilds the strip under its own click: it goes only once its
 // click has been delivered.
 TEST_F(ContactsListPageTest, StripImagesOutliveTheirOwnClick)
