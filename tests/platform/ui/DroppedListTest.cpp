@@ -85,9 +85,10 @@ TEST(DroppedList, TheClickWhileTheDroppedListIsDownLandsWhereTheAgentAimed)
     }
 }
 
-// The program drops no list while the agent types in a field, nor over a field
-// she may type in next.
-TEST(DroppedList, NoListIsDroppedOverAFieldOrWhileTheAgentTypes)
+// The program drops no list while the agent types in a field, nor over the
+// field she types in next; a list whose next stop is another list drops over
+// the fields beyond it.
+TEST(DroppedList, NoListIsDroppedOverTheNextFieldOrWhileTheAgentTypes)
 {
     Form f;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
@@ -98,11 +99,23 @@ TEST(DroppedList, NoListIsDroppedOverAFieldOrWhileTheAgentTypes)
 
     f.list->setFocus();
     f.below->move(10, 40);
+    QWidget::setTabOrder(f.list, f.below);
     DroppedList::Open(f.list);
-    EXPECT_FALSE(f.Down()) << "dropped over the field below it";
+    EXPECT_FALSE(f.Down()) << "dropped over the field she goes to next";
     f.below->setEnabled(false);
     DroppedList::Open(f.list);
     EXPECT_TRUE(f.Down()) << "a disabled field takes no typing";
+    f.list->hidePopup();
+
+    f.below->setEnabled(true);
+    auto *nextList = new QComboBox(&f.window);
+    nextList->setGeometry(200, 40, 150, 24);
+    nextList->show();
+    QWidget::setTabOrder(f.list, nextList);
+    f.list->clear();
+    f.list->addItems({QStringLiteral("Específico"), QStringLiteral("Grupo")});
+    DroppedList::Open(f.list);
+    EXPECT_TRUE(f.Down()) << "the next stop is a list, not the field under the drop-down";
     f.list->hidePopup();
 }
 

@@ -123,22 +123,32 @@ bool TypingElsewhere(const QComboBox *list)
     return focus && focus != list && !list->isAncestorOf(focus) && TakesTyping(focus);
 }
 
-// Whether the open drop-down lies over a field of the list's window that takes typing.
-bool CoversAField(const QComboBox *list, const QWidget *popup)
+// The field the agent goes to next from the list: the next control of the
+// window's focus chain that takes the focus.
+QWidget *NextField(const QComboBox *list)
 {
-    const QRect place(popup->mapToGlobal(QPoint(0, 0)), popup->size());
-    const QWidget *window = list->window();
-    const auto fields = window->findChildren<QWidget *>();
-    for (const QWidget *field : fields) {
-        if (field == list || list->isAncestorOf(field) || !TakesTyping(field) || !field->isVisibleTo(window))
+    QWidget *window = list->window();
+    for (QWidget *next = list->nextInFocusChain(); next && next != list; next = next->nextInFocusChain()) {
+        if (list->isAncestorOf(next) || !window->isAncestorOf(next))
             continue;
-        // A spin box's own text box goes with it.
-        if (qobject_cast<const QAbstractSpinBox *>(field->parentWidget()))
-            continue;
-        if (QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).intersects(place))
-            return true;
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(window) && next->isEnabled())
+            return next;
     }
-    return false;
+    return nullptr;
+}
+
+// Whether the open drop-down lies over the field the agent types in next: her
+// click on it would pick an item unseen.
+bool CoversTheNextField(const QComboBox *list, const QWidget *popup)
+{
+    QWidget *field = NextField(list);
+    // A spin box's own text box goes with it.
+    if (field && qobject_cast<const QAbstractSpinBox *>(field->parentWidget()))
+        field = field->parentWidget();
+    if (!TakesTyping(field))
+        return false;
+    const QRect place(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+    return QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).intersects(place);
 }
 
 } // namespace
@@ -153,7 +163,7 @@ void Open(QComboBox *list)
     QWidget *popup = list->view()->window();
     if (popup == list->window() || !popup->isVisible())
         return;
-    if (CoversAField(list, popup)) {
+    if (CoversTheNextField(list, popup)) {
         list->hidePopup();
         return;
     }

@@ -9,7 +9,7 @@ class QComboBox;
 // elsewhere closes it and reaches what it was aimed at, and a list she opens
 // herself behaves as any. The program drops a list only where it takes no
 // typing from the agent: not while she is typing in another field, not over
-// a field that takes typing, and not again once she put it away without a
+// the field she goes to next when it takes typing, and not again once she put it away without a
 // pick, until its items change.
 namespace DroppedList {
 
