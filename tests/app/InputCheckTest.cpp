@@ -21,8 +21,6 @@ TEST(InputCheck, EachWayOutOfTheInputModelFailsAndHeldClicksPass)
         {"case QEvent::MouseButtonDblClick:\n", "filter"},
         {"ActionClicks::CountEveryPress(remove);\n", "every press"},
         {"ActionClicks::KeepOwnDoubleClick(remove);\n", "own double click"},
-        {"connect(grid, &QTableWidget::cellPressed, this, remove);\n", "list click"},
-        {"connect(view, &QTableView::doubleClicked, this, open);\n", "list click"},
     };
     for (const auto &[source, sKind] : refused) {
         const auto [sOutput, bPassed] = CheckInput(QStringLiteral("crm/leads/view/Rows.cpp"), "// rows\n" + source);
@@ -35,6 +33,8 @@ TEST(InputCheck, EachWayOutOfTheInputModelFailsAndHeldClicksPass)
         "connect(remove, &QPushButton::clicked, this, act);\n",
         "connect(fold, &QToolButton::toggled, this, act);\n",
         "connect(remove, &QLabel::linkActivated, this, act);\n",
+        "connect(grid, &QTableWidget::cellClicked, this, remove);\n",
+        "connect(view, &QTableView::doubleClicked, this, open);\n",
         "DroppedList::Open(type);\n",
         "void showPopup() override\n{\n    QComboBox::showPopup();\n}\n",
         "// type->showPopup();\n",

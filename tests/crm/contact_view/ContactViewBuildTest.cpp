@@ -14,9 +14,11 @@
 #include "platform/ui/controls/PageControl.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
+#include "support/WindowClicks.h"
 #include "ContactViewFixture.h"
 #include "ui/texts/LayoutRules.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEnterEvent>
@@ -64,6 +66,30 @@ TEST_F(ContactViewBuildTest, ANewContactStartsOnTheTypeListWithOnlySaveAndCancel
         EXPECT_EQ(c.txtContactsContactsViewAdditionalFieldValue[p]->property("Tag").toInt(), nSlot * 100 + p);
     }
     EXPECT_EQ(c.lblContactsContactsViewAdditionalFieldDesc[19]->y(), 27 + 19 * 37);
+}
+
+// A new contact starts on its type list, but the list is not dropped over the
+// CPF the agent types next: her click there lands in the CPF and picks no type.
+TEST_F(ContactViewBuildTest, ANewContactsTypeListLeavesItsCPFToTheAgentsClick)
+{
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot] = {true, true};
+    ASSERT_TRUE(Build(CRM_CONTACT_VIEW_INSERT));
+    const TContactsViewDynamic &c = MyContactsViewControls[nSlot];
+    QComboBox *type = c.cboContactsContactsViewMainPersonalContactTypeValue;
+    QLineEdit *cpf = c.txtContactsContactsViewMainPersonalDoc1Value;
+    QApplication::processEvents();
+    const int nType = type->currentIndex();
+    if (QWidget *popup = type->view()->window(); popup->isVisible()) {
+        const QRect dropped(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+        EXPECT_FALSE(dropped.intersects(QRect(cpf->mapToGlobal(QPoint(0, 0)), cpf->size())));
+    }
+    WindowClicks::Click(cpf, QPoint(10, cpf->height() / 2));
+    QTest::qWait(50);
+    EXPECT_EQ(type->currentIndex(), nType);
+    EXPECT_FALSE(type->view()->isVisible());
+    EXPECT_EQ(page->focusWidget(), cpf);
 }
 
 TEST_F(ContactViewBuildTest, AStoredPersonFollowsTheCompanyRulesAndShowsItsValuesAsText)

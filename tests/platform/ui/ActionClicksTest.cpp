@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -229,6 +230,48 @@ TEST(ActionClicks, AKeyThatCountsEveryPressTakesEachQuickTap)
         }
         QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
         EXPECT_EQ(nDigits, 4);
+    }
+}
+
+// A double click on a row of a list whose click moves its rows acts on the
+// clicked row only: the row that slid under the pointer is neither clicked
+// nor double clicked. A row left in place keeps its own double click.
+TEST(ActionClicks, ADoubleClickOnARowActsOnlyOnTheRowClicked)
+{
+    ActionClicks::Install();
+    const struct {
+        const char *sCase;
+        std::function<void(QListWidget &, QListWidgetItem *)> click;
+        int nClicks, nDoubleClicks, nRowsLeft;
+    } vRowCases[] = {
+        {"a click removes its row", [](QListWidget &, QListWidgetItem *item) { delete item; }, 1, 0, 3},
+        {"a click refills the list",
+         [](QListWidget &list, QListWidgetItem *) {
+             list.clear();
+             list.addItems({QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h")});
+         },
+         1, 0, 4},
+        {"a click leaves the rows", [](QListWidget &, QListWidgetItem *) {}, 1, 1, 4},
+    };
+    for (const auto &c : vRowCases) {
+        SCOPED_TRACE(c.sCase);
+        QListWidget list;
+        list.resize(200, 200);
+        list.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+        int nClicks = 0;
+        int nDoubleClicks = 0;
+        QObject::connect(&list, &QListWidget::itemClicked, &list, [&](QListWidgetItem *item) {
+            ++nClicks;
+            c.click(list, item);
+        });
+        QObject::connect(&list, &QListWidget::itemDoubleClicked, &list, [&] { ++nDoubleClicks; });
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        const QPoint row = list.viewport()->mapTo(&list, list.visualItemRect(list.item(1)).center());
+        WindowClicks::DoubleClickAt(&list, row);
+        EXPECT_EQ(nClicks, c.nClicks);
+        EXPECT_EQ(nDoubleClicks, c.nDoubleClicks);
+        EXPECT_EQ(list.count(), c.nRowsLeft);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/ui/input/ActionClicks.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextBrowser>
@@ -30,6 +32,14 @@ void MoveOver(QWidget *control, QPointF at)
 {
     QMouseEvent move(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(control, &move);
+}
+
+// The grid, list or calendar whose rows a control is the viewport of; a
+// header's double click (a column fitted to its text) is its own.
+QAbstractItemView *ViewOf(QObject *watched)
+{
+    auto *view = qobject_cast<QAbstractItemView *>(watched->parent());
+    return view && view->viewport() == watched && !qobject_cast<QHeaderView *>(view) ? view : nullptr;
 }
 
 } // namespace
@@ -77,6 +87,8 @@ bool ActionClicks::eventFilter(QObject *watched, QEvent *event)
         return Link(label, mouse);
     if (BrowserOf(watched))
         return Link(static_cast<QWidget *>(watched), mouse);
+    if (QAbstractItemView *view = ViewOf(watched))
+        return Row(view, mouse);
     return false;
 }
 
@@ -97,6 +109,31 @@ bool ActionClicks::Button(QAbstractButton *button, const QMouseEvent &mouse)
         if (takenButton != button)
             return false;
         takenButton = nullptr;
+        return true;
+    }
+}
+
+bool ActionClicks::Row(QAbstractItemView *view, const QMouseEvent &mouse)
+{
+    const QModelIndex index = view->indexAt(mouse.position().toPoint());
+    switch (mouse.type()) {
+    case QEvent::MouseButtonPress:
+        pressedView = view;
+        pressedRow = index;
+        takenView = nullptr;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        // The first click moved the rows (a removal, a refill): the row now
+        // under the pointer was never clicked, and Qt would press it.
+        if (pressedView == view && pressedRow.isValid() && pressedRow == index)
+            return false;
+        pressedView = nullptr;
+        takenView = view;
+        return true;
+    default:
+        if (takenView != view)
+            return false;
+        takenView = nullptr;
         return true;
     }
 }

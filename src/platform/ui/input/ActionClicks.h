@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QLabel;
 class QMouseEvent;
 class QWidget;
@@ -20,7 +22,11 @@ class QWidget;
 // - a link (of a label or a text browser) acts only for a press and a release
 //   on that same link, never on the second press of a double click;
 // - as Qt already has it, a disabled or hidden one does nothing, and a press
-//   slid off is no click.
+//   slid off is no click;
+// - a row of a grid, list or calendar takes the second press of a double
+//   click only when it is the row the first press was on: a row that slid
+//   under the pointer (the first click removed, added or refilled rows) is
+//   neither pressed nor double clicked.
 // The images, panels and labels that take a click of their own (ClickWatch)
 // follow the same rule, and both honour CountEveryPress.
 // Installed once on the application object.
@@ -43,6 +49,7 @@ private:
     explicit ActionClicks(QObject *parent) : QObject(parent) {}
 
     bool Button(QAbstractButton *button, const QMouseEvent &mouse);
+    bool Row(QAbstractItemView *view, const QMouseEvent &mouse);
     // A label with links, or a text browser's page.
     bool Link(QWidget *holder, const QMouseEvent &mouse);
     // The link under a point, as the control's own text finds it.
@@ -54,6 +61,11 @@ private:
     // (none for the second press of a double click).
     QPointer<QWidget> pressedHolder;
     QString sPressedLink;
+    // The view and row the last press was on, and the view whose double-click
+    // press was taken, until its release.
+    QPointer<QAbstractItemView> pressedView;
+    QPersistentModelIndex pressedRow;
+    QPointer<QAbstractItemView> takenView;
     // The label a pointer probe is asking; the probe reaches no other control.
     QLabel *probed = nullptr;
 };
