@@ -1,5 +1,7 @@
 #include "core/db/dtmDataTalk.h"
 
+#include "core/db/DatabaseReach.h"
+
 #include "core/db/DatabaseTarget.h"
 #include "core/util/Guard.h"
 #include "core/log/Logger.h"
@@ -134,11 +136,13 @@ bool TdtmDataTalk::CheckConnection(DatabaseConnection &conDB, int nNumberOfAttem
             const int nResult = Connect(conDB, MyConfigInfo.sDatabaseType, target.sHost, MyConfigInfo.sDatabaseName,
                                         MyConfigInfo.sDatabaseUser, MyConfigInfo.sDatabasePass, target.nPort);
             if (nResult == 0) {
+                DatabaseReach::Answered();
                 LogDataTalk(sMethod, LOG_LEVEL_VERBOSE,
                     QStringLiteral("Success during Database Re-Connection process (Step ") + sStep +
                         QStringLiteral(")."));
                 return true;
             }
+            DatabaseReach::Missed();
             LogDataTalk(sMethod, LOG_LEVEL_WARNING,
                 QStringLiteral("Error during Database Re-Connection process (Step ") + sStep + QStringLiteral(")."));
             if (nResult == -1)

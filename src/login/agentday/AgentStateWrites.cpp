@@ -11,11 +11,13 @@ QString OrderKey()
     return QStringLiteral("agent state ") + MyLoginConf.sAgenteCod;
 }
 
-void Drain()
+bool Drain()
 {
-    if (!DrainKeyedWrites(OrderKey()))
-        WriteLog(QStringLiteral("AgentStateWrites.Drain"), LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
-                 QStringLiteral("The agent's state rows are still being written."));
+    if (DrainKeyedWrites(OrderKey()))
+        return true;
+    WriteLog(QStringLiteral("AgentStateWrites.Drain"), LOG_TYPE_HELPERSQL, LOG_LEVEL_WARNING,
+             QStringLiteral("The agent's state rows are still being written."));
+    return false;
 }
 
 } // namespace AgentStateWrites

@@ -14,9 +14,11 @@ namespace AgentStateWrites {
 // The order key every one of those rows carries.
 QString OrderKey();
 
-// Returns once every row handed over so far has been written or journaled:
-// the caller waits blocked, as for a statement of its own, and its row is
-// written after them. At close-down the pool journals what it holds at once.
-void Drain();
+// True once every row handed over so far has been written or journaled: the
+// caller waits blocked, as for a statement of its own, and its row is written
+// after them. False when the database stopped answering meanwhile: the rows
+// ahead are on their way to the journal. At close-down the pool journals what
+// it holds at once.
+bool Drain();
 
 } // namespace AgentStateWrites

@@ -95,11 +95,14 @@ bool TValidate::InsertAGEStatus(int nAcao, const QString &sParam1, const QString
     // tells them, without a box that would stop the working day.
     // A pause or log-off lands after the line states that came before it: at
     // close-down it joins them on the statement threads; otherwise it waits
-    // for them, as for a statement of its own, and is written after them.
+    // for them, as for a statement of its own, and is written after them. With
+    // the database gone meanwhile the action is refused rather than sent
+    // ahead of them.
     const bool bClosingDown = !MyAppInfo.bIsRunning;
-    if (!bClosingDown)
-        AgentStateWrites::Drain();
+    const bool bAfterStateRows = bClosingDown || AgentStateWrites::Drain();
     return CallStatement({sMethod, sMethod, &untTranslate::MSG_3014, FailureNotice::TrayBalloon, false}, [&] {
+        if (!bAfterStateRows)
+            return -2;
         const THelperSQL::TAppIdentity app{
             MyAppInfo.sAppType, TUtil::GetFileVersionInfo(QCoreApplication::applicationFilePath()).ProductVersion,
             MyMachineInfo.sIP_Address, MyMachineInfo.sMac_Address_Default, MyMachineInfo.sMainBoard_SerialNumber};
