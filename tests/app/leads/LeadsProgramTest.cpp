@@ -508,8 +508,8 @@ TEST_F(LeadsProgramTest, TheListOpensTheFirstUntouchedLeadAndItsCountdownDialsIt
 
 // A contact added from a lead is the only contact view on screen, also with
 // another contact's view left open; cancelled, it leaves the contacts list,
-// and the go-back image returns to the lead, as it does after an appointment
-// started from the lead and cancelled on the datebook.
+// and the go-back image returns to the lead. An appointment started from the
+// lead and cancelled on the datebook returns to the lead by itself.
 TEST_F(LeadsProgramTest, AContactAddedFromALeadIsTheOnlyViewShownAndGoBackReturnsToTheLead)
 {
     ExecWithCleanup(QStringLiteral("UPDATE tovi_disc_mailing_new_list SET contatado_act = 'N' WHERE id = 960006"),
@@ -520,8 +520,7 @@ TEST_F(LeadsProgramTest, AContactAddedFromALeadIsTheOnlyViewShownAndGoBackReturn
 
     Start(QStringLiteral("lead-contact"));
     WaitForSteps({"login-window", "registered", "available", "contacts-listed", "contact-open", "listed", "opened",
-                  "new-contact", "contact-cancelled", "back-at-lead", "new-appointment", "appointment-cancelled",
-                  "back-again"});
+                  "new-contact", "contact-cancelled", "back-at-lead", "new-appointment", "appointment-cancelled"});
     Stop();
     const std::string story = program.Story().toStdString();
     EXPECT_EQ(program.Facts(QStringLiteral("views-shown")), QStringList{QStringLiteral("1")}) << story;

@@ -5,6 +5,7 @@
 #include "core/records/ConfigInfo.h"
 #include "core/records/ConfigLists.h"
 #include "core/records/Variables.h"
+#include "core/util/BackgroundThreads.h"
 #include "history/controllers/ValidateHistory.h"
 #include "history/reads/HistoryStatements.h"
 #include "platform/db/DatabaseConnection.h"
@@ -52,9 +53,11 @@ protected:
             QCoreApplication::processEvents();
             QThread::msleep(5);
         }
-        // The rows are handed over by events the threads posted before their last line.
+        // A failed read logs its last line before it hands over its empty rows:
+        // the threads' end is when every hand-over has been posted.
+        const bool bEnded = ended() >= nEnded && BackgroundThreads::WaitForAll(10000);
         QCoreApplication::processEvents();
-        return ended() >= nEnded;
+        return bEnded;
     }
 
     static THistoryReadScope Scope(const QString &sAgent, const QString &sDay, int nLimit = 50)

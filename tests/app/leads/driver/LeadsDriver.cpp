@@ -33,7 +33,7 @@
 //   "lead-contact": the agent opens a contact from the contacts list, then
 //            lead 960006, and adds a contact from it; cancels it and goes
 //            back to the lead with the main window's go-back image; starts an
-//            appointment from the lead, cancels it and goes back again;
+//            appointment from the lead and cancels it, which returns to the lead;
 //   "double-clicks": the agent opens lead 960006 and leaves it, double-clicks
 //            the pencil of a lead on the list, then that lead's "new
 //            appointment" image, and cancels the appointment.
@@ -48,7 +48,6 @@
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/list/ContactsListPage.h"
-#include "crm/datebook/tab/DatebookTab.h"
 #include "crm/datebook/views/AppointmentViewRecord.h"
 #include "crm/leads/LeadsModuleEntry.h"
 #include "crm/leads/view/LeadViewHooks.h"
@@ -679,13 +678,8 @@ std::vector<Step> LeadContactScript()
          [] { QTest::mouseClick(LeadView()->Action("imgLeadsLeadsViewNewAppointment"), Qt::LeftButton); }},
         {"new-appointment", [] { return ModuleShown() == QLatin1String("tabDatebook") && NewAppointmentSlot() >= 0; },
          [] { QTest::mouseClick(DatebookViewSlot(NewAppointmentSlot()).imgDatebookDatebookViewCancel, Qt::LeftButton); }},
-        {"appointment-cancelled",
-         [] {
-             DatebookTab *tab = CurrentDatebookTab();
-             return NewAppointmentSlot() < 0 && tab && tab->pgcDatebookDatebook->currentWidget() == tab->tabDatebookDatebookList;
-         },
-         GoBack},
-        {"back-again", BackAtTheLead, [] {}},
+        // ✗ on the lead's new appointment goes back to the lead itself.
+        {"appointment-cancelled", [] { return NewAppointmentSlot() < 0 && BackAtTheLead(); }, [] {}},
     });
     return vSteps;
 }
