@@ -233,8 +233,8 @@ void InstallTimerOperations()
     operations.ChatHangUp = [](int nChatPos, TGenericDisconnected_OPT tBy, int nCode) {
         return ValidateChat && ValidateChat->HangUp(nChatPos, tBy, nCode);
     };
-    operations.ChatAutoClassification = [](int nChatPos) {
-        return ValidateChat && ValidateChat->ChatAutoClassification(nChatPos);
+    operations.ChatAutoClassification = [](int nChatPos, std::function<void()> stored) {
+        return ValidateChat && ValidateChat->ChatAutoClassification(nChatPos, std::move(stored));
     };
     operations.ChatWrapUpEnding = [](int nChatPos) {
         return ValidateChat && ValidateChat->FlagWrapUpEnding(nChatPos);

@@ -144,6 +144,8 @@ bool TValidateChat::ChatClassification(const TChatClassificationRequest &request
     }
     if (!sErrors.isEmpty())
         ShowAppMessage(1, sErrors);
+    if (bClassified && request.Stored)
+        request.Stored();
     // A request held meanwhile still counts while the same chat waits in its wrap-up.
     if (const std::optional<TChatClassificationRequest> held = one ? one->Take() : std::nullopt;
         held && ChatPosition(nChatPos).nHistID == nHistID && ChatPosition(nChatPos).bInChatClassification)

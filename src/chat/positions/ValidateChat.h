@@ -167,8 +167,9 @@ public:
     // The panel's choices for the position's classification: its texts, the
     // kind of appointment as its code and the phone chosen for the next dial.
     TChatClassificationRequest PanelClassificationRequest(int nChatPos, bool bAvoidValidation) const;
-    // The main timer's classification of a wrap-up that ran out of time.
-    bool ChatAutoClassification(int nChatPos);
+    // The main timer's classification of a wrap-up that ran out of time;
+    // stored is told once the chat is stored.
+    bool ChatAutoClassification(int nChatPos, std::function<void()> stored = {});
     // The classification panel's cascade and its finish button.
     void cboChatViewClassClassificationValueChange(int nChatPos);
     void cboChatViewClassClassificationValueCloseUp(int nChatPos);

@@ -115,6 +115,11 @@ void Close()
     bClosed = true;
 }
 
+bool Closed()
+{
+    return bClosed;
+}
+
 void Open()
 {
     bClosed = false;

@@ -29,6 +29,7 @@ bool Call(std::function<void()> event, const std::function<bool()> &abandon);
 // User-interface thread: no event is delivered from now on, until Open.
 void Close();
 void Open();
+bool Closed();
 
 // User-interface thread: what waits is delivered, once nothing holds it.
 void Wake();

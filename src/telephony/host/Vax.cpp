@@ -3,9 +3,12 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "platform/os/EventDoor.h"
 #include "platform/sip/SipAgentModule.h"
 #include "platform/sip/UnavailableUserAgent.h"
 #include "telephony/calls/ValidateTelephony.h"
+
+#include <QPointer>
 
 TVax *Vax = nullptr;
 
@@ -51,9 +54,13 @@ void TVax::SetListenAddress(const QString &sAddress)
 template <typename Signal, typename... Args>
 void TVax::BindEvent(Signal signal, void (TVax::*handler)(Args...))
 {
+    // The line's events come from the agent's own timer: through the door
+    // they wait for the handler or box running now, in the order they came.
     connect(VaxSIP.get(), signal, this, [this, handler](Args... args) {
-        if (ValidateTelephony)
-            (this->*handler)(args...);
+        EventDoor::Post([host = QPointer<TVax>(this), handler, args...] {
+            if (host && ValidateTelephony)
+                (host.data()->*handler)(args...);
+        });
     });
 }
 

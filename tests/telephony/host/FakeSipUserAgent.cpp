@@ -1,6 +1,24 @@
 #include "FakeSipUserAgent.h"
 
+#include "platform/os/EventDoor.h"
+
+#include <QMetaMethod>
+
 #include <stdexcept>
+
+void FakeSipUserAgent::deliverEachEventWhenEmitted()
+{
+    const QMetaObject &events = SipUserAgent::staticMetaObject;
+    const QMetaMethod deliver = metaObject()->method(metaObject()->indexOfSlot("deliverWaitingEvents()"));
+    for (int n = events.methodOffset(); n < events.methodCount(); ++n)
+        if (events.method(n).methodType() == QMetaMethod::Signal)
+            connect(this, events.method(n), this, deliver);
+}
+
+void FakeSipUserAgent::deliverWaitingEvents()
+{
+    EventDoor::Wake();
+}
 
 bool FakeSipUserAgent::did(const QString &call)
 {

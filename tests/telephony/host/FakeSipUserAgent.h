@@ -82,6 +82,15 @@ public:
     // The peer hangs up: as the stack does, the line is cleared before the end is reported.
     void endCall(int line);
 
+    // The agent's events come from its own timer at the top of the event loop;
+    // a test emits them from its body. Once the host is bound, each event it
+    // passes to the door is delivered as soon as it is emitted, unless a
+    // handler's box holds the door, as from the timer.
+    void deliverEachEventWhenEmitted();
+
+private slots:
+    void deliverWaitingEvents();
+
 private:
     // Hold and unhold need a call on the line (LineNotInCall otherwise).
     bool inCall(int line);

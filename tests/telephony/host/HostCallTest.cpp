@@ -3,10 +3,13 @@
 #include "core/records/TimerRecords.h"
 #include "core/validate/Validate.h"
 #include "platform/os/Clock.h"
+#include "platform/os/NestedLoop.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
 
+#include <QEventLoop>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <stdexcept>
 
@@ -314,4 +317,31 @@ TEST_F(HostCallTest, ALineEventDuringTheCloseDownReachesNoController)
     EXPECT_EQ(Tel().tSIPState, STATE_NONE);
     const QStringList vHistory = CallHistory();
     EXPECT_EQ(vHistory.size(), 2) << vHistory.join('\n').toStdString();
+}
+
+// The peer hangs up while a handler's box is open: the line's end waits for
+// the handler and is handled after it, once.
+TEST_F(HostCallTest, ALineEventDuringAHandlersBoxIsHandledAfterTheHandlerOnce)
+{
+    Talk();
+    QList<TSIPState_OPT> vSeen;
+    bool bHandled = false;
+    QMetaObject::invokeMethod(qApp, [&] {
+        QEventLoop box;
+        const NestedLoop loop([&box] { box.quit(); });
+        QMetaObject::invokeMethod(&box, [&] {
+            fake->endCall(0);
+            QTest::qWait(50);
+            vSeen << Tel().tSIPState;
+            box.quit();
+        }, Qt::QueuedConnection);
+        box.exec();
+        vSeen << Tel().tSIPState;
+        bHandled = true;
+    }, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bHandled && Tel().tSIPState == STATE_ONLINE; }, 10000));
+    EXPECT_EQ(vSeen, (QList<TSIPState_OPT>{STATE_INCALL, STATE_INCALL}));
+    const QStringList vHistory = CallHistory();
+    ASSERT_EQ(vHistory.size(), 3) << vHistory.join('\n').toStdString();
+    EXPECT_TRUE(vHistory[2].contains("|TEL_CALL|HANGUP|")) << vHistory[2].toStdString();
 }

@@ -64,6 +64,8 @@ void HostFixture::StartHost(std::unique_ptr<SipUserAgent> agent)
         agent = std::move(recording);
     }
     Vax = new TVax(std::move(agent));
+    if (fake)
+        fake->deliverEachEventWhenEmitted();
 }
 
 void HostFixture::StartRegisteredHost()

@@ -8,6 +8,7 @@
 #include "WaveFile.h"
 
 #include "core/records/ConfigListsTelephony.h"
+#include "platform/os/EventDoor.h"
 #include "platform/sip/linphone/LinphoneUserAgent.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "telephony/host/Vax.h"
@@ -136,6 +137,8 @@ TEST_P(HostTransferSippTest, ABlindTransferEndsTheAgentsLegOnlyWhenTheCallerReac
     EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
     ASSERT_TRUE(WaitUntil([&] { return succeeded.count() + failed.count() > 0; }, 15000))
         << caller.errors().toStdString();
+    // The agent's event reaches the host through the door, after the turn that emitted it.
+    EventDoor::Wake();
     EXPECT_EQ(Tel().tSIPState, outcome.bTransferred ? STATE_ONLINE : STATE_INCALL);
     if (!outcome.bTransferred) {
         ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
@@ -166,6 +169,7 @@ TEST_F(HostBlindAcceptedSippTest, AnAgentWhoHangsUpAfterThePbxAcceptedTheReferLe
     QSignalSpy accepted(&Vax->Agent(), &SipUserAgent::transferAccepted);
     ASSERT_TRUE(ValidateTelephony->BlindTransfer(BLIND_EXTENSION, QStringLiteral("Ana"), QString()));
     ASSERT_TRUE(WaitUntil([&] { return accepted.count() > 0; })) << caller.errors().toStdString();
+    EventDoor::Wake();
     EXPECT_EQ(Tel().tSIPState, STATE_INCALL);
     ASSERT_TRUE(ValidateTelephony->HangUp(false, false, BY_AGENT));
     WaitUntil([this] { return !caller.isRunning(); }, 15000);

@@ -156,15 +156,24 @@ TEST_F(MainTimerTest, AutomaticClassificationIsAnnouncedOnlyWhenItWasStored)
     }
 }
 
+// The announcement follows the chat's storing, also when the time-out's
+// classification waited for one under way and was stored after it.
 TEST_F(MainTimerTest, AChatWrapUpThatRanOutIsClassifiedForItsPositionAndAnnouncedWhenStored)
 {
     MyLoginConf.bChatAct = true;
-    for (const bool bStored : {true, false}) {
+    const QString s9009 = QStringLiteral("9009 - Chat classificado automaticamente!");
+    enum class Outcome { Stored, Refused, HeldThenStored };
+    for (const Outcome outcome : {Outcome::Stored, Outcome::Refused, Outcome::HeldThenStored}) {
         notifier.trayMessages.clear();
         QList<int> vClassified;
-        ops.ChatAutoClassification = [&vClassified, bStored](int nChatPos) {
+        std::function<void()> held;
+        ops.ChatAutoClassification = [&vClassified, &held, outcome](int nChatPos, std::function<void()> stored) {
             vClassified.append(nChatPos);
-            return bStored;
+            if (outcome == Outcome::Stored)
+                stored();
+            if (outcome == Outcome::HeldThenStored)
+                held = std::move(stored);
+            return outcome == Outcome::Stored;
         };
         Install();
         MyMainTimer.MyControlTimer.bChatLastClassAutoTimeOutEnabled[3] = true;
@@ -172,7 +181,10 @@ TEST_F(MainTimerTest, AChatWrapUpThatRanOutIsClassifiedForItsPositionAndAnnounce
         mainTimer->Tick();
         EXPECT_EQ(vClassified, QList<int>{3});
         EXPECT_FALSE(MyMainTimer.MyControlTimer.bChatLastClassAutoTimeOutEnabled[3]);
-        EXPECT_EQ(TrayTexts().contains(QStringLiteral("9009 - Chat classificado automaticamente!")), bStored);
+        EXPECT_EQ(TrayTexts().count(s9009), outcome == Outcome::Stored ? 1 : 0);
+        if (held)
+            held();
+        EXPECT_EQ(TrayTexts().count(s9009), outcome == Outcome::Refused ? 0 : 1);
     }
 }
 

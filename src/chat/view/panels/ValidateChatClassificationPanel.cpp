@@ -381,7 +381,9 @@ void TValidateChat::cmdChatViewClassSaveClick(int nChatPos)
     });
 }
 
-bool TValidateChat::ChatAutoClassification(int nChatPos)
+bool TValidateChat::ChatAutoClassification(int nChatPos, std::function<void()> stored)
 {
-    return ChatClassification(PanelClassificationRequest(nChatPos, true));
+    TChatClassificationRequest request = PanelClassificationRequest(nChatPos, true);
+    request.Stored = std::move(stored);
+    return ChatClassification(request);
 }

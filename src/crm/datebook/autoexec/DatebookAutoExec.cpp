@@ -20,6 +20,7 @@
 #include "login/pause/PauseEntry.h"
 #include "login/pause/PauseWidgets.h"
 #include "platform/os/Clock.h"
+#include "platform/os/DoorTimer.h"
 #include "platform/os/EventDoor.h"
 #include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
@@ -105,7 +106,7 @@ TCRMDatebookAutoExecThread::TCRMDatebookAutoExecThread(const QString &sAgentCod,
 {
     setObjectName(QStringLiteral("TCRMDatebookAutoExecThread"));
     timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, this, [this] {
+    DoorTimer::Connect(&timer, this, [this] {
         if (auto step = std::exchange(pending, nullptr); step && Running())
             (this->*step)();
     });

@@ -206,9 +206,9 @@ void MainTimer::ChatAutoClassifications()
             MainTimerShared::FiredLine("Timer of Auto TimeOut Chat Classification: ", t.nChatLastClassAutoTimeOut[i]);
             t.bChatLastClassAutoTimeOutEnabled[i] = false;
             // The chat module reads its own panel: its choices, the kind's code and the chosen lead phone.
-            if (CallTimerOperation(CurrentTimerOperations().ChatAutoClassification,
-                                   "TValidateChat.ChatClassification", i))
-                Notice(MSG_TRAYINFO, Tr(untTranslateTimers::MSG_9009));
+            // Announced once stored, also when it waits for a classification under way.
+            CallTimerOperation(CurrentTimerOperations().ChatAutoClassification, "TValidateChat.ChatClassification", i,
+                               [] { Notice(MSG_TRAYINFO, Tr(untTranslateTimers::MSG_9009)); });
         }
     });
 }

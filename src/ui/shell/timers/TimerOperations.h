@@ -22,6 +22,9 @@ struct TChatClassificationRequest {
     QString sLeadID;
     QString sMailingID;
     QString sLeadNextDialPhoneID;
+    // Told once the chat is stored, also when the request waited for a
+    // classification under way and was carried out after it.
+    std::function<void()> Stored;
 };
 
 // The second steps of the background reads that the one-second timer finishes.
@@ -98,7 +101,8 @@ struct TTimerOperations {
     // Chat controller and the chat queue request of the pause control.
     std::function<bool(int nRoom, const QString &sInQueueID)> RequestChat;
     // Classifies the position's wrap-up with what its panel holds, as the time-out does.
-    std::function<bool(int nChatPos)> ChatAutoClassification;
+    // stored is told once the chat is stored.
+    std::function<bool(int nChatPos, std::function<void()> stored)> ChatAutoClassification;
     // The position's wrap-up pause ran out: its time-out classification is near.
     std::function<bool(int nChatPos)> ChatWrapUpEnding;
     std::function<bool(int nChatPos, TChatType_OPT tType, const QString &sMessage)> ChatSendMessage;

@@ -8,6 +8,7 @@
 #include "core/util/Guard.h"
 #include "login/workingday/WorkingDayBegun.h"
 #include "core/records/InstanceIdentity.h"
+#include "platform/os/DoorTimer.h"
 #include "platform/os/EventDoor.h"
 #include "platform/os/HandOffMessage.h"
 #include "core/records/Translate.h"
@@ -156,14 +157,15 @@ void TfrmPrincipal::BuildWindow()
     tmrMain = NamedTimer(this, "tmrMain", 5000);
     tmrHalfSec = NamedTimer(this, "tmrHalfSec", 500);
     tmrProgressBar = NamedTimer(this, "tmrProgressBar", 10);
-    connect(tmrOneSec, &QTimer::timeout, this, &TfrmPrincipal::tmrOneSecTimer);
+    // The working day's timers step after the handler or box running when they tick.
+    DoorTimer::Connect(tmrOneSec, this, [this] { tmrOneSecTimer(); });
     connect(tmrHalfSec, &QTimer::timeout, this, [this] { RunHalfSecondTick(*pgcMain, *tbrMain); });
     busyBars = std::make_unique<BusyBars>(*this, *tmrProgressBar);
     connect(tmrProgressBar, &QTimer::timeout, this, [this] { busyBars->tmrProgressBarTimer(); });
     oneSecondTimer = std::make_unique<OneSecondTimer>(tmrOneSec, this);
     mainTimer = std::make_unique<MainTimer>(tmrMain, this);
     mainTimer->CloseMainWindow = [this] { close(); };
-    connect(tmrMain, &QTimer::timeout, this, [this] { mainTimer->Tick(); });
+    DoorTimer::Connect(tmrMain, this, [this] { mainTimer->Tick(); });
 
     wavPlayAudio = new AudioPlayer(this);
     wavPlayAudio->setObjectName(QStringLiteral("wavPlayAudio"));
