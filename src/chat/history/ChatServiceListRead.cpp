@@ -9,7 +9,6 @@
 #include "core/records/ModuleRecords.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/util/sql/LatestRead.h"
-#include "platform/os/EventDoor.h"
 #include "ui/shell/reads/ServiceListRead.h"
 
 #include <QCoreApplication>
@@ -65,22 +64,21 @@ int StartChatServiceListRead(const TServiceListTarget &list, LatestRead &latest,
             target.dumps = [] { return QStringList(); };
         const int nCode = ReadList(
             {sRoutine, [sText] { return sText; }, TARGET_DATABASE_SLAVE, {}, sSender}, target);
-        EventDoor::Post([list, &latest, nRead, nCode, sRoutine, vRows, layout, sSender, sThread, dump, nLogin] {
-                // A read the last login left fills nothing of the next.
-                if (nLogin == LoginGeneration::Current())
-                    latest.Deliver(nRead, [&] {
-                        if (nCode == 0 || nCode == -3) {
-                            list.vRows = layout ? ServiceListRead::LayOut(vRows, layout, QStringLiteral("THelperSQL.") + sRoutine)
-                                                : vRows;
-                            list.nTotal = nCode == 0 ? static_cast<int>(list.vRows.size()) : 0;
-                        }
-                        if (nCode == 0 && !dump.sTable.isEmpty() && ValueDumpsWanted())
-                            WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_INTENSIVE, RowsDump(list.vRows, dump));
-                        list.flags.bReadyToRead = true;
-                    });
-                WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
-                         QStringLiteral("Finishing ") + sThread + QStringLiteral(" Process, this thread will be destroyed."));
+        // A read the last login left fills nothing of the next.
+        LoginGeneration::Deliver(nLogin, [list, &latest, nRead, nCode, sRoutine, vRows, layout, sSender, dump] {
+            latest.Deliver(nRead, [&] {
+                if (nCode == 0 || nCode == -3) {
+                    list.vRows = layout ? ServiceListRead::LayOut(vRows, layout, QStringLiteral("THelperSQL.") + sRoutine)
+                                        : vRows;
+                    list.nTotal = nCode == 0 ? static_cast<int>(list.vRows.size()) : 0;
+                }
+                if (nCode == 0 && !dump.sTable.isEmpty() && ValueDumpsWanted())
+                    WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_INTENSIVE, RowsDump(list.vRows, dump));
+                list.flags.bReadyToRead = true;
             });
+        });
+        WriteLog(sSender, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
+                 QStringLiteral("Finishing ") + sThread + QStringLiteral(" Process, this thread will be destroyed."));
     });
     BackgroundThreads::Start(thread);
     HelperSQLLog(sRoutine, LOG_LEVEL_INTENSIVE, QStringLiteral("After Query Thread creation."));

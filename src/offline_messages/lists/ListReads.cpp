@@ -3,6 +3,7 @@
 #include "config/statements/StatementExecutor.h"
 #include "core/log/Logger.h"
 #include "core/records/LoginConf.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "offline_messages/lists/HeldRowMerge.h"
@@ -10,7 +11,6 @@
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "core/util/BackgroundThreads.h"
-#include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -74,11 +74,9 @@ TReadResult RunRead(ListKind tKind, const QString &sSQL, bool bHasTabOpen)
 
 // On the user-interface thread: writes the rows into the list of the login
 // that started the read, then raises the flags.
-void Deliver(ListKind tKind, quint64 nGeneration, const TReadResult &result, bool bHasTabOpen, int nCountTabOpen)
+void Deliver(TValidateOfflineMessage *controller, ListKind tKind, const TReadResult &result, bool bHasTabOpen,
+             int nCountTabOpen)
 {
-    TValidateOfflineMessage *controller = ValidateOfflineMessage;
-    if (!controller || controller->Generation() != nGeneration)
-        return;
     TOfflineMessageInfo &info = MyAppControl.MyOfflineMessageInfo;
     QList<QStringList> vRows = result.vRows;
     controller->KeepReadFlags(vRows);
@@ -120,13 +118,15 @@ int StartRead(ListKind tKind, const QString &sRoutine, const QString &sSQL, bool
         WriteLog(QStringLiteral("THelperSQL.") + sRoutine, LOG_TYPE_HELPERSQL, LOG_LEVEL_VERBOSE,
                  QStringLiteral("Run this (Select) Query on a Thread. SQL: \"") + sSQL + QLatin1Char('"'));
         const quint64 nGeneration = ValidateOfflineMessage ? ValidateOfflineMessage->Generation() : 0;
-        RunInBackground([tKind, sSQL, nGeneration, bHasTabOpen, nCountTabOpen] {
+        RunInBackground([tKind, sSQL, nGeneration, bHasTabOpen, nCountTabOpen, nLogin = LoginGeneration::Current()] {
             TReadResult result;
             // A broken read hands over no rows but still ends the list's updating state.
             result = guarded<TReadResult>(ThreadName(tKind) + QStringLiteral(".Execute"), LOG_TYPE_HELPERSQL,
                                           QStringLiteral("Thread Execution."), TReadResult{},
                                           [&] { return RunRead(tKind, sSQL, bHasTabOpen); });
-            EventDoor::Post([=] { Deliver(tKind, nGeneration, result, bHasTabOpen, nCountTabOpen); });
+            DeliverToOfflineDay(nLogin, nGeneration, [=](TValidateOfflineMessage &controller) {
+                Deliver(&controller, tKind, result, bHasTabOpen, nCountTabOpen);
+            });
         });
         return 0;
     });

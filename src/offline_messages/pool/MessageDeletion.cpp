@@ -5,6 +5,7 @@
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/LoginConf.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
@@ -16,7 +17,6 @@
 #include "offline_messages/state/ValidateOfflineMessage.h"
 #include "offline_messages/views/ViewTexts.h"
 #include "core/util/BackgroundThreads.h"
-#include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -95,11 +95,10 @@ bool TValidateOfflineMessage::DeleteMessage(int nSelectedMessagePos, TOfflineMes
         const QString sMessage = sHistID.trimmed();
         WriteLog(sDeleteSender, LOG_TYPE_VALIDATE, LOG_LEVEL_VERBOSE, QStringLiteral("Before calling DeleteOfflineMessage process."));
         const quint64 nDeleteGeneration = Generation();
-        RunInBackground([=, sAgenteCod = MyLoginConf.sAgenteCod] {
+        RunInBackground([=, sAgenteCod = MyLoginConf.sAgenteCod, nLogin = LoginGeneration::Current()] {
             const int nCode = RunDelete(sCtrlID, sMessage, sAgenteCod);
-            EventDoor::Post([=] {
-                if (ValidateOfflineMessage && ValidateOfflineMessage->Generation() == nDeleteGeneration)
-                    ValidateOfflineMessage->DeleteFinished(tList, nRow, sCtrlID, sMessage, nCode);
+            DeliverToOfflineDay(nLogin, nDeleteGeneration, [=](TValidateOfflineMessage &controller) {
+                controller.DeleteFinished(tList, nRow, sCtrlID, sMessage, nCode);
             });
         });
         return true;

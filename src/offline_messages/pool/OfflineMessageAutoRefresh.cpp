@@ -1,6 +1,7 @@
 #include "offline_messages/pool/OfflineMessageAutoRefresh.h"
 
 #include "core/log/Logger.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/util/machine/IniFile.h"
@@ -8,10 +9,8 @@
 #include "offline_messages/pool/PoolTexts.h"
 #include "core/util/BackgroundThreads.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "platform/os/EventDoor.h"
 #include "ui/shell/reads/BusyBars.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -26,26 +25,17 @@ void Log(const QString &sText)
     WriteLog(sRefreshSender, LOG_TYPE_APP, LOG_LEVEL_INTENSIVE, sText);
 }
 
-void OnUserInterface(std::function<void()> call)
-{
-    if (auto *app = QCoreApplication::instance())
-        EventDoor::Post(std::move(call));
-}
-
 // The refresh button, pressed for the cycle of the login that started it.
-void ExecRefreshClick(quint64 nGeneration)
+void ExecRefreshClick(TValidateOfflineMessage &controller)
 {
     const QString sClick = QStringLiteral("TOfflineMessageAutoRefreshThread.ExecRefreshClick");
     const bool bDone = guarded(sClick, LOG_TYPE_APP, QStringLiteral("ExecRefreshClick Process."), false, [&] {
-        TValidateOfflineMessage *controller = ValidateOfflineMessage;
-        if (!controller || controller->Generation() != nGeneration)
-            return true;
         const OfflineMessageListView *view = CurrentOfflineMessageListView();
         const TOfflineMessageFilters f = view ? view->Filters() : TOfflineMessageFilters{};
-        controller->OfflineMessageListIn(false, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled,
+        controller.OfflineMessageListIn(false, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled,
+                                        OFFLINEMESSAGE_READ_FIRSTSTEP);
+        controller.OfflineMessageListOut(false, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled,
                                          OFFLINEMESSAGE_READ_FIRSTSTEP);
-        controller->OfflineMessageListOut(false, f.bAttachment, f.bImportant, f.bNewMessage, f.bUnhandled,
-                                          OFFLINEMESSAGE_READ_FIRSTSTEP);
         return true;
     });
     if (!bDone)
@@ -67,7 +57,8 @@ bool WaitForAssignment(int nWaitMs)
 class TOfflineMessageAutoRefreshThread : public QThread
 {
 public:
-    TOfflineMessageAutoRefreshThread(quint64 nGenerationIn, int nWaitMsIn) : nGeneration(nGenerationIn), nWaitMs(nWaitMsIn)
+    TOfflineMessageAutoRefreshThread(quint64 nGenerationIn, int nWaitMsIn)
+        : nLogin(LoginGeneration::Current()), nGeneration(nGenerationIn), nWaitMs(nWaitMsIn)
     {
     }
 
@@ -81,7 +72,9 @@ protected:
                 return true;
             const int nCount = controller->CalculateOfflineMessageStock();
             // The count is kept by the user-interface thread, which also reads it.
-            OnUserInterface([nCount] { MyAppControl.MyOfflineMessageInfo.nLastCountRequest = nCount; });
+            DeliverToOfflineDay(nLogin, nGeneration, [nCount](TValidateOfflineMessage &) {
+                MyAppControl.MyOfflineMessageInfo.nLastCountRequest = nCount;
+            });
             if (nCount < 0) {
                 Log(QStringLiteral("OK, we do not need to request for new Offline Messages"));
                 return true;
@@ -104,7 +97,7 @@ protected:
                 return true;
             info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
             Log(QStringLiteral("Now it is time to ExecRefresh"));
-            OnUserInterface([nGen = nGeneration] { ExecRefreshClick(nGen); });
+            DeliverToOfflineDay(nLogin, nGeneration, ExecRefreshClick);
             return true;
         });
         info.tGettingMoreStep = OFFLINEMESSAGE_GETTINGMORE_NONE;
@@ -113,6 +106,7 @@ protected:
     }
 
 private:
+    quint64 nLogin;
     quint64 nGeneration;
     int nWaitMs;
 };

@@ -5,6 +5,7 @@
 #include "config/statements/StatementExecutor.h"
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/util/sql/SqlQuote.h"
@@ -14,7 +15,6 @@
 #include "offline_messages/preview/PreviewStatements.h"
 #include "offline_messages/state/OfflineMessageTexts.h"
 #include "offline_messages/state/ValidateOfflineMessage.h"
-#include "platform/os/EventDoor.h"
 #include "platform/ui/browser/DesktopOpener.h"
 #include "core/util/BackgroundThreads.h"
 
@@ -109,13 +109,12 @@ bool TValidateOfflineMessage::OpenMessageAttachment(const QString &sMessageID, q
         const QString sHistID = QString::number(nHistID);
         const qint64 nMaxBytes = AttachmentCache::MaxBytes();
         const quint64 nFetchGeneration = Generation();
-        RunInBackground([=] {
+        RunInBackground([=, nLogin = LoginGeneration::Current()] {
             const TFetched tFetched = guarded<TFetched>(sSender, LOG_TYPE_HELPERSQL, QStringLiteral("Thread Execution."),
                                                         TFetched::Unreadable,
                                                         [&] { return Fetch(sHistID, nFileCod, sPath, nMaxBytes); });
-            EventDoor::Post([=] {
-                if (ValidateOfflineMessage && ValidateOfflineMessage->Generation() == nFetchGeneration)
-                    ValidateOfflineMessage->AttachmentFetched(sPath, sStoredName, tFetched);
+            DeliverToOfflineDay(nLogin, nFetchGeneration, [=](TValidateOfflineMessage &controller) {
+                controller.AttachmentFetched(sPath, sStoredName, tFetched);
             });
         });
         return true;

@@ -2,6 +2,7 @@
 
 #include "core/log/Logger.h"
 #include "core/records/LoginConf.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "core/validate/Validate.h"
@@ -13,6 +14,13 @@
 #include <string>
 
 TValidateOfflineMessage *ValidateOfflineMessage = nullptr;
+
+void DeliverToOfflineDay(quint64 nLogin, quint64 nGeneration, std::function<void(TValidateOfflineMessage &)> step)
+{
+    LoginGeneration::Deliver(
+        nLogin, [nGeneration] { return ValidateOfflineMessage && ValidateOfflineMessage->Generation() == nGeneration; },
+        [step = std::move(step)] { step(*ValidateOfflineMessage); });
+}
 
 namespace {
 

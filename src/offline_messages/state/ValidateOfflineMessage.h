@@ -13,6 +13,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <mutex>
 
@@ -259,3 +260,8 @@ private:
 };
 
 extern TValidateOfflineMessage *ValidateOfflineMessage;
+
+// Hands what a thread found to the controller on the user-interface thread
+// through the one owned delivery: nothing arrives once another login, or
+// another working day of the controller (nGeneration), has begun.
+void DeliverToOfflineDay(quint64 nLogin, quint64 nGeneration, std::function<void(TValidateOfflineMessage &)> step);

@@ -2,12 +2,12 @@
 
 #include "core/db/dtmDataTalk.h"
 #include "core/log/Logger.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/StoredProcedure.h"
 #include "core/util/BackgroundThreads.h"
-#include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -116,7 +116,7 @@ TSendOutcome RunOfflineMessageSend(const TOfflineMessageSendOrder &order)
 
 void StartOfflineMessageSend(const TOfflineMessageSendOrder &order, std::function<void(TSendOutcome)> done)
 {
-    RunInBackground([order, done = std::move(done)] {
+    RunInBackground([order, done = std::move(done), nLogin = LoginGeneration::Current()] {
         const TSendOutcome tOutcome = RunOfflineMessageSend(order);
         // The close-down waited for this send; the answer below is no longer
         // handled, and the log takes lines only straight to its files now.
@@ -126,6 +126,7 @@ void StartOfflineMessageSend(const TOfflineMessageSendOrder &order, std::functio
                     (tOutcome == TSendOutcome::Stored ? QStringLiteral("stored") : QStringLiteral("not stored")) +
                     QStringLiteral(". (UID: ") + order.sUID + QStringLiteral(", Outcome: ") +
                     QString::number(static_cast<int>(tOutcome)) + QLatin1Char(')'));
-        EventDoor::Post([done, tOutcome] { done(tOutcome); });
+        // The outcome is the agent's: it reaches the slot that sent, and only in the login that sent.
+        LoginGeneration::Deliver(nLogin, [done, tOutcome] { done(tOutcome); });
     });
 }

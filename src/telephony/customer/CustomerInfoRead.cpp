@@ -11,6 +11,7 @@
 #include "core/records/ConfigLists.h"
 #include "core/records/CustomerHistoryRecords.h"
 #include "core/records/Translate.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/util/Guard.h"
@@ -125,25 +126,29 @@ bool TValidate::GetTelephonyCustomerInfo(const QString &sCustomerID)
         const QString sText = THelperSQL::SetSQLGetCustomerInfo(sCustomerID);
         const int nCode = sText.isEmpty() ? -1 : 0;
         if (nCode == 0) {
-            QThread *thread = QThread::create([sText, nRead] {
+            QThread *thread = QThread::create([sText, nRead, nLogin = LoginGeneration::Current()] {
                 QStringList vRow;
                 RecordTarget target;
                 target.copy = [&vRow](const QSqlQuery &row) { vRow = CustomerInfoRead::EntriesFromRow(row); };
                 target.dump = [&vRow] { return vRow.join(QStringLiteral("; ")); };
                 const int nRun = ReadRecord({QStringLiteral("GetCustomerInfo"), [sText] { return sText; }}, target);
-                const bool bDelivered = customerRead.Deliver(nRead, [&] {
-                    TTelephonyCustomerInfo &info = Customer();
-                    if (nRun == 0) {
-                        info.vInfo = vRow;
-                        info.nTotal = 1;
-                    } else if (nRun == -3) {
-                        info.nTotal = 0;
-                    }
-                    info.bReadyToRead = true;
+                // The customer is the call's: a newer call's read, or a new login, drops these values.
+                LoginGeneration::Deliver(nLogin, [nRead, nRun, vRow] {
+                    const bool bDelivered = customerRead.Deliver(nRead, [&] {
+                        TTelephonyCustomerInfo &info = Customer();
+                        if (nRun == 0) {
+                            info.vInfo = vRow;
+                            info.nTotal = 1;
+                        } else if (nRun == -3) {
+                            info.nTotal = 0;
+                        }
+                        info.bReadyToRead = true;
+                    });
+                    if (!bDelivered)
+                        WriteLog(QStringLiteral("TRunQuerySQL_CustomerInfo_Thread.Execute"), LOG_TYPE_HELPERSQL,
+                                 LOG_LEVEL_VERBOSE,
+                                 QStringLiteral("A newer read of the customer superseded this one; its values were dropped."));
                 });
-                if (!bDelivered)
-                    WriteLog(QStringLiteral("TRunQuerySQL_CustomerInfo_Thread.Execute"), LOG_TYPE_HELPERSQL,
-                             LOG_LEVEL_VERBOSE, QStringLiteral("A newer read of the customer superseded this one; its values were dropped."));
             });
             BackgroundThreads::Start(thread);
         }

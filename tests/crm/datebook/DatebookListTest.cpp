@@ -7,6 +7,7 @@
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
 #include "crm/datebook/autoexec/DatebookClassificationControl.h"
+#include "core/records/LoginGeneration.h"
 #include "crm/datebook/list/DatebookList.h"
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/list/DatebookRows.h"
@@ -285,6 +286,7 @@ TEST_F(DatebookListTest, ALoginAfterALogoutDuringTheReadReadsItsOwnList)
 
     // The session ends before a timer tick takes the read in; agent 3 logs in.
     MyLoginConf.sAgenteCod = QStringLiteral("3");
+    LoginGeneration::Begin();
     ASSERT_TRUE(DatebookList::StartAtLogin());
     EXPECT_FALSE(tab->isEnabled()) << "the new login's read holds the tab";
     ASSERT_TRUE(WaitFor([&] { return bool(flags.bReadyToGetList); }));

@@ -394,6 +394,31 @@ TEST_F(CustomerReads, ALateCustomerReadNeverOverwritesNewerValues)
     EXPECT_EQ(customer.nTotal, 1);
 }
 
+// A caller's record the last login left waiting on the database fills
+// nothing of the next login, which has not read a caller yet.
+TEST_F(CustomerReads, ACustomerReadTheLastLoginLeftFillsNothingOfTheNext)
+{
+    QSqlDatabase db = Connection(QStringLiteral("lock"));
+    ASSERT_TRUE(db.open());
+    TTelephonyCustomerInfo &customer = Tel().MyTelephonyCustomerInfo;
+    {
+        QSqlQuery lock(db);
+        ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLES tovi_core_contatos_ctrl WRITE")));
+        Tel().MyIncomingCallInfo.MyParams.sCoreCtrlID = QStringLiteral("520001");
+        ASSERT_TRUE(TValidate::GetTelephonyCustomerInfo(QStringLiteral("520001")));
+        WaitFor([] { return false; }, 300);
+        LoginGeneration::Begin();
+        customer.vInfo.clear();
+        customer.nTotal = 0;
+        ASSERT_TRUE(lock.exec(QStringLiteral("UNLOCK TABLES")));
+    }
+    db.close();
+    ASSERT_TRUE(BackgroundThreads::WaitForAll(20000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(customer.vInfo.isEmpty());
+    EXPECT_EQ(customer.nTotal, 0);
+}
+
 // The same for the history: a search held up behind a lock finishes after the
 // agent started another one (here one refused before it reads anything); its
 // rows are dropped.

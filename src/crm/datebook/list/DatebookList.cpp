@@ -77,9 +77,8 @@ bool StartAtLogin()
         return false;
     {
         const std::lock_guard lock(ValidateCRM->crsDatebook);
-        // A read the last session left under way ends without effect: the
-        // new session reads its own.
-        DatebookListReads::BeginLogin();
+        // The login's generation has begun: a read the last session left
+        // under way ends without effect, and the new session reads its own.
         TDatebook &datebook = MyDatebook;
         datebook.vDatebookList = QList<QStringList>(DatebookRows::nRows, QStringList(nColumns));
         datebook.MyDatebookDBInfo = QList<TCRMGenericDBInfo>(DatebookRows::nRows);

@@ -2,6 +2,7 @@
 
 #include "config/statements/StatementLog.h"
 #include "core/log/Logger.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "crm/ValidateCRM.h"
@@ -9,32 +10,22 @@
 #include "crm/datebook/DatebookRecord.h"
 #include "crm/datebook/list/DatebookRows.h"
 #include "crm/datebook/tab/DatebookTexts.h"
-#include "platform/os/EventDoor.h"
 #include "platform/ui/notices/Notifier.h"
 
 #include <QCoreApplication>
 #include <QSet>
 
-#include <atomic>
 #include <mutex>
 
 using namespace DatebookRows;
 
 namespace {
 
-std::atomic<quint64> nCurrentLogin{0};
-
 std::mutex &DatebookLock()
 {
     if (!ValidateCRM)
         throw std::runtime_error("the CRM controller does not exist");
     return ValidateCRM->crsDatebook;
-}
-
-// Runs on the user-interface thread, after what the thread has written.
-void OnInterfaceThread(std::function<void()> step)
-{
-    EventDoor::Post(std::move(step));
 }
 
 QString RowDump(int nRow, const QStringList &vRow)
@@ -71,16 +62,6 @@ bool AnyItemContains(const QString &sJoined, const QString &sText)
 } // namespace
 
 namespace DatebookListReads {
-
-quint64 CurrentLogin()
-{
-    return nCurrentLogin.load();
-}
-
-void BeginLogin()
-{
-    ++nCurrentLogin;
-}
 
 QList<QStringList> Search(const QList<QStringList> &vRows, const QString &sSubject, const QString &sPhone,
                           const QString &sNotes, const QString &sContactLeadName, const QString &sContactLeadMail)
@@ -178,9 +159,7 @@ QString TRunQuerySQL_GetDatebookList_Thread::DumpTarget() const
 
 void TRunQuerySQL_GetDatebookList_Thread::SetReady()
 {
-    OnInterfaceThread([nLogin = nLogin] {
-        if (nLogin != DatebookListReads::CurrentLogin())
-            return;
+    LoginGeneration::Deliver(nLogin, [] {
         if (MyDatebook.bFirstTimeDatebookClassificationControl)
             DatebookClassificationControl::SetVarClassificationControl();
         MyAppControl.MyCRMInfo.MyDatebook.bReadyToGetList = true;
@@ -231,9 +210,7 @@ QString TRunQuerySQL_GetDatebookMonthList_Thread::DumpTarget() const
 void TRunQuerySQL_GetDatebookMonthList_Thread::SetReady()
 {
     const bool bRefused = bOverLimit;
-    OnInterfaceThread([bRefused, nLogin = nLogin] {
-        if (nLogin != DatebookListReads::CurrentLogin())
-            return;
+    LoginGeneration::Deliver(nLogin, [bRefused] {
         if (bRefused) {
             const QString sNotice = TextIn(untDatebookTexts::MSG_7021, nLanguage);
             WriteLog(QStringLiteral("TRunQuerySQL_GetDatebookMonthList_Thread.Execute"), LOG_TYPE_HELPERSQL,

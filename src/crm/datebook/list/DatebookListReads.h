@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/statements/RunQuerySQLReadThread.h"
+#include "core/records/LoginGeneration.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,15 +10,6 @@
 // the datebook lock and then, on the user-interface thread, sets its ready
 // flag, which the one-second timer's second step consumes.
 
-namespace DatebookListReads {
-
-// The login the reads started now belong to; a new login, taken under the
-// datebook lock, leaves the reads of the previous one without effect.
-quint64 CurrentLogin();
-void BeginLogin();
-
-} // namespace DatebookListReads
-
 // A read belongs to the login that started it: once the agent logged out
 // and in again, it neither writes the new session's list nor sets its flags.
 class TDatebookLoginRead : public TRunQuerySQLReadThread
@@ -25,11 +17,12 @@ class TDatebookLoginRead : public TRunQuerySQLReadThread
 protected:
     using TRunQuerySQLReadThread::TRunQuerySQLReadThread;
     // Whether the login that started the read is still the current one; the
-    // list is written only under the datebook lock with this checked, the
-    // ready flag only on the user-interface thread.
-    bool OfCurrentLogin() const { return nLogin == DatebookListReads::CurrentLogin(); }
+    // list is written only under the datebook lock with this checked (the new
+    // login empties it under that lock after its generation began), the ready
+    // flag only through the one owned delivery.
+    bool OfCurrentLogin() const { return nLogin == LoginGeneration::Current(); }
 
-    const quint64 nLogin = DatebookListReads::CurrentLogin();
+    const quint64 nLogin = LoginGeneration::Current();
 };
 
 // Replaces the list with the agent's appointments of a date window, keeping

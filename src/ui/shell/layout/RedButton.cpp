@@ -49,16 +49,20 @@ void RedButton::pnlAppRedButtonClick()
                 HelpRequestWrites::Started(!bInRedButton);
                 // The write runs on a thread of its own: the window goes on
                 // answering while the database is slow or away.
-                // A write that ends after the agent's next login has begun
-                // gives the button back but sets nothing of that login.
+                // The press is the agent's: the button is given back whatever
+                // login the write ends in, the request's state only to the
+                // login that pressed.
                 const auto write = [act = RedButtonAct, bInRedButton, button = QPointer<RedButton>(this),
                                     nLogin = LoginGeneration::Current()] {
                     const bool bWritten = act(bInRedButton);
                     HelpRequestWrites::Ended();
-                    EventDoor::Post([button, bInRedButton, bWritten, nLogin] {
-                            if (button)
-                                button->WriteFinished(bInRedButton, bWritten && nLogin == LoginGeneration::Current());
-                        });
+                    LoginGeneration::Deliver(
+                        nLogin, [button, bWritten] { return button && bWritten; },
+                        [button, bInRedButton] { button->WriteApplied(bInRedButton); });
+                    EventDoor::Post([button] {
+                        if (button)
+                            button->WriteEnded();
+                    });
                 };
                 // A thread the system refused leaves the button ready for the next press.
                 if (!BackgroundThreads::Start(QThread::create(write))) {
@@ -71,16 +75,20 @@ void RedButton::pnlAppRedButtonClick()
             });
 }
 
-void RedButton::WriteFinished(bool bInRedButton, bool bWritten)
+void RedButton::WriteApplied(bool bInRedButton)
 {
-    setEnabled(true);
-    HelpRequestWrites::Applied();
     // The state may have been set again meanwhile (a new working day starts
     // with the request off): the press then no longer applies to it.
-    if (!bWritten || MyAppControl.bInRedButton != bInRedButton)
+    if (MyAppControl.bInRedButton != bInRedButton)
         return;
     MyAppControl.bInRedButton = !bInRedButton;
     ShowState(MyAppControl.bInRedButton);
+}
+
+void RedButton::WriteEnded()
+{
+    setEnabled(true);
+    HelpRequestWrites::Applied();
 }
 
 #include "moc_RedButton.cpp"

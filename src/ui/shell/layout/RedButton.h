@@ -23,5 +23,8 @@ public:
     void ShowState(bool bInRedButton);
 
 private:
-    void WriteFinished(bool bInRedButton, bool bWritten);
+    // A written press, delivered only while the login that pressed is current.
+    void WriteApplied(bool bInRedButton);
+    // The write ended, written or not: the button takes presses again.
+    void WriteEnded();
 };
