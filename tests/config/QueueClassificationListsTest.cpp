@@ -184,6 +184,36 @@ TEST_F(ClassificationListsTest, ClassificationsComePerQueueLinkWithActiveSubclas
                      .isEmpty());
 }
 
+// The subclassification list of one classification came in the server's own
+// order, which may change from one login to the next: it follows the order of
+// the links to the classification, whatever the subclassifications' ids and
+// the order the links were made in.
+TEST_F(ClassificationListsTest, SubclassificationsFollowTheirLinksOrder)
+{
+    OwnClassifications();
+    Insert(QStringLiteral("tovi_pabx_serv_fila_universal_classificacao_sub_conf"),
+           QStringLiteral("id, active, descricao, hint_act, hint_msg"),
+           {QStringLiteral("(%1, 'Y', 'Cancelou', 'N', NULL)").arg(IdText(63)),
+            QStringLiteral("(%1, 'Y', 'Aguardando', 'N', NULL)").arg(IdText(64))});
+    const QString sHas = QStringLiteral("(%1, 'Y', %2, %3, 0, 'N', NULL, 'N', NULL)");
+    Insert(QStringLiteral("tovi_pabx_serv_fila_universal_classificacao_has_sub"),
+           QStringLiteral("id, active, tovi_pabx_serv_fila_universal_classificacao_conf_id, "
+                          "tovi_pabx_serv_fila_universal_classificacao_sub_conf_id, intervalo, "
+                          "painel_agente_integrador_act, tovi_kytagent_integrador_conf_id, sucesso, "
+                          "calendario_horario_sab"),
+           {sHas.arg(IdText(76), IdText(50), IdText(63)), sHas.arg(IdText(75), IdText(50), IdText(64))});
+    ASSERT_EQ(THelperSQL::GetClassificacaoConf(Id(0)), 0);
+    const TBidimensionalStringArray &vTable = MyClassificacaoConf.vClassificacao;
+    ASSERT_EQ(MyClassificacaoConf.nTotalClassificacao, 8);
+    const QStringList vLinks{IdText(70), IdText(71), IdText(75), IdText(76)};
+    const QStringList vSubs{IdText(60), IdText(61), IdText(64), IdText(63)};
+    EXPECT_EQ(vTable[0], (QStringList{"1", "1", "1", "1", "2", "2", "2", "2"}));
+    EXPECT_EQ(vTable[26], vLinks + vLinks);
+    EXPECT_EQ(vTable[3], vSubs + vSubs);
+    EXPECT_EQ(vTable[4].mid(0, 4), (QStringList{"Fechou", "Ligar depois", "Aguardando", "Cancelou"}));
+    EXPECT_EQ(vTable[9][1], QString()) << "each row keeps its own columns";
+}
+
 TEST_F(ClassificationListsTest, DemoClassificationIntervalsCountFromToday)
 {
     ASSERT_EQ(THelperSQL::GetClassificacaoConf(1), 0);

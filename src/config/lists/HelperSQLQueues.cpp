@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -173,6 +175,38 @@ ListTarget ClassificationTarget(const QString &sGlobalName, TClassificacaoConf &
             &list.nTotalClassificacao, &list.vClassificacao};
 }
 
+// The statement orders by the queue's link and the classification only: the
+// subclassifications of one classification come in whatever order the server
+// picks, which may differ from one login to the next. They follow the order of
+// their own link to the classification.
+void OrderSubclassificationsByLink(TClassificacaoConf &list)
+{
+    constexpr int nQueue = 0, nClassification = 1, nLink = 26;
+    TBidimensionalStringArray &vTable = list.vClassificacao;
+    if (vTable.size() <= nLink)
+        return;
+    const qsizetype nRows = vTable[nLink].size();
+    std::vector<qsizetype> vOrder(static_cast<size_t>(nRows));
+    std::iota(vOrder.begin(), vOrder.end(), 0);
+    const auto sameGroup = [&vTable](qsizetype a, qsizetype b) {
+        return vTable[nQueue][a] == vTable[nQueue][b] && vTable[nClassification][a] == vTable[nClassification][b];
+    };
+    for (auto first = vOrder.begin(); first != vOrder.end();) {
+        auto last = std::find_if(first, vOrder.end(), [&](qsizetype n) { return !sameGroup(*first, n); });
+        std::stable_sort(first, last, [&vTable](qsizetype a, qsizetype b) {
+            return vTable[nLink][a].toLongLong() < vTable[nLink][b].toLongLong();
+        });
+        first = last;
+    }
+    for (QStringList &vColumn : vTable) {
+        QStringList vSorted;
+        vSorted.reserve(vColumn.size());
+        for (qsizetype nRow : vOrder)
+            vSorted.append(vColumn.value(nRow));
+        vColumn = vSorted;
+    }
+}
+
 } // namespace
 
 namespace THelperSQL {
@@ -235,9 +269,13 @@ QString SetSQLClassificacaoConf(int nEmpresaCod)
 
 int GetClassificacaoConf(int nEmpresaCod)
 {
-    return ReadList({QStringLiteral("GetClassificacaoConf"), [=] { return SetSQLClassificacaoConf(nEmpresaCod); }},
-                    ClassificationTarget(QStringLiteral("MyClassificacaoConf"), MyClassificacaoConf,
-                                         Aliases(ClassificationColumns())));
+    const int nCode =
+        ReadList({QStringLiteral("GetClassificacaoConf"), [=] { return SetSQLClassificacaoConf(nEmpresaCod); }},
+                 ClassificationTarget(QStringLiteral("MyClassificacaoConf"), MyClassificacaoConf,
+                                      Aliases(ClassificationColumns())));
+    if (nCode == 0)
+        OrderSubclassificationsByLink(MyClassificacaoConf);
+    return nCode;
 }
 
 QString SetSQLClassificacaoConfForHistory(int nEmpresaCod)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -113,6 +114,45 @@ TEST(NoticeBalloon, ANoticeNeverStandsOverTheButtonsOfAnOpenBox)
             shown->close();
         ASSERT_TRUE(QTest::qWaitFor([] { return NoticeBalloon::Shown() == nullptr; }));
     }
+}
+
+// A new chat's notice came up over the chat's Send button in the window's
+// lower right corner: the agent could not see what the click would press. The
+// notice stands above the window's buttons, each in sight, and a press at
+// Send sends.
+TEST(NoticeBalloon, ANoticeLeavesTheWindowsButtonsInSight)
+{
+    QWidget window;
+    window.resize(800, 600);
+    auto *send = new QPushButton(QStringLiteral("Enviar"), &window);
+    send->setGeometry(690, 560, 100, 30);
+    auto *attach = new QPushButton(QStringLiteral("Anexar"), &window);
+    attach->setGeometry(690, 520, 100, 30);
+    int nSent = 0;
+    QObject::connect(send, &QPushButton::clicked, [&nSent] { ++nSent; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSystemTrayIcon hiddenTray;
+    WidgetNotifier notifier;
+    notifier.SetTrayIcon(&hiddenTray);
+    notifier.ShowTrayMessage(Notifier::TrayKind::Information, QStringLiteral("KytAgent"),
+                             QStringLiteral("\n6004 - Novo chat recebido!"), 5000);
+    NoticeBalloon *balloon = NoticeBalloon::Shown();
+    ASSERT_NE(balloon, nullptr);
+    const auto closeNotice = qScopeGuard([] {
+        if (NoticeBalloon *shown = NoticeBalloon::Shown())
+            shown->close();
+    });
+    for (const QPushButton *button : {send, attach}) {
+        const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+        EXPECT_FALSE(balloon->frameGeometry().intersects(at)) << button->text().toStdString();
+    }
+    EXPECT_GE(balloon->frameGeometry().right(), window.mapToGlobal(QPoint(600, 0)).x()) << "still at the right";
+    const QPoint at = send->mapToGlobal(send->rect().center());
+    QWidget *under = QApplication::widgetAt(at);
+    ASSERT_EQ(under, send);
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(at));
+    EXPECT_EQ(nSent, 1);
 }
 
 // Under the program's skin, the server's logout notice, whose lines break at

@@ -1,7 +1,11 @@
 #include "platform/ui/controls/ServiceTimeline.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -258,6 +262,53 @@ TEST_F(ServiceTimelineTest, ClearTakesEveryBarAndAClickOnEmptySpaceNamesNone)
 
 // The axis names each tick once: dates while they tell the ticks apart,
 // then days with times, then times alone within one day.
+// A timeline wider than its box, scrolled so that a tick stands just inside
+// the box's edge, showed only the tail of its label ("26"). The label of a
+// tick in sight shows whole at either edge, as it would drawn alone.
+TEST(ServiceTimelineAxisTest, ALabelAtTheEdgeOfItsBoxShowsWhole)
+{
+    QScrollArea box;
+    box.setFrameShape(QFrame::NoFrame);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.resize(400, 260);
+    auto *timeline = new ServiceTimeline;
+    timeline->resize(1600, 225);
+    timeline->SetHorizontalMargin(0);
+    const QDateTime tFirst(QDate(2026, 12, 17), QTime(4, 24));
+    timeline->SetShownRange(tFirst, tFirst.addDays(2));
+    box.setWidget(timeline);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ASSERT_EQ(box.viewport()->width(), 400);
+    const QString sLabel = ServiceTimeline::AxisLabels(tFirst, 2LL * 24 * 3600 * 1000, 5).at(1);
+    const QFontMetrics metrics(timeline->font());
+    const int nWidth = metrics.horizontalAdvance(sLabel);
+    QImage alone(nWidth + 4, metrics.height() + 4, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.setFont(timeline->font());
+        painter.drawText(alone.rect(), Qt::AlignCenter, sLabel);
+    }
+    const int nWhole = PixelsNear(alone, alone.rect(), Qt::black);
+    ASSERT_GT(nWhole, 20);
+    const int nStrip = 2 * metrics.height() + 12;
+    // The second tick stands at 400: 10 px inside the left edge, then 10 px inside the right.
+    const struct {
+        const char *sCase;
+        int nScroll;
+        int nFrom;
+    } vCases[] = {{"at the left edge", 390, 0}, {"at the right edge", 10, 400 - nWidth - 12}};
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.sCase);
+        box.horizontalScrollBar()->setValue(c.nScroll);
+        QCoreApplication::processEvents();
+        const QImage shown = box.viewport()->grab().toImage();
+        const QRect labels(c.nFrom, timeline->height() - nStrip, nWidth + 12, nStrip);
+        EXPECT_GE(PixelsNear(shown, labels, Qt::black), nWhole * 9 / 10);
+    }
+}
+
 TEST(ServiceTimelineAxisTest, NoTwoTicksCarryTheSameLabel)
 {
     const QDateTime tNoon(QDate(2026, 12, 16), QTime(12, 0));

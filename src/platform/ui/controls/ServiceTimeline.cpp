@@ -242,6 +242,12 @@ int ServiceTimeline::CaptionUnder(const QPoint &point) const
 
 bool ServiceTimeline::event(QEvent *event)
 {
+    // A scroll moves the widget and repaints only the strip it uncovers: the
+    // labels kept inside the part in sight are placed again.
+    if (event->type() == QEvent::Move) {
+        const int nAxisY = PlotArea().bottom() + 1;
+        update(QRect(0, nAxisY, width(), height() - nAxisY));
+    }
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto *help = static_cast<QHelpEvent *>(event);
@@ -347,7 +353,9 @@ QStringList ServiceTimeline::AxisLabels(const QDateTime &tFirst, qint64 nSpanMSe
 }
 
 // The date axis under the plot: its line and five labels spread evenly from
-// the first shown to the last, each kept inside the widget.
+// the first shown to the last. Each label whose tick is in sight is kept
+// whole inside the part in sight (the owner may scroll a tick to its edge);
+// one whose tick is out of sight is left out rather than shown cut.
 void ServiceTimeline::PaintAxis(QPainter &painter, const QRect &exposed) const
 {
     const QRect area = PlotArea();
@@ -356,11 +364,15 @@ void ServiceTimeline::PaintAxis(QPainter &painter, const QRect &exposed) const
     painter.drawLine(area.left(), nAxisY, area.right(), nAxisY);
     const QFontMetrics metrics(font());
     const QStringList vLabels = AxisLabels(tShownFirst, nSpanMSecs, nTicks);
+    const QRect inSight = visibleRegion().isEmpty() ? rect() : visibleRegion().boundingRect();
     for (int n = 0; n < nTicks; ++n) {
         const int nX = area.left() + area.width() * n / (nTicks - 1);
+        if (nX < inSight.left() || nX > inSight.right())
+            continue;
         const QString &sLabel = vLabels.at(n);
         const int nWidth = metrics.horizontalAdvance(sLabel);
-        const int nLeft = std::clamp(nX - nWidth / 2, 0, std::max(0, width() - nWidth));
+        const int nLeft =
+            std::clamp(nX - nWidth / 2, inSight.left(), std::max(inSight.left(), inSight.right() + 1 - nWidth));
         const QRect label(nLeft, nAxisY + nTickLength + 2, nWidth, nTextHeight);
         if (!label.united(QRect(nX, nAxisY, 1, nTickLength)).intersects(exposed))
             continue;

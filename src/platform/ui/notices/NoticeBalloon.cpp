@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/PlainText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -107,7 +108,7 @@ QString NoticeBalloon::Text() const
 }
 
 // 12 pixels inside the lower right corner of the agent's window, or of the
-// screen without one; clear of every box shown, above it, else below it, else
+// screen without one, above the window's buttons there; clear of every box shown, above it, else below it, else
 // to its left, so that it never stands over the buttons the agent answers with;
 // always wholly on the screen.
 void NoticeBalloon::Place()
@@ -119,6 +120,18 @@ void NoticeBalloon::Place()
     if (!area.isValid())
         area = desk;
     QRect place(QPoint(area.right() - width() - 12, area.bottom() - height() - 12), size());
+    // The corner holds the buttons the agent works with (a chat's Send): the
+    // notice stands above every one it would cover, so that each stays in sight.
+    for (bool bMoved = owner != nullptr; bMoved;) {
+        bMoved = false;
+        for (const QAbstractButton *button : owner->findChildren<QAbstractButton *>()) {
+            const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (button->isVisible() && place.intersects(at)) {
+                place.moveBottom(at.top() - 12);
+                bMoved = true;
+            }
+        }
+    }
     for (const QWidget *top : QApplication::topLevelWidgets()) {
         if (top == this || !top->isVisible() || !IsABox(top))
             continue;
