@@ -732,6 +732,8 @@ TEST_F(LeadViewActionsTest, ADialFromThePageCountsInItsBoxesAndStaysThereOnceCla
     const QString sPhoneID = Value(QStringLiteral("SELECT id FROM tovi_disc_mailing_new_list_tel WHERE "
                                                   "tovi_disc_mailing_new_list_id = 950001"));
     ASSERT_TRUE(LeadPhones::UpdateLeadPreview(QStringLiteral("950001"), sPhoneID, QString(), QStringLiteral("ANSWER")));
+    // The result goes to the statement threads: the row holds it once they are done.
+    StopBackgroundWork();
     EXPECT_EQ(Value(QStringLiteral("SELECT CONCAT_WS('|', is_retry, is_last_dial_data IS NOT NULL, contatado_data IS NOT NULL)"
                                    " FROM tovi_disc_mailing_new_list WHERE id = 950001")),
               QStringLiteral("1|1|1"));
