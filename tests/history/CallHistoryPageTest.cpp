@@ -373,6 +373,37 @@ TEST_F(CallHistoryPageTest, ADoubleClickOnARowsLinksActsOnce)
     EXPECT_EQ(AddedValue(2)->text(), QString());
 }
 
+// A double click on Pesquisar runs one search, and the next double click one
+// more: the search's statement is built once for each.
+TEST_F(CallHistoryPageTest, ADoubleClickOnSearchRunsOneSearch)
+{
+    ActionClicks::Install();
+    ShowSearchFields();
+    int nBuilt = 0;
+    SetServiceListStatementHooks({{[&](int, const TCustomerHistoryRequest &, int) {
+                                       ++nBuilt;
+                                       return QString();
+                                   },
+                                   [] { return QStringList{}; }, [](const QStringList &v) { return v; }},
+                                  {}, {}});
+    // The agent may search every agent's calls: the read needs no agent of her own.
+    const bool bWideSearch = std::exchange(MyLoginConf.bFoneFiltrarAgenteHistoricoAct, true);
+    const auto restore = qScopeGuard([bWideSearch] {
+        SetServiceListStatementHooks({});
+        MyLoginConf.bFoneFiltrarAgenteHistoricoAct = bWideSearch;
+    });
+    auto *search = page->findChild<QPushButton *>(QStringLiteral("cmdHistoryCallHistorySearchExec"));
+    ASSERT_NE(search, nullptr);
+    WindowClicks::ScrollIntoView(search);
+    for (int n = 1; n <= 2; ++n) {
+        WindowClicks::DoubleClick(search);
+        QTest::qWait(QApplication::doubleClickInterval());
+        EXPECT_EQ(nBuilt, n);
+        EXPECT_FALSE(search->isDown());
+    }
+    EXPECT_TRUE(notifier.trayMessages.isEmpty());
+}
+
 // The add link stands on the line of the last added row's remove link, to
 // its right; the earlier rows keep their remove links under their own values.
 TEST_F(CallHistoryPageTest, TheAddLinkStandsBesideTheLastRowsRemoveLink)

@@ -1,4 +1,5 @@
 #include "platform/ui/controls/DroppedList.h"
+#include "platform/ui/input/ActionClicks.h"
 #include "platform/ui/look/ApplicationStyle.h"
 
 #include "support/DroppedListClicks.h"
@@ -8,6 +9,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -113,6 +117,47 @@ TEST(DroppedList, NoListIsDroppedWhileTheAgentTypesNorOverTheFieldSheGoesToNext)
     EXPECT_TRUE(f.below->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123"));
     EXPECT_EQ(f.below->text(), QStringLiteral("123"));
+}
+
+// A click on an action control while the dropped list is down puts the list
+// away and acts once, two in a row: a button, a tool button, a link.
+TEST(DroppedList, AClickOnAnActionControlWhileTheListIsDownActsOnce)
+{
+    ActionClicks::Install();
+    Form f;
+    int nClicks = 0;
+    auto *push = new QPushButton(QStringLiteral("Finalizar"), &f.window);
+    QObject::connect(push, &QPushButton::clicked, push, [&] { ++nClicks; });
+    auto *tool = new QToolButton(&f.window);
+    QObject::connect(tool, &QToolButton::clicked, tool, [&] { ++nClicks; });
+    auto *link = new QLabel(QStringLiteral("<a href=\"add\">+ Adicionar</a>"), &f.window);
+    QObject::connect(link, &QLabel::linkActivated, link, [&] { ++nClicks; });
+    const std::pair<const char *, QWidget *> vControls[] = {{"button", push}, {"tool button", tool}, {"link", link}};
+    for (const auto &[sKind, control] : vControls) {
+        control->setGeometry(200, 300, 120, 30);
+        control->hide();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    for (const auto &[sKind, control] : vControls) {
+        SCOPED_TRACE(sKind);
+        control->show();
+        nClicks = 0;
+        for (int n = 1; n <= 2; ++n) {
+            f.list->clear();
+            f.list->addItems({QStringLiteral("Específico"), QStringLiteral("Grupo")});
+            DroppedList::Open(f.list);
+            ASSERT_TRUE(f.Down());
+            // The agent's hand comes after the list's window has taken the keys.
+            const QWindow *listWindow = f.list->view()->window()->windowHandle();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == listWindow; }));
+            WindowClicks::Click(control, QPoint(20, 15));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return nClicks == n; }, 1000)) << n;
+            EXPECT_FALSE(f.Down());
+            Settle();
+        }
+        EXPECT_EQ(nClicks, 2);
+        control->hide();
+    }
 }
 
 } // namespace
