@@ -76,8 +76,9 @@ protected:
 // Venda › Retornar drops the call-back's kind down. The agent clicks into the
 // note instead: the click reaches the note, no list drops again, and what she
 // types is the note. She then picks the group call-back, whose calendar leaves
-// the hour in sight, clicks into the hour the program filled and types hers,
-// and saves: the stored row holds her note and her hour.
+// the hour in sight, clicks into the hour the program filled while the
+// calendar is still up and types hers, and saves: the stored row holds her
+// note and her hour.
 TEST_F(WrapUpUnderTheHandTest, AClickIntoTheNoteWhileAListIsDownTakesTheNoteAndTheHourTypedIsStored)
 {
     const auto done = qScopeGuard([] { MyAppControl.MyTelephonyInfo.bInCallClassification = false; });
@@ -104,12 +105,15 @@ TEST_F(WrapUpUnderTheHandTest, AClickIntoTheNoteWhileAListIsDownTakesTheNoteAndT
     QLineEdit *hour = panel->txtTelephonyCallClassHour;
     EXPECT_FALSE(calendar->frameGeometry().intersects(QRect(hour->mapToGlobal(QPoint(0, 0)), hour->size())))
         << "the calendar covers the hour";
-    QTest::keyClick(calendar, Qt::Key_Escape);
-    ASSERT_FALSE(calendar->isVisible());
-
     ASSERT_EQ(hour->displayText(), QStringLiteral("10:15")) << "the program filled the hour";
+    // The calendar the program opened is still up: her click into the hour
+    // puts it away and the hour takes what she types.
+    const QWindow *calendarWindow = calendar->windowHandle();
+    ASSERT_TRUE(QTest::qWaitFor([calendarWindow] { return QGuiApplication::focusWindow() == calendarWindow; }));
     const QString sTyped = QStringLiteral("1730");
     WindowClicks::Click(hour, QPoint(hour->width() - 4, hour->height() / 2));
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_TRUE(hour->hasFocus());
     Type(sTyped);
     EXPECT_EQ(hour->displayText(), sTyped.left(2) + u':' + sTyped.mid(2));
     WindowClicks::Click(panel->cmdTelephonyCallClassSave);

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/CalendarButton.h"
 
+#include "platform/ui/controls/DroppedList.h"
 #include "platform/ui/controls/PopupOpeningClick.h"
 
 #include <QAction>
@@ -16,6 +17,12 @@ QAction *Add(QLineEdit &date, QWidget &calendar, const QString &sName, std::func
         PopupOpeningClick::Opens(calendar, date);
         open();
     });
+    // The calendar's opener is the button the field shows for the action.
+    const QWidget *opener = &date;
+    for (QObject *object : dropDown->associatedObjects())
+        if (auto *button = qobject_cast<QWidget *>(object); button && button != &date)
+            opener = button;
+    DroppedList::PassPressesOn(calendar, *opener);
     return dropDown;
 }
 

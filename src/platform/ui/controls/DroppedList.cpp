@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include <functional>
+
 namespace {
 
 const QString sPutAwayName = QStringLiteral("DroppedListPutAway");
@@ -39,6 +41,28 @@ private:
         deleteLater();
     }
 };
+
+QRect GlobalRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// A press aimed elsewhere in the window a pop-up stands over: the pop-up goes
+// away and the press is handed to what it was aimed at, as if no pop-up had
+// been open (the window system here replays no press a pop-up took).
+void HandOn(QWidget *popup, QWidget *window, const QMouseEvent &press, const std::function<void()> &putAway)
+{
+    popup->setAttribute(Qt::WA_NoMouseReplay);
+    putAway();
+    // The window the pop-up belongs to takes the press as the active one.
+    window->activateWindow();
+    QWindow *handle = window->windowHandle();
+    if (!handle || !GlobalRect(window).contains(press.globalPosition().toPoint()))
+        return;
+    const QPointF at = handle->mapFromGlobal(press.globalPosition());
+    QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonPress, at, at, press.globalPosition(),
+                                                        press.button(), press.buttons(), press.modifiers()));
+}
 
 // Watches the list's pop-up until it closes.
 class ClickOnTheBox : public QObject
@@ -81,18 +105,8 @@ private:
     // handed to what it was aimed at, as if no list had been down.
     bool PutAwayFor(const QMouseEvent &press)
     {
-        QWidget *window = list->window();
-        const QPoint global = press.globalPosition().toPoint();
-        popup->setAttribute(Qt::WA_NoMouseReplay);
-        list->hidePopup();
-        // The window the list belongs to takes the press as the active one.
-        window->activateWindow();
-        QWindow *handle = window->windowHandle();
-        if (!handle || !QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).contains(global))
-            return true;
-        const QPointF at = handle->mapFromGlobal(press.globalPosition());
-        QCoreApplication::postEvent(handle, new QMouseEvent(QEvent::MouseButtonPress, at, at, press.globalPosition(),
-                                                            press.button(), press.buttons(), press.modifiers()));
+        QComboBox *box = list;
+        HandOn(popup, box->window(), press, [box] { box->hidePopup(); });
         return true;
     }
 
@@ -136,11 +150,6 @@ QWidget *NextField(QComboBox *list)
     return nullptr;
 }
 
-QRect GlobalRect(const QWidget *widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
 // A drop-down over the field the agent goes to next would take the click she
 // aims at that field and pick an item she never saw: it opens above its box
 // instead, where the screen has room for it.
@@ -158,6 +167,35 @@ void KeepOffTheNextField(QComboBox *list, QWidget *popup)
         popup->move(above);
 }
 
+// Watches a pop-up of the program's own for presses aimed elsewhere.
+class PressesPassedOn : public QObject
+{
+public:
+    PressesPassedOn(QWidget &popup, const QWidget &opener) : QObject(&popup), popup(&popup), opener(&opener)
+    {
+        popup.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        const auto &press = static_cast<const QMouseEvent &>(*event);
+        const QPoint global = press.globalPosition().toPoint();
+        // A press on the pop-up is its own; one on its opener only puts it away, as for any pop-up.
+        QWidget *owner = popup->parentWidget();
+        if (!owner || GlobalRect(popup).contains(global) || (opener && GlobalRect(opener).contains(global)))
+            return false;
+        QWidget *shown = popup;
+        HandOn(popup, owner->window(), press, [shown] { shown->hide(); });
+        return true;
+    }
+
+private:
+    QWidget *popup;
+    QPointer<const QWidget> opener;
+};
+
 } // namespace
 
 namespace DroppedList {
@@ -172,6 +210,11 @@ void Open(QComboBox *list)
         return;
     KeepOffTheNextField(list, popup);
     popup->installEventFilter(new ClickOnTheBox(list, popup));
+}
+
+void PassPressesOn(QWidget &popup, const QWidget &opener)
+{
+    new PressesPassedOn(popup, opener);
 }
 
 } // namespace DroppedList

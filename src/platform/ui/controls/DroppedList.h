@@ -1,6 +1,7 @@
 #pragma once
 
 class QComboBox;
+class QWidget;
 
 // A list the program drops down for the agent's next choice (its parent was
 // just chosen). The agent, used to opening a list by its box, clicks the box
@@ -15,5 +16,11 @@ class QComboBox;
 namespace DroppedList {
 
 void Open(QComboBox *list);
+
+// A pop-up of the program's own under a field (a date's calendar), which the
+// program may open for the agent's next choice: a press aimed elsewhere in
+// its window puts it away and reaches what it was aimed at, the next field
+// she types in; one on its opener only puts it away, as for any pop-up.
+void PassPressesOn(QWidget &popup, const QWidget &opener);
 
 }
