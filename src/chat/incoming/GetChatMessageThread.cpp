@@ -1,7 +1,7 @@
 #include "chat/incoming/GetChatMessageThread.h"
 
-#include "chat/messages/UserInterfaceCall.h"
 #include "core/log/Logger.h"
+#include "core/records/LoginGeneration.h"
 #include "core/util/Guard.h"
 #include "platform/db/DatabaseConnection.h"
 
@@ -18,7 +18,8 @@ void LogPollThread(int nLevel, const QString &sText)
 
 TRunQuerySQL_GetChatMessage_Thread::TRunQuerySQL_GetChatMessage_Thread(QString sAgente, THooks pollHooks,
                                                                        int nInterval)
-    : sAgenteCod(std::move(sAgente)), hooks(std::move(pollHooks)), nIntervalMs(nInterval)
+    : sAgenteCod(std::move(sAgente)), hooks(std::move(pollHooks)), nIntervalMs(nInterval),
+      nLogin(LoginGeneration::Current())
 {
 }
 
@@ -49,12 +50,15 @@ bool TRunQuerySQL_GetChatMessage_Thread::OnUserInterface(const std::function<voi
     if (bStopping)
         return false;
     bool bRan = false;
-    RunOnUserInterfaceThread([&] {
-        if (bStopping)
-            return;
-        call();
-        bRan = true;
-    }, [this] { return bStopping.load(); });
+    LoginGeneration::DeliverAndWait(
+        nLogin,
+        [&] {
+            if (bStopping)
+                return;
+            call();
+            bRan = true;
+        },
+        [this] { return bStopping.load(); });
     return bRan;
 }
 

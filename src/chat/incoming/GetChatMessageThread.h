@@ -46,7 +46,8 @@ protected:
 private:
     void Poll(DatabaseConnection &conDB);
     void Fail(const QString &sText);
-    // Runs the call on the user-interface thread unless stopping; false when stopping.
+    // Runs the call on the user-interface thread unless stopping or the login
+    // that started the poll has ended; false when it did not run.
     bool OnUserInterface(const std::function<void()> &call);
     bool WaitStopped(int nMs);
 
@@ -56,4 +57,5 @@ private:
     std::mutex wakeLock;
     std::condition_variable wake;
     std::atomic_bool bStopping{false};
+    const quint64 nLogin;
 };

@@ -2,8 +2,8 @@
 
 #include "chat/messages/ChatMessageTexts.h"
 #include "chat/messages/HelperSQLChatMessages.h"
-#include "chat/messages/UserInterfaceCall.h"
 #include "core/log/Logger.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Translate.h"
 #include "core/util/Guard.h"
 #include "core/util/Util.h"
@@ -62,7 +62,7 @@ void CopyIntoPositionFolder(const QString &sSource, const QString &sDestFile)
 
 TRunQuerySQL_SendChatMessage_Thread::TRunQuerySQL_SendChatMessage_Thread(ChatSendRing &target, TDropped onDropped,
                                                                          int nInterval)
-    : ring(target), dropped(std::move(onDropped)), nIntervalMs(nInterval)
+    : ring(target), dropped(std::move(onDropped)), nIntervalMs(nInterval), nLogin(LoginGeneration::Current())
 {
 }
 
@@ -188,8 +188,11 @@ void TRunQuerySQL_SendChatMessage_Thread::Drop(const TChatSendEntry &entry, cons
 {
     if (bStopping || !dropped)
         return;
-    RunOnUserInterfaceThread([&] {
-        if (!bStopping)
-            dropped(entry, sNotice, bEndChat);
-    }, [this] { return bStopping.load(); });
+    LoginGeneration::DeliverAndWait(
+        nLogin,
+        [&] {
+            if (!bStopping)
+                dropped(entry, sNotice, bEndChat);
+        },
+        [this] { return bStopping.load(); });
 }

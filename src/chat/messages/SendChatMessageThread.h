@@ -20,7 +20,8 @@ class TRunQuerySQL_SendChatMessage_Thread : public QThread
 {
 public:
     // What becomes of an entry that was not stored, run on the user-interface
-    // thread while the sender is not stopping: sNotice for the agent and,
+    // thread while the sender is not stopping and the login that started it
+    // lasts: sNotice for the agent and,
     // with bEndChat, the end of the entry's chat.
     using TDropped = std::function<void(const TChatSendEntry &entry, const QString &sNotice, bool bEndChat)>;
 
@@ -53,4 +54,5 @@ private:
     std::atomic_bool bStopping{false};
     std::atomic<qint64> nDrainDeadlineMs{0};
     qint64 nMaxAllowedPacket = 0;
+    const quint64 nLogin;
 };

@@ -35,4 +35,18 @@ void Deliver(quint64 nLogin, std::function<bool()> stillOwner, std::function<voi
     });
 }
 
+bool DeliverAndWait(quint64 nLogin, const std::function<void()> &step, const std::function<bool()> &abandon)
+{
+    bool bRan = false;
+    EventDoor::Call(
+        [&] {
+            if (nLogin != Current())
+                return;
+            step();
+            bRan = true;
+        },
+        abandon);
+    return bRan;
+}
+
 } // namespace LoginGeneration

@@ -24,5 +24,11 @@ void Deliver(quint64 nLogin, std::function<void()> step);
 // says the call, chat or selection the work was for is no longer the one
 // being worked.
 void Deliver(quint64 nLogin, std::function<bool()> stillOwner, std::function<void()> step);
+// The same for a thread that needs the step done before it goes on: waits
+// until the step has run or was dropped, and gives it up, unrun, once abandon
+// answers true before it began (a thread asked to stop, whose stopper on the
+// user-interface thread waits for it). On the user-interface thread the step
+// runs at once. True when the step ran.
+bool DeliverAndWait(quint64 nLogin, const std::function<void()> &step, const std::function<bool()> &abandon);
 
 } // namespace LoginGeneration

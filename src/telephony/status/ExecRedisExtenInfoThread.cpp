@@ -5,7 +5,6 @@
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/BackgroundThreads.h"
-#include "platform/os/EventDoor.h"
 #include "platform/redis/RedisClient.h"
 #include "telephony/status/ExtensionStatusTable.h"
 #include "telephony/status/ExtensionStatusTexts.h"
@@ -54,13 +53,23 @@ struct TStatusRow {
     int nRow;
 };
 
+// The lists may have been built again while Redis answered: a status goes
+// only to a row that still lists its extension.
 void WriteStatus(const TStatusRow &row, const QString &sStatus)
 {
     QMutexLocker locker(&crsRedisExtenInfo());
-    if (row.bSpy)
-        MyTelephonySpy.vSpy[3][row.nRow] = sStatus;
-    else
-        MyUserExtensionsListByTeamWithHas.vUsers[row.nRow][4] = sStatus;
+    int nListed = 0;
+    if (row.bSpy) {
+        TBidimensionalStringArray &spy = MyTelephonySpy.vSpy;
+        if (spy.size() > 3 && row.nRow < spy.at(0).size() && row.nRow < spy.at(3).size() &&
+            ExtensionOf(spy.at(0).at(row.nRow), nListed) && nListed == row.nExtension)
+            spy[3][row.nRow] = sStatus;
+        return;
+    }
+    QList<QStringList> &users = MyUserExtensionsListByTeamWithHas.vUsers;
+    if (row.nRow < users.size() && users.at(row.nRow).size() > 4 && ExtensionOf(users.at(row.nRow).at(0), nListed) &&
+        nListed == row.nExtension)
+        users[row.nRow][4] = sStatus;
 }
 
 QList<TStatusRow> RowsToRead()
@@ -121,12 +130,19 @@ bool TExecRedisExtenInfoThread::ReadPass(RedisClient &redis)
     const auto values = redis.readHashFields(sHash, vFields);
     if (!values)
         return false;
+    QList<std::pair<TStatusRow, QString>> vStatuses;
     for (qsizetype n = 0; n < vRows.size(); ++n) {
         const TStatusRow &row = vRows[n];
         const std::optional<QByteArray> &value = values->at(n);
         Store(row.nExtension, value.value_or(QByteArray()));
-        WriteStatus(row, StatusOf(row.nExtension));
+        vStatuses.append({row, StatusOf(row.nExtension)});
     }
+    LoginGeneration::Deliver(nLogin, [vStatuses, after = afterPass] {
+        for (const auto &[row, sStatus] : vStatuses)
+            WriteStatus(row, sStatus);
+        if (after)
+            after();
+    });
     return true;
 }
 
@@ -151,8 +167,6 @@ void TExecRedisExtenInfoThread::run()
         if (!bOk)
             break;
         RequestFlag().store(false);
-        if (afterPass)
-            EventDoor::Post(afterPass);
     }
     if (!bOk)
         Log(LOG_LEVEL_ERROR, WithAdmin(MSG_1048) + QStringLiteral(" (") + redis.lastError() + QLatin1Char(')'));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/LoginGeneration.h"
 #include "telephony/status/ExtensionStatus.h"
 
 #include <QString>
@@ -26,7 +27,9 @@ public:
     std::function<void()> afterPass;
 
     // One reading pass over an open connection: one round trip for every
-    // listed extension. False when Redis failed.
+    // listed extension. False when Redis failed. The statuses reach the lists,
+    // and afterPass runs, on the user-interface thread, and only while the
+    // login that started the poll lasts.
     bool ReadPass(RedisClient &redis);
 
 protected:
@@ -38,6 +41,7 @@ private:
     QString StatusOf(int nExtension);
 
     std::unordered_map<int, TExtensionReading> vThreadExtenInfo;
+    const quint64 nLogin = LoginGeneration::Current();
 };
 
 // The login's start of the poll, when Redis is configured: a background job

@@ -6,6 +6,7 @@
 #include "chat/positions/ValidateChat.h"
 #include "core/db/RunQuerySQLThread.h"
 #include "core/records/ConfigLists.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/Util.h"
 #include "platform/db/DatabaseConnection.h"
@@ -330,6 +331,36 @@ TEST_F(ChatPollTest, TheThreadDeliversOnThisThreadAndStopsAtOnce)
     timer.restart();
     chat->StopGetChatMessageThread();
     EXPECT_LT(timer.elapsed(), 2000);
+}
+
+// A poll the last login started and that still runs once the next login has
+// begun asks nothing of the next login's positions and hands nothing over;
+// the next login's own poll does.
+TEST_F(ChatPollTest, APollOfTheLastLoginReachesNothingOfTheNext)
+{
+    int nLastLoginsCalls = 0;
+    int nThisLoginsCalls = 0;
+    const auto hooks = [](int &nCalls) {
+        return TRunQuerySQL_GetChatMessage_Thread::THooks{
+            [&nCalls] {
+                ++nCalls;
+                return TRunQuerySQL_GetChatMessage_Thread::TPollPlan{};
+            },
+            [&nCalls](const std::vector<TChatIncomingRow> &) { ++nCalls; }, [&nCalls] { ++nCalls; }};
+    };
+    TRunQuerySQL_GetChatMessage_Thread last(MyLoginConf.sAgenteCod, hooks(nLastLoginsCalls), 20);
+    LoginGeneration::Begin();
+    TRunQuerySQL_GetChatMessage_Thread current(MyLoginConf.sAgenteCod, hooks(nThisLoginsCalls), 20);
+    last.start();
+    current.start();
+    QElapsedTimer timer;
+    timer.start();
+    while (nThisLoginsCalls < 5 && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    last.Stop();
+    current.Stop();
+    EXPECT_GE(nThisLoginsCalls, 5);
+    EXPECT_EQ(nLastLoginsCalls, 0);
 }
 
 } // namespace

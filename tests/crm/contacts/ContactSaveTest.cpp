@@ -20,12 +20,14 @@
 #include "crm/contacts/edit/ContactZipCodes.h"
 #include "crm/contacts/edit/ContactSaveTransaction.h"
 #include "core/util/BackgroundThreads.h"
+#include "core/records/LoginGeneration.h"
 #include "crm/contacts/ContactsModuleRecord.h"
 #include "crm/contacts/ContactsTab.h"
 #include "crm/contacts/ContactsTexts.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
 #include "support/RecordingNotifier.h"
+#include "support/TableHold.h"
 #include "support/TcpForwarder.h"
 #include "login/pause/PauseWidgets.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -284,6 +286,33 @@ TEST_F(ContactSaveTest, ASaveStoredWhileAnotherContactIsOnScreenLeavesThatContac
     EXPECT_TRUE(tab->imgContactsContactsBackControl);
 }
 
+// A save the last login started and the database stores once the next login
+// has begun: the contact is stored, the busy cursor and the slot given back,
+// and nothing of the next login's views is closed or refreshed by it.
+TEST_F(ContactSaveTest, ASaveHeldAcrossANewLoginIsStoredAndClosesNothingOfTheNext)
+{
+    ASSERT_TRUE(TRunQuerySQLThread::WaitForAll(30000));
+    Type(View().txtContactsContactsViewMainPersonalNicknameValue, QStringLiteral("Entre logins"));
+    View().memContactsContactsViewMainHistoryValue->setPlainText(QStringLiteral("Entre logins"));
+    QPointer<QWidget> view = View().pnlContactsContactsViewControl;
+    {
+        TableHold hold(Settings(), QStringLiteral("tovi_vcrm_cliente_conf"), std::chrono::seconds(20));
+        ASSERT_TRUE(hold.Held());
+        QTest::mouseClick(View().imgActions[0], Qt::LeftButton);
+        ASSERT_TRUE(view && !view->isEnabled());
+        ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.Waited(); }, 10000));
+        LoginGeneration::Begin();
+    }
+    ASSERT_TRUE(BackgroundThreads::WaitForAll(30000));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(Value(QStringLiteral("SELECT apelido FROM tovi_vcrm_cliente_conf WHERE id = 81001")),
+              QStringLiteral("Entre logins"));
+    EXPECT_TRUE(view) << "the last login's save closed a view of this one";
+    EXPECT_TRUE(Open(0));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(ContactSaveTest, WithoutTheDatabaseTheViewKeepsEverythingTypedAndNothingIsJournaled)
 {
     Type(View().txtContactsContactsViewMainPersonalNicknameValue, QStringLiteral("Sem banco"));
@@ -359,7 +388,7 @@ TEST_F(ContactSaveTest, ASaveStillRunningAtTheCloseDownsBoundIsJournaledOnceAndN
     const QList<TContactWrite> vWrites{
         {QStringLiteral("update tovi_vcrm_cliente_conf set apelido = 'No limite' where id = 81001;"), nullptr}};
     bool bAnswered = false;
-    ContactSaveTransaction::Start(vWrites, [&bAnswered](const ContactSaveTransaction::TResult &) { bAnswered = true; });
+    ContactSaveTransaction::Start(vWrites, [] {}, [&bAnswered](const ContactSaveTransaction::TResult &) { bAnswered = true; });
     MyAppInfo.bIsRunning = false;
     EXPECT_FALSE(BackgroundThreads::StopAll(200));
     MyAppInfo.bIsRunning = true;

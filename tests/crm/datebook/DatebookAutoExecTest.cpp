@@ -4,7 +4,9 @@
 // claim given back after a refused dial or a run that ended before it.
 #include "DatebookFixture.h"
 
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
+#include "core/util/BackgroundThreads.h"
 #include "crm/datebook/views/AppointmentValues.h"
 #include "crm/datebook/views/AppointmentViewRecord.h"
 #include "crm/datebook/autoexec/DatebookAutoExec.h"
@@ -17,6 +19,7 @@
 #include "login/agentday/ModuleHooks.h"
 #include "platform/os/Clock.h"
 #include "support/RecordingNotifier.h"
+#include "support/TableHold.h"
 
 #include <QFile>
 #include <QTest>
@@ -423,4 +426,26 @@ TEST_F(DatebookAutoExecTest, StopEndsTheWaitsAtOnce)
     QCoreApplication::processEvents();
     EXPECT_TRUE(vPauseSteps.isEmpty());
     EXPECT_TRUE(vDials.isEmpty());
+}
+
+// The due appointments read under the last login and handed over once the
+// next login has begun: nothing is dialled, no pause taken, the read not
+// counted.
+TEST_F(DatebookAutoExecTest, ADueReadHeldAcrossANewLoginDialsNothing)
+{
+    AddDue();
+    Pause(PAUSE_UNPAUSED, "");
+    MakeAutoExec();
+    {
+        TableHold hold(Settings(), QStringLiteral("tovi_vcrm_cliente_compromisso_conf"), std::chrono::seconds(20));
+        ASSERT_TRUE(hold.Held());
+        auto_exec->Start();
+        ASSERT_TRUE(WaitFor([&hold] { return hold.Waited(); }));
+        LoginGeneration::Begin();
+    }
+    EXPECT_TRUE(BackgroundThreads::WaitForAll(30000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(auto_exec->ReadsDone(), 0);
+    EXPECT_TRUE(vDials.isEmpty());
+    EXPECT_TRUE(vPauseSteps.isEmpty());
 }

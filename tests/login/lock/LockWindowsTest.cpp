@@ -235,6 +235,22 @@ TEST_F(LockWindowsTest, ServerReleaseDuringTheSupervisorsLoginRunsAfterItAndReco
     EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join('|').toStdString();
 }
 
+// The pause ends under the open window (the server's unpause clears the
+// pause's id): the supervisor still releases the pause the window was shown
+// for, and that pause is the one recorded.
+TEST_F(LockWindowsTest, TheExpiredPauseWindowReleasesThePauseItWasShownForAfterThePauseEnded)
+{
+    expired->SetWindowLanguage(QStringLiteral("Kyt Agent"), LOCKAPP_PAUSE_EXPIREDTIME);
+    Show(*expired);
+    MyAppControl.MyPauseControl.sPauseID.clear();
+    Type(expired->txtUserName, LoginOf(Supervisor));
+    Type(expired->txtPassword, sSupervisorPassword);
+    Click(expired->pnlLogin);
+    EXPECT_EQ(expired->result(), QDialog::Accepted);
+    EXPECT_EQ(ReleasesRecorded(), 1);
+    EXPECT_EQ(LastReleasingSupervisor().section(QLatin1Char('|'), 1, 1), QStringLiteral("10001"));
+}
+
 TEST_F(LockWindowsTest, PauseCodeThatIsNoNumberOnlyLogs)
 {
     MyAppControl.MyPauseControl.sPauseID = QStringLiteral("10001' OR 1=1");

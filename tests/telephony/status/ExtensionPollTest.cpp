@@ -2,6 +2,7 @@
 // test writes, and against a Redis that is down, locked or not Redis at all.
 
 #include "core/records/ConfigListsTelephony.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "platform/redis/RedisClient.h"
 #include "support/RedisStandIn.h"
@@ -81,12 +82,46 @@ TEST_F(ExtensionPollTest, APassWritesEveryListedStatusInOneRoundTrip)
     TExecRedisExtenInfoThread poll;
     ASSERT_TRUE(poll.ReadPass(redis));
     EXPECT_EQ(redis.roundTrips(), 1);
+    QCoreApplication::processEvents();
     EXPECT_EQ(Status(0), QStringLiteral("Disponível"));
     EXPECT_EQ(Status(1), QStringLiteral("Pausa / Chamando"));
     EXPECT_EQ(Status(2), QStringLiteral("Deslogado")); // no record
     EXPECT_EQ(Status(3), QStringLiteral("Desconhecido")); // outside the extensions' range
     EXPECT_EQ(MyTelephonySpy.vSpy[3][0], QStringLiteral("Disponível"));
     EXPECT_EQ(MyTelephonySpy.vSpy[3][1], QStringLiteral("Desconhecido")); // not an extension
+}
+
+// A pass the last login started and that answers once the next login has
+// begun writes nothing into the next login's lists and refreshes nothing; a
+// list built again while Redis answered keeps each status off the rows that
+// no longer list its extension.
+TEST_F(ExtensionPollTest, APassOfAnotherLoginOrAnOlderListWritesNothingIntoIt)
+{
+    RedisClient redis;
+    ASSERT_TRUE(redis.connectTo(QStringLiteral("127.0.0.1"), server.Port(), std::chrono::seconds(2)));
+    int nRefreshes = 0;
+    {
+        TExecRedisExtenInfoThread poll;
+        poll.afterPass = [&] { ++nRefreshes; };
+        ASSERT_TRUE(poll.ReadPass(redis));
+        LoginGeneration::Begin();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(nRefreshes, 0);
+    EXPECT_EQ(Status(0), QStringLiteral("Desconhecido"));
+    EXPECT_EQ(MyTelephonySpy.vSpy[3][0], QStringLiteral("Desconhecido"));
+
+    TExecRedisExtenInfoThread poll;
+    poll.afterPass = [&] { ++nRefreshes; };
+    ASSERT_TRUE(poll.ReadPass(redis));
+    MyUserExtensionsListByTeamWithHas.vUsers.swapItemsAt(0, 1);
+    MyTelephonySpy.vSpy[0][0] = QStringLiteral("20002");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nRefreshes, 1);
+    EXPECT_EQ(Status(0), QStringLiteral("Desconhecido")); // 20002, read as 20001's row
+    EXPECT_EQ(Status(1), QStringLiteral("Desconhecido")); // 20001, read as 20002's row
+    EXPECT_EQ(Status(2), QStringLiteral("Deslogado"));
+    EXPECT_EQ(MyTelephonySpy.vSpy[3][0], QStringLiteral("Desconhecido"));
 }
 
 TEST_F(ExtensionPollTest, ARequestIsServedOnceAndTheListsAreRefreshed)

@@ -7,6 +7,7 @@
 #include "core/util/BackgroundThreads.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/db/DatabaseQuery.h"
+#include "core/records/LoginGeneration.h"
 #include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
@@ -123,10 +124,11 @@ TResult Run(const QList<TContactWrite> &vWrites, const std::function<bool()> &ma
     return result;
 }
 
-void Start(const QList<TContactWrite> &vWrites, std::function<void(const TResult &)> done)
+void Start(const QList<TContactWrite> &vWrites, std::function<void()> ended, std::function<void(const TResult &)> done)
 {
     auto claim = std::make_shared<std::atomic<TClaim>>(TClaim::Working);
-    QThread *thread = QThread::create([vWrites, claim, done = std::move(done)] {
+    QThread *thread = QThread::create([vWrites, claim, ended = std::move(ended), done = std::move(done),
+                                       nLogin = LoginGeneration::Current()] {
         TResult result = Run(vWrites, [&claim] {
             TClaim tWorking = TClaim::Working;
             return claim->compare_exchange_strong(tWorking, TClaim::Committing);
@@ -135,7 +137,8 @@ void Start(const QList<TContactWrite> &vWrites, std::function<void(const TResult
         // did not take waits in the journal.
         if (result.tOutcome == TOutcome::NoConnection && !MyAppInfo.bIsRunning)
             Journal(vWrites, *claim, QStringLiteral("The database did not take the save as the program closes"));
-        EventDoor::Post([done, result] { done(result); });
+        EventDoor::Post(ended);
+        LoginGeneration::Deliver(nLogin, [done, result] { done(result); });
     });
     BackgroundThreads::Start(
         thread,

@@ -36,7 +36,10 @@ TResult Run(const QList<TContactWrite> &vWrites, const std::function<bool()> &ma
 QString JournalLine(const QList<TContactWrite> &vWrites);
 
 // Runs on a background thread of its own, which the close-down waits for,
-// then calls done on the user-interface thread.
-void Start(const QList<TContactWrite> &vWrites, std::function<void(const TResult &)> done);
+// then on the user-interface thread calls ended, whatever login is on by
+// then (what the save's start set aside is given back), and done, only while
+// the login that started the save lasts.
+void Start(const QList<TContactWrite> &vWrites, std::function<void()> ended,
+           std::function<void(const TResult &)> done);
 
 } // namespace ContactSaveTransaction

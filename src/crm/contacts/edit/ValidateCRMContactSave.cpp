@@ -220,11 +220,13 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QSt
         QApplication::setOverrideCursor(Qt::BusyCursor);
         const bool bForward = bExecXFer && !bNew;
         bHandedOver = true;
-        ContactSaveTransaction::Start(vWrites, [view, nSlot, sContactID, vWrites, bForward](const auto &result) {
+        const auto ended = [nSlot] {
             vSaving[static_cast<std::size_t>(nSlot)] = false;
             QApplication::restoreOverrideCursor();
-            // A view freed meanwhile (a new login), or the controller gone
-            // with the close-down, has nobody left to tell.
+        };
+        ContactSaveTransaction::Start(vWrites, ended, [view, nSlot, sContactID, vWrites, bForward](const auto &result) {
+            // A view freed meanwhile, or the controller gone with the
+            // close-down, has nobody left to tell.
             if (!view || !ValidateCRM)
                 return;
             ValidateCRM->ContactSaved(nSlot, sContactID, bForward, vWrites, result);

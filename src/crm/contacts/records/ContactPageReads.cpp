@@ -1,16 +1,17 @@
 #include "crm/contacts/records/ContactPageReads.h"
 
+#include "core/records/LoginGeneration.h"
 #include "core/records/Variables.h"
 #include "core/util/BackgroundThreads.h"
 #include "core/util/sql/LatestRead.h"
 #include "crm/contact_view/ContactViewRecord.h"
-#include "platform/os/EventDoor.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QTimer>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -45,6 +46,40 @@ void ShowBusy(int nSlot)
         bar->raise();
 }
 
+// A read's hand-over, a turn of the event loop at a time.
+struct TStepping {
+    quint64 nLogin;
+    int nSlot;
+    int nGeneration;
+    quint64 nRead;
+    LatestRead *latest;
+    std::function<bool()> step;
+};
+
+// One turn, through the one owned delivery: a read of another login hands
+// nothing over; a newer read of the page, or a new view in the slot, ends the
+// hand-over. The next turn waits for the event loop to go round once more.
+void Turn(const std::shared_ptr<const TStepping> &stepping)
+{
+    LoginGeneration::Deliver(stepping->nLogin, [stepping] {
+        const std::size_t nSlot = static_cast<std::size_t>(stepping->nSlot);
+        TSlotReads &reads = vSlotReads[nSlot];
+        // step may start the next read of the same page, so it runs outside the hand-over.
+        const bool bFinished = reads.nGeneration != stepping->nGeneration ||
+                               !MyAppControl.MyCRMInfo.MyContactsViewDynamic[nSlot].bUsed ||
+                               !stepping->latest->Deliver(stepping->nRead, [] {}) || stepping->step();
+        if (!bFinished) {
+            QTimer::singleShot(0, qApp, [stepping] { Turn(stepping); });
+            return;
+        }
+        // A new view in the slot has already taken this read off the busy count.
+        if (reads.nGeneration == stepping->nGeneration) {
+            reads.nRunning = std::max(reads.nRunning - 1, 0);
+            ShowBusy(stepping->nSlot);
+        }
+    });
+}
+
 } // namespace
 
 namespace ContactPageReads {
@@ -75,33 +110,13 @@ void RunInSteps(TPageRead tRead, int nSlot, std::function<void()> read, std::fun
         return;
     TSlotReads &reads = vSlotReads[static_cast<std::size_t>(nSlot)];
     LatestRead &latest = reads.latest[static_cast<std::size_t>(tRead)];
-    const quint64 nRead = latest.Begin();
-    const int nGeneration = reads.nGeneration;
+    auto stepping = std::make_shared<const TStepping>(
+        TStepping{LoginGeneration::Current(), nSlot, reads.nGeneration, latest.Begin(), &latest, std::move(step)});
     ++reads.nRunning;
     ShowBusy(nSlot);
-    RunInBackground([=, &latest, &reads] {
+    RunInBackground([stepping, read = std::move(read)] {
         read();
-        EventDoor::Post([=, &latest, &reads] {
-                auto *turns = new QTimer(qApp);
-                turns->setInterval(0);
-                QObject::connect(turns, &QTimer::timeout, turns, [=, &latest, &reads] {
-                    // step may start the next read of the same page, so it runs outside the hand-over.
-                    const bool bFinished =
-                        reads.nGeneration != nGeneration ||
-                        !MyAppControl.MyCRMInfo.MyContactsViewDynamic[static_cast<std::size_t>(nSlot)].bUsed ||
-                        !latest.Deliver(nRead, [] {}) || step();
-                    if (!bFinished)
-                        return;
-                    turns->stop();
-                    turns->deleteLater();
-                    // A new view in the slot has already taken this read off the busy count.
-                    if (reads.nGeneration == nGeneration) {
-                        reads.nRunning = std::max(reads.nRunning - 1, 0);
-                        ShowBusy(nSlot);
-                    }
-                });
-                turns->start();
-            });
+        Turn(stepping);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/statements/RunQuerySQLReadThread.h"
 #include "core/log/Logger.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "core/util/Guard.h"
@@ -21,7 +22,6 @@
 #include "login/pause/PauseWidgets.h"
 #include "platform/os/Clock.h"
 #include "platform/os/DoorTimer.h"
-#include "platform/os/EventDoor.h"
 #include "platform/ui/controls/PageControl.h"
 #include "ui/shell/navigation/ModuleNavigation.h"
 #include "ui/shell/window/frmPrincipal.h"
@@ -47,7 +47,7 @@ public:
                                             std::function<void(TCRMDatebookAutoExecThread &, QList<QStringList>)> fDone,
                                             QString sReaderAgentCod)
         : TRunQuerySQLReadThread(QStringLiteral("TRunQuerySQL_GetDatebookAutoExec_Thread")), target(std::move(tTarget)),
-          done(std::move(fDone)), sAgenteCod(std::move(sReaderAgentCod))
+          done(std::move(fDone)), sAgenteCod(std::move(sReaderAgentCod)), nLogin(LoginGeneration::Current())
     {
     }
 
@@ -71,17 +71,16 @@ protected:
     void SetReady() override
     {
         // The rows reach the execution on the user-interface thread, and only
-        // while it still exists.
-        EventDoor::Post([target = target, done = done, vRows = vRows] {
-                if (target)
-                    done(*target, vRows);
-            });
+        // while it and the login that read them last.
+        LoginGeneration::Deliver(nLogin, [target = target] { return !target.isNull(); },
+                                 [target = target, done = done, vRows = vRows] { done(*target, vRows); });
     }
 
 private:
     QPointer<TCRMDatebookAutoExecThread> target;
     std::function<void(TCRMDatebookAutoExecThread &, QList<QStringList>)> done;
     QString sAgenteCod;
+    quint64 nLogin;
     QList<QStringList> vRows;
 };
 
