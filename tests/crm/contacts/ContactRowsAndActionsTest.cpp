@@ -8,9 +8,11 @@
 #include "crm/contacts/list/ContactsListTable.h"
 #include "login/agentday/ModuleHooks.h"
 #include "platform/ui/browser/DesktopOpener.h"
+#include "support/DroppedListClicks.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -27,6 +29,8 @@ protected:
         // The demo company's phone names, as the login loads them.
         MyCRMParamConf.MyCRMParamTelefoneConf = {2, {{QStringLiteral("1"), QStringLiteral("2")},
                                                      {QStringLiteral("Celular"), QStringLiteral("Fixo")}}};
+        MyCRMParamConf.MyCRMParamEnderecoConf = {2, {{QStringLiteral("2"), QStringLiteral("1")},
+                                                     {QStringLiteral("Comercial"), QStringLiteral("Residencial")}}};
         ContactEditFixture::SetUp();
         savedHooks = CurrentModuleHooks();
         ExecWithCleanup(QStringLiteral("SELECT 1"),
@@ -41,6 +45,7 @@ protected:
         MyLoginConf.bFoneAct = false;
         MyLoginConf.bMensageriaAct = false;
         MyCRMParamConf.MyCRMParamTelefoneConf = TCRMParamGeneralConf{};
+        MyCRMParamConf.MyCRMParamEnderecoConf = TCRMParamGeneralConf{};
         ContactEditFixture::TearDown();
     }
 
@@ -117,6 +122,34 @@ TEST_F(ContactRowsAndActionsTest, RowsRemovedAddedAndRenamedAreSavedByTheirIdsOn
     for (const QString &sID : vBefore)
         EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_telefone_conf WHERE id = %1").arg(sID)),
                   QStringLiteral("1"));
+}
+
+// An address's kind picked as the agent does: the pencil, a click on the kind
+// in the list it drops, the confirm image. The heading takes the kind and the
+// save stores its id.
+TEST_F(ContactRowsAndActionsTest, AnAddressKindPickedAndConfirmedByHandIsShownAndStored)
+{
+    ExecWithCleanup(QStringLiteral("SELECT 1"),
+                    QStringLiteral("UPDATE tovi_vcrm_cliente_endereco_conf SET tovi_vcrm_param_endereco_conf_id = 1 "
+                                   "WHERE id = 2"));
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    TContactViewAddressRow &row = View().vAddresses[0];
+    ASSERT_EQ(row.sIDFromDB, QStringLiteral("2"));
+    View().pnlContactsContactsViewMain->ensureWidgetVisible(row.txtValue[ADDRESS_STREET], 50, 200);
+    QTest::mouseClick(row.imgDescChangeEdit, Qt::LeftButton);
+    ASSERT_TRUE(row.cboDescChangeOpt->view()->isVisible());
+    DroppedListClicks::PickRow(row.cboDescChangeOpt, row.cboDescChangeOpt->findText(QStringLiteral("Comercial")));
+    EXPECT_EQ(row.cboDescChangeOpt->currentText(), QStringLiteral("Comercial"));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(row.imgDescChangeConfirm, Qt::LeftButton);
+    EXPECT_EQ(row.lblSession->text(), QStringLiteral("Comercial"));
+    EXPECT_TRUE(row.cboDescChangeOpt->isHidden());
+    Save();
+    ASSERT_FALSE(Open(0)) << "the view closes once saved";
+    EXPECT_EQ(Value(QStringLiteral("SELECT tovi_vcrm_param_endereco_conf_id FROM tovi_vcrm_cliente_endereco_conf "
+                                   "WHERE id = 2")),
+              QStringLiteral("2"));
 }
 
 TEST_F(ContactRowsAndActionsTest, TheDialIconDialsTheDigitsAsTheContactsCallAndOnlyAPlacedCallIsRecorded)

@@ -809,24 +809,39 @@ TEST_F(DatebookTabTest, FutureCallAppointmentOfALead)
         EXPECT_FALSE(DatebookList::DatebookGetFutureEventsByLead(QString::fromLatin1(sLead))) << sLead;
 }
 
+// The main window of its own with the datebook tab shown, laid out at the given size.
+struct ShownDatebookWindow {
+    explicit ShownDatebookWindow(QSize size)
+    {
+        SetCurrentDatebookTab(nullptr);
+        shown = BuildDatebookTab(window);
+        if (!shown)
+            return;
+        InstallDatebookTab(window);
+        shown->SetWindowLanguage();
+        window.resize(size);
+        window.show();
+        bExposed = QTest::qWaitForWindowExposed(&window);
+        window.pgcMain->setCurrentWidget(window.pgcMain->findChild<QWidget *>(QStringLiteral("tabDatebook")));
+        MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
+        window.windowLayout->ResizeWindow(true);
+    }
+
+    ScratchProgramFolder program;
+    RecordingNotifier notifier;
+    TfrmPrincipal window;
+    DatebookTab *shown = nullptr;
+    bool bExposed = false;
+};
+
 // Folding the search panel changes the list's height: the window lays the
 // page out again, so the month grid neither leaves a gap nor loses its last week.
 TEST_F(DatebookTabTest, FoldingTheSearchFitsTheMonthGridToTheList)
 {
-    SetCurrentDatebookTab(nullptr);
-    ScratchProgramFolder program;
-    RecordingNotifier notifier;
-    TfrmPrincipal window;
-    DatebookTab *shown = BuildDatebookTab(window);
+    ShownDatebookWindow shownWindow(QSize(1024, 708));
+    DatebookTab *shown = shownWindow.shown;
     ASSERT_NE(shown, nullptr);
-    InstallDatebookTab(window);
-    shown->SetWindowLanguage();
-    window.resize(1024, 708);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.pgcMain->setCurrentWidget(window.pgcMain->findChild<QWidget *>(QStringLiteral("tabDatebook")));
-    MyWindowComponentInfo.MyMainPageControlResizeInfo = TMainPageControlResizeInfo{};
-    window.windowLayout->ResizeWindow(true);
+    ASSERT_TRUE(shownWindow.bExposed);
     const auto gap = [shown] {
         const QWidget *last = shown->MyDatebookListMonthDynamic.pnlMonthDay[41];
         return last ? shown->pgcDatebookDatebookList->height() - (last->y() + last->height()) : -1000;
@@ -838,6 +853,31 @@ TEST_F(DatebookTabTest, FoldingTheSearchFitsTheMonthGridToTheList)
         QTest::mouseClick(shown->imgDatebookDatebookListSearchCollapsedAction, Qt::LeftButton);
         EXPECT_NE(shown->pgcDatebookDatebookList->height(), nListHeight) << sFold;
         EXPECT_NEAR(gap(), nGap, 6) << sFold;
+    }
+    SetCurrentDatebookTab(tab);
+}
+
+// At the size of a 1366x768 screen the seven columns of the month fit the
+// grid: Saturday's header and days end at its edge, no narrower than a few
+// pixels less than the other days.
+TEST_F(DatebookTabTest, TheSaturdayColumnEndsAtTheMonthGridsEdge)
+{
+    ShownDatebookWindow shownWindow(QSize(1366, 740));
+    DatebookTab *shown = shownWindow.shown;
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shownWindow.bExposed);
+    const TDatebookListMonthDynamic &month = shown->MyDatebookListMonthDynamic;
+    const int nGridWidth = shown->pnlDatebookDatebookListMonth->width();
+    ASSERT_NE(month.pnlWeekDay[6], nullptr);
+    EXPECT_EQ(month.pnlWeekDay[6]->geometry().right(), nGridWidth - 1);
+    EXPECT_GE(month.pnlWeekDay[6]->width(), month.pnlWeekDay[0]->width() - 10);
+    for (std::size_t nRow = 0; nRow < 6; ++nRow) {
+        const QWidget *friday = month.pnlMonthDay[nRow * 7 + 5];
+        const QWidget *saturday = month.pnlMonthDay[nRow * 7 + 6];
+        ASSERT_NE(saturday, nullptr) << nRow;
+        EXPECT_EQ(saturday->x(), friday->x() + friday->width() + 1) << nRow;
+        EXPECT_EQ(saturday->geometry().right(), nGridWidth - 2) << nRow;
+        EXPECT_GE(saturday->width(), friday->width() - 10) << nRow;
     }
     SetCurrentDatebookTab(tab);
 }

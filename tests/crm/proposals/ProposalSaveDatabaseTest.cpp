@@ -382,8 +382,9 @@ TEST_F(ProposalSaveDatabaseTest, AWorkflowHistoryReadIsLoggedAroundItsStatement)
 }
 
 // The addresses offered for delivery: a contact's own, none for a contact
-// without any, and those already held when the read fails, which says so.
-TEST_F(ProposalSaveDatabaseTest, AContactsAddressesReadThatFailsKeepsTheAddressesHeld)
+// without any, and none when the read fails, which says so: never the
+// addresses of the contact read before.
+TEST_F(ProposalSaveDatabaseTest, AContactsAddressesReadThatFailsOffersNoAddress)
 {
     TContactsViewValuesAddress addresses;
     ProposalView::ProposalsGetContactAddressesValues(QStringLiteral("7"), addresses);
@@ -393,8 +394,8 @@ TEST_F(ProposalSaveDatabaseTest, AContactsAddressesReadThatFailsKeepsTheAddresse
     ASSERT_TRUE(Exec(QStringLiteral("RENAME TABLE tovi_vcrm_cliente_endereco_conf TO tovi_vcrm_cliente_endereco_conf_away")));
     ProposalView::ProposalsGetContactAddressesValues(QStringLiteral("81001"), addresses);
     ASSERT_TRUE(Exec(QStringLiteral("RENAME TABLE tovi_vcrm_cliente_endereco_conf_away TO tovi_vcrm_cliente_endereco_conf")));
-    EXPECT_EQ(addresses.nTotalContactAddressValue, 1);
-    EXPECT_EQ(addresses.vContactAddressValue[0][2], QStringLiteral("Rua das Flores"));
+    EXPECT_EQ(addresses.nTotalContactAddressValue, 0);
+    EXPECT_TRUE(addresses.vContactAddressValue[0][2].isEmpty());
     const QStringList vFailed = LogLinesWith(QStringLiteral("3120 - Erro ao recuperar os endereços de um Contato."));
     ASSERT_EQ(vFailed.size(), 1);
     EXPECT_TRUE(vFailed[0].contains(QStringLiteral("TValidate.ProposalsGetContactAddressesValues")));

@@ -37,6 +37,7 @@ void Custom(TContactViewBuild &b)
     scroll->setObjectName(QStringLiteral("pnlContactsContactsViewCustom_") + QString::number(b.nSlot));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);
     SetTag(*scroll, b.nSlot);
     fill->addWidget(scroll);
     c.pnlContactsContactsViewCustom = scroll;

@@ -172,6 +172,9 @@ void Frame(TContactViewBuild &b, QWidget &body)
     c.pnlContactsContactsViewMain->setFrameShape(QFrame::NoFrame);
     c.pnlContactsContactsViewMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.pnlContactsContactsViewMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A click on an image of the view (a row's confirm) leaves the focus where it is:
+    // a description box that lost it would close and drop the agent's pick.
+    c.pnlContactsContactsViewMain->setFocusPolicy(Qt::NoFocus);
     SetTag(*c.pnlContactsContactsViewMain, b.nSlot);
     fill->addWidget(c.pnlContactsContactsViewMain);
 }

@@ -161,10 +161,12 @@ bool ResizeDatebook(DatebookTab &tab, TCRM_Datebook_List_OPT tListType, const TF
             // The pages fill the page control; a page not shown yet may not be laid out.
             const int nGridWidth = tab.pgcDatebookDatebookList->width();
             const int nGridHeight = tab.pgcDatebookDatebookList->height();
+            // Seven rounded widths and their gaps overrun the grid by a few pixels:
+            // the Saturday column takes what is left, so it ends at the grid's edge.
             int nLeft = 0;
-            for (QLabel *header : month.pnlWeekDay)
-                if (header) {
-                    header->setGeometry(nLeft, 0, Round(nGridWidth / 7.0) + 1, 24);
+            for (std::size_t c = 0; c < 7; ++c)
+                if (QLabel *header = month.pnlWeekDay[c]) {
+                    header->setGeometry(nLeft, 0, c == 6 ? nGridWidth - nLeft : Round(nGridWidth / 7.0) + 1, 24);
                     nLeft += header->width();
                 }
             const int nHeight = Round(nGridHeight / 6.0) - 5;
@@ -179,7 +181,7 @@ bool ResizeDatebook(DatebookTab &tab, TCRM_Datebook_List_OPT tListType, const TF
                 const int nCellLeft = nColumn == 0 || !previous ? 1 : previous->x() + previous->width() + 1;
                 const int nCellTop = i < 7 || !month.pnlMonthDay[i - 7] ? nFirstTop
                                                                          : month.pnlMonthDay[i - 7]->y() + nHeight + 1;
-                cell->setGeometry(nCellLeft, nCellTop, nWidth, nHeight);
+                cell->setGeometry(nCellLeft, nCellTop, nColumn == 6 ? nGridWidth - nCellLeft - 1 : nWidth, nHeight);
                 previous = cell;
                 nColumn = (nColumn + 1) % 7;
             }

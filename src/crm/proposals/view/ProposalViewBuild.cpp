@@ -531,10 +531,8 @@ void ProposalsGetContactAddressesValues(const QString &sContactID, TContactsView
     CallStatement({QStringLiteral("ProposalsGetContactAddressesValues"), QStringLiteral("GetContactAddressValues"),
                    &ProposalViewTexts::MSG_3120, FailureNotice::LogOnly, true},
                   [&] { return THelperSQL::GetContactAddressValues(sContactID, values); }, &nCode);
-    if (nCode == 0)
-        addresses = values.MyContactsViewValuesAddress;
-    else if (nCode == -3)
-        addresses = {};
+    // A read that failed offers no place rather than another contact's.
+    addresses = nCode == 0 ? values.MyContactsViewValuesAddress : TContactsViewValuesAddress{};
 }
 
 bool BuildTab_ProposalsViewDynamic(const TProposalViewOpening &opening)
