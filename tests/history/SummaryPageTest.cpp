@@ -262,6 +262,37 @@ TEST_F(SummaryPageTest, ADayCallsRowIsRaisedOnlyForANoteThatNeedsMoreLines)
     ASSERT_TRUE(ValidateHistory->ClearSummaryServicesHistory());
 }
 
+// A reply's body starts with line breaks and holds the quoted message below a
+// divider: its cell reads as one line from its first words, and the row stands
+// as high as a row of a one-line message.
+TEST_F(SummaryPageTest, AMessageOfManyLinesKeepsItsDayRowOneLineHigh)
+{
+    tabHistory.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabHistory));
+    const QString sDay = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    TGeneric360ViewHistoryServices &messages = MyAppControl.MyHistoryInfo.MySummaryServicesOfflineMessageHistory;
+    messages.vServices.clear();
+    for (const QString &sBody : {QStringLiteral("Olá, gostaria de um orçamento."),
+                                 QStringLiteral("Bom dia!\r\n\r\nSegue o orçamento.\n\n\n---\n--- Responda acima desta linha "
+                                                "---\n---\n\nDe: José <cliente@cliente.example>\nData: 18/12/2026")}) {
+        QStringList vMessage(40);
+        vMessage[0] = QStringLiteral("%1").arg(95001 + messages.vServices.size(), 10, 10, QLatin1Char('0'));
+        vMessage[1] = sDay + QStringLiteral(" 09:05");
+        vMessage[29] = QStringLiteral("2");
+        vMessage[34] = QString::fromLatin1(sBody.toUtf8().toBase64());
+        messages.vServices.append(vMessage);
+    }
+    messages.nTotal = 2;
+    ASSERT_TRUE(ValidateHistory->CreateSummaryServicesHistory());
+    const QTableWidget &grid = *tab->summaryPage->Controls().grdOfflineMessage;
+    ASSERT_TRUE(QTest::qWaitFor([&grid] { return grid.item(1, 10) != nullptr; }));
+    EXPECT_TRUE(grid.item(1, 10)->text().startsWith(QStringLiteral("Bom dia! Segue o orçamento. --- --- Responda")))
+        << grid.item(1, 10)->text().toStdString();
+    EXPECT_FALSE(grid.item(1, 10)->text().contains(QLatin1Char('\n')));
+    EXPECT_EQ(grid.rowHeight(1), grid.rowHeight(0));
+    ASSERT_TRUE(ValidateHistory->ClearSummaryServicesHistory());
+}
+
 // A day's message whose stored body is not Base64 cannot be laid out: the
 // messages grid keeps painting (it showed another page's grid through it) and
 // its filling ends there, once, rather than retrying the same rows for ever.

@@ -92,7 +92,9 @@ QString Value(const QStringList &vRow, const TColumn &column, bool bDetail)
     case C::Channel:
         return ChannelName(sValue);
     case C::MessageFitted:
-        return TUtil::FitTextToWidth(TUtil::DecodeBase64(sValue), column.nWidth);
+        // A grid cell is one line: a body's line breaks read as blanks, so a
+        // reply that starts with empty lines still shows its first words.
+        return TUtil::FitTextToWidth(TUtil::DecodeBase64(sValue).simplified(), column.nWidth);
     case C::MessageFirstLine: {
         const QString sBody = TUtil::DecodeBase64(sValue);
         const qsizetype nBreak = sBody.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));

@@ -19,7 +19,7 @@ enum class TCell {
     Direction,
     // The name of an offline-message channel code.
     Channel,
-    // A Base64 body, shortened to the grid column's width.
+    // A Base64 body on one line, shortened to the grid column's width.
     MessageFitted,
     // A Base64 body, up to its first line break.
     MessageFirstLine,
