@@ -35,6 +35,8 @@ inline constexpr TTextTriple MSG_6010{{u"6010 - Falha ao Discar, Atender ou Desl
                                        u"6010 - Falla al Marcar, Atender o Colgar la Llamada."}};
 inline constexpr TTextTriple AUTO_ANSWERED{{u"Nova chamada recebida (Atendimento Automático)!", u"New call received (automatic answer)!",
                                             u"¡Nueva llamada recibida (Atención Automática)!"}};
+inline constexpr TTextTriple MANUAL_ANSWER{{u"Nova chamada recebida (Atendimento Manual)!", u"New call received (manual answer)!",
+                                            u"¡Nueva llamada recibida (Atención Manual)!"}};
 
 inline constexpr TTextTriple REC_DISABLED{{u"Gravação Desabilitada", u"Recording Disabled", u"Grabación Deshabilitada"}};
 inline constexpr TTextTriple REC_AUTOMATIC{{u"Gravação Automática", u"Automatic Recording", u"Grabación Automática"}};

@@ -7,6 +7,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
+#include "telephony/calls/CallTexts.h"
 #include "telephony/calls/SipStateLook.h"
 #include "telephony/tab/TelephonyStatusPanel.h"
 #include "telephony/tab/TelephonyTab.h"
@@ -115,7 +116,7 @@ bool TValidateTelephony::SetRingMode(bool bRinging)
             tab->LayOutClassificationPanel();
         }
         if (bRinging) {
-            const QString sNotice = QStringLiteral("Nova chamada recebida (Atendimento Manual)!");
+            const QString sNotice = Tr(untCallTexts::MANUAL_ANSWER);
             WriteLog(QStringLiteral("TValidateTelephony.SetRingMode"), LOG_TYPE_VALIDATE, LOG_LEVEL_INTENSIVE,
                      sNotice);
             if (MyAppControl.MyNotifications.bFonePopupInfoAct)

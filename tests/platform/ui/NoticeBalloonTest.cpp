@@ -1,8 +1,8 @@
 // Notices where the desktop has no tray: the program shows them itself.
 
 #include "platform/ui/notices/NoticeBalloon.h"
-#include "platform/ui/look/SkinManager.h"
 #include "platform/ui/notices/WidgetNotifier.h"
+#include "support/ProgramSkin.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -161,16 +161,8 @@ TEST(NoticeBalloon, ANoticeLeavesTheWindowsButtonsInSight)
 // the agent's window stands partly off the screen.
 TEST(NoticeBalloon, ANoticeShowsItsLinesWholeOnTheScreen)
 {
-    const QString sAppSheet = qApp->styleSheet();
-    const QPalette appPalette = QApplication::palette();
-    const QFont appFont = QApplication::font();
-    const auto restoreLook = qScopeGuard([&] {
-        qApp->setStyleSheet(sAppSheet);
-        QApplication::setPalette(appPalette);
-        QApplication::setFont(appFont);
-    });
-    ASSERT_TRUE(SkinManager::Activate(qEnvironmentVariable("KYT_SOURCE_DIR") + QStringLiteral("/assets/Lib/"),
-                                      QStringLiteral("SkinKyt")));
+    const ProgramSkin skin;
+    ASSERT_TRUE(skin.Active());
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
         const char *sCase;

@@ -202,22 +202,33 @@ TEST_F(SipStateDisplayTest, OnlyLeavingTheFreeStateForgetsAMissedCall)
     EXPECT_FALSE(Tel().bHasMissedCall);
 }
 
+// The notice in the agent's language: a Spanish agent was told in Portuguese.
 TEST_F(SipStateDisplayTest, TheRingingPanelShowsWhileACallWaitsAndIsAnnouncedWhenConfigured)
 {
     auto *ringing = Control("pnlTelephonyCallRinging");
-    for (bool bPopup : {false, true}) {
-        MyAppControl.MyNotifications.bFonePopupInfoAct = bPopup;
-        notifier->trayMessages.clear();
-        ASSERT_TRUE(ValidateTelephony->SetRingMode(true));
-        EXPECT_FALSE(ringing->isHidden());
-        ASSERT_EQ(notifier->trayMessages.size(), bPopup ? 1 : 0);
-        if (bPopup) {
-            EXPECT_TRUE(notifier->trayMessages[0].sText.endsWith(
-                QStringLiteral("Nova chamada recebida (Atendimento Manual)!")));
+    const int nLanguageBefore = nLanguage;
+    const struct {
+        int nLanguage;
+        const char *sNotice;
+    } vCases[] = {{0, "Nova chamada recebida (Atendimento Manual)!"},
+                  {1, "New call received (manual answer)!"},
+                  {2, "¡Nueva llamada recibida (Atención Manual)!"}};
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        for (bool bPopup : {false, true}) {
+            SCOPED_TRACE(c.sNotice);
+            MyAppControl.MyNotifications.bFonePopupInfoAct = bPopup;
+            notifier->trayMessages.clear();
+            ASSERT_TRUE(ValidateTelephony->SetRingMode(true));
+            EXPECT_FALSE(ringing->isHidden());
+            ASSERT_EQ(notifier->trayMessages.size(), bPopup ? 1 : 0);
+            if (bPopup)
+                EXPECT_TRUE(notifier->trayMessages[0].sText.endsWith(QString::fromUtf8(c.sNotice)));
+            ValidateTelephony->SetRingMode(false);
+            EXPECT_TRUE(ringing->isHidden());
         }
-        ValidateTelephony->SetRingMode(false);
-        EXPECT_TRUE(ringing->isHidden());
     }
+    nLanguage = nLanguageBefore;
 }
 
 // The classification panel comes with the wrap-up; a stand-in with its

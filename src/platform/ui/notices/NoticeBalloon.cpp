@@ -60,7 +60,6 @@ NoticeBalloon::NoticeBalloon() : QFrame(nullptr, Qt::ToolTip | Qt::FramelessWind
     lblTitle->setFont(bold);
     lblText = PlainText::Label(this);
     lblText->setWordWrap(true);
-    lblText->setMaximumWidth(360);
     grid->addWidget(imgPicture, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(lblTitle, 0, 1);
     grid->addWidget(lblText, 1, 1);
@@ -82,14 +81,38 @@ void NoticeBalloon::Show(QStyle::StandardPixmap tPicture, const QString &sTitle,
     QString sLines = sText.trimmed();
     sLines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     balloon->lblText->setText(sLines);
-    // Sized with the skin's style and font applied and the new lines laid out.
-    balloon->ensurePolished();
-    balloon->layout()->activate();
-    balloon->adjustSize();
+    balloon->SizeToText();
     balloon->Place();
     balloon->show();
     balloon->raise();
     balloon->hideTimer->start(std::max(1000, nTimeoutMs));
+}
+
+// The text is laid out at one width chosen here, and its label takes the
+// height its lines need at that width: left to the layout, a wrapped label
+// was given the height of a wider line than it got, and lost its last line.
+// The width: its longest line, up to 360, but at least the title's and its
+// longest word's, so that no word is cut.
+void NoticeBalloon::SizeToText()
+{
+    // Measured with the skin's style and font applied.
+    ensurePolished();
+    const QFontMetrics metrics = lblText->fontMetrics();
+    int nWidth = lblTitle->isHidden() ? 0 : lblTitle->sizeHint().width();
+    int nLongestLine = 0;
+    for (const QString &sLine : lblText->text().split(u'\n')) {
+        nLongestLine = std::max(nLongestLine, metrics.horizontalAdvance(sLine));
+        for (const QString &sWord : sLine.split(u' ', Qt::SkipEmptyParts))
+            nWidth = std::max(nWidth, metrics.horizontalAdvance(sWord));
+    }
+    nWidth = std::max(nWidth, std::min(nLongestLine, nTextWidth));
+    nWidth += lblText->contentsMargins().left() + lblText->contentsMargins().right();
+    // Its bounds first let go: a fixed size keeps the old height's bound while it narrows.
+    lblText->setMinimumSize(0, 0);
+    lblText->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    lblText->setFixedSize(nWidth, lblText->heightForWidth(nWidth));
+    layout()->activate();
+    adjustSize();
 }
 
 NoticeBalloon *NoticeBalloon::Shown()

@@ -28,7 +28,11 @@ protected:
 
 private:
     NoticeBalloon();
+    void SizeToText();
     void Place();
+
+    // The widest a line of the text runs before it wraps.
+    static constexpr int nTextWidth = 360;
 
     QLabel *imgPicture = nullptr;
     QLabel *lblTitle = nullptr;
