@@ -96,11 +96,17 @@ protected:
         return MyDatebook.nTotalDatebookList - 1;
     }
 
-    // The list read a store starts, to its end.
+    // The list read a store starts, to its end, and a read asked while it ran,
+    // which starts at its end: the tab takes no double-click while one runs. The
+    // ready flag is taken as the main timer takes it, so the next read is waited for.
     static void FinishRead()
     {
-        ASSERT_TRUE(WaitFor([] { return MyAppControl.MyCRMInfo.MyDatebook.bReadyToGetList.load(); }));
-        DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_SECONDSTEP);
+        TCRMDatebookInfo &flags = MyAppControl.MyCRMInfo.MyDatebook;
+        do {
+            ASSERT_TRUE(WaitFor([&flags] { return flags.bReadyToGetList.load(); }));
+            flags.bReadyToGetList = false;
+            DatebookViews::DatebookListMainRefresh({}, CRM_DATEBOOK_READ_SECONDSTEP);
+        } while (flags.bUpdatingList);
     }
 
     static void Open(int nRow) { DoubleClickEntry("pnlDatebookListReportOpen_", nRow); }
