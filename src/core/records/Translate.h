@@ -10,7 +10,8 @@ namespace untTranslate {
 
 inline constexpr TTextTriple PROGRAM_TITLE{{u"Kyt Agent", u"Kyt Agent", u"Kyt Agent"}};
 inline constexpr TTextTriple WEB_BROWSER_TITLE{{u"Web Browser", u"Web Browser", u"Web Browser"}};
-inline constexpr TTextTriple ADDRESS_COUNTRY{{u"Brasil", u"USA", u"Brasil"}};
+// The country a found ZIP code gives: the look-up holds Brazilian codes only.
+inline constexpr TTextTriple ADDRESS_COUNTRY{{u"Brasil", u"Brazil", u"Brasil"}};
 // The live status of an extension or a chat before its first report.
 inline constexpr TTextTriple EXTENSION_STATUS_UNKNOWN{{u"Desconhecido", u"Unknown", u"Desconocido"}};
 

@@ -904,7 +904,15 @@ TEST_F(ContactSaveTest, LeavingAZipCodeFillsTheAddressFromTheActiveZipCodes)
     ContactZipCodes::ZipCodeExit(0, 0);
     EXPECT_EQ(row.txtValue[ADDRESS_DISTRICT]->text(), QStringLiteral("Bela Vista"));
     EXPECT_EQ(row.txtValue[ADDRESS_CITY]->text(), QString::fromUtf8("São Paulo"));
-    EXPECT_EQ(row.txtValue[ADDRESS_COUNTRY]->text(), QStringLiteral("Brasil"));
+    // Every code the look-up holds is Brazilian, whatever the agent's language.
+    for (const auto &[nLang, sCountry] : {std::pair{LANGUAGE_BR, "Brasil"}, std::pair{LANGUAGE_US, "Brazil"},
+                                          std::pair{LANGUAGE_ES, "Brasil"}}) {
+        nLanguage = nLang;
+        row.txtValue[ADDRESS_COUNTRY]->clear();
+        ContactZipCodes::ZipCodeExit(0, 0);
+        EXPECT_EQ(row.txtValue[ADDRESS_COUNTRY]->text(), QString::fromLatin1(sCountry)) << nLang;
+    }
+    nLanguage = LANGUAGE_BR;
     // The look-up's value never leaves its quotes.
     EXPECT_EQ(THelperSQL::SetSQLGetCRMZipCodeInfoList(QStringLiteral("0' or '1'='1")),
               QStringLiteral("select active, cep, tipo_logradouro, logradouro, completo, local, bairro, cidade, "

@@ -24,8 +24,6 @@ const QStringList vColumns{QStringLiteral("active"),   QStringLiteral("cep"),   
                            QStringLiteral("uf"),       QStringLiteral("estado"),     QStringLiteral("estado_cod"),
                            QStringLiteral("latitude"), QStringLiteral("longitude")};
 
-inline constexpr TTextTriple COUNTRY{{u"Brasil", u"USA", u"Brasil"}};
-
 // The fields a found ZIP code fills and locks.
 constexpr TContactAddressValue vLocked[] = {ADDRESS_STREET, ADDRESS_DISTRICT, ADDRESS_CITY, ADDRESS_STATE,
                                             ADDRESS_COUNTRY};
@@ -117,7 +115,7 @@ void ZipCodeExit(int nSlot, int nRow)
     set(ADDRESS_DISTRICT, Cell(6));
     set(ADDRESS_CITY, Cell(7));
     set(ADDRESS_STATE, Cell(10));
-    set(ADDRESS_COUNTRY, Tr(COUNTRY));
+    set(ADDRESS_COUNTRY, Tr(untTranslate::ADDRESS_COUNTRY));
     if (QLineEdit *number = row.txtValue[ADDRESS_NUMBER])
         number->setFocus();
     Lock(row, !MyLoginConf.bAgendaContatoEditarCEPAct);
