@@ -129,13 +129,16 @@ TEST_F(ContactRowsAndActionsTest, RowsRemovedAddedAndRenamedAreSavedByTheirIdsOn
 // save stores its id.
 TEST_F(ContactRowsAndActionsTest, AnAddressKindPickedAndConfirmedByHandIsShownAndStored)
 {
-    ExecWithCleanup(QStringLiteral("SELECT 1"),
-                    QStringLiteral("UPDATE tovi_vcrm_cliente_endereco_conf SET tovi_vcrm_param_endereco_conf_id = 1 "
-                                   "WHERE id = 2"));
     page->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
     TContactViewAddressRow &row = View().vAddresses[0];
-    ASSERT_EQ(row.sIDFromDB, QStringLiteral("2"));
+    // The seed's row ids follow the database's counter, which a reseeded platform has moved on.
+    const QString sAddressID = row.sIDFromDB;
+    ASSERT_FALSE(sAddressID.isEmpty());
+    ExecWithCleanup(QStringLiteral("SELECT 1"),
+                    QStringLiteral("UPDATE tovi_vcrm_cliente_endereco_conf SET tovi_vcrm_param_endereco_conf_id = 1 "
+                                   "WHERE id = %1")
+                        .arg(sAddressID));
     View().pnlContactsContactsViewMain->ensureWidgetVisible(row.txtValue[ADDRESS_STREET], 50, 200);
     QTest::mouseClick(row.imgDescChangeEdit, Qt::LeftButton);
     ASSERT_TRUE(row.cboDescChangeOpt->view()->isVisible());
@@ -148,7 +151,8 @@ TEST_F(ContactRowsAndActionsTest, AnAddressKindPickedAndConfirmedByHandIsShownAn
     Save();
     ASSERT_FALSE(Open(0)) << "the view closes once saved";
     EXPECT_EQ(Value(QStringLiteral("SELECT tovi_vcrm_param_endereco_conf_id FROM tovi_vcrm_cliente_endereco_conf "
-                                   "WHERE id = 2")),
+                                   "WHERE id = %1")
+                        .arg(sAddressID)),
               QStringLiteral("2"));
 }
 
