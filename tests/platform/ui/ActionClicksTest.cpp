@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -273,6 +275,49 @@ TEST(ActionClicks, ADoubleClickOnARowActsOnlyOnTheRowClicked)
         EXPECT_EQ(nDoubleClicks, c.nDoubleClicks);
         EXPECT_EQ(list.count(), c.nRowsLeft);
     }
+}
+
+// A button whose click opens a page with a scroll bar under the pointer (a
+// record opened from its list): a double click opens it once and leaves it
+// scrolled where it opened, the second press being no press of the bar.
+TEST(ActionClicks, TheSecondPressOfADoubleClickIsNoPressOfAScrollBarThatSlidUnder)
+{
+    ActionClicks::Install();
+    QWidget window;
+    window.resize(300, 300);
+    auto *area = new QScrollArea(&window);
+    area->setGeometry(0, 0, 300, 300);
+    auto *page = new QWidget;
+    page->resize(280, 3000);
+    area->setWidget(page);
+    area->hide();
+    auto *open = new QPushButton(QStringLiteral("✎"), &window);
+    QScrollBar *bar = area->verticalScrollBar();
+    int nOpened = 0;
+    QObject::connect(open, &QPushButton::clicked, open, [&] {
+        ++nOpened;
+        open->hide();
+        area->show();
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int n = 1; n <= 2; ++n) {
+        area->hide();
+        bar->setValue(0);
+        open->show();
+        QCoreApplication::processEvents();
+        // The button stands where the bar's lower part comes.
+        open->setGeometry(300 - bar->sizeHint().width(), 200, bar->sizeHint().width(), 30);
+        WindowClicks::DoubleClick(open);
+        EXPECT_EQ(nOpened, n);
+        EXPECT_EQ(bar->value(), 0) << "the second press paged the bar down";
+        EXPECT_FALSE(bar->isSliderDown());
+    }
+    // A double click the bar takes from its first press pages it twice, as it does.
+    const QPoint trough = WindowClicks::InWindow(bar, QPoint(bar->width() / 2, bar->height() - 40));
+    const int nBefore = bar->value();
+    WindowClicks::DoubleClickAt(&window, trough);
+    EXPECT_EQ(bar->value(), nBefore + 2 * bar->pageStep());
 }
 
 } // namespace action_clicks_test

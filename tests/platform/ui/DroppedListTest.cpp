@@ -160,4 +160,34 @@ TEST(DroppedList, AClickOnAnActionControlWhileTheListIsDownActsOnce)
     }
 }
 
+// A double click on a button whose click drops a list (a new record opening
+// with its type list down) clicks once and leaves the list down: its second
+// press ends the click, it is no press aimed elsewhere.
+TEST(DroppedList, TheSecondPressOfTheDoubleClickThatDroppedTheListLeavesItDown)
+{
+    ActionClicks::Install();
+    Form f;
+    auto *add = new QPushButton(QStringLiteral("+"), &f.window);
+    add->setGeometry(200, 300, 120, 30);
+    add->show();
+    int nClicks = 0;
+    QObject::connect(add, &QPushButton::clicked, add, [&] {
+        ++nClicks;
+        f.list->clear();
+        f.list->addItems({QStringLiteral("Pessoa Física"), QStringLiteral("Pessoa Jurídica")});
+        f.list->setCurrentIndex(0);
+        DroppedList::Open(f.list);
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    for (int n = 1; n <= 2; ++n) {
+        WindowClicks::DoubleClick(add);
+        QTest::qWait(50);
+        EXPECT_EQ(nClicks, n);
+        EXPECT_TRUE(f.Down()) << n;
+        EXPECT_EQ(f.list->currentIndex(), 0) << "nothing picked";
+        QTest::keyClick(f.list->view(), Qt::Key_Escape);
+        Settle();
+    }
+}
+
 } // namespace

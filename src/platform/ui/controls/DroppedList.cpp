@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -84,11 +85,22 @@ public:
             bPressKept = false;
             return true;
         }
-        if (event->type() != QEvent::MouseButtonPress || !list)
+        const QEvent::Type tType = event->type();
+        if ((tType != QEvent::MouseButtonPress && tType != QEvent::MouseButtonDblClick) || !list)
             return false;
         const auto &press = static_cast<const QMouseEvent &>(*event);
         const QPoint global = press.globalPosition().toPoint();
         if (popup->rect().contains(popup->mapFromGlobal(global)))
+            return false;
+        // The second press of the double click whose first click dropped the
+        // list only ends that click: the list stays down.
+        const bool bEndsADoubleClick =
+            tType == QEvent::MouseButtonDblClick || press.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+        if (std::exchange(bFirstPress, false) && bEndsADoubleClick && press.button() == Qt::LeftButton) {
+            bPressKept = true;
+            return true;
+        }
+        if (tType != QEvent::MouseButtonPress)
             return false;
         if (!list->rect().contains(list->mapFromGlobal(global)))
             return PutAwayFor(press);
@@ -113,6 +125,7 @@ private:
     QPointer<QComboBox> list;
     QWidget *popup;
     bool bPressKept = false;
+    bool bFirstPress = true;
 };
 
 // A field where the agent types: a text box or a spin box that takes keys.

@@ -8,7 +8,9 @@ class QWidget;
 // next: that click would close the list she meant to open. A click on the box
 // while the dropped list is open leaves the list open and in front; a click
 // elsewhere closes it and reaches what it was aimed at, and a list she opens
-// herself behaves as any. The program drops no list while she is typing in
+// herself behaves as any. The second press of a double click whose first
+// click dropped the list (a double click on a button that opens a record)
+// ends that click and leaves the list down. The program drops no list while she is typing in
 // another field, and none again once she put it away without a pick, until
 // its items change. Where the screen has room, a dropped list opens above its
 // box rather than over the field she goes to next with Tab, where her click

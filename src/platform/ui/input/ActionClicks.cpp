@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 namespace {
@@ -81,6 +82,10 @@ bool ActionClicks::eventFilter(QObject *watched, QEvent *event)
     const auto &mouse = static_cast<const QMouseEvent &>(*event);
     if (mouse.button() != Qt::LeftButton)
         return false;
+    if (auto *bar = qobject_cast<QScrollBar *>(watched))
+        return Bar(bar, mouse);
+    if (tType == QEvent::MouseButtonPress && watched->isWidgetType())
+        pressedBar = nullptr;
     if (auto *button = qobject_cast<QAbstractButton *>(watched))
         return Button(button, mouse);
     if (auto *label = qobject_cast<QLabel *>(watched); label && HasLinks(label))
@@ -134,6 +139,26 @@ bool ActionClicks::Row(QAbstractItemView *view, const QMouseEvent &mouse)
         if (takenView != view)
             return false;
         takenView = nullptr;
+        return true;
+    }
+}
+
+bool ActionClicks::Bar(QScrollBar *bar, const QMouseEvent &mouse)
+{
+    switch (mouse.type()) {
+    case QEvent::MouseButtonPress:
+        pressedBar = bar;
+        takenBar = nullptr;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (pressedBar == bar)
+            return false;
+        takenBar = bar;
+        return true;
+    default:
+        if (takenBar != bar)
+            return false;
+        takenBar = nullptr;
         return true;
     }
 }

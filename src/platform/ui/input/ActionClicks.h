@@ -9,6 +9,7 @@ class QAbstractButton;
 class QAbstractItemView;
 class QLabel;
 class QMouseEvent;
+class QScrollBar;
 class QWidget;
 
 // The click rule of every button and text link of the program, held once for
@@ -26,7 +27,10 @@ class QWidget;
 // - a row of a grid, list or calendar takes the second press of a double
 //   click only when it is the row the first press was on: a row that slid
 //   under the pointer (the first click removed, added or refilled rows) is
-//   neither pressed nor double clicked.
+//   neither pressed nor double clicked;
+// - a scroll bar takes the second press of a double click only when the first
+//   press was on it: a bar that slid under the pointer (the first click opened
+//   a page) does not page.
 // The images, panels and labels that take a click of their own (ClickWatch)
 // follow the same rule, and both honour CountEveryPress.
 // Installed once on the application object.
@@ -50,6 +54,7 @@ private:
 
     bool Button(QAbstractButton *button, const QMouseEvent &mouse);
     bool Row(QAbstractItemView *view, const QMouseEvent &mouse);
+    bool Bar(QScrollBar *bar, const QMouseEvent &mouse);
     // A label with links, or a text browser's page.
     bool Link(QWidget *holder, const QMouseEvent &mouse);
     // The link under a point, as the control's own text finds it.
@@ -66,6 +71,10 @@ private:
     QPointer<QAbstractItemView> pressedView;
     QPersistentModelIndex pressedRow;
     QPointer<QAbstractItemView> takenView;
+    // The scroll bar the last press was on, and the one whose double-click
+    // press was taken, until its release.
+    QPointer<QScrollBar> pressedBar;
+    QPointer<QScrollBar> takenBar;
     // The label a pointer probe is asking; the probe reaches no other control.
     QLabel *probed = nullptr;
 };
