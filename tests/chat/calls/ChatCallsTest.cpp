@@ -452,6 +452,39 @@ TEST_F(ChatCallsTest, TheEndIntegrationsRunOnlyForTheDirectionsSwitchedOnAndARef
     EXPECT_EQ(LogLinesWith(QStringLiteral("3172 - ")).size(), 1);
 }
 
+// While the end integration ran (its box open) the position moved on to a
+// new chat: the hang-up goes no further, so the new chat is neither wrapped
+// up nor freed in the old one's name.
+TEST_F(ChatCallsTest, AHangUpStopsWhenThePositionTookAnotherChatDuringItsEndIntegration)
+{
+    TIntegrationHooks &hooks = CurrentIntegrationHooks();
+    const auto saved = hooks.IntegratorGroup;
+    hooks.IntegratorGroup = [this](TIntegrator_OPT, TIntegratorWhen_OPT, int nPos01, int) {
+        TChatControl &position = Position(nPos01);
+        position.nHistID = 13;
+        position.tChatState = CHAT_STATE_RINGING;
+        return true;
+    };
+    MyLoginConf.bChatPausaPosAtendimentoAct = true;
+    MyLoginConf.bIntegradorEndChatAct = true;
+    MyLoginConf.bIntegradorEndChatIncomingAct = true;
+    TChatControl &position = Position(1);
+    position.tChatState = CHAT_STATE_INCHAT;
+    position.tChatDirection = CHAT_INCOMING;
+    position.nHistID = 12;
+    position.tChatStartTime = 5;
+
+    EXPECT_FALSE(chat->HangUp(1, BY_REMOTE, 1));
+    hooks.IntegratorGroup = saved;
+
+    EXPECT_EQ(position.nHistID, 13);
+    EXPECT_EQ(position.tChatState, CHAT_STATE_RINGING);
+    EXPECT_FALSE(position.bInChatClassification);
+    EXPECT_EQ(position.tChatStartTime, 5);
+    EXPECT_FALSE(MyMainTimer.MyControlTimer.bChatAfterAnswerPauseEnabled[1]);
+    EXPECT_EQ(LogLinesWith(QStringLiteral("the hang-up goes no further")).size(), 1);
+}
+
 TEST_F(ChatCallsTest, HoldTimeIsSummedAndAHangUpReleasesTheHold)
 {
     MyLoginConf.bChatPausaPosAtendimentoAct = true;

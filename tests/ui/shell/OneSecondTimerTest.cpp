@@ -6,6 +6,7 @@
 #include "core/util/time/ServerTimeRead.h"
 #include "core/util/time/DayCountDateTime.h"
 #include "login/lock/LockWindows.h"
+#include "platform/os/NestedLoop.h"
 #include "ui/shell/reads/BackgroundReadThread.h"
 #include "ui/shell/timers/OneSecondTimer.h"
 
@@ -223,6 +224,28 @@ TEST_F(OneSecondTimerTest, ReadWhoseThreadEndsWithoutItsRowsLetsTheModuleReadAga
 
 // The expired-pause lock window opens inside a tick; while it is up the
 // timer's later ticks run inside it (the clocks, the ring, the reads).
+// A question open over the lead (its save's, its delete's) holds the lead's
+// dial countdown where it stands; once answered, the countdown goes on from there.
+TEST_F(OneSecondTimerTest, TheLeadsDialCountdownStandsStillWhileABoxIsOpen)
+{
+    MyLoginConf.bLeadsAct = true;
+    MyAppControl.MyTelephonyInfo.tSIPState = STATE_ONLINE;
+    MyAppControl.MyPauseControl.tState = PAUSE_UNPAUSED;
+    TLeadsViewDynamicState &view = MyAppControl.MyCRMInfo.MyLeadsViewDynamic;
+    view.bAutoDialTimer = true;
+    view.nAutoDialTimeout = 60;
+    view.nAutoDialProgressPos = 5;
+    {
+        const NestedLoop question;
+        oneSecondTimer->Tick();
+        oneSecondTimer->Tick();
+        EXPECT_EQ(view.nAutoDialProgressPos, 5);
+    }
+    oneSecondTimer->Tick();
+    EXPECT_EQ(view.nAutoDialProgressPos, 6);
+    MyLoginConf.bLeadsAct = false;
+}
+
 TEST_F(OneSecondTimerTest, TicksGoOnWhileTheExpiredPauseLockWindowIsOpen)
 {
     QTemporaryDir folder;
