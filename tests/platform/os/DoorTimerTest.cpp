@@ -1,6 +1,6 @@
 // A timer's ticks that come while a handler's box is open step after the
-// handler, once however many came; once the close-down closed the door, the
-// ticks step inside its waits.
+// handler, one step for each (a login pause counted in ticks ends on time);
+// once the close-down closed the door, the ticks step inside its waits.
 
 #include "platform/os/DoorTimer.h"
 #include "platform/os/EventDoor.h"
@@ -21,13 +21,16 @@ namespace {
 constexpr int nStepWaitMs = 10000;
 constexpr int nStepTickMs = 5;
 
-TEST(DoorTimerTest, TicksDuringABoxStepOnceAfterTheHandler)
+TEST(DoorTimerTest, EachTickDuringABoxStepsAfterTheHandler)
 {
     QObject receiver;
     QTimer timer;
     timer.setInterval(nStepTickMs);
     QStringList seen;
-    DoorTimer::Connect(&timer, &receiver, [&seen] { seen << QStringLiteral("step"); });
+    int nTicks = 0;
+    QObject::connect(&timer, &QTimer::timeout, &receiver, [&nTicks] { ++nTicks; });
+    DoorTimer::Connect(&timer, &receiver,
+                       [&seen] { seen << (DoorTimer::CatchingUp() ? QStringLiteral("late step") : QStringLiteral("step")); });
     bool bHandled = false;
     QMetaObject::invokeMethod(qApp, [&] {
         timer.start();
@@ -45,8 +48,12 @@ TEST(DoorTimerTest, TicksDuringABoxStepOnceAfterTheHandler)
     }, Qt::QueuedConnection);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bHandled; }, nStepWaitMs));
     QTest::qWait(20 * nStepTickMs);
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("box answered"), QStringLiteral("handler returned"),
-                                 QStringLiteral("step")}));
+    ASSERT_GT(nTicks, 1);
+    // The first steps as a tick on time would; the rest are known to have waited.
+    QStringList expected{QStringLiteral("box answered"), QStringLiteral("handler returned"), QStringLiteral("step")};
+    for (int n = 1; n < nTicks; ++n)
+        expected << QStringLiteral("late step");
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(DoorTimerTest, OnceTheDoorIsClosedTicksStepInsideTheCloseDownsWaits)

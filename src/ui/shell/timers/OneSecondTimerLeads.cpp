@@ -6,6 +6,7 @@
 #include "core/log/Logger.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
+#include "platform/os/DoorTimer.h"
 #include "platform/os/NestedLoop.h"
 #include "ui/shell/timers/TimerOperations.h"
 #include "ui/shell/timers/TimerTexts.h"
@@ -115,8 +116,9 @@ void OneSecondTimer::LeadAutoDialCountdown()
         if (!MyLoginConf.bLeadsAct)
             return;
         // A question open over the lead (its save's, its delete's) holds the
-        // countdown where it stands until the agent has answered.
-        if (NestedLoop::Holding())
+        // countdown where it stands until the agent has answered: the ticks
+        // that came meanwhile and step after it do not count either.
+        if (NestedLoop::Holding() || DoorTimer::CatchingUp())
             return;
         TLeadsViewDynamicState &view = MyAppControl.MyCRMInfo.MyLeadsViewDynamic;
         const Countdown controls = Controls(window, "prbLeadsLeadsViewMainAutoDial", "lblLeadsLeadsViewMainInfoTitle");
