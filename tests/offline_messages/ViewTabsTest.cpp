@@ -460,6 +460,34 @@ TEST_P(ViewTabsTest, AForwardTakesOnlyTheFilesOfItsOwnMessage)
     EXPECT_EQ(tab->ShownViewTab()->Files().ForwardedIds(), QStringLiteral("41, 42"));
 }
 
+// What the agent types as soon as a tab opens goes where she writes first: a
+// reply's body above the quoted message, a forward's empty recipient. Going
+// back to a tab leaves the caret where she left it.
+TEST_P(ViewTabsTest, TypingAsATabOpensWritesWhereTheAgentWritesFirst)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const auto typed = [this](const char *sField) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClicks(focus ? focus : &page, QStringLiteral("Ola"));
+        return tab->ShownViewTab()->findChild<QWidget *>(QString::fromLatin1(sField));
+    };
+    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_REPLY, 0));
+    auto *body = qobject_cast<QPlainTextEdit *>(typed("memOfflineMessageViewMessageValue"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->toPlainText().startsWith(QStringLiteral("Ola")) && body->toPlainText().size() > 3)
+        << body->toPlainText().left(20).toStdString();
+    ASSERT_TRUE(Open(OFFLINEMESSAGE_ACTION_FORWARD, 1));
+    auto *to = qobject_cast<QLineEdit *>(typed("txtOfflineMessageViewDest1Value"));
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(to->text(), QStringLiteral("Ola"));
+    to->setFocus();
+    // Back to the reply and on to the forward again: each keeps what it had.
+    tab->ShowTab(0);
+    tab->ShowTab(1);
+    EXPECT_EQ(QApplication::focusWidget(), to);
+}
+
 TEST_P(ViewTabsTest, ADeletedMessageOpensNoTab)
 {
     MyAppControl.MyOfflineMessageInfo.nSelectedMessageInPos = 1;

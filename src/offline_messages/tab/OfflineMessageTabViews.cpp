@@ -55,6 +55,7 @@ void OfflineMessageTab::ShowTab(int nSlot)
     vViewPages->setCurrentWidget(vViewTabs[nSlot]);
     pgcOfflineMessage->setCurrentIndex(1);
     RebuildStrip(vViewTabs[nSlot]->StripPlace());
+    vViewTabs[nSlot]->FocusOnFirstShow();
 }
 
 void OfflineMessageTab::ShowLists()

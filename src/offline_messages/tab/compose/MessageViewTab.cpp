@@ -36,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -684,6 +685,18 @@ void MessageViewTab::Focus(TComposeField tField)
     control->setFocus();
     if (auto *combo = qobject_cast<QComboBox *>(control))
         DroppedList::Open(combo);
+}
+
+void MessageViewTab::FocusOnFirstShow()
+{
+    if (std::exchange(bFirstFocusGiven, true))
+        return;
+    if (!txtOfflineMessageViewDest1Value->isReadOnly() && txtOfflineMessageViewDest1Value->text().isEmpty()) {
+        txtOfflineMessageViewDest1Value->setFocus();
+        return;
+    }
+    memOfflineMessageViewMessageValue->moveCursor(QTextCursor::Start);
+    memOfflineMessageViewMessageValue->setFocus();
 }
 
 void MessageViewTab::SetSending(bool bSending)

@@ -77,6 +77,9 @@ public:
     void imgOfflineMessageViewTimelineClick();
     void imgOfflineMessageViewHistoryClick();
     void imgOfflineMessageViewEventsClick();
+    // The first time the tab is shown the caret waits where the agent writes
+    // first: an empty recipient, else the top of the body.
+    void FocusOnFirstShow();
     // Name of the page shown, for the keyboard's page cycle.
     QString ShownPage() const;
     MessageTimelinePage *TimelinePage() const { return tabOfflineMessageViewTimeline; }
@@ -97,6 +100,7 @@ private:
     Callbacks callbacks;
     // The timeline, history and events pages: read once a read found rows.
     std::array<bool, 3> vPageRead{};
+    bool bFirstFocusGiven = false;
     ComposeFiles files;
     QHBoxLayout *stripPlace = nullptr;
     QStackedWidget *pgcOfflineMessageView = nullptr;
