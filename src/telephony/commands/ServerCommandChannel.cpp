@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace ServerCommandChannel {
 
@@ -36,6 +38,24 @@ void Stop()
 {
     if (reader)
         reader->Stop();
+}
+
+void WaitUntilHandedOn()
+{
+    // The reader looks at the ring every millisecond.
+    constexpr auto tBound = std::chrono::milliseconds(250);
+    const auto tUntil = std::chrono::steady_clock::now() + tBound;
+    TSIPMsgNotifyFifo &ring = MySIPMsgNotifyFifo;
+    for (;;) {
+        {
+            const std::lock_guard guard(ring.lock);
+            if (ring.nRP == ring.nWP)
+                return;
+        }
+        if (!reader || std::chrono::steady_clock::now() >= tUntil)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 }

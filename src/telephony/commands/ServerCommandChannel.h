@@ -8,5 +8,9 @@ namespace ServerCommandChannel {
 bool Start();
 // Ends the reader; texts that arrive afterwards are dropped.
 void Stop();
+// Waits until the reader has handed on every text stored so far, so that a
+// command is in the door before whatever arrived after it; a reader that
+// does not answer within a short bound is not waited for.
+void WaitUntilHandedOn();
 
 }

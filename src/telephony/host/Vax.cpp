@@ -91,7 +91,11 @@ void TVax::BindEvents()
     BindEvent(&SipUserAgent::unregistering, &TVax::VaxSIPTryingToUnRegister);
     BindEvent(&SipUserAgent::unregistered, &TVax::VaxSIPSuccessToUnRegister);
     BindEvent(&SipUserAgent::unregistrationFailed, &TVax::VaxSIPFailToUnRegister);
-    BindEvent(&SipUserAgent::notifyReceived, &TVax::VaxSIPMsgNOTIFY);
+    // A server command is taken in as it arrives, not after the handler or box
+    // running then: it keeps its place before the line's later events, and
+    // the server's logout can put an open box away. The command itself still
+    // reaches the program through the door.
+    connect(VaxSIP.get(), &SipUserAgent::notifyReceived, this, &TVax::VaxSIPMsgNOTIFY);
 }
 
 void TVax::MoveTo(TSIPState_OPT tState)

@@ -10,6 +10,7 @@
 #include "core/util/Util.h"
 #include "telephony/calls/PbxAddresses.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "telephony/commands/ServerCommandChannel.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ void TVax::VaxSIPMsgNOTIFY(const QString &Msg, const QString &Peer)
             ValidateTelephony->ShowSIPMsgNotifyCount(MyAppInfo.nCountSIPMsgNotify);
             return true;
         });
-        TUtil::GetSIPMsgNOTIFY(Msg);
+        if (TUtil::GetSIPMsgNOTIFY(Msg))
+            ServerCommandChannel::WaitUntilHandedOn();
     });
 }

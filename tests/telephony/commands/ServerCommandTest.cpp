@@ -10,7 +10,11 @@
 #include "telephony/commands/ServerCommandChannel.h"
 #include "telephony/commands/ServerCommandReader.h"
 #include "telephony/calls/ValidateTelephony.h"
+#include "platform/os/NestedLoop.h"
+#include "telephony/host/Vax.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -223,4 +227,72 @@ TEST_F(ServerCommandFixture, ASecurePaymentTransferWithoutItsVariablesIsLoggedAs
     }
     EXPECT_TRUE(notifier->trayMessages.isEmpty());
     EXPECT_FALSE(MyAppControl.MyTelephonyInfo.MyPCICallInfo.bInPCICall);
+}
+
+namespace {
+
+// Runs what arrives inside a box the agent has open, as the door holds it;
+// true when the program put the box away before arrive had finished.
+bool InAnOpenBox(const std::function<void()> &arrive)
+{
+    bool bDone = false;
+    bool bPutAway = false;
+    QMetaObject::invokeMethod(qApp, [&] {
+        QEventLoop box;
+        const NestedLoop loop([&] { bPutAway = true; box.quit(); });
+        QMetaObject::invokeMethod(&box, [&] {
+            arrive();
+            box.quit();
+        }, Qt::QueuedConnection);
+        box.exec();
+        bDone = true;
+    }, Qt::QueuedConnection);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bDone; }, 10000));
+    return bPutAway;
+}
+
+}
+
+// A command that came before the call's end is carried out before it, though
+// a box held both: the ids the platform sent belong to the call that ended.
+TEST_F(ServerCommandFixture, ACommandThatCameBeforeTheHangUpInABoxActsBeforeIt)
+{
+    MyLoginConf.bFoneAct = true;
+    Tel().sNumber = "2002";
+    Tel().tCallDirection = CALL_OUTGOING;
+    ASSERT_TRUE(Vax->Dial(0, "2002"));
+    emit fake->connected(0);
+    ASSERT_EQ(Tel().tSIPState, STATE_INCALL);
+    InAnOpenBox([this] {
+        Notify(Command("KytCmnd: SetCtrlID\r\nKytRequestID: 77\r\nKytDest: 1001\r\nKytVar: Ctrl: 520077\r\n"
+                       "KytVar: Hist: 520088"));
+        QTest::qWait(50);
+        fake->endCall(0);
+        QTest::qWait(50);
+    });
+    EXPECT_EQ(WaitForAcknowledgements(1).size(), 1);
+    ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState == STATE_ONLINE; }));
+    const QStringList vLines = LogLines();
+    const auto firstLineWith = [&](const QString &sText) {
+        for (qsizetype n = 0; n < vLines.size(); ++n)
+            if (vLines[n].contains(sText))
+                return n;
+        return qsizetype{-1};
+    };
+    const qsizetype nCommand = firstLineWith(QStringLiteral("sRequestID::77;"));
+    const qsizetype nHangUp = firstLineWith(QStringLiteral("TVax.VaxSIPDisconnectCall"));
+    ASSERT_GE(nCommand, 0);
+    ASSERT_GE(nHangUp, 0);
+    EXPECT_LT(nCommand, nHangUp);
+}
+
+// The server's logout puts away a question the agent leaves open, and its
+// answer is counted once.
+TEST_F(ServerCommandFixture, TheServersLogoutPutsAnOpenBoxAway)
+{
+    EXPECT_TRUE(InAnOpenBox([this] {
+        Notify(Command("KytCmnd: AgentLogout\r\nKytRequestID: 78\r\nKytDest: 1001\r\nKytVar: Active: True"));
+        QTest::qWait(1000);
+    }));
+    EXPECT_EQ(WaitForAcknowledgements(1), QStringList{"78|" + Base64Json("78")});
 }
