@@ -129,13 +129,18 @@ TEST_F(ContactRowsAndActionsTest, RowsRemovedAddedAndRenamedAreSavedByTheirIdsOn
 // save stores its id.
 TEST_F(ContactRowsAndActionsTest, AnAddressKindPickedAndConfirmedByHandIsShownAndStored)
 {
+    TContactViewAddressRow &row = View().vAddresses[0];
+    // The row's id is whatever the last load of the demo rows gave it.
+    const QString sRowID = row.sIDFromDB;
+    ASSERT_EQ(Value(QStringLiteral("SELECT tovi_vcrm_cliente_conf_id FROM tovi_vcrm_cliente_endereco_conf WHERE id = %1")
+                        .arg(sRowID.toInt())),
+              QStringLiteral("81001"));
     ExecWithCleanup(QStringLiteral("SELECT 1"),
                     QStringLiteral("UPDATE tovi_vcrm_cliente_endereco_conf SET tovi_vcrm_param_endereco_conf_id = 1 "
-                                   "WHERE id = 2"));
+                                   "WHERE id = %1")
+                        .arg(sRowID.toInt()));
     page->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
-    TContactViewAddressRow &row = View().vAddresses[0];
-    ASSERT_EQ(row.sIDFromDB, QStringLiteral("2"));
     View().pnlContactsContactsViewMain->ensureWidgetVisible(row.txtValue[ADDRESS_STREET], 50, 200);
     QTest::mouseClick(row.imgDescChangeEdit, Qt::LeftButton);
     ASSERT_TRUE(row.cboDescChangeOpt->view()->isVisible());
@@ -148,7 +153,8 @@ TEST_F(ContactRowsAndActionsTest, AnAddressKindPickedAndConfirmedByHandIsShownAn
     Save();
     ASSERT_FALSE(Open(0)) << "the view closes once saved";
     EXPECT_EQ(Value(QStringLiteral("SELECT tovi_vcrm_param_endereco_conf_id FROM tovi_vcrm_cliente_endereco_conf "
-                                   "WHERE id = 2")),
+                                   "WHERE id = %1")
+                        .arg(sRowID.toInt())),
               QStringLiteral("2"));
 }
 
