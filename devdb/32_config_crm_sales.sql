@@ -259,9 +259,11 @@ VALUES (1, 'Y', 'Residencial', 1), (2, 'Y', 'Comercial', 1), (3, 'N', 'Antigo', 
 DELETE FROM tovi_vcrm_param_telefone_conf WHERE id IN (1, 2);
 INSERT INTO tovi_vcrm_param_telefone_conf (id, active, descricao, tovi_call_empresa_conf_id)
 VALUES (1, 'Y', 'Celular', 1), (2, 'Y', 'Fixo', 1);
-DELETE FROM tovi_vcrm_param_eletronico_conf WHERE id IN (1, 2);
+-- E-mail kinds start at 3: the kinds 0 to 2 of a contact's internet rows are
+-- its web site, Facebook and LinkedIn.
+DELETE FROM tovi_vcrm_param_eletronico_conf WHERE id IN (1, 2, 3, 4);
 INSERT INTO tovi_vcrm_param_eletronico_conf (id, active, descricao, tovi_call_empresa_conf_id)
-VALUES (1, 'Y', 'Pessoal', 1), (2, 'Y', 'Trabalho', 1);
+VALUES (3, 'Y', 'Pessoal', 1), (4, 'Y', 'Trabalho', 1);
 DELETE FROM tovi_vcrm_param_cliente_tratamento_conf WHERE id IN (1, 2);
 INSERT INTO tovi_vcrm_param_cliente_tratamento_conf (id, active, descricao, tovi_call_empresa_conf_id)
 VALUES (1, 'Y', 'Senhor', 1), (2, 'Y', 'Senhora', 1);

@@ -52,6 +52,18 @@ TEST_F(CRMParamsTest, EachListHoldsTheCompanysActiveRowsByDescription)
               (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
 }
 
+// The demo's e-mail kinds are kinds the contact view reads back as e-mails:
+// a contact's internet rows of kinds 0 to 2 are its web site, Facebook and
+// LinkedIn, so an e-mail stored with such a kind would come back as one of them.
+TEST_F(CRMParamsTest, TheEMailKindsStayClearOfTheWebSiteAndNetworkKinds)
+{
+    ASSERT_EQ(THelperSQL::GetCRMParamEMailConf(1), 0);
+    const TCRMParamGeneralConf &list = MyCRMParamConf.MyCRMParamEMailConf;
+    ASSERT_EQ(list.nTotalCRMParamGeneral, 2);
+    for (const QString &sID : list.vCRMParamGeneral[0])
+        EXPECT_GE(sID.toInt(), 3) << sID.toStdString();
+}
+
 // A login whose read fails must not offer the kinds of the login before.
 TEST_F(CRMParamsTest, FailedReadEmptiesTheList)
 {

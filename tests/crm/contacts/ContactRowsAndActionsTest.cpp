@@ -129,16 +129,18 @@ TEST_F(ContactRowsAndActionsTest, RowsRemovedAddedAndRenamedAreSavedByTheirIdsOn
 // save stores its id.
 TEST_F(ContactRowsAndActionsTest, AnAddressKindPickedAndConfirmedByHandIsShownAndStored)
 {
-    page->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
     TContactViewAddressRow &row = View().vAddresses[0];
-    // The seed's row ids follow the database's counter, which a reseeded platform has moved on.
-    const QString sAddressID = row.sIDFromDB;
-    ASSERT_FALSE(sAddressID.isEmpty());
+    // The row's id is whatever the last load of the demo rows gave it.
+    const QString sRowID = row.sIDFromDB;
+    ASSERT_EQ(Value(QStringLiteral("SELECT tovi_vcrm_cliente_conf_id FROM tovi_vcrm_cliente_endereco_conf WHERE id = %1")
+                        .arg(sRowID.toInt())),
+              QStringLiteral("81001"));
     ExecWithCleanup(QStringLiteral("SELECT 1"),
                     QStringLiteral("UPDATE tovi_vcrm_cliente_endereco_conf SET tovi_vcrm_param_endereco_conf_id = 1 "
                                    "WHERE id = %1")
-                        .arg(sAddressID));
+                        .arg(sRowID.toInt()));
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
     View().pnlContactsContactsViewMain->ensureWidgetVisible(row.txtValue[ADDRESS_STREET], 50, 200);
     QTest::mouseClick(row.imgDescChangeEdit, Qt::LeftButton);
     ASSERT_TRUE(row.cboDescChangeOpt->view()->isVisible());
@@ -152,7 +154,7 @@ TEST_F(ContactRowsAndActionsTest, AnAddressKindPickedAndConfirmedByHandIsShownAn
     ASSERT_FALSE(Open(0)) << "the view closes once saved";
     EXPECT_EQ(Value(QStringLiteral("SELECT tovi_vcrm_param_endereco_conf_id FROM tovi_vcrm_cliente_endereco_conf "
                                    "WHERE id = %1")
-                        .arg(sAddressID)),
+                        .arg(sRowID.toInt())),
               QStringLiteral("2"));
 }
 

@@ -233,6 +233,30 @@ TEST_F(ContactSaveTest, TheNoteQuestionPutAwayUnansweredStillSavesWithoutANote)
               QStringLiteral("editData"));
 }
 
+// The note question reads in the agent's language, English included.
+TEST_F(ContactSaveTest, TheNoteQuestionAsksInTheAgentsLanguage)
+{
+    const struct {
+        int nLanguage;
+        const char16_t *sQuestion;
+    } vCases[] = {
+        {LANGUAGE_BR, u"Você não adicionou nenhum comentário ao contato. Deseja adicionar um comentário agora?"},
+        {LANGUAGE_US, u"You did not add any comment to the contact. Do you want to add a comment now?"},
+        {LANGUAGE_ES, u"Usted no ha adicionado nungún comentário al contacto. ¿ Quieres adicionar un comentario ahora?"},
+    };
+    Type(View().txtContactsContactsViewMainPersonalNicknameValue, QStringLiteral("Lena"));
+    View().memContactsContactsViewMainHistoryValue->setPlainText(QString());
+    for (const auto &c : vCases) {
+        nLanguage = c.nLanguage;
+        notifier->messages.clear();
+        notifier->scriptedButtons = {Notifier::ButtonYes};
+        QTest::mouseClick(View().imgActions[0], Qt::LeftButton);
+        ASSERT_EQ(notifier->messages.size(), 1);
+        EXPECT_EQ(notifier->messages.first().sText, QString::fromUtf16(c.sQuestion));
+    }
+    nLanguage = LANGUAGE_BR;
+}
+
 // The forward panel's button pressed while the view's save is being stored
 // starts no second save: one note, one event, and no forward.
 TEST_F(ContactSaveTest, ASecondSaveOfTheViewWhileTheFirstIsStoredIsNotStarted)

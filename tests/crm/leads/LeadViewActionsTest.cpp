@@ -24,6 +24,7 @@
 #include "crm/leads/LeadsModuleRecord.h"
 #include "crm/leads/LeadsTab.h"
 #include "login/agentday/ModuleHooks.h"
+#include "platform/ui/input/ActionClicks.h"
 #include "platform/ui/look/IndexedImage.h"
 #include "platform/ui/controls/PageControl.h"
 
@@ -810,6 +811,44 @@ TEST_F(LeadViewActionsTest, AddedRowsComeAndGoWithTheRowsBelowMovingUp)
     Click("imgLeadsLeadsViewSave");
     StopBackgroundWork();
     EXPECT_TRUE(Phones(950001).endsWith(QStringLiteral(",8=21900000008,9=1234"))) << Phones(950001).toStdString();
+}
+
+// A double click on a row link is one click: the second press lands on
+// whatever link the first one moved under the pointer.
+TEST_F(LeadViewActionsTest, ADoubleClickOnARowLinkAddsOrRemovesOneRow)
+{
+    ActionClicks::Install();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    Open("950001");
+    ASSERT_EQ(View().PhoneRowCount(), 1);
+    WindowClicks::ScrollIntoView(View().AddLink());
+    WindowClicks::Click(View().AddLink());
+    ASSERT_EQ(View().PhoneRowCount(), 2);
+    PhoneEdit(1)->setText(QStringLiteral("21900000002"));
+
+    WindowClicks::ScrollIntoView(View().AddLink());
+    WindowClicks::DoubleClick(View().AddLink());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(View().PhoneRowCount(), 3);
+    EXPECT_EQ(LeadViewLook::PhoneDigits(PhoneEdit(1)->text()), QStringLiteral("21900000002"));
+    PhoneEdit(2)->setText(QStringLiteral("21900000003"));
+    WindowClicks::ScrollIntoView(View().AddLink());
+    WindowClicks::Click(View().AddLink());
+    ASSERT_EQ(View().PhoneRowCount(), 4);
+    PhoneEdit(3)->setText(QStringLiteral("21900000004"));
+
+    QLabel *middle = View().PhoneRow(2).lnkLeadsLeadsViewMainInfoPhoneDel;
+    WindowClicks::ScrollIntoView(middle);
+    WindowClicks::DoubleClick(middle);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(View().PhoneRowCount(), 3);
+    EXPECT_EQ(LeadViewLook::PhoneDigits(PhoneEdit(1)->text()), QStringLiteral("21900000002"));
+    EXPECT_EQ(LeadViewLook::PhoneDigits(PhoneEdit(2)->text()), QStringLiteral("21900000004"));
+
+    notifier->scriptedButtons = {RecordingNotifier::ButtonNo};
+    Click("imgLeadsLeadsViewSave");
+    StopBackgroundWork();
+    EXPECT_EQ(Phones(950001), QStringLiteral("1=1133950001,2=21900000002,3=21900000004"));
 }
 
 // The pointer rests on a phone's dial image while the lead goes from the
