@@ -35,7 +35,7 @@ inline constexpr TTextTriple SAVE_NO_CONNECTION{{u"Sem conexão com o Banco de D
 inline constexpr TTextTriple NOTE_DECLINED{{u"Usuario optou por nao adicionar um historico", u"User chose not to add a history",
                                             u"Usuario ha optado no adicionar un histórico"}};
 inline constexpr TTextTriple ASK_NOTE{{u"Você não adicionou nenhum comentário ao contato. Deseja adicionar um comentário agora?",
-                                       u"...",
+                                       u"You did not add any comment to the contact. Do you want to add a comment now?",
                                        u"Usted no ha adicionado nungún comentário al contacto. ¿ Quieres adicionar un comentario ahora?"}};
 inline constexpr TTextTriple MSG_3046{{u"3046 - Erro ao recuperar a lista de Contatos.\rContate o administrador do sistema.\rErrCod.: ",
                                        u"3046 - Error retrieving the Contacts list.\rContact the system administrator.\rErrCod.: ",
