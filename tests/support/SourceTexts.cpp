@@ -47,9 +47,9 @@ QList<TSourceText> SourceTexts(const QString &sRoot)
 
 bool SaysNothing(const QString &sText)
 {
-    static const QRegularExpression codeOnly(QStringLiteral(R"(^\d{4} -( \.?)?$)"));
-    const QString sTrimmed = sText.trimmed();
-    return sTrimmed.isEmpty() || sTrimmed == QStringLiteral(".") || codeOnly.match(sTrimmed).hasMatch();
+    // "..." stands in for a text that was never written, as "." does.
+    static const QRegularExpression placeholder(QStringLiteral(R"(^(\d{4} -)?( ?(\.|\.\.\.)?)$)"));
+    return placeholder.match(sText.trimmed()).hasMatch();
 }
 
 QMap<QString, QString> ShownTexts(const QWidget &root)

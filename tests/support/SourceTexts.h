@@ -19,7 +19,7 @@ struct TSourceText {
 
 QList<TSourceText> SourceTexts(const QString &sRoot);
 
-// Nothing, ".", or a message code alone ("7015 - .", "3049 - ").
+// Nothing, "." or "...", or a message code alone or with one of them ("7015 - .", "3049 - ").
 bool SaysNothing(const QString &sText);
 
 // Every text a window shows, by control name (a grid's cells and headers by

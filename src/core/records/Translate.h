@@ -177,18 +177,18 @@ inline constexpr TTextList<2> LIST_LAST_NAME_FIELD{{
     {{u"Sobrenome", u"Second Name", u"Segundo Nombre"}},
     {{u"Nome Fantasia", u"Trade Name", u"Nombre Comercial"}}}};
 inline constexpr TTextList<6> LIST_MARITAL_STATUS{{
-    {{u"Solteiro", u"...", u"Soltero"}},
-    {{u"Casado", u"...", u"Casado"}},
-    {{u"Divorciado", u"...", u"Divorciado"}},
-    {{u"Viúvo", u"...", u"Viudo"}},
-    {{u"Separado", u"...", u"Separado"}},
-    {{u"Outros", u"...", u"Otros"}}}};
+    {{u"Solteiro", u"Single", u"Soltero"}},
+    {{u"Casado", u"Married", u"Casado"}},
+    {{u"Divorciado", u"Divorced", u"Divorciado"}},
+    {{u"Viúvo", u"Widowed", u"Viudo"}},
+    {{u"Separado", u"Separated", u"Separado"}},
+    {{u"Outros", u"Other", u"Otros"}}}};
 inline constexpr TTextList<5> LIST_COMPANY_SIZE{{
-    {{u"Microempresa", u"...", u"Microempresa"}},
+    {{u"Microempresa", u"Micro company", u"Microempresa"}},
     {{u"Pequena empresa", u"Small company", u"Pequeña Empresa"}},
     {{u"Média empresa", u"Medium company", u"Mediana Empresa"}},
-    {{u"Grande empresa", u"...", u"Grande Empresa"}},
-    {{u"Outros", u"...", u"Otros"}}}};
+    {{u"Grande empresa", u"Large company", u"Grande Empresa"}},
+    {{u"Outros", u"Other", u"Otros"}}}};
 inline constexpr TTextList<3> LIST_WEB_ADDRESS_KIND{{
     {{u"Endereço Web", u"Web Site", u"Dirección Web"}},
     {{u"Facebook", u"Facebook", u"Facebook"}},

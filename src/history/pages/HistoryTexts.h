@@ -131,5 +131,5 @@ using untHistorySearchTexts::MSG_3150;
 using untHistorySearchTexts::MSG_3151;
 using untHistorySearchTexts::MSG_3155;
 using untHistorySearchTexts::MSG_3155_VALUES;
-inline constexpr TTextTriple MSG_3155_OR{{u" ou ", u"...", u" o "}};
+using untHistorySearchTexts::MSG_3155_OR;
 } // namespace untHistoryTexts

@@ -589,57 +589,80 @@ inline constexpr TTextTriple MSG_2098{{
     u"con su supervisor."}};
 
 // Progress lines.
-inline constexpr TTextTriple PROGRESS_INTEGRATIONS{{u"Recuperando configurações para o Integrador", u"...",
-                                            u"Recuperando configuraciones para el Integrado"}};
-inline constexpr TTextTriple PROGRESS_WEBHOOK{{u"Recuperando configurações para o Webhook", u"...",
-                                            u"Recuperando configuraciones para el Webhook"}};
-inline constexpr TTextTriple PROGRESS_ROUTES{{u"Recuperando configurações de rotas saintes", u"...",
-                                            u"Recuperando configuraciones de rutas saintes"}};
-inline constexpr TTextTriple PROGRESS_PAUSES{{u"Recuperando configurações de Pausas", u"...",
-                                            u"Recuperando configuraciones de Pausas"}};
-inline constexpr TTextTriple PROGRESS_SCHEDULED_PAUSES{{u"Recuperando configurações de Pausas Agendadas", u"...",
-                                            u"Recuperando configuraciones de Pausas Programadas"}};
-inline constexpr TTextTriple PROGRESS_CLASSIFICATIONS{{u"Recuperando configurações de Classificação", u"...",
-                                            u"Recuperando configuraciones de Clasificación"}};
-inline constexpr TTextTriple PROGRESS_HISTORY_CLASSIFICATIONS{{u"Recuperando Classificação para Histórico", u"...",
-                                            u"Recuperando lasificación para Histórico"}};
-inline constexpr TTextTriple PROGRESS_AGENT_QUEUES{{u"Recuperando configurações de Fila (Por Usuário)", u"...",
-                                            u"Recuperando configuraciones de Cola (Por Usuario)"}};
-inline constexpr TTextTriple PROGRESS_TEAM_QUEUES{{u"Recuperando configurações de Fila (Por Equipe)", u"...",
-                                            u"Recuperando configuraciones de Cola (Por Equipo)"}};
-inline constexpr TTextTriple PROGRESS_XFER_URA{{u"Recuperando Transferências para URA", u"...",
-                                            u"Recuperando Transferencias para URA"}};
-inline constexpr TTextTriple PROGRESS_XFER_SURVEY{{u"Recuperando Transferências para Pesquisa", u"...",
-                                            u"Recuperando Transferencias para Busca"}};
-inline constexpr TTextTriple PROGRESS_XFER_VIRTUAL{{u"Recuperando Transferências para Ramal Virtual", u"...",
-                                            u"Recuperando Transferencias para Ramal Virtual"}};
-inline constexpr TTextTriple PROGRESS_XFER_CONSULTATION{{u"Recuperando Transferências para Consulta", u"...",
-                                            u"Recuperando Transferencias para Consulta"}};
-inline constexpr TTextTriple PROGRESS_XFER_QUEUE{{u"Recuperando Transferências para Fila", u"...",
-                                            u"Recuperando Transferencias para Cola"}};
-inline constexpr TTextTriple PROGRESS_XFER_AGENT{{u"Recuperando Transferências para Agente", u"...",
-                                            u"Recuperando Transferencias para Agente"}};
-inline constexpr TTextTriple PROGRESS_CONFERENCE{{u"Recuperando configurações de Conferência", u"...",
-                                            u"Recuperando configuraciones de Conferencia"}};
-inline constexpr TTextTriple PROGRESS_STORES{{u"Recuperando configurações de Loja", u"...",
-                                            u"Recuperando configuraciones de Tienda"}};
-inline constexpr TTextTriple PROGRESS_TEAMS{{u"Recuperando equipes do sistema", u"...",
-                                            u"Recuperando equipos del sistema"}};
-inline constexpr TTextTriple PROGRESS_MESSAGING{{u"Recuperando configurações de mensageria", u"...",
-                                            u"Recuperando configuraciones de mensajería"}};
-inline constexpr TTextTriple PROGRESS_RESPONSES{{u"Recuperando respostas padrão para mensageria", u"...",
-                                            u"Recuperando respuestas padrón para mensajería"}};
-inline constexpr TTextTriple PROGRESS_FIRST_LOGIN{{u"Recuperando informações do primeiro login", u"...",
-                                            u"Recuperando informaciones del primer login"}};
-inline constexpr TTextTriple PROGRESS_DATEBOOK{{u"Recuperando configurações de Compromissos", u"...",
-                                            u"Recuperando configuraciones de Compromisos"}};
-inline constexpr TTextTriple PROGRESS_CRM{{u"Recuperando padrões de CRM", u"...",
-                                            u"Recuperando padrones de CRM"}};
-inline constexpr TTextTriple PROGRESS_CONTACTS{{u"Recuperando configurações de Contacts", u"...",
-                                            u"Recuperando configuraciones de Contactos"}};
-inline constexpr TTextTriple PROGRESS_PROPOSALS{{u"Recuperando configurações de Propostas", u"...",
-                                            u"Recuperando configuraciones de Propuestas"}};
-inline constexpr TTextTriple PROGRESS_TICKETS{{u"Recuperando configurações de Tickets", u"...",
-                                            u"Recuperando configuraciones de Tickets"}};
+inline constexpr TTextTriple PROGRESS_INTEGRATIONS{
+    {u"Recuperando configurações para o Integrador", u"Retrieving the configuration for the Integrator",
+     u"Recuperando configuraciones para el Integrado"}};
+inline constexpr TTextTriple PROGRESS_WEBHOOK{
+    {u"Recuperando configurações para o Webhook", u"Retrieving the configuration for the Webhook",
+     u"Recuperando configuraciones para el Webhook"}};
+inline constexpr TTextTriple PROGRESS_ROUTES{
+    {u"Recuperando configurações de rotas saintes", u"Retrieving the outgoing routes configuration",
+     u"Recuperando configuraciones de rutas saintes"}};
+inline constexpr TTextTriple PROGRESS_PAUSES{
+    {u"Recuperando configurações de Pausas", u"Retrieving the Pauses configuration",
+     u"Recuperando configuraciones de Pausas"}};
+inline constexpr TTextTriple PROGRESS_SCHEDULED_PAUSES{
+    {u"Recuperando configurações de Pausas Agendadas", u"Retrieving the Scheduled Pauses configuration",
+     u"Recuperando configuraciones de Pausas Programadas"}};
+inline constexpr TTextTriple PROGRESS_CLASSIFICATIONS{
+    {u"Recuperando configurações de Classificação", u"Retrieving the Classification configuration",
+     u"Recuperando configuraciones de Clasificación"}};
+inline constexpr TTextTriple PROGRESS_HISTORY_CLASSIFICATIONS{
+    {u"Recuperando Classificação para Histórico", u"Retrieving the Classification for History",
+     u"Recuperando lasificación para Histórico"}};
+inline constexpr TTextTriple PROGRESS_AGENT_QUEUES{
+    {u"Recuperando configurações de Fila (Por Usuário)", u"Retrieving the Queue configuration (By User)",
+     u"Recuperando configuraciones de Cola (Por Usuario)"}};
+inline constexpr TTextTriple PROGRESS_TEAM_QUEUES{
+    {u"Recuperando configurações de Fila (Por Equipe)", u"Retrieving the Queue configuration (By Team)",
+     u"Recuperando configuraciones de Cola (Por Equipo)"}};
+inline constexpr TTextTriple PROGRESS_XFER_URA{
+    {u"Recuperando Transferências para URA", u"Retrieving Transfers to IVR", u"Recuperando Transferencias para URA"}};
+inline constexpr TTextTriple PROGRESS_XFER_SURVEY{
+    {u"Recuperando Transferências para Pesquisa", u"Retrieving Transfers to Survey",
+     u"Recuperando Transferencias para Busca"}};
+inline constexpr TTextTriple PROGRESS_XFER_VIRTUAL{
+    {u"Recuperando Transferências para Ramal Virtual", u"Retrieving Transfers to Virtual Extension",
+     u"Recuperando Transferencias para Ramal Virtual"}};
+inline constexpr TTextTriple PROGRESS_XFER_CONSULTATION{
+    {u"Recuperando Transferências para Consulta", u"Retrieving Transfers to Consultation",
+     u"Recuperando Transferencias para Consulta"}};
+inline constexpr TTextTriple PROGRESS_XFER_QUEUE{
+    {u"Recuperando Transferências para Fila", u"Retrieving Transfers to Queue",
+     u"Recuperando Transferencias para Cola"}};
+inline constexpr TTextTriple PROGRESS_XFER_AGENT{
+    {u"Recuperando Transferências para Agente", u"Retrieving Transfers to Agent",
+     u"Recuperando Transferencias para Agente"}};
+inline constexpr TTextTriple PROGRESS_CONFERENCE{
+    {u"Recuperando configurações de Conferência", u"Retrieving the Conference configuration",
+     u"Recuperando configuraciones de Conferencia"}};
+inline constexpr TTextTriple PROGRESS_STORES{
+    {u"Recuperando configurações de Loja", u"Retrieving the Store configuration",
+     u"Recuperando configuraciones de Tienda"}};
+inline constexpr TTextTriple PROGRESS_TEAMS{
+    {u"Recuperando equipes do sistema", u"Retrieving the system teams", u"Recuperando equipos del sistema"}};
+inline constexpr TTextTriple PROGRESS_MESSAGING{
+    {u"Recuperando configurações de mensageria", u"Retrieving the messaging configuration",
+     u"Recuperando configuraciones de mensajería"}};
+inline constexpr TTextTriple PROGRESS_RESPONSES{
+    {u"Recuperando respostas padrão para mensageria", u"Retrieving the standard replies for messaging",
+     u"Recuperando respuestas padrón para mensajería"}};
+inline constexpr TTextTriple PROGRESS_FIRST_LOGIN{
+    {u"Recuperando informações do primeiro login", u"Retrieving the first login information",
+     u"Recuperando informaciones del primer login"}};
+inline constexpr TTextTriple PROGRESS_DATEBOOK{
+    {u"Recuperando configurações de Compromissos", u"Retrieving the Appointments configuration",
+     u"Recuperando configuraciones de Compromisos"}};
+inline constexpr TTextTriple PROGRESS_CRM{
+    {u"Recuperando padrões de CRM", u"Retrieving the CRM defaults", u"Recuperando padrones de CRM"}};
+inline constexpr TTextTriple PROGRESS_CONTACTS{
+    {u"Recuperando configurações de Contacts", u"Retrieving the Contacts configuration",
+     u"Recuperando configuraciones de Contactos"}};
+inline constexpr TTextTriple PROGRESS_PROPOSALS{
+    {u"Recuperando configurações de Propostas", u"Retrieving the Proposals configuration",
+     u"Recuperando configuraciones de Propuestas"}};
+inline constexpr TTextTriple PROGRESS_TICKETS{
+    {u"Recuperando configurações de Tickets", u"Retrieving the Tickets configuration",
+     u"Recuperando configuraciones de Tickets"}};
 
 } // namespace untTranslateLoading

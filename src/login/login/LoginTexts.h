@@ -165,16 +165,21 @@ inline constexpr TTextTriple COLLECTED_HEAD{{u"Os seguintes erros foram encontra
                                              u"Los siguientes errores fueron encontrados: \r\n\r\n"}};
 
 // Progress lines.
-inline constexpr TTextTriple PROGRESS_START{{u"Iniciando processo de Login", u"...", u"Iniciando proceso de Login"}};
-inline constexpr TTextTriple PROGRESS_CONNECT{{u"Tentando reconexão com o Banco de Dados. Tentativa ", u"...",
-                                               u"Intentando la reconexión con el Banco de Datos. Tentativa "}};
-inline constexpr TTextTriple PROGRESS_USERS{{u"Recuperando usuários do sistema", u"...",
-                                             u"Recuperando usuarios del sistema"}};
-inline constexpr TTextTriple PROGRESS_LOGIN_CONF{{u"Recuperando configurações do Usuário", u"...",
-                                                  u"Recuperación configuraciones del Usuario"}};
-inline constexpr TTextTriple PROGRESS_LOGOFF{{u"Validando Logoff pendente", u"...", u"Validación de Logoff pendiente"}};
-inline constexpr TTextTriple PROGRESS_VERSION{{u"Validando compatibilidade de versão", u"...",
-                                               u"Validación de compatibilidad de versión"}};
+inline constexpr TTextTriple PROGRESS_START{
+    {u"Iniciando processo de Login", u"Starting the Login process", u"Iniciando proceso de Login"}};
+inline constexpr TTextTriple PROGRESS_CONNECT{
+    {u"Tentando reconexão com o Banco de Dados. Tentativa ", u"Trying to reconnect to the Database. Attempt ",
+     u"Intentando la reconexión con el Banco de Datos. Tentativa "}};
+inline constexpr TTextTriple PROGRESS_USERS{
+    {u"Recuperando usuários do sistema", u"Retrieving the system users", u"Recuperando usuarios del sistema"}};
+inline constexpr TTextTriple PROGRESS_LOGIN_CONF{
+    {u"Recuperando configurações do Usuário", u"Retrieving the User configuration",
+     u"Recuperación configuraciones del Usuario"}};
+inline constexpr TTextTriple PROGRESS_LOGOFF{
+    {u"Validando Logoff pendente", u"Validating pending Logoff", u"Validación de Logoff pendiente"}};
+inline constexpr TTextTriple PROGRESS_VERSION{
+    {u"Validando compatibilidade de versão", u"Validating version compatibility",
+     u"Validación de compatibilidad de versión"}};
 
 // The login window.
 inline constexpr TTextTriple CAPTION_USER{{u"LOGIN", u"LOGIN", u"LOGIN"}};

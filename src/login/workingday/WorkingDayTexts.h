@@ -8,27 +8,33 @@
 namespace untTranslateWorkingDay {
 
 inline constexpr TTextTriple PROGRESS_AGENT_FOLDER{
-    {u"Recuperando histórico de discagem", u"...", u"Recuperando historial de marcado"}};
+    {u"Recuperando histórico de discagem", u"Retrieving the dialling history", u"Recuperando historial de marcado"}};
 inline constexpr TTextTriple PROGRESS_TRANSLATE{
-    {u"Iniciando processo de tradução de janelas", u"...", u"Iniciando proceso de traducción de ventanas"}};
+    {u"Iniciando processo de tradução de janelas", u"Starting the window translation process",
+     u"Iniciando proceso de traducción de ventanas"}};
 inline constexpr TTextTriple PROGRESS_MODULE_BUTTONS{
-    {u"Configuranco botões de navegação", u"...", u"Configurando botones de navegación"}};
-inline constexpr TTextTriple PROGRESS_TIMERS{{u"Iniciando Temporizadores", u"...", u"Iniciando Temporalizadores"}};
+    {u"Configuranco botões de navegação", u"Setting up the navigation buttons", u"Configurando botones de navegación"}};
+inline constexpr TTextTriple PROGRESS_TIMERS{
+    {u"Iniciando Temporizadores", u"Starting Timers", u"Iniciando Temporalizadores"}};
 inline constexpr TTextTriple PROGRESS_AUTOMATED{
-    {u"Preparando rotinas automatizadas", u"...", u"Preparando rutinas autatizadas"}};
-inline constexpr TTextTriple PROGRESS_SIP{{u"Iniciando módulo SIP", u"...", u"Iniciando módulo SIP"}};
+    {u"Preparando rotinas automatizadas", u"Preparing automated routines", u"Preparando rutinas autatizadas"}};
+inline constexpr TTextTriple PROGRESS_SIP{
+    {u"Iniciando módulo SIP", u"Starting the SIP module", u"Iniciando módulo SIP"}};
 inline constexpr TTextTriple PROGRESS_CUSTOM_INFO{
-    {u"Montando informações customizadas", u"...", u"Montando informaciones customizadas"}};
-inline constexpr TTextTriple PROGRESS_CRM{{u"Iniciando módulo de CRM", u"...", u"Iniciando módulo de CRM"}};
+    {u"Montando informações customizadas", u"Building the custom information", u"Montando informaciones customizadas"}};
+inline constexpr TTextTriple PROGRESS_CRM{
+    {u"Iniciando módulo de CRM", u"Starting the CRM module", u"Iniciando módulo de CRM"}};
 inline constexpr TTextTriple PROGRESS_DATEBOOK{
-    {u"Iniciando módulo de Compromissos", u"...", u"Iniciando módulo de Compromisos"}};
+    {u"Iniciando módulo de Compromissos", u"Starting the Datebook module", u"Iniciando módulo de Compromisos"}};
 inline constexpr TTextTriple PROGRESS_OFFLINE_MESSAGE{
-    {u"Iniciando módulo de Mensageria", u"...", u"Iniciando módulo de Mensajería"}};
-inline constexpr TTextTriple PROGRESS_CHAT{{u"Iniciando módulo de Chat", u"...", u"Iniciando módulo de Chat"}};
+    {u"Iniciando módulo de Mensageria", u"Starting the Messaging module", u"Iniciando módulo de Mensajería"}};
+inline constexpr TTextTriple PROGRESS_CHAT{
+    {u"Iniciando módulo de Chat", u"Starting the Chat module", u"Iniciando módulo de Chat"}};
 inline constexpr TTextTriple PROGRESS_APPOINTMENTS{
-    {u"Recuperando compromissos da Agenda", u"...", u"Recuperando compromisos de la Programación"}};
+    {u"Recuperando compromissos da Agenda", u"Retrieving the Datebook appointments",
+     u"Recuperando compromisos de la Programación"}};
 inline constexpr TTextTriple PROGRESS_FINISH{
-    {u"Finalizando processo de Login", u"...", u"Finalizando proceso de Login"}};
+    {u"Finalizando processo de Login", u"Finishing the Login process", u"Finalizando proceso de Login"}};
 
 inline constexpr TTextTriple MSG_0028{
     {u"0028 - Arquivo custom de configuração não encontrado.\rContate o administrador do sistema.",

@@ -8,7 +8,8 @@
 
 namespace untTranslateServerCommands {
 
-inline constexpr TTextTriple MSG_AGENTLOG{{u"Mensagem recebida do servidor: ", u"...", u"Mensaje recibido del servidor: "}};
+inline constexpr TTextTriple MSG_AGENTLOG{
+    {u"Mensagem recebida do servidor: ", u"Message received from the server: ", u"Mensaje recibido del servidor: "}};
 // Followed by the code.
 inline constexpr TTextTriple MSG_3182{{
     u"3182 - Erro ao enviar resposta a mensagem SIP Notify recebida (Pong).\rContate o administrador do sistema.\rErrCod.: ",

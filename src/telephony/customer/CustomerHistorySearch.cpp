@@ -121,7 +121,7 @@ std::optional<TCustomerHistoryRequest> CustomerHistorySearch(const TCustomerHist
             r.sCallType = QStringLiteral("5, 7, 8");
         else {
             sRefusal = Tr(T::MSG_3155) + Tr(T::SEARCH_FIELDS[1]) + Tr(T::MSG_3155_VALUES) + Tr(T::TYPE_OUTGOING) +
-                       QStringLiteral(", ") + Tr(T::TYPE_INCOMING) + Tr(T::WORD_OR) + Tr(T::TYPE_DIALER) +
+                       QStringLiteral(", ") + Tr(T::TYPE_INCOMING) + Tr(T::MSG_3155_OR) + Tr(T::TYPE_DIALER) +
                        QStringLiteral(". ");
             return std::nullopt;
         }

@@ -21,8 +21,8 @@ using untHistorySearchTexts::MSG_3150;
 using untHistorySearchTexts::MSG_3151;
 using untHistorySearchTexts::MSG_3155;
 using untHistorySearchTexts::MSG_3155_VALUES;
+using untHistorySearchTexts::MSG_3155_OR;
 inline constexpr TTextTriple MSG_6061{{u"6061 - Erro ao selecionar o atendimento no timeline.", u"6061 - Error selecting the service in the timeline.", u"6061 - Error al seleccionar el servicio en el timeline."}};
-inline constexpr TTextTriple WORD_OR{{u" ou ", u" or ", u" o "}};
 
 inline constexpr TTextTriple MSG_6047{{u"6047 - Erro ao abrir contato, o contato não foi encontrado.\rContate o administrador do sistema.", u"6047 - Error opening the contact, the contact was not found.\rContact the system administrator.", u"6047 - Error al abrir contacto, el contacto no fue encontrado.\rPóngase en contacto con el administrador del sistema."}};
 inline constexpr TTextTriple MSG_6048{{u"6048 - Erro ao abrir contato, código do contato inválido.\rContate o administrador do sistema.", u"6048 - Error opening the contact, invalid contact code.\rContact the system administrator.", u"6048 - Error al abrir contacto, código del contacto inválido.\rPóngase en contacto con el administrador del sistema."}};

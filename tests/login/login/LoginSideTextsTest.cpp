@@ -119,7 +119,8 @@ bool HasWords(const QString &sText)
 
 // Every message and caption of the login side says in English what its
 // Portuguese says, in the same shape: its code, its line breaks, the
-// "ErrCod.: " or name the program appends. Only the progress lines keep "...".
+// "ErrCod.: " or name the program appends, the progress lines of the login
+// and of the working day among them.
 TEST(LoginSideTexts, EveryEnglishTextSaysWhatItsPortugueseSays)
 {
     const std::vector<SourceTriple> vTriples = LoginSideTriples();
@@ -147,7 +148,7 @@ TEST(LoginSideTexts, EveryEnglishTextSaysWhatItsPortugueseSays)
     for (const SourceTriple &triple : vTriples) {
         const QString &sBR = triple.v[0];
         const QString &sUS = triple.v[1];
-        if (!HasWords(sBR) || triple.sName.startsWith(QStringLiteral("PROGRESS_")))
+        if (!HasWords(sBR))
             continue;
         SCOPED_TRACE(qPrintable(triple.sWhere + QStringLiteral(" ") + triple.sName));
         EXPECT_TRUE(HasWords(sUS)) << "English: \"" << qPrintable(sUS) << "\"";

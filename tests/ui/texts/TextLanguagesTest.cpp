@@ -1,8 +1,8 @@
 // Every text the program holds in three languages (captions, message boxes,
 // list items) is read from the sources as they stand, so a text added later
 // is held by the same rule: where the Portuguese text says something, the
-// English and Spanish ones say something too, never nothing, "." or a bare
-// message code.
+// English and Spanish ones say something too, never nothing, "." or "..."
+// standing in for a text, or a bare message code.
 
 #include "support/SourceTexts.h"
 
@@ -51,14 +51,19 @@ inline constexpr TTextTriple C{{u"3049 - Erro.\rErrCod.: ", u"3049 - ", u"3049 -
 inline constexpr TTextTriple D{{u"", u"", u""}};
 inline constexpr TTextTriple E{{u"Sim", u"Yes", u"."}};
 inline constexpr TTextTriple F{{u"Sim", u"Yes", u"Sí"}};
+inline constexpr TTextTriple G{{u"Recuperando equipes do sistema", u"...", u"Recuperando equipos del sistema"}};
+inline constexpr TTextTriple H{{u" ou ", u" ... ", u" o "}};
+inline constexpr TTextTriple I{{u"...", u"...", u"..."}};
+inline constexpr TTextTriple J{{u"Carregando...", u"Loading...", u"Cargando..."}};
 )");
     source.close();
     const QList<TSourceText> vTexts = SourceTexts(folder.path());
-    ASSERT_EQ(vTexts.size(), 6);
+    ASSERT_EQ(vTexts.size(), 10);
     EXPECT_EQ(vTexts[0].sPortuguese, QStringLiteral("7022 - Não foi possível validar."));
     EXPECT_EQ(vTexts[2].sPortuguese, QStringLiteral("3049 - Erro.\rErrCod.: "));
     EXPECT_EQ(SayingNothing(vTexts), (QStringList{QStringLiteral("Texts.h:1 English"), QStringLiteral("Texts.h:3 English"),
-                                                  QStringLiteral("Texts.h:4 English"), QStringLiteral("Texts.h:6 Spanish")}));
+                                                  QStringLiteral("Texts.h:4 English"), QStringLiteral("Texts.h:6 Spanish"),
+                                                  QStringLiteral("Texts.h:8 English"), QStringLiteral("Texts.h:9 English")}));
 }
 
 } // namespace

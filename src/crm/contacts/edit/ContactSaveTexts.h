@@ -37,6 +37,8 @@ inline constexpr TTextTriple MSG_7074{{u"7074 - Erro ao atualizar as Informaçõ
 inline constexpr TTextTriple MSG_7075{{u"7075 - Erro ao recuperar o ID do Lead vinculado ao Contato.\rContate o administrador do sistema.", u"7075 - Error retrieving the ID of the Lead linked to the Contact.\rContact the system administrator.", u"7075 - Error al recuperar el ID del Lead vinculado al Contacto.\rPóngase en contacto con el administrador del sistema."}};
 // The forward's failure, put around the contact id: head + id + tail.
 inline constexpr TTextTriple MSG_3142_HEAD{{u"3142 - Erro ao transferir o Contato de código: ", u"3142 - Error transferring the Contact with code: ", u"3142 - Error al tranferir el Contacto de código: "}};
-inline constexpr TTextTriple MSG_3142_TAIL{{u". \rContate o administrador do sistema.\rErrCod.: ", u"...", u". \rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
+inline constexpr TTextTriple MSG_3142_TAIL{{u". \rContate o administrador do sistema.\rErrCod.: ",
+                                            u". \rContact the system administrator.\rErrCod.: ",
+                                            u". \rPóngase en contacto con el administrador del sistema.\rErrCod.: "}};
 
 } // namespace ContactSaveTexts

@@ -5,6 +5,14 @@
 #include <QApplication>
 #include <QFont>
 
+namespace {
+
+// Rules of the program's own that hold whatever the skin says: a password
+// field shows "*" for each character typed.
+const QString sProgramRules = QStringLiteral("\nQLineEdit { lineedit-password-character: 42; }\n");
+
+} // namespace
+
 bool SkinManager::Activate(const QString &sSkinDirectory, const QString &sSkinName)
 {
     const std::optional<SkinTheme> theme = SkinArchive::Read(sSkinDirectory + sSkinName + QStringLiteral(".asz"));
@@ -24,6 +32,6 @@ bool SkinManager::Activate(const QString &sSkinDirectory, const QString &sSkinNa
     QApplication::setPalette(palette);
     // The skin names the family only: a control keeps the size its window gives it.
     QApplication::setFont(QFont(QStringLiteral("Open Sans"), 9));
-    qApp->setStyleSheet(theme->sStyleSheet);
+    qApp->setStyleSheet(theme->sStyleSheet + sProgramRules);
     return true;
 }

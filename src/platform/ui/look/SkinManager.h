@@ -8,7 +8,8 @@ class SkinManager
 {
 public:
     // Reads sSkinDirectory + sSkinName + ".asz" and gives the application the
-    // skin's palette and style sheet. False, leaving the look unchanged, when
-    // the archive cannot be read.
+    // skin's palette and style sheet, with password fields showing "*" for
+    // each character. False, leaving the look unchanged, when the archive
+    // cannot be read.
     static bool Activate(const QString &sSkinDirectory, const QString &sSkinName);
 };
