@@ -91,7 +91,14 @@ void TVax::BindEvents()
     BindEvent(&SipUserAgent::unregistering, &TVax::VaxSIPTryingToUnRegister);
     BindEvent(&SipUserAgent::unregistered, &TVax::VaxSIPSuccessToUnRegister);
     BindEvent(&SipUserAgent::unregistrationFailed, &TVax::VaxSIPFailToUnRegister);
-    BindEvent(&SipUserAgent::notifyReceived, &TVax::VaxSIPMsgNOTIFY);
+    // A server command's text only goes into the command ring, whose reader
+    // acknowledges it and sends the command itself through the door: stored
+    // at once, a box waiting for the agent holds the command, not the
+    // platform's acknowledgement.
+    connect(VaxSIP.get(), &SipUserAgent::notifyReceived, this, [this](const QString &Msg, const QString &Peer) {
+        if (ValidateTelephony)
+            VaxSIPMsgNOTIFY(Msg, Peer);
+    });
 }
 
 void TVax::MoveTo(TSIPState_OPT tState)
