@@ -11,7 +11,8 @@ public:
     // {"KytRequestID":[{"Result":id}],"KytResponse":[{"Result":"200"}]}
     static QString Text(const QString &sRequestID);
 
-    // Hands the acknowledgement over; true once the write is on its way.
+    // Hands the acknowledgement over, from any thread; true once the write
+    // is on its way.
     bool Send(const QString &sRequestID);
 
 private:

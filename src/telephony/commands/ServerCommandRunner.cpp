@@ -13,7 +13,6 @@ namespace {
 // between what the platform was told and what happened can be found.
 void Run(const TServerCommandEntry &entry, const TServerCommand &command)
 {
-    ServerCommandAcknowledgement().Send(command.sRequestID);
     const QString sSender = QLatin1StringView(entry.sClass) + QLatin1Char('.') + QLatin1StringView(entry.sStarter);
     const QString sFailure = guarded(sSender, LOG_TYPE_SIP, duringProcess(QLatin1StringView(entry.sStarter)),
                                      QStringLiteral("it failed."), [&] { return entry.body(command); });
@@ -28,6 +27,8 @@ void Run(const TServerCommandEntry &entry, const TServerCommand &command)
 
 void ServerCommandRunner::Enqueue(const TServerCommandEntry &entry, TServerCommand command)
 {
+    // Before the command: the platform waits for it, not for the agent.
+    ServerCommandAcknowledgement().Send(command.sRequestID);
     // The server's logout ends the day even while a box waits for the agent.
     const bool bEndsTheDay = command.sCommand == QLatin1String("AgentLogout");
     auto run = [entry = &entry, command = std::move(command)] { Run(*entry, command); };

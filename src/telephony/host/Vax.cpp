@@ -92,10 +92,13 @@ void TVax::BindEvents()
     BindEvent(&SipUserAgent::unregistered, &TVax::VaxSIPSuccessToUnRegister);
     BindEvent(&SipUserAgent::unregistrationFailed, &TVax::VaxSIPFailToUnRegister);
     // A server command is taken in as it arrives, not after the handler or box
-    // running then: it keeps its place before the line's later events, and
-    // the server's logout can put an open box away. The command itself still
-    // reaches the program through the door.
-    connect(VaxSIP.get(), &SipUserAgent::notifyReceived, this, &TVax::VaxSIPMsgNOTIFY);
+    // running then: it keeps its place before the line's later events, its
+    // acknowledgement goes out at once, and the server's logout can put an
+    // open box away. The command itself reaches the program through the door.
+    connect(VaxSIP.get(), &SipUserAgent::notifyReceived, this, [this](const QString &Msg, const QString &Peer) {
+        if (ValidateTelephony)
+            VaxSIPMsgNOTIFY(Msg, Peer);
+    });
 }
 
 void TVax::MoveTo(TSIPState_OPT tState)

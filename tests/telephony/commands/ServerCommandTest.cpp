@@ -11,12 +11,16 @@
 #include "telephony/commands/ServerCommandReader.h"
 #include "telephony/calls/ValidateTelephony.h"
 #include "platform/os/NestedLoop.h"
+#include "platform/ui/notices/WidgetNotifier.h"
 #include "telephony/host/Vax.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -195,6 +199,50 @@ TEST_F(ServerCommandFixture, EachCommandIsAcknowledgedBeforeItActs)
         ASSERT_GE(nActed, 0) << n;
         EXPECT_TRUE(nAcknowledged >= 0 && nAcknowledged < nActed) << "command " << n;
     }
+}
+
+// Two commands come while a question box waits for the agent: the platform
+// is told at once that both arrived, while the commands themselves wait for
+// the answer and then run once each, in order.
+TEST_F(ServerCommandFixture, CommandsAreAcknowledgedWhileABoxWaitsAndRunOnceAfterTheAnswer)
+{
+    MyTempoEsperaFila = 0;
+    QStringList vAcknowledgedWhileOpen;
+    qsizetype nNoticesWhileOpen = -1;
+    int nQueueTimeWhileOpen = -1;
+    QTimer::singleShot(0, [&] {
+        QMessageBox *box = nullptr;
+        for (QWidget *shown : QApplication::topLevelWidgets())
+            if (auto *candidate = qobject_cast<QMessageBox *>(shown); candidate && candidate->isVisible())
+                box = candidate;
+        if (!box) {
+            ADD_FAILURE() << "no box shown";
+            return;
+        }
+        EXPECT_EQ(NestedLoop::Open(), 1);
+        Notify(Command("KytCmnd: AgentLog\r\nKytRequestID: 71\r\nKytDest: 1001\r\nKytVar: message: Hello"));
+        Notify(Command("KytCmnd: QueueTime\r\nKytRequestID: 72\r\nKytDest: 1\r\nKytVar: Time: 42", "c2"));
+        WaitUntil([&] { return Acknowledgements().size() >= 2; }, 20000);
+        vAcknowledgedWhileOpen = Acknowledgements();
+        nNoticesWhileOpen = notifier->trayMessages.size();
+        nQueueTimeWhileOpen = MyTempoEsperaFila;
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    WidgetNotifier boxes;
+    EXPECT_EQ(boxes.ShowMessage(Notifier::MessageKind::QuestionYesNo, QStringLiteral("Kyt Agent"),
+                                QStringLiteral("Deseja encerrar o chat?")),
+              Notifier::ButtonYes);
+
+    EXPECT_EQ(vAcknowledgedWhileOpen, (QStringList{"71|" + Base64Json("71"), "72|" + Base64Json("72")}))
+        << vAcknowledgedWhileOpen.join(u' ').toStdString();
+    EXPECT_EQ(nNoticesWhileOpen, 0);
+    EXPECT_EQ(nQueueTimeWhileOpen, 0);
+    ASSERT_TRUE(WaitUntil([] { return MyTempoEsperaFila == 42; }));
+    ASSERT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_TRUE(notifier->trayMessages[0].sText.endsWith("Mensagem recebida do servidor: Hello"));
+    EXPECT_EQ(WaitForAcknowledgements(2).size(), 2);
+    EXPECT_EQ(notifier->trayMessages.size(), 1);
+    EXPECT_EQ(LogLinesWith("AgentLog Command Received with Success").size(), 1);
 }
 
 // An acknowledgement the database cannot take is not lost: it waits in the
