@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -51,6 +52,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Start());
         for (const char *sStep : {"login-window", "registered", "available", "locked"})
             ASSERT_TRUE(program.WaitForStep(sStep, 40000)) << sStep << program.Story().toStdString();
+        sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 10000).section(QLatin1Char(' '), 1);
+        ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
+    }
+
+    // The driver's script sScript up to the customer's call answered.
+    void StartInACall(const char *sScript)
+    {
+        program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_SCRIPT"), QString::fromLatin1(sScript));
+        Start();
+        for (const char *sStep : {"login-window", "registered", "available", "ringing", "in-call"})
+            ASSERT_TRUE(program.WaitForStep(sStep, 40000)) << sStep << "\n" << program.Story().toStdString();
         sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 10000).section(QLatin1Char(' '), 1);
         ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
     }
@@ -107,6 +119,25 @@ protected:
     }
 
     QStringList ProgramLogLinesWith(const QString &sPart) const { return program.LogLinesWith(sPart); }
+
+    // Pause 11 takes no transfers; pause 12 takes them but the team allows
+    // it no more times today; pause 15 takes them and allows calls out.
+    void AddTheIVRsPauses()
+    {
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_call_operacao_pausa_conf (id, active, descricao, tipo, acao, "
+                                       "permite_chamada_ativa_act, bloqueio_act, permite_receber_transferencia_act) "
+                                       "VALUES (11, 'Y', 'Reunião', 'M', 'M', 'N', 'N', 'N'), "
+                                       "(12, 'Y', 'Ginástica', 'M', 'M', 'N', 'N', 'Y'), "
+                                       "(15, 'Y', 'URA PCI', 'M', 'M', 'Y', 'N', 'Y')"),
+                        QStringLiteral("DELETE FROM tovi_call_operacao_pausa_conf WHERE id IN (11, 12, 15)"));
+        ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_has_pausa (id, active, tovi_work_equipe_conf_id, "
+                                       "tovi_call_operacao_pausa_conf_id, restritiva_qde_act, restritiva_qde_valor, "
+                                       "duracao_padrao_valor) VALUES (24911, 'Y', 1, 11, 'N', NULL, '00:10:00'), "
+                                       "(24912, 'Y', 1, 12, 'Y', 0, '00:10:00'), "
+                                       "(24915, 'Y', 1, 15, 'N', NULL, '00:10:00')"),
+                        QStringLiteral("DELETE FROM tovi_work_equipe_has_pausa WHERE id IN (24911, 24912, 24915)"));
+    }
+
 
     ProgramUnderTest program;
     QStringList &printed = program.printed;
@@ -327,19 +358,7 @@ enum { Telefone = 10, AutoAct = 12, AutoTipo = 13, Classif = 21, SubClassif = 22
 // places a call out.
 TEST_F(ServerCommandsTest, TheCommandsOnACallActOnTheAgentsRealCalls)
 {
-    // Pause 11 takes no transfers; pause 12 takes them but the team allows
-    // it no more times today; pause 15 takes them and allows calls out.
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_call_operacao_pausa_conf (id, active, descricao, tipo, acao, "
-                                   "permite_chamada_ativa_act, bloqueio_act, permite_receber_transferencia_act) VALUES "
-                                   "(11, 'Y', 'Reunião', 'M', 'M', 'N', 'N', 'N'), "
-                                   "(12, 'Y', 'Ginástica', 'M', 'M', 'N', 'N', 'Y'), "
-                                   "(15, 'Y', 'URA PCI', 'M', 'M', 'Y', 'N', 'Y')"),
-                    QStringLiteral("DELETE FROM tovi_call_operacao_pausa_conf WHERE id IN (11, 12, 15)"));
-    ExecWithCleanup(QStringLiteral("INSERT INTO tovi_work_equipe_has_pausa (id, active, tovi_work_equipe_conf_id, "
-                                   "tovi_call_operacao_pausa_conf_id, restritiva_qde_act, restritiva_qde_valor, "
-                                   "duracao_padrao_valor) VALUES (24911, 'Y', 1, 11, 'N', NULL, '00:10:00'), "
-                                   "(24912, 'Y', 1, 12, 'Y', 0, '00:10:00'), (24915, 'Y', 1, 15, 'N', NULL, '00:10:00')"),
-                    QStringLiteral("DELETE FROM tovi_work_equipe_has_pausa WHERE id IN (24911, 24912, 24915)"));
+    AddTheIVRsPauses();
     program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_SCRIPT"), QStringLiteral("call"));
     Start();
     const auto reach = [this](std::initializer_list<const char *> vSteps) {
@@ -398,80 +417,213 @@ TEST_F(ServerCommandsTest, TheCommandsOnACallActOnTheAgentsRealCalls)
         << story;
 }
 
-// The server pauses the agent while the classification the agent finished
-// waits on its table, which another session holds: the pause's own
-// state row waits behind the classification instead of being refused, and
-// once the table is let go the pause starts, recorded once after the
-// classification, with no error shown for the wait.
-TEST_F(ServerCommandsTest, AServerPauseWaitsBehindTheStateRowsStillBeingWrittenAndStarts)
+// The server pauses the agent during a call, and the pause's count waits on
+// its table, which another session holds, when the secure-payment transfer
+// for the same pause comes: once the table is let go the pause is taken, then
+// the call goes to the IVR, each once.
+TEST_F(ServerCommandsTest, ASecurePaymentTransferDuringAPauseChangeFollowsIt)
 {
     using namespace std::chrono_literals;
-    program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_SCRIPT"), QStringLiteral("wrap-up"));
-    QTemporaryDir scratch;
-    const QString sFinish = scratch.filePath(QStringLiteral("finish"));
-    program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_FINISH"), sFinish);
-    Start();
-    for (const char *sStep : {"login-window", "registered", "available", "ringing", "in-call"})
-        ASSERT_TRUE(program.WaitForStep(sStep, 40000)) << sStep << "\n" << program.Story().toStdString();
-    sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 10000).section(QLatin1Char(' '), 1);
-    ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
-    Send({QStringLiteral("CallHangup;51;2491;KytVar: DisconnectedBy: 1;")}, "127.0.0.1", "127.0.0.1");
-    for (const char *sStep : {"hung-up", "filled"})
-        ASSERT_TRUE(program.WaitForStep(sStep, 40000)) << sStep << "\n" << program.Story().toStdString();
+    AddTheIVRsPauses();
+    ASSERT_NO_FATAL_FAILURE(StartInACall("pci"));
 
-    TableHold hold(Settings(), QStringLiteral("tovi_core_contatos_hist"), 60s);
+    TableHold hold(Settings(), QStringLiteral("tovi_rept_work_colaborador_pausa_consolidado_hist"), 60s);
     ASSERT_TRUE(hold.Held());
-    QFile finish(sFinish);
-    ASSERT_TRUE(finish.open(QIODevice::WriteOnly));
-    finish.close();
-    ASSERT_TRUE(program.WaitForStep("finished", 30000)) << program.Story().toStdString();
+    SippPeer platform;
+    StartSending(platform,
+                 {QStringLiteral("AgentPauseDefault;61;2491;KytVar: PauseID: 15;"),
+                  QStringLiteral("PCI_SERVER;62;4000;KytVar: GenericID: 7;KytVar: PauseID: 15;KytVar: ClassID: 52;"
+                                 "KytVar: ClassSubID: 53;KytVar: ClassObs: Pago no cartao")},
+                 "127.0.0.1", "127.0.0.1");
     const QString sWaiting =
         QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = '%1' AND INFO LIKE "
-                       "'%contatos_hist%' AND STATE LIKE 'Waiting%'")
+                       "'%pausa_consolidado_hist%' AND STATE LIKE 'Waiting%'")
             .arg(DatabaseName());
     QElapsedTimer waited;
     waited.start();
     while (QueryValue(sWaiting).toInt() == 0 && waited.elapsed() < 30000)
         QTest::qWait(50);
-    ASSERT_GT(QueryValue(sWaiting).toInt(), 0)
-        << QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(STATE, ':', LEFT(INFO, 200)) SEPARATOR '\n') FROM "
-                                     "information_schema.PROCESSLIST WHERE INFO IS NOT NULL")).toStdString()
-        << program.Story().toStdString();
-    Send({QStringLiteral("AgentPauseDefault;53;2491;KytVar: PauseID: 1;")}, "127.0.0.1", "127.0.0.1");
-    // The pause's checks are done: its state row comes next, while the classification still waits.
-    const QString sChecked = QStringLiteral("TValidate.VerificaPausaQuantidade: Success returned.");
+    ASSERT_GT(QueryValue(sWaiting).toInt(), 0) << program.Story().toStdString();
+    // The transfer reaches the agent's port while the pause's count waits.
     waited.restart();
-    while (ProgramLogLinesWith(sChecked).isEmpty() && waited.elapsed() < 30000)
-        QTest::qWait(50);
-    ASSERT_FALSE(ProgramLogLinesWith(sChecked).isEmpty()) << program.Story().toStdString();
-    // Held past the time a database that answers takes for a row.
-    const QString sHeldLong = sWaiting + QStringLiteral(" AND TIME >= 3");
-    waited.restart();
-    while (QueryValue(sHeldLong).toInt() == 0 && waited.elapsed() < 30000)
-        QTest::qWait(100);
-    ASSERT_GT(QueryValue(sHeldLong).toInt(), 0) << program.Story().toStdString();
+    while (!SippTraced(platform, QStringLiteral("PCI_SERVER")) && waited.elapsed() < 10000)
+        QTest::qWait(20);
+    ASSERT_TRUE(SippTraced(platform, QStringLiteral("PCI_SERVER"))) << program.Story().toStdString();
     hold.Release();
+    EXPECT_TRUE(platform.finish(30000)) << platform.errors().toStdString();
 
-    EXPECT_TRUE(program.WaitForStep("paused", 30000)) << program.Story().toStdString();
+    ASSERT_TRUE(program.WaitForStep("pci-transferred", 40000)) << program.Story().toStdString();
+    // The pause scheduled during the call starts once the IVR has it.
+    QElapsedTimer started;
+    started.start();
+    while (!AgentStates().contains(QStringLiteral("3:15")) && started.elapsed() < 30000)
+        QTest::qWait(100);
     SignalIfRunning(program.driver, SIGTERM);
     ASSERT_TRUE(program.driver.waitForFinished(25000));
     const std::string story = program.Story().toStdString();
 
-    EXPECT_EQ(program.Facts(QStringLiteral("pause")), QStringList{QStringLiteral("1")}) << story;
-    EXPECT_EQ(AgentStates().count(QStringLiteral("3:1")), 1) << AgentStates().join(' ').toStdString();
-    EXPECT_EQ(QueryValue(ClassificationRows::Query(sFirstCall)).split(u'\n', Qt::SkipEmptyParts).size(), 1) << story;
-    // The classification first, then the pause.
-    const QString sOrder = QueryValue(
-        QStringLiteral("SELECT GROUP_CONCAT(IF(proc_name = 'spAgentStateMachine', SUBSTRING_INDEX(SUBSTRING_INDEX("
-                       "arguments, '|', 2), '|', -1), 'classified') ORDER BY id) FROM tovi_kytagent_dev_call_log WHERE "
-                       "id > %1 AND arguments LIKE '4901|%' AND proc_name IN ('spAgentStateMachine', "
-                       "'spCoreFoneClassificacao_v9')")
-            .arg(sFirstCall));
-    EXPECT_TRUE(sOrder.contains(QStringLiteral("classified,3"))) << sOrder.toStdString();
-    EXPECT_EQ(Acknowledgements(), (QStringList{QStringLiteral("51"), QStringLiteral("53")}));
-    EXPECT_TRUE(ProgramLogLinesWith(QStringLiteral("3014")).isEmpty()) << story;
-    EXPECT_TRUE(ProgramLogLinesWith(QStringLiteral("still being written")).isEmpty()) << story;
+    EXPECT_EQ(Acknowledgements(), (QStringList{QStringLiteral("61"), QStringLiteral("62")})) << story;
+    EXPECT_TRUE(program.Facts(QStringLiteral("pci-refer")).value(0).startsWith(QStringLiteral("817*000*2491*4000*")))
+        << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("pci-pause")).value(0).section(u':', 1), QStringLiteral("15")) << story;
+    EXPECT_EQ(program.Facts(QStringLiteral("customer")), QStringList{QStringLiteral("ok")}) << story;
+    // Scheduled during the call (after the login pause), then taken.
+    EXPECT_TRUE(AgentStates().join(u',').contains(QStringLiteral("11:10000,3:15"))) << AgentStates().join(' ').toStdString();
+    EXPECT_EQ(AgentStates().count(QStringLiteral("3:15")), 1) << AgentStates().join(' ').toStdString();
+    const QStringList vStored =
+        ClassificationRows::Picked(QueryValue(ClassificationRows::Query(sFirstCall)), {AutoTipo, Classif, SubClassif, Obs});
+    EXPECT_EQ(vStored, QStringList{QStringLiteral("4|52|53|Pago no cartao")}) << story;
+    EXPECT_TRUE(ProgramLogLinesWith(QStringLiteral("6037")).isEmpty()) << story;
     EXPECT_TRUE(printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+}
+
+// The classification the agent finished, or the wrap-up's time-out stored,
+// waits on its table, which another session holds, while the server's
+// command comes; once the table is let go the command acts, once, after the
+// classification.
+class CommandWhileTheClassificationWaitsTest : public ServerCommandsTest
+{
+protected:
+    // In sScript ("wrap-up": Finalizar; "timed-out": the wrap-up runs out) the classification is stored
+    // while its table is held; sBeforeTheHold, if any, is sent and acted on in the wrap-up first.
+    void HoldTheClassification(const char *sScript, const QString &sBeforeTheHold)
+    {
+        using namespace std::chrono_literals;
+        const QString sFinish = scratch.filePath(QStringLiteral("finish"));
+        program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_FINISH"), sFinish);
+        ASSERT_NO_FATAL_FAILURE(StartInACall(sScript));
+        Send({QStringLiteral("CallHangup;51;2491;KytVar: DisconnectedBy: 1;")}, "127.0.0.1", "127.0.0.1");
+        for (const char *sStep : {"hung-up", "filled"})
+            ASSERT_TRUE(program.WaitForStep(sStep, 40000)) << sStep << "\n" << program.Story().toStdString();
+        if (!sBeforeTheHold.isEmpty()) {
+            Send({sBeforeTheHold}, "127.0.0.1", "127.0.0.1");
+            const QString sId = sBeforeTheHold.section(u';', 1, 1);
+            QElapsedTimer waited;
+            waited.start();
+            while (!Acknowledgements().contains(sId) && waited.elapsed() < 30000)
+                QTest::qWait(50);
+            ASSERT_TRUE(Acknowledgements().contains(sId)) << program.Story().toStdString();
+        }
+
+        hold = std::make_unique<TableHold>(Settings(), QStringLiteral("tovi_core_contatos_hist"), 60s);
+        ASSERT_TRUE(hold->Held());
+        QFile finish(sFinish);
+        ASSERT_TRUE(finish.open(QIODevice::WriteOnly));
+        finish.close();
+        ASSERT_TRUE(program.WaitForStep("finished", 30000)) << program.Story().toStdString();
+        QElapsedTimer waited;
+        waited.start();
+        while (QueryValue(Waiting()).toInt() == 0 && waited.elapsed() < 30000)
+            QTest::qWait(50);
+        ASSERT_GT(QueryValue(Waiting()).toInt(), 0)
+            << QueryValue(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(STATE, ':', LEFT(INFO, 200)) SEPARATOR '\n') FROM "
+                                         "information_schema.PROCESSLIST WHERE INFO IS NOT NULL")).toStdString()
+            << program.Story().toStdString();
+    }
+
+    // sCommand sent while the classification waits; sMeanwhile, if any, is the program's log line
+    // of what it does meanwhile. The table is let go once held past a row's usual time.
+    void SendThenRelease(const QString &sCommand, const QString &sMeanwhile)
+    {
+        if (!sCommand.isEmpty())
+            Send({sCommand}, "127.0.0.1", "127.0.0.1");
+        QElapsedTimer waited;
+        waited.start();
+        while (!sMeanwhile.isEmpty() && ProgramLogLinesWith(sMeanwhile).isEmpty() && waited.elapsed() < 30000)
+            QTest::qWait(50);
+        ASSERT_TRUE(sMeanwhile.isEmpty() || !ProgramLogLinesWith(sMeanwhile).isEmpty()) << program.Story().toStdString();
+        const QString sHeldLong = Waiting() + QStringLiteral(" AND TIME >= 3");
+        waited.restart();
+        while (QueryValue(sHeldLong).toInt() == 0 && waited.elapsed() < 30000)
+            QTest::qWait(100);
+        ASSERT_GT(QueryValue(sHeldLong).toInt(), 0) << program.Story().toStdString();
+        hold->Release();
+    }
+
+    QString Waiting() const
+    {
+        return QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = '%1' AND INFO LIKE "
+                              "'%contatos_hist%' AND STATE LIKE 'Waiting%'")
+            .arg(DatabaseName());
+    }
+
+    // The agent in the pause once the classification was stored before it, each once, with no error.
+    void ExpectPausedAfterTheClassification(const QString &sPause)
+    {
+        EXPECT_TRUE(program.WaitForStep("paused", 30000)) << program.Story().toStdString();
+        SignalIfRunning(program.driver, SIGTERM);
+        ASSERT_TRUE(program.driver.waitForFinished(25000));
+        const std::string story = program.Story().toStdString();
+        EXPECT_EQ(program.Facts(QStringLiteral("pause")), QStringList{sPause}) << story;
+        EXPECT_EQ(AgentStates().count(QStringLiteral("3:") + sPause), 1) << AgentStates().join(' ').toStdString();
+        EXPECT_TRUE(ClassificationAndStates().contains(QStringLiteral("classified,3")))
+            << ClassificationAndStates().toStdString();
+        ExpectStoredOnceWithoutAnError();
+    }
+
+    QTemporaryDir scratch;
+    std::unique_ptr<TableHold> hold;
+
+    // The classification and the agent's state rows since the test began, in the order stored:
+    // "classified" or the state's action.
+    QString ClassificationAndStates() const
+    {
+        return QueryValue(
+            QStringLiteral("SELECT GROUP_CONCAT(IF(proc_name = 'spAgentStateMachine', SUBSTRING_INDEX(SUBSTRING_INDEX("
+                           "arguments, '|', 2), '|', -1), 'classified') ORDER BY id) FROM tovi_kytagent_dev_call_log "
+                           "WHERE id > %1 AND arguments LIKE '4901|%' AND proc_name IN ('spAgentStateMachine', "
+                           "'spCoreFoneClassificacao_v9')")
+                .arg(sFirstCall));
+    }
+
+    void ExpectStoredOnceWithoutAnError()
+    {
+        const std::string story = program.Story().toStdString();
+        EXPECT_EQ(QueryValue(ClassificationRows::Query(sFirstCall)).split(u'\n', Qt::SkipEmptyParts).size(), 1) << story;
+        EXPECT_TRUE(ProgramLogLinesWith(QStringLiteral("3014")).isEmpty()) << story;
+        EXPECT_TRUE(ProgramLogLinesWith(QStringLiteral("still being written")).isEmpty()) << story;
+        EXPECT_TRUE(printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    }
+};
+
+// The server's pause: its own state row waits behind the classification
+// instead of being refused, and the pause starts.
+TEST_F(CommandWhileTheClassificationWaitsTest, AServerPauseWaitsBehindTheStateRowsStillBeingWrittenAndStarts)
+{
+    ASSERT_NO_FATAL_FAILURE(HoldTheClassification("wrap-up", QString()));
+    ASSERT_NO_FATAL_FAILURE(SendThenRelease(QStringLiteral("AgentPauseDefault;53;2491;KytVar: PauseID: 1;"),
+                                            QStringLiteral("TValidate.VerificaPausaQuantidade: Success returned.")));
+    ExpectPausedAfterTheClassification(QStringLiteral("1"));
+    EXPECT_EQ(Acknowledgements(), (QStringList{QStringLiteral("51"), QStringLiteral("53")}));
+}
+
+// The server's logout: the classification is stored, then the logout row,
+// and the program ends.
+TEST_F(CommandWhileTheClassificationWaitsTest, TheServersLogoutRecordsTheClassificationThenTheLogout)
+{
+    ASSERT_NO_FATAL_FAILURE(HoldTheClassification("wrap-up", QString()));
+    ASSERT_NO_FATAL_FAILURE(SendThenRelease(QStringLiteral("AgentLogout;54;2491;KytVar: Active: True;"), QString()));
+    ASSERT_FALSE(program.WaitForLine(QStringLiteral("ENDED"), 60000).isEmpty()) << program.Story().toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("ENDED 0"))) << program.Story().toStdString();
+
+    const QString sOrder = ClassificationAndStates();
+    EXPECT_TRUE(sOrder.endsWith(QStringLiteral("classified,2"))) << sOrder.toStdString();
+    EXPECT_EQ(sOrder.count(QStringLiteral("classified")), 1) << sOrder.toStdString();
+    EXPECT_TRUE(StatesWithLogoutType().endsWith(QStringLiteral("2:3"))) << StatesWithLogoutType().toStdString();
+    EXPECT_EQ(Acknowledgements(), (QStringList{QStringLiteral("51"), QStringLiteral("54")}));
+    ExpectStoredOnceWithoutAnError();
+}
+
+// The wrap-up runs out while the server's Discagem pause waits for it: the
+// time-out's classification waits on its table, then the pause starts, each
+// stored once, with no error shown for the wait.
+TEST_F(CommandWhileTheClassificationWaitsTest, TheWrapUpsTimeOutStoresTheClassificationThenTheScheduledPause)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        HoldTheClassification("timed-out", QStringLiteral("AgentPauseDefault;55;2491;KytVar: PauseID: 4;")));
+    ASSERT_NO_FATAL_FAILURE(SendThenRelease(QString(), QString()));
+    ExpectPausedAfterTheClassification(QStringLiteral("4"));
+    EXPECT_TRUE(ProgramLogLinesWith(QStringLiteral("0033")).isEmpty()) << program.Story().toStdString();
 }
 
 // The development platform's commands say what the program did: a call it
@@ -562,12 +714,7 @@ TEST_F(ServerCommandsTest, APBXNamedByItsHostIsHeardAndAForgedSenderIsNot)
         QStringLiteral("UPDATE tovi_work_colaborador_conf SET app_sip_avoidinvalidrequest_act = 'N' WHERE id = 4901"));
     ASSERT_TRUE(QueryValue(QStringLiteral("SELECT ipaddress FROM tovi_sist_servidor_sip_conf WHERE id = 1"))
                     .startsWith(QStringLiteral("localhost:")));
-    program.SetEnvironment(QStringLiteral("KYT_SERVER_COMMANDS_SCRIPT"), QStringLiteral("call"));
-    Start();
-    for (const char *sStep : {"login-window", "registered", "available", "ringing", "in-call"})
-        ASSERT_TRUE(program.WaitForStep(sStep, 40000)) << sStep << "\n" << program.Story().toStdString();
-    sSipPort = program.WaitForLine(QStringLiteral("SIPPORT "), 10000).section(QLatin1Char(' '), 1);
-    ASSERT_FALSE(sSipPort.isEmpty()) << program.Story().toStdString();
+    ASSERT_NO_FATAL_FAILURE(StartInACall("call"));
 
     Send({QStringLiteral("CallHangup;31;2491;KytVar: DisconnectedBy: 1;")}, "127.0.0.2", "127.0.0.2");
     Send({QStringLiteral("CallHangup;32;2491;KytVar: DisconnectedBy: 1;")}, "127.0.0.1", "127.0.0.1");

@@ -9,7 +9,9 @@
 // test checks, "STUCK <name>" for a step not reached in time. With
 // KYT_SERVER_COMMANDS_SCRIPT "wrap-up" the agent takes one call, fills its
 // wrap-up, presses Finalizar once the file KYT_SERVER_COMMANDS_FINISH exists
-// and says "STEP paused" once in a pause. With KYT_SERVER_COMMANDS_SCRIPT "locked" the agent takes the pause that locks the
+// and says "STEP paused" once in a pause; "timed-out" is the same with the
+// wrap-up running out instead of Finalizar; "pci" answers one call and says
+// "STEP pci-transferred" once the secure-payment IVR took it. With KYT_SERVER_COMMANDS_SCRIPT "locked" the agent takes the pause that locks the
 // program and waits at its unlock window ("STEP locked"), then "STEP leavable"
 // once the pause may be left; once the server unpaused it, the agent unlocks
 // the window ("STEP unlocked").
@@ -21,6 +23,7 @@
 #include "SippProcess.h"
 #include "WorkingAgent.h"
 
+#include "core/records/TimerRecords.h"
 #include "core/records/Variables.h"
 #include "platform/os/Clock.h"
 #include "telephony/calls/ValidateTelephony.h"
@@ -88,17 +91,51 @@ void RegisterWithThePBX()
     ValidateTelephony->EnableSIP();
 }
 
-// The agent's calls on which the test's commands act: the first call ended
-// by CallHangup and classified by CallClassification with what the agent
-// chose on the panel; the second handed to the secure-payment IVR by
-// PCI_SERVER; then a call out placed by AgentDial.
-std::vector<Step> CallScript()
+// The day started, the customer's call answered; the agent's SIP port said once in the call.
+std::vector<Step> TheDaysFirstCall()
 {
     std::vector<Step> vSteps = WorkingAgent::StartTheDay(CustomerCalls);
     vSteps.insert(vSteps.end(), {
         {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
         {"in-call", [] { return InState(STATE_INCALL); },
          [] { Say(QStringLiteral("SIPPORT %1").arg(MyLoginConf.nSipPort)); }},
+    });
+    return vSteps;
+}
+
+bool PCITransferred()
+{
+    return InState(STATE_ONLINE) && !Classifying() && CustomerDone();
+}
+
+void SayPCIFacts()
+{
+    static const QRegularExpression referTo(QStringLiteral("Refer-To: *<?sip:([^@>]*)"));
+    Say(QStringLiteral("FACT pci-refer ") + referTo.match(customer->Messages()).captured(1));
+    Say(QStringLiteral("FACT pci-pause %1:%2")
+            .arg(MyAppControl.MyPauseControl.tState)
+            .arg(MyAppControl.MyPauseControl.sPauseID));
+    Say(QStringLiteral("FACT customer ") + customer->Outcome());
+}
+
+// One call, answered and left to the server's commands until the secure-payment IVR took it.
+std::vector<Step> PCIScript()
+{
+    std::vector<Step> vSteps = TheDaysFirstCall();
+    vSteps.insert(vSteps.end(), {
+        {"pci-transferred", PCITransferred, SayPCIFacts},
+    });
+    return vSteps;
+}
+
+// The agent's calls on which the test's commands act: the first call ended
+// by CallHangup and classified by CallClassification with what the agent
+// chose on the panel; the second handed to the secure-payment IVR by
+// PCI_SERVER; then a call out placed by AgentDial.
+std::vector<Step> CallScript()
+{
+    std::vector<Step> vSteps = TheDaysFirstCall();
+    vSteps.insert(vSteps.end(), {
         {"hung-up", WorkingAgent::ClassificationPanelReady,
          [] {
              Say(QStringLiteral("FACT ended-by %1").arg(Tel().tCallDisconnectedBy));
@@ -119,14 +156,9 @@ std::vector<Step> CallScript()
          }},
         {"pci-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
         {"pci-in-call", [] { return InState(STATE_INCALL); }, [] {}},
-        {"pci-transferred", [] { return InState(STATE_ONLINE) && !Classifying() && CustomerDone(); },
+        {"pci-transferred", PCITransferred,
          [] {
-             static const QRegularExpression referTo(QStringLiteral("Refer-To: *<?sip:([^@>]*)"));
-             Say(QStringLiteral("FACT pci-refer ") + referTo.match(customer->Messages()).captured(1));
-             Say(QStringLiteral("FACT pci-pause %1:%2")
-                     .arg(MyAppControl.MyPauseControl.tState)
-                     .arg(MyAppControl.MyPauseControl.sPauseID));
-             Say(QStringLiteral("FACT customer ") + customer->Outcome());
+             SayPCIFacts();
              RegisterWithThePBX();
          }},
         // The SIP layer starts again for the new PBX, on a port of its own.
@@ -146,11 +178,8 @@ std::vector<Step> CallScript()
 // for CallClassification; then the agent waits, the line free.
 std::vector<Step> WrapUpScript()
 {
-    std::vector<Step> vSteps = WorkingAgent::StartTheDay(CustomerCalls);
+    std::vector<Step> vSteps = TheDaysFirstCall();
     vSteps.insert(vSteps.end(), {
-        {"ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
-        {"in-call", [] { return InState(STATE_INCALL); },
-         [] { Say(QStringLiteral("SIPPORT %1").arg(MyLoginConf.nSipPort)); }},
         {"hung-up", WorkingAgent::ClassificationPanelReady,
          [] {
              WorkingAgent::FillClassification(QStringLiteral("Fila Suporte"), QStringLiteral("Informação"),
@@ -163,17 +192,27 @@ std::vector<Step> WrapUpScript()
              return sub && sub->currentText() == QStringLiteral("Dúvida respondida");
          },
          [] {}},
-        // The agent presses Finalizar once the test has written the file it names.
+        // The agent presses Finalizar once the test has written the file it names; in "timed-out"
+        // the wrap-up runs out at the main timer's next tick instead.
         {"finished",
          [] { return QFile::exists(qEnvironmentVariable("KYT_SERVER_COMMANDS_FINISH")); },
-         [] { Click("cmdTelephonyCallClassSave"); }},
+         [] {
+             if (qEnvironmentVariable("KYT_SERVER_COMMANDS_SCRIPT") != QLatin1String("timed-out")) {
+                 Click("cmdTelephonyCallClassSave");
+                 return;
+             }
+             TControlTimer &timer = MyMainTimer.MyControlTimer;
+             timer.bAfterAnswerPauseEnabled = false;
+             timer.nLastClassAutoTimeOut = 1;
+             timer.bLastClassAutoTimeOutEnabled = true;
+         }},
         {"paused", [] { return MyAppControl.MyPauseControl.tState == PAUSE_PAUSED; },
          [] { Say(QStringLiteral("FACT pause ") + MyAppControl.MyPauseControl.sPauseID); }},
     });
     return vSteps;
 }
 
-void StartCalls(bool bWrapUpOnly)
+void StartCalls(const QString &sScript)
 {
     customer = new SippProcess(QStringLiteral(KYT_TRANSFERS_SCENARIOS), DriverTools::FirstSippPort());
     pbx = new SippProcess(QStringLiteral(KYT_CALLS_SCENARIOS), DriverTools::FirstSippPort() + 5);
@@ -181,7 +220,10 @@ void StartCalls(bool bWrapUpOnly)
         customer->Stop();
         pbx->Stop();
     });
-    RunSteps(bWrapUpOnly ? WrapUpScript() : CallScript(), 50, [] {
+    const std::vector<Step> vSteps = sScript == QLatin1String("call")  ? CallScript()
+                                     : sScript == QLatin1String("pci") ? PCIScript()
+                                                                       : WrapUpScript();
+    RunSteps(vSteps, 50, [] {
         Say(QStringLiteral("STATE %1 customer ").arg(Tel().tSIPState) + customer->Outcome() +
             QStringLiteral(" pbx ") + pbx->Outcome());
         Say(customer->Output().replace(u'\n', u' '));
@@ -216,8 +258,9 @@ std::vector<Step> LockedScript()
 void StartDriving()
 {
     const QString sScript = qEnvironmentVariable("KYT_SERVER_COMMANDS_SCRIPT");
-    if (sScript == QLatin1String("call") || sScript == QLatin1String("wrap-up")) {
-        StartCalls(sScript == QLatin1String("wrap-up"));
+    if (sScript == QLatin1String("call") || sScript == QLatin1String("pci") || sScript == QLatin1String("wrap-up") ||
+        sScript == QLatin1String("timed-out")) {
+        StartCalls(sScript);
         return;
     }
     if (sScript == QLatin1String("locked")) {
