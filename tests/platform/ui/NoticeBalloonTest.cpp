@@ -205,3 +205,47 @@ TEST(NoticeBalloon, ANoticeShowsItsLinesWholeOnTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// At the server's logout the closing steps' notice takes the place of 0048
+// while the program goes on closing without coming back to its loop: the
+// new notice is drawn at once, whole, not the old text cut to the new size.
+TEST(NoticeBalloon, ANoticeThatTakesAnothersPlaceIsDrawnAtOnce)
+{
+    const ProgramSkin skin;
+    ASSERT_TRUE(skin.Active());
+    QSystemTrayIcon hiddenTray;
+    WidgetNotifier notifier;
+    notifier.SetTrayIcon(&hiddenTray);
+    const auto closeNotice = qScopeGuard([] {
+        if (NoticeBalloon *shown = NoticeBalloon::Shown())
+            shown->close();
+    });
+    notifier.ShowTrayMessage(Notifier::TrayKind::Warning, QStringLiteral("Kyt Agent - Em Pausa Login"),
+                             QStringLiteral("\r\n0048 - Você foi deslogado pelo supervisor.\rO Agente será finalizado."), 5000);
+    NoticeBalloon *balloon = NoticeBalloon::Shown();
+    ASSERT_NE(balloon, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(balloon));
+    QCoreApplication::processEvents();
+
+    // What each label drew, caught as it paints, with no return to the loop.
+    struct PaintedTexts : QObject {
+        QStringList vTexts;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                vTexts << static_cast<QLabel *>(watched)->text();
+            return false;
+        }
+    } painted;
+    for (QLabel *label : balloon->findChildren<QLabel *>())
+        label->installEventFilter(&painted);
+    notifier.ShowTrayMessage(Notifier::TrayKind::Information, QStringLiteral("Kyt Agent - Em Pausa Login"),
+                             QStringLiteral("Finalizando processos de Logoff..."), 5000);
+    ASSERT_EQ(NoticeBalloon::Shown(), balloon) << "the same box, with the new text";
+    EXPECT_TRUE(painted.vTexts.contains(QStringLiteral("Finalizando processos de Logoff...")))
+        << painted.vTexts.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace

@@ -85,6 +85,10 @@ void NoticeBalloon::Show(QStyle::StandardPixmap tPicture, const QString &sTitle,
     balloon->Place();
     balloon->show();
     balloon->raise();
+    // Drawn now: a notice that takes the place of another as the program goes
+    // on working (the logout's closing steps) showed the old text in the new
+    // size, cut, until the loop came back.
+    balloon->repaint();
     balloon->hideTimer->start(std::max(1000, nTimeoutMs));
 }
 
