@@ -130,6 +130,7 @@ bool IsPauseOfTheList(const QString &sName)
 // scheduled pause starts afresh.
 struct ScheduledPauseRetry {
     QDateTime tScheduledAt;
+    QString sName;
     QDateTime tNextTry;
     bool bNoticeShown = false;
 };
@@ -140,11 +141,11 @@ void MakeScheduledEffective()
     const TPauseControl &pause = ActivePause();
     if (pause.tState != PAUSE_SCHEDULED || TValidate::CheckServicesRunning(false))
         return;
-    if (retry.tScheduledAt != pause.tStart)
-        retry = {pause.tStart, {}, false};
+    const QString sName = SelectorText();
+    if (retry.tScheduledAt != pause.tStart || retry.sName != sName)
+        retry = {pause.tStart, sName, {}, false};
     if (retry.tNextTry.isValid() && Clock::Now() < retry.tNextTry)
         return;
-    const QString sName = SelectorText();
     const int nIndex = SelectorIndex();
     if (TValidate::PauseControl(sName, nIndex, PAUSE_ACTION_EFFECTIVESCHED, !IsPauseOfTheList(sName), false, false))
         return;
