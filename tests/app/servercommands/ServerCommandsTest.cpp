@@ -303,15 +303,7 @@ protected:
         ASSERT_TRUE(hold.Held());
         SippPeer platform;
         StartSending(platform, vCommands, "127.0.0.1", "127.0.0.1");
-        const QString sWaiting =
-            QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = '%1' AND INFO LIKE "
-                           "'%pausa_consolidado_hist%' AND STATE LIKE 'Waiting%'")
-                .arg(DatabaseName());
-        QElapsedTimer waited;
-        waited.start();
-        while (QueryValue(sWaiting).toInt() == 0 && waited.elapsed() < 30000)
-            QTest::qWait(50);
-        ASSERT_GT(QueryValue(sWaiting).toInt(), 0) << program.Story().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.Waited(); }, 30000)) << program.Story().toStdString();
 
         whileHeld(platform);
         hold.Release();
@@ -435,20 +427,10 @@ TEST_F(ServerCommandsTest, ASecurePaymentTransferDuringAPauseChangeFollowsIt)
                   QStringLiteral("PCI_SERVER;62;4000;KytVar: GenericID: 7;KytVar: PauseID: 15;KytVar: ClassID: 52;"
                                  "KytVar: ClassSubID: 53;KytVar: ClassObs: Pago no cartao")},
                  "127.0.0.1", "127.0.0.1");
-    const QString sWaiting =
-        QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = '%1' AND INFO LIKE "
-                       "'%pausa_consolidado_hist%' AND STATE LIKE 'Waiting%'")
-            .arg(DatabaseName());
-    QElapsedTimer waited;
-    waited.start();
-    while (QueryValue(sWaiting).toInt() == 0 && waited.elapsed() < 30000)
-        QTest::qWait(50);
-    ASSERT_GT(QueryValue(sWaiting).toInt(), 0) << program.Story().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&hold] { return hold.Waited(); }, 30000)) << program.Story().toStdString();
     // The transfer reaches the agent's port while the pause's count waits.
-    waited.restart();
-    while (!SippTraced(platform, QStringLiteral("PCI_SERVER")) && waited.elapsed() < 10000)
-        QTest::qWait(20);
-    ASSERT_TRUE(SippTraced(platform, QStringLiteral("PCI_SERVER"))) << program.Story().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&platform] { return SippTraced(platform, QStringLiteral("PCI_SERVER")); }, 10000))
+        << program.Story().toStdString();
     hold.Release();
     EXPECT_TRUE(platform.finish(30000)) << platform.errors().toStdString();
 
