@@ -394,12 +394,12 @@ TEST(View360ColumnsTest, OfflineMessageCellsAreReadForPeople)
     vRow[34] = QString::fromLatin1(QByteArrayLiteral("Primeira linha\r\nSegunda").toBase64());
     const QList<TColumn> vDetail = Detail(M360VIEW_OFFLINEMESSAGE);
     ASSERT_EQ(vDetail.size(), 39);
-    EXPECT_EQ(DetailValue(vRow, vDetail[2]), u"Mensagem recebida");
-    EXPECT_EQ(DetailValue(vRow, vDetail[10]), u"Primeira linha");
+    EXPECT_EQ(Value(vRow, vDetail[2]), u"Mensagem recebida");
+    EXPECT_EQ(Value(vRow, vDetail[10]), u"Primeira linha");
     vRow[2] = QStringLiteral("2026-12-14 09:20:00");
-    EXPECT_EQ(DetailValue(vRow, vDetail[0]), u"14/12/2026 09:20:00");
+    EXPECT_EQ(Value(vRow, vDetail[0]), u"14/12/2026 09:20:00");
     vRow[29] = QStringLiteral("2");
-    EXPECT_EQ(GridValue(vRow, Grid(M360VIEW_OFFLINEMESSAGE)[2]), u"Mensagem enviada");
+    EXPECT_EQ(Value(vRow, Grid(M360VIEW_OFFLINEMESSAGE)[2]), u"Mensagem enviada");
 }
 
 } // namespace

@@ -87,6 +87,17 @@ class SummaryPageTest : public HistoryTabFixture
 {
 };
 
+// A call of today at 09:05 as the day's service read lists it.
+QStringList TodaysIncomingCall()
+{
+    QStringList v(45);
+    v[0] = QStringLiteral("0000005301");
+    v[1] = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 09:05");
+    v[2] = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 09:05:00");
+    v[3] = QStringLiteral("Receptiva");
+    return v;
+}
+
 TEST_F(SummaryPageTest, ADayWithoutServicesShowsDashesZeroTimesAndNoAverageForMessages)
 {
     SummaryHistoryPage &page = *tab->summaryPage;
@@ -233,17 +244,57 @@ TEST_F(SummaryPageTest, TheTimelineAndServiceGridsBuildFromTheThreeLists)
     EXPECT_EQ(c.tlnMainGeneral->BarCount(), 0);
 }
 
+// The platform stores a custom field as flag#label#value: the day's calls and
+// chats show the value of a shown field, nothing of a hidden or empty one, and
+// a plain text as it came, as the call history page does.
+TEST_F(SummaryPageTest, TheDaysServicesShowCustomFieldValuesNotTheStoredText)
+{
+    const struct {
+        const char *sStored;
+        const char *sShown;
+    } vCases[] = {{"SIM#Cidade#São Paulo", "São Paulo"},
+                  {"N#Score interno#A+", ""},
+                  {"N##", ""},
+                  {"Y#Endereço#Rua 7 # fundos", "Rua 7 # fundos"},
+                  {"texto sem marcas", "texto sem marcas"}};
+    THistoryInfo &history = MyAppControl.MyHistoryInfo;
+    QStringList vCall = TodaysIncomingCall();
+    QStringList vChat(36);
+    vChat[0] = QStringLiteral("0000007301");
+    vChat[1] = vCall[1];
+    vChat[2] = vCall[2];
+    vChat[35] = QStringLiteral("1");
+    for (int k = 0; k < static_cast<int>(std::size(vCases)); ++k) {
+        vCall[10 + k] = QString::fromUtf8(vCases[k].sStored);
+        vChat[8 + k] = QString::fromUtf8(vCases[k].sStored);
+    }
+    history.MySummaryServicesCallHistory.vServices = {vCall};
+    history.MySummaryServicesCallHistory.nTotal = 1;
+    history.MySummaryServicesChatHistory.vServices = {vChat};
+    history.MySummaryServicesChatHistory.nTotal = 1;
+    ASSERT_TRUE(ValidateHistory->CreateSummaryServicesHistory());
+    const TCustomer360ViewControls &c = tab->summaryPage->Controls();
+    const struct {
+        const QTableWidget *grid;
+        int nFirstCustom;
+    } vGrids[] = {{c.grdCall, 20}, {c.grdChat, 13}};
+    for (const auto &g : vGrids) {
+        ASSERT_EQ(g.grid->rowCount(), 1);
+        EXPECT_EQ(g.grid->horizontalHeaderItem(g.nFirstCustom)->text(), QStringLiteral("Campo 1"));
+        for (int k = 0; k < static_cast<int>(std::size(vCases)); ++k)
+            EXPECT_EQ(g.grid->item(0, g.nFirstCustom + k)->text(), QString::fromUtf8(vCases[k].sShown))
+                << g.grid->objectName().toStdString() << " " << vCases[k].sStored;
+    }
+    ASSERT_TRUE(ValidateHistory->ClearSummaryServicesHistory());
+}
+
 // The day's calls: an outgoing call whose note is long but fits its column
 // on one line stands as high as the others; a note that needs more lines
 // raises its own row, as the customer's history does.
 TEST_F(SummaryPageTest, ADayCallsRowIsRaisedOnlyForANoteThatNeedsMoreLines)
 {
     THistoryInfo &history = MyAppControl.MyHistoryInfo;
-    QStringList vIncoming(45);
-    vIncoming[0] = QStringLiteral("0000005301");
-    vIncoming[1] = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" 09:05");
-    vIncoming[2] = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 09:05:00");
-    vIncoming[3] = QStringLiteral("Receptiva");
+    const QStringList vIncoming = TodaysIncomingCall();
     QStringList vOneLine = vIncoming;
     vOneLine[3] = QStringLiteral("Ativa");
     vOneLine[30] = QStringLiteral("Cliente pediu retorno amanhã cedo, antes das dez horas.");

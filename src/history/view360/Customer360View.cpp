@@ -222,7 +222,7 @@ bool TValidate::TimelineIndicatorClickFor360ViewHistoryServices(const TCustomer3
                 caption->setVisible(bShown);
             }
             value->setVisible(bShown);
-            ShowValue(*value, bShown ? View360Columns::DetailValue(vRow, vPairs[n]) : QString(),
+            ShowValue(*value, bShown ? View360Columns::Value(vRow, vPairs[n]) : QString(),
                       bHasUrlAtTxt[static_cast<std::size_t>(n)]);
         }
         return true;

@@ -1,6 +1,7 @@
 #include "history/view360/View360Columns.h"
 
 #include "core/records/Translate.h"
+#include "core/util/CustomFieldText.h"
 #include "core/util/Util.h"
 #include "core/util/time/StoredDateShown.h"
 #include "history/view360/View360Texts.h"
@@ -81,12 +82,30 @@ QList<TColumn> Of(T360ViewHistoryServicesModuleType_OPT tChannel, bool bDetail)
     }
 }
 
-QString Value(const QStringList &vRow, const TColumn &column, bool bDetail)
+} // namespace
+
+QList<TColumn> Grid(T360ViewHistoryServicesModuleType_OPT tChannel)
+{
+    return Of(tChannel, false);
+}
+
+QList<TColumn> Detail(T360ViewHistoryServicesModuleType_OPT tChannel)
+{
+    return Of(tChannel, true);
+}
+
+QString Caption(const TColumn &column)
+{
+    return column.nCustom > 0 ? Tr(*column.caption) + QLatin1Char(' ') + QString::number(column.nCustom) : Tr(*column.caption);
+}
+
+QString Value(const QStringList &vRow, const TColumn &column)
 {
     const QString sValue = vRow.value(column.nListColumn);
     switch (column.tCell) {
     case C::Custom:
-        return bDetail && sValue.trimmed() == u"N##" ? QString() : sValue;
+        // Stored as flag#label#value: the value of a shown field, nothing of a hidden or empty one.
+        return CustomFieldText::ShownValue(sValue);
     case C::Direction:
         return Tr(sValue == u"1" ? T::MESSAGE_RECEIVED : T::MESSAGE_SENT);
     case C::Channel:
@@ -106,33 +125,6 @@ QString Value(const QStringList &vRow, const TColumn &column, bool bDetail)
         break;
     }
     return sValue;
-}
-
-} // namespace
-
-QList<TColumn> Grid(T360ViewHistoryServicesModuleType_OPT tChannel)
-{
-    return Of(tChannel, false);
-}
-
-QList<TColumn> Detail(T360ViewHistoryServicesModuleType_OPT tChannel)
-{
-    return Of(tChannel, true);
-}
-
-QString Caption(const TColumn &column)
-{
-    return column.nCustom > 0 ? Tr(*column.caption) + QLatin1Char(' ') + QString::number(column.nCustom) : Tr(*column.caption);
-}
-
-QString GridValue(const QStringList &vRow, const TColumn &column)
-{
-    return Value(vRow, column, false);
-}
-
-QString DetailValue(const QStringList &vRow, const TColumn &column)
-{
-    return Value(vRow, column, true);
 }
 
 QString ChannelName(const QString &sCode)

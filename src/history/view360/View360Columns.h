@@ -40,8 +40,8 @@ QList<TColumn> Grid(T360ViewHistoryServicesModuleType_OPT tChannel);
 QList<TColumn> Detail(T360ViewHistoryServicesModuleType_OPT tChannel);
 
 QString Caption(const TColumn &column);
-QString GridValue(const QStringList &vRow, const TColumn &column);
-QString DetailValue(const QStringList &vRow, const TColumn &column);
+// What a cell of the grid or the detail panel shows of a list row; each column list names its own cell kinds.
+QString Value(const QStringList &vRow, const TColumn &column);
 // An offline-message channel's name; empty for 0 or a code that is not a number.
 QString ChannelName(const QString &sCode);
 

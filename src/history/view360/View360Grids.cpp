@@ -44,7 +44,7 @@ void FillRows(QTableWidget &grid, const QList<View360Columns::TColumn> &vColumns
     for (int r = nFrom; r < nTo; ++r) {
         QStringList &vRow = vCells.emplace_back();
         for (int c = 0; c < vColumns.size(); ++c) {
-            vRow.append(View360Columns::GridValue(vRows[r], vColumns[c]));
+            vRow.append(View360Columns::Value(vRows[r], vColumns[c]));
             grid.setItem(r, c, new QTableWidgetItem(vRow.constLast()));
         }
     }
