@@ -1,5 +1,6 @@
 #include "ContactsTabFixture.h"
 #include "support/DevDatabaseFixture.h"
+#include "support/ShownMessageBox.h"
 #include "support/TableHold.h"
 #include "support/TcpForwarder.h"
 #include "support/WindowThreadTiming.h"
@@ -400,10 +401,7 @@ TEST_F(ContactsDatabaseTest, ARefreshWaitThatEndsDuringABoxReadsTheListAfterTheA
     ASSERT_TRUE(StartContactsAutoRefresh());
     QStringList vRefreshedInTheBox{QStringLiteral("not reached")};
     QTimer::singleShot(0, [&] {
-        QMessageBox *box = nullptr;
-        for (QWidget *shown : QApplication::topLevelWidgets())
-            if (auto *candidate = qobject_cast<QMessageBox *>(shown); candidate && candidate->isVisible())
-                box = candidate;
+        QMessageBox *box = ShownMessageBox();
         ASSERT_NE(box, nullptr);
         // Due after the refresh's 20 seconds, and the slack a coarse timer may take:
         // the refresh's wait has run out when this one does.

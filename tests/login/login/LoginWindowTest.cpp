@@ -1,5 +1,6 @@
 #include "LoginCheckFixture.h"
 #include "support/FramingWindowManager.h"
+#include "support/ShownMessageBox.h"
 #include "support/ScriptedHttpServer.h"
 
 #include "core/records/Variables.h"
@@ -341,10 +342,7 @@ TEST_F(LoginWindowTest, TheAutomaticLoginWaitsForABoxOpenWhenItsSecondIsUp)
     QSignalSpy ticks(form.tmrAutoLogin, &QTimer::timeout);
     QStringList vBoxesInTheBox{QStringLiteral("not reached")};
     QTimer::singleShot(0, [&] {
-        QMessageBox *box = nullptr;
-        for (QWidget *shown : QApplication::topLevelWidgets())
-            if (auto *candidate = qobject_cast<QMessageBox *>(shown); candidate && candidate->isVisible())
-                box = candidate;
+        QMessageBox *box = ShownMessageBox();
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(ticks.wait(5000));
         vBoxesInTheBox = Boxes();

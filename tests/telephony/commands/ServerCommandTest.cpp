@@ -3,6 +3,7 @@
 // commands' effects.
 
 #include "ServerCommandFixture.h"
+#include "support/ShownMessageBox.h"
 
 #include "core/records/SipNotifyRing.h"
 #include "core/util/Util.h"
@@ -348,18 +349,6 @@ TEST_F(ServerCommandFixture, TheServersLogoutPutsAnOpenBoxAway)
     EXPECT_EQ(WaitForAcknowledgements(1), QStringList{"78|" + Base64Json("78")});
 }
 
-namespace {
-
-QMessageBox *ShownBox()
-{
-    for (QWidget *shown : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<QMessageBox *>(shown); box && box->isVisible())
-            return box;
-    return nullptr;
-}
-
-}
-
 // Only a logout that logs the agent off puts away the box the agent has open.
 // Any other waits for the answer, which is the agent's, and then runs once:
 // the logout flag it leaves and the notice follow its variables, not its name.
@@ -387,7 +376,7 @@ TEST_F(ServerCommandFixture, OnlyALogoutThatLogsTheAgentOffPutsAnOpenBoxAway)
         notifier->trayMessages.clear();
         bool bOpenWhenEverythingCame = false;
         QTimer::singleShot(0, [&] {
-            QMessageBox *box = ShownBox();
+            QMessageBox *box = ShownMessageBox();
             ASSERT_NE(box, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
             Notify(Command(QString::fromLatin1(test.sBody), QStringLiteral("lo") + sMarker));
