@@ -10,6 +10,7 @@
 #include "login/login/LoginWindowArt.h"
 #include "login/windows/SmallWindowFrame.h"
 #include "login/windows/SmallWindowLook.h"
+#include "platform/os/DoorTimer.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -88,7 +89,8 @@ void TfrmLogin::BuildControls()
     tmrAutoLogin = new QTimer(this);
     tmrAutoLogin->setObjectName(QStringLiteral("tmrAutoLogin"));
     tmrAutoLogin->setInterval(1000);
-    connect(tmrAutoLogin, &QTimer::timeout, this, &TfrmLogin::tmrAutoLoginTimer);
+    // A box open on the login window when the second is up is answered first.
+    DoorTimer::Connect(tmrAutoLogin, this, [this] { tmrAutoLoginTimer(); });
     connect(cboProxy, &QComboBox::currentIndexChanged, this, [this] {
         if (isVisible())
             OpenConnectionAhead();

@@ -25,6 +25,10 @@ QString NewChatNotify(const TServerCommand &command);
 QString AtualizaCoreCtrlID(const TServerCommand &command);
 QString CallClassification(const TServerCommand &command);
 
+// The server's logout logs the agent off only when its variable text is
+// exactly one variable, Active, set to True (letter case aside).
+bool LogsTheAgentOff(const TServerCommand &command);
+
 // Shared by the bodies.
 // Logs the text at level 1 on the SIP channel and shows it as a warning
 // balloon for nSeconds; answers the text, as the command's outcome.

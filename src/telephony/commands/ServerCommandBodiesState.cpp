@@ -87,9 +87,14 @@ QString ExecutaAgentLog(const TServerCommand &command)
     return {};
 }
 
+bool LogsTheAgentOff(const TServerCommand &command)
+{
+    return ServerCommandParser::AsciiUpper(command.sVariables) == QStringLiteral("#ACTIVE#TRUE");
+}
+
 QString VerificaLoginAtivo(const TServerCommand &command)
 {
-    MyLoginAtivo.bDeslogado = ServerCommandParser::AsciiUpper(command.sVariables) == QStringLiteral("#ACTIVE#TRUE");
+    MyLoginAtivo.bDeslogado = LogsTheAgentOff(command);
     return Outcome(TValidate::VerificaLoginAtivo(), QStringLiteral("TValidate.VerificaLoginAtivo"));
 }
 

@@ -29,8 +29,9 @@ void ServerCommandRunner::Enqueue(const TServerCommandEntry &entry, TServerComma
 {
     // Before the command: the platform waits for it, not for the agent.
     ServerCommandAcknowledgement().Send(command.sRequestID);
-    // The server's logout ends the day even while a box waits for the agent.
-    const bool bEndsTheDay = command.sCommand == QLatin1String("AgentLogout");
+    // The server's logout ends the day even while a box waits for the agent;
+    // any other command, a logout that logs no one off included, waits for the answer.
+    const bool bEndsTheDay = entry.EndsTheSession(command);
     auto run = [entry = &entry, command = std::move(command)] { Run(*entry, command); };
     if (bEndsTheDay)
         EventDoor::PostEndingBoxes(std::move(run));

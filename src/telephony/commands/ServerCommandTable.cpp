@@ -14,7 +14,8 @@ using namespace ServerCommandBodies;
 const std::array<TServerCommandEntry, 15> Entries{{
     {"AgentLog", "ExecutaAgentLog", "TExecExecutaAgentLogBySIPMsgNOTIFYThread", ExecutaAgentLog},
     {"PCI_SERVER", "ExecutaURAPCI", "TExecExecutaURAPCIBySIPMsgNOTIFYThread", ExecutaURAPCI},
-    {"AgentLogout", "VerificaLoginAtivo", "TExecVerificaLoginAtivoBySIPMsgNOTIFYThread", VerificaLoginAtivo},
+    {"AgentLogout", "VerificaLoginAtivo", "TExecVerificaLoginAtivoBySIPMsgNOTIFYThread", VerificaLoginAtivo,
+     LogsTheAgentOff},
     {"AgentPauseDefault", "ExecutaPausa", "TExecExecutaPausaBySIPMsgNOTIFYThread", ExecutaPausa},
     {"AgentUnPauseDefault", "ExecutaDespausa", "TExecExecutaDespausaBySIPMsgNOTIFYThread", ExecutaDespausa},
     {"AgentUnPauseRestrict", "VerificaPausaRestritiva", "TExecVerificaPausaRestritivaBySIPMsgNOTIFYThread",

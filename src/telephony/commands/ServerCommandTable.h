@@ -20,6 +20,12 @@ struct TServerCommandEntry {
     const char *sStarter;
     const char *sClass;
     TServerCommandBody body;
+    // Whether this command, with these variables, ends the agent's session:
+    // such a command puts away a box that waits for the agent, and its body
+    // logs the agent off. None for a command that never does.
+    bool (*endsTheSession)(const TServerCommand &command) = nullptr;
+
+    bool EndsTheSession(const TServerCommand &command) const { return endsTheSession && endsTheSession(command); }
 };
 
 namespace ServerCommandTable {

@@ -1,5 +1,6 @@
 #include "ContactsTabFixture.h"
 #include "support/DevDatabaseFixture.h"
+#include "support/ShownMessageBox.h"
 #include "support/TableHold.h"
 #include "support/TcpForwarder.h"
 #include "support/WindowThreadTiming.h"
@@ -20,11 +21,16 @@
 #include "core/util/BackgroundThreads.h"
 #include "login/workingday/StartWorkingDay.h"
 #include "login/workingday/WorkingDayParts.h"
+#include "platform/ui/notices/WidgetNotifier.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <functional>
 #include <vector>
@@ -377,6 +383,44 @@ TEST_F(ContactsDatabaseTest, ARefreshWaitTheLastSessionLeftReadsNothingForTheNex
     EXPECT_FALSE(MyAppControl.MyCRMInfo.MyContacts.bUpdatingList);
     EXPECT_TRUE(LogLinesWith(QStringLiteral("Now it is time to ExecRefresh")).isEmpty());
     ASSERT_TRUE(BackgroundThreads::WaitForAll(20000));
+    SetCurrentContactsTab(nullptr);
+    SetWorkingDayParts(nullptr);
+}
+
+// The refresh wait runs out while the agent answers a box: the list is read
+// again once, after the answer, not inside the box.
+TEST_F(ContactsDatabaseTest, ARefreshWaitThatEndsDuringABoxReadsTheListAfterTheAnswer)
+{
+    SetWorkingDayParts(std::make_unique<ContactsOnlyDay>());
+    QWidget page;
+    page.resize(1024, 600);
+    SetCurrentContactsTab(new ContactsTab(page));
+    page.show();
+    MyAppInfo.sUserHomePath = folder->Path() + QStringLiteral("/home/");
+    ASSERT_TRUE(StartWorkingDay(PROXY_TYPE_LOCAL));
+    ASSERT_TRUE(StartContactsAutoRefresh());
+    QStringList vRefreshedInTheBox{QStringLiteral("not reached")};
+    QTimer::singleShot(0, [&] {
+        QMessageBox *box = ShownMessageBox();
+        ASSERT_NE(box, nullptr);
+        // Due after the refresh's 20 seconds, and the slack a coarse timer may take:
+        // the refresh's wait has run out when this one does.
+        QTimer::singleShot(21100, Qt::PreciseTimer, box, [&, box] {
+            QCoreApplication::sendPostedEvents();
+            vRefreshedInTheBox = LogLinesWith(QStringLiteral("After Sleep"));
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+    });
+    WidgetNotifier boxes;
+    EXPECT_EQ(boxes.ShowMessage(Notifier::MessageKind::QuestionYesNo, QStringLiteral("Kyt Agent"),
+                                QStringLiteral("Deseja salvar o contato?")),
+              Notifier::ButtonYes);
+
+    EXPECT_TRUE(vRefreshedInTheBox.isEmpty()) << vRefreshedInTheBox.join(u' ').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return !LogLinesWith(QStringLiteral("Now it is time to ExecRefresh")).isEmpty(); }, 10000));
+    ASSERT_TRUE(BackgroundThreads::WaitForAll(20000));
+    EXPECT_EQ(LogLinesWith(QStringLiteral("Now it is time to ExecRefresh")).size(), 1);
     SetCurrentContactsTab(nullptr);
     SetWorkingDayParts(nullptr);
 }

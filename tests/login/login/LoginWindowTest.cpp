@@ -1,5 +1,6 @@
 #include "LoginCheckFixture.h"
 #include "support/FramingWindowManager.h"
+#include "support/ShownMessageBox.h"
 #include "support/ScriptedHttpServer.h"
 
 #include "core/records/Variables.h"
@@ -10,17 +11,22 @@
 #include "login/login/TokenLogins.h"
 #include "login/login/frmLogin.h"
 #include "login/DemoAgentLogin.h"
+#include "platform/ui/notices/WidgetNotifier.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -322,6 +328,35 @@ TEST_F(LoginWindowTest, ALoginClickedBeforeTheAutomaticOneIsTheOnlyLogin)
     EXPECT_FALSE(form.tmrAutoLogin->isActive());
     EXPECT_EQ(LogLinesWith(QStringLiteral("Trying to Login")).size(), 1);
     EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1040 - Senha inválida.\rTente novamente.")});
+}
+
+// The automatic login's second comes while a box is open on the login
+// window: the login waits for the answer and then runs once, not inside it.
+TEST_F(LoginWindowTest, TheAutomaticLoginWaitsForABoxOpenWhenItsSecondIsUp)
+{
+    MyAppStartByParams.bStartByParams = true;
+    MyAppStartByParams.sUsernameParam = QStringLiteral("checagem");
+    MyAppStartByParams.sPasswordParam = QStringLiteral("wrong");
+    TfrmLogin &form = Open();
+    ASSERT_TRUE(form.tmrAutoLogin->isActive());
+    QSignalSpy ticks(form.tmrAutoLogin, &QTimer::timeout);
+    QStringList vBoxesInTheBox{QStringLiteral("not reached")};
+    QTimer::singleShot(0, [&] {
+        QMessageBox *box = ShownMessageBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(ticks.wait(5000));
+        vBoxesInTheBox = Boxes();
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    WidgetNotifier boxes;
+    EXPECT_EQ(boxes.ShowMessage(Notifier::MessageKind::QuestionYesNo, QStringLiteral("Kyt Agent"),
+                                QStringLiteral("Deseja sair?")),
+              Notifier::ButtonYes);
+
+    EXPECT_TRUE(vBoxesInTheBox.isEmpty()) << vBoxesInTheBox.join(u' ').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Boxes().isEmpty(); }, 5000));
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("1040 - Senha inválida.\rTente novamente.")});
+    EXPECT_FALSE(form.tmrAutoLogin->isActive());
 }
 
 TEST_F(LoginWindowTest, WindowIsDraggedFromItsLabelsButNotFromItsButton)

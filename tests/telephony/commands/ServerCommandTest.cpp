@@ -3,6 +3,7 @@
 // commands' effects.
 
 #include "ServerCommandFixture.h"
+#include "support/ShownMessageBox.h"
 
 #include "core/records/SipNotifyRing.h"
 #include "core/util/Util.h"
@@ -15,12 +16,15 @@
 #include "telephony/host/Vax.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -343,4 +347,62 @@ TEST_F(ServerCommandFixture, TheServersLogoutPutsAnOpenBoxAway)
         QTest::qWait(1000);
     }));
     EXPECT_EQ(WaitForAcknowledgements(1), QStringList{"78|" + Base64Json("78")});
+}
+
+// Only a logout that logs the agent off puts away the box the agent has open.
+// Any other waits for the answer, which is the agent's, and then runs once:
+// the logout flag it leaves and the notice follow its variables, not its name.
+TEST_F(ServerCommandFixture, OnlyALogoutThatLogsTheAgentOffPutsAnOpenBoxAway)
+{
+    struct Case {
+        const char *sBody;
+        bool bLogsOff;
+    };
+    const Case cases[] = {
+        {"KytCmnd: AgentLogout\r\nKytRequestID: 81\r\nKytDest: 1001\r\nKytVar: Active: False", false},
+        {"KytCmnd: AgentLogout\r\nKytRequestID: 82\r\nKytDest: 1001\r\nKytVar: Active: True\r\nKytVar: Reason: 2",
+         false},
+        // Without a destination the variable text stays empty.
+        {"KytCmnd: AgentLogout\r\nKytRequestID: 83\r\nKytVar: Active: True", false},
+        {"KytCmnd: agentlogout\r\nKytRequestID: 84\r\nKytDest: 1001\r\nKytVar: active: TRUE", true},
+    };
+    int nMarker = 0;
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.sBody);
+        const QString sMarker = QString::number(++nMarker);
+        const QString sRequestID = QString::fromLatin1(test.sBody).section(QStringLiteral("KytRequestID: "), 1).left(2);
+        MyLoginAtivo.bDeslogado = !test.bLogsOff;
+        MyTempoEsperaFila = 0;
+        notifier->trayMessages.clear();
+        bool bOpenWhenEverythingCame = false;
+        QTimer::singleShot(0, [&] {
+            QMessageBox *box = ShownMessageBox();
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+            Notify(Command(QString::fromLatin1(test.sBody), QStringLiteral("lo") + sMarker));
+            // A command after the logout: once it is acknowledged, whatever the
+            // logout asked of the interface thread has been asked, and is done here.
+            Notify(Command("KytCmnd: QueueTime\r\nKytRequestID: 9" + sMarker + "\r\nKytDest: 1\r\nKytVar: Time: " +
+                               sMarker,
+                           QStringLiteral("qt") + sMarker));
+            WaitUntil([&] { return Acknowledgements().join(u' ').contains("9" + sMarker + "|"); }, 20000);
+            QCoreApplication::sendPostedEvents();
+            bOpenWhenEverythingCame = box->isVisible();
+            if (bOpenWhenEverythingCame)
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        WidgetNotifier boxes;
+        const int nAnswer = boxes.ShowMessage(Notifier::MessageKind::QuestionYesNo, QStringLiteral("Kyt Agent"),
+                                              QStringLiteral("Salvar o contato?"));
+
+        EXPECT_EQ(bOpenWhenEverythingCame, !test.bLogsOff);
+        EXPECT_EQ(nAnswer, test.bLogsOff ? Notifier::ButtonNone : Notifier::ButtonYes);
+        EXPECT_TRUE(Acknowledgements().join(u' ').contains(sRequestID + "|"));
+        ASSERT_TRUE(WaitUntil([&] { return MyTempoEsperaFila == nMarker; }));
+        EXPECT_EQ(MyLoginAtivo.bDeslogado, test.bLogsOff);
+        const auto logoutNotices = std::count_if(notifier->trayMessages.cbegin(), notifier->trayMessages.cend(),
+                                                 [](const auto &shown) { return shown.sText.contains("0048 - "); });
+        EXPECT_EQ(logoutNotices, test.bLogsOff ? 1 : 0);
+    }
+    EXPECT_EQ(LogLinesWith("Calling VerificaLoginAtivo Function").size(), 4);
 }

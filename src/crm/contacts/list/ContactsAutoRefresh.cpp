@@ -51,12 +51,14 @@ bool StartContactsAutoRefresh()
         Log(QStringLiteral("OK, we need to request more Contacts"));
         contacts.tGettingMoreStep = CRM_CONTACT_GETTINGMORE_SECONDSTEP;
         Log(QStringLiteral("Before Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
-        // The wait belongs to this login: the next agent's list is not read for it.
+        // The wait belongs to this login: the next agent's list is not read for
+        // it. Its end is an outside event: it steps once the handler or box
+        // running then has finished.
         QTimer::singleShot(nWaitMs, QCoreApplication::instance(), [nLogin = LoginGeneration::Current()] {
-            if (nLogin != LoginGeneration::Current())
-                return;
-            Log(QStringLiteral("After Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
-            ExecRefreshClick();
+            LoginGeneration::Deliver(nLogin, [] {
+                Log(QStringLiteral("After Sleep(") + QString::number(nWaitMs) + QStringLiteral(")..."));
+                ExecRefreshClick();
+            });
         });
         return true;
     });
