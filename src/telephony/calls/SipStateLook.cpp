@@ -197,9 +197,14 @@ TCallControlsState CallControlsState(const TTelephonyInfo &tel, const TCallButto
 
     Set(vEnabled, {"imgTelephonyACMic", "imgTelephonyACSpk", "imgTelephonyACDTMF", "imgTelephonyACRing",
                    "imgTelephonyACMicUp", "imgTelephonyACSpkUp", "imgTelephonyACDTMFUp", "imgTelephonyACRingUp",
-                   "imgTelephonyACMicDown", "imgTelephonyACSpkDown", "imgTelephonyACDTMFDown", "imgTelephonyACRingDown",
-                   "barTelephonyACMic", "barTelephonyACSpk", "barTelephonyACDTMF", "barTelephonyACRing"},
+                   "imgTelephonyACMicDown", "imgTelephonyACSpkDown", "imgTelephonyACDTMFDown", "imgTelephonyACRingDown"},
         !bBlock);
+    // A muted sound's bar stays still until the agent unmutes it, whatever
+    // the line does meanwhile (the key tones stay muted over a hang-up).
+    vEnabled.insert(QStringLiteral("barTelephonyACMic"), !bBlock && !tel.bInMicMute);
+    vEnabled.insert(QStringLiteral("barTelephonyACSpk"), !bBlock && !tel.bInSpkMute);
+    vEnabled.insert(QStringLiteral("barTelephonyACDTMF"), !bBlock && !tel.bInDTMFMute);
+    vEnabled.insert(QStringLiteral("barTelephonyACRing"), !bBlock && !tel.bInRingMute);
     // The mute images follow the agent's switch whatever the state.
     Set(vEnabled, {"imgTelephonyACMic", "imgTelephonyACSpk", "imgTelephonyACDTMF", "imgTelephonyACRing"},
         switches.bFoneExibirBotaoMute);

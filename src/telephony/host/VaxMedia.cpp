@@ -78,7 +78,8 @@ bool TVax::ActivateDigitDTMF()
         // The agent's DTMF mode holds for every line.
         if (MyAppControl.MyTelephonyInfo.nTotalLine > 0)
             VaxSIP->setDtmfMode(DtmfMode(MyLoginConf.tDTMF));
-        VaxSIP->setDtmfVolume(nDTMFToneVolume);
+        // Muted key tones stay silent; the unmute brings the agent's level.
+        VaxSIP->setDtmfVolume(MyAppControl.MyTelephonyInfo.bInDTMFMute ? 0 : nDTMFToneVolume);
         return true;
     });
 }

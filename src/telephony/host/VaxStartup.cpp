@@ -61,8 +61,10 @@ bool TVax::EnableSIP(int nTotalLine)
         // controller has set the ring volume it keeps ten times the position.
         ValidateTelephony->SetRingVol(tel.nRingVolPosition >= 0 ? tel.nRingVolPosition : tel.nRingVol);
 
-        VaxSIP->muteMicrophone(false);
-        VaxSIP->muteSpeaker(false);
+        // A restart makes the voice engine anew: the agent's mutes, which
+        // the pictures still show, hold on it (the day's first start has none).
+        VaxSIP->muteMicrophone(tel.bInMicMute);
+        VaxSIP->muteSpeaker(tel.bInSpkMute);
         // Without registration the PBX knows the extension by its own
         // configuration: no registration event will ever come, and the line
         // is ready as soon as it is open.

@@ -97,6 +97,14 @@ TEST_F(QueueCountersTest, RequestCarriesTheAgentAndItsQueuesAsQueryValues)
     EXPECT_EQ(vItems[1], std::make_pair(QStringLiteral("filas_id"), QStringLiteral("11,12")));
 }
 
+// An agent in no receptive queue still names the parameter, with an empty value.
+TEST_F(QueueCountersTest, AnAgentWithoutQueuesSendsAnEmptyQueueList)
+{
+    MyFilaChamadasAtivas.sFilaIn.clear();
+    Ask(CounterAnswer("\"200\"", "{}"));
+    EXPECT_EQ(QString::fromUtf8(server.requests.first().path), QString::fromUtf8(sPath + "?agente_id=1007&filas_id="));
+}
+
 TEST_F(QueueCountersTest, CountersOfTheAnswerAreShownWhenTheyChange)
 {
     const struct {

@@ -73,6 +73,18 @@ TEST_F(WebhookTest, ValuesThatLookLikeQuerySyntaxStayOneValueEach)
     EXPECT_EQ(query.allQueryItemValues(QStringLiteral("phonenumber"), QUrl::FullyDecoded), QStringList{sNumber});
 }
 
+// A state with no call has no number, dial status or request id: each is still
+// sent, as "name=" with its empty value, for a receiver that reads a name
+// written without "=" as no parameter at all.
+TEST_F(WebhookTest, EmptyValuesAreSentAsParametersWithAnEmptyValue)
+{
+    ASSERT_TRUE(TValidate::WSSendSIPSMInformation(1, QStringLiteral("0"), QString(), 0, QString(), QString()));
+    ASSERT_TRUE(WaitForRequests(1));
+    const QByteArray path = server.requests.first().path;
+    EXPECT_TRUE(path.startsWith("/hook?sipstate=1&uid=0&dialstatus=&phonenumber=&requestid=&disconnectedby=0&eventdate="))
+        << path.toStdString();
+}
+
 TEST_F(WebhookTest, NothingIsSentWithTheWebhookOff)
 {
     MyLoginConf.bWebhookAct = false;

@@ -295,3 +295,29 @@ TEST_F(HostStartupTest, RestartKeepsTheRingVolume)
     ASSERT_TRUE(ValidateTelephony->EnableSIP());
     EXPECT_EQ(Tel().nRingVol, 70);
 }
+
+// A restart (the main timer's switch of proxies) makes the voice engine anew:
+// the microphone, speaker and key-tone mutes the agent's pictures show still
+// hold on it, while the day's first start has every sound on.
+TEST_F(HostStartupTest, ARestartKeepsTheAgentsMutes)
+{
+    const auto last = [this](const QString &sPrefix) {
+        const QStringList vCalls = fake->callsOf(sPrefix);
+        return vCalls.isEmpty() ? std::string() : vCalls.last().toStdString();
+    };
+    Tel().nDTMFVol = 6;
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    EXPECT_EQ(last("muteMicrophone"), "muteMicrophone 0");
+    EXPECT_EQ(last("muteSpeaker"), "muteSpeaker 0");
+    EXPECT_EQ(last("setDtmfVolume"), "setDtmfVolume 6");
+    emit fake->registered();
+    ASSERT_TRUE(ValidateTelephony->SetMicMute() && ValidateTelephony->SetSpkMute() && ValidateTelephony->SetDTMFMute());
+    ASSERT_TRUE(Tel().bInMicMute && Tel().bInSpkMute && Tel().bInDTMFMute);
+
+    fake->calls.clear();
+    ASSERT_TRUE(ValidateTelephony->EnableSIP());
+    EXPECT_EQ(last("muteMicrophone"), "muteMicrophone 1");
+    EXPECT_EQ(last("muteSpeaker"), "muteSpeaker 1");
+    EXPECT_EQ(last("setDtmfVolume"), "setDtmfVolume 0");
+    EXPECT_TRUE(Tel().bInMicMute && Tel().bInSpkMute && Tel().bInDTMFMute);
+}

@@ -101,4 +101,39 @@ TEST_F(AudioControlTest, AHangUpSwitchesEveryMuteOff)
     EXPECT_TRUE(Control<QSlider>("barTelephonyACSpk")->isEnabled());
 }
 
+// The line's state changes while a sound is muted: its bar stays still until
+// the agent unmutes it, and then moves from where it was. The key tones stay
+// muted over a hang-up; the ring is muted between calls and a call rings.
+TEST_F(AudioControlTest, AMutedRowsBarStaysStillThroughTheLinesStateChanges)
+{
+    fake->deliverEachEventWhenEmitted();
+    auto *dtmf = Control<IndexedImage>("imgTelephonyACDTMF");
+    auto *dtmfBar = Control<QSlider>("barTelephonyACDTMF");
+    const int nDtmfBefore = dtmfBar->value();
+    QTest::mouseClick(dtmf, Qt::LeftButton);
+    ASSERT_TRUE(Tel().bInDTMFMute);
+    auto *hangUp = Control<IndexedImage>("imgTelephonyDialHangup");
+    ASSERT_TRUE(hangUp->isVisible() && hangUp->isEnabled());
+    QTest::mouseClick(hangUp, Qt::LeftButton);
+    ASSERT_EQ(Tel().tSIPState, STATE_ONLINE);
+    EXPECT_TRUE(Tel().bInDTMFMute);
+    EXPECT_EQ(dtmf->ImageIndex(), 7);
+    EXPECT_FALSE(dtmfBar->isEnabled());
+
+    auto *ring = Control<IndexedImage>("imgTelephonyACRing");
+    auto *ringBar = Control<QSlider>("barTelephonyACRing");
+    QTest::mouseClick(ring, Qt::LeftButton);
+    ASSERT_TRUE(Tel().bInRingMute);
+    emit fake->incomingCall(QStringLiteral("call-2"), QStringLiteral("TEL"), QStringLiteral("5511999990000"),
+                            QStringLiteral("sip:5511999990000@127.0.0.1"), QStringLiteral("sip:1001@127.0.0.1"),
+                            QStringLiteral("127.0.0.1"));
+    ASSERT_EQ(Tel().tSIPState, STATE_RINGING);
+    EXPECT_FALSE(ringBar->isEnabled());
+
+    QTest::mouseClick(dtmf, Qt::LeftButton);
+    EXPECT_FALSE(Tel().bInDTMFMute);
+    EXPECT_TRUE(dtmfBar->isEnabled());
+    EXPECT_EQ(dtmfBar->value(), nDtmfBefore);
+}
+
 } // namespace
