@@ -78,7 +78,7 @@ protected:
     {
         TContactsViewDynamic &c = MyContactsViewControls[static_cast<std::size_t>(nSlot)];
         QPointer<QWidget> view = c.pnlContactsContactsViewControl;
-        if (c.memContactsContactsViewMainHistoryValue)
+        if (c.memContactsContactsViewMainHistoryValue && c.memContactsContactsViewMainHistoryValue->toPlainText().isEmpty())
             c.memContactsContactsViewMainHistoryValue->setPlainText(QStringLiteral("Ligou pedindo ajuste"));
         c.imgActions[0]->setEnabled(true);
         emit c.imgActions[0]->clicked();

@@ -646,6 +646,7 @@ TEST_F(ContactSaveTest, ANewContactIsStoredWithItsRowsAndEventOnItsNewId)
                                    "LEFT JOIN tovi_vcrm_cliente_telefone_conf t ON t.tovi_vcrm_cliente_conf_id = c.id "
                                    "LEFT JOIN tovi_vcrm_cliente_email_conf e ON e.tovi_vcrm_cliente_conf_id = c.id "
                                    "LEFT JOIN tovi_vcrm_cliente_contato_step_hist h ON h.tovi_vcrm_cliente_conf_id = c.id "
+                                   "LEFT JOIN tovi_vcrm_cliente_contato_hist n ON n.tovi_vcrm_cliente_conf_id = c.id "
                                    "WHERE c.documento01 = '52998224725' AND c.id <> 81001"));
     MyLoginConf.sAgendaContatoIndexar = QStringLiteral("FONE");
     ASSERT_TRUE(ValidateCRM->ContactsViewAtContactsList(CRM_CONTACT_VIEW_INSERT, false, QString(), -1));
@@ -655,6 +656,8 @@ TEST_F(ContactSaveTest, ANewContactIsStoredWithItsRowsAndEventOnItsNewId)
     c.txtContactsContactsViewMainPersonalDoc1Value->setText(QStringLiteral("52998224725"));
     c.vPhones[0].txtValue->setText(QStringLiteral("11912345678"));
     c.vEMails[0].txtValue->setText(QStringLiteral("nova@example.com"));
+    // The note typed into the history box before the contact exists is kept with it.
+    QTest::keyClicks(c.memContactsContactsViewMainHistoryValue, QStringLiteral("Primeiro contato, 'via' site"));
     Save(1);
 
     EXPECT_FALSE(Open(1));
@@ -673,6 +676,9 @@ TEST_F(ContactSaveTest, ANewContactIsStoredWithItsRowsAndEventOnItsNewId)
     EXPECT_EQ(Value(QStringLiteral("SELECT GROUP_CONCAT(evento) FROM tovi_vcrm_cliente_contato_step_hist WHERE "
                                    "tovi_vcrm_cliente_conf_id = ") + sID),
               QStringLiteral("addData"));
+    EXPECT_EQ(Value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(anotacao, '|', tovi_work_colaborador_conf_id)) FROM "
+                                   "tovi_vcrm_cliente_contato_hist WHERE tovi_vcrm_cliente_conf_id = ") + sID),
+              QStringLiteral("Primeiro contato, 'via' site|4901"));
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_contato_step_hist WHERE "
                                    "tovi_vcrm_cliente_conf_id = '-1' AND datahora > NOW() - INTERVAL 1 MINUTE")),
               QStringLiteral("0"));

@@ -333,6 +333,29 @@ TEST_F(AppointmentViewTest, TheViewsStateBlockShowsThePictureOfTheListsCounters)
     EXPECT_STREQ(viewPicture->metaObject()->className(), listPicture->metaObject()->className());
     EXPECT_EQ(viewPicture->geometry(), listPicture->geometry());
     EXPECT_EQ(Slot(0).lblDatebookDatebookViewInfo1Value->text(), QStringLiteral("Ativo"));
+    // The view's header is as high as the list's.
+    const QWidget *listHeader = tab->findChild<QWidget *>(QStringLiteral("pnlDatebookDatebookListMainInfo"));
+    const QWidget *viewHeader = tab->findChild<QWidget *>(QStringLiteral("pnlDatebookDatebookViewMainInfo_0"));
+    ASSERT_NE(listHeader, nullptr);
+    ASSERT_NE(viewHeader, nullptr);
+    EXPECT_EQ(listHeader->height(), 70);
+    EXPECT_EQ(viewHeader->height(), 70);
+}
+
+// The alert and automatic-execution boxes stand in the input column, 3 below their captions' tops.
+TEST_F(AppointmentViewTest, TheAlertAndAutoExecutionBoxesStandThreeBelowTheirCaptions)
+{
+    QTest::mouseClick(tab->imgDatebookDatebookListNewAppointment, Qt::LeftButton);
+    ASSERT_EQ(UsedSlots(), 1);
+    const QWidget *body = Slot(0).txtDatebookDatebookViewDateValue->parentWidget();
+    for (const char *sRow : {"Notify", "AutoExec"}) {
+        SCOPED_TRACE(sRow);
+        const auto *caption = body->findChild<QLabel *>(QStringLiteral("lblDatebookDatebookView%1Desc_0").arg(QLatin1String(sRow)));
+        const auto *box = body->findChild<QCheckBox *>(QStringLiteral("chkDatebookDatebookView%1Value_0").arg(QLatin1String(sRow)));
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->pos(), QPoint(120, caption->y() + 3));
+    }
 }
 
 // In English the view reads English captions and reminder choices, never blanks.

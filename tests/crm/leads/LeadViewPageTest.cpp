@@ -233,6 +233,44 @@ TEST_F(LeadViewPageTest, ALeadWithoutPhonesGetsOneEmptyEditableRow)
     EXPECT_EQ(LeadViewLook::PhoneDigits(row.txtLeadsLeadsViewMainInfoPhoneValue->text()), QStringLiteral("11987654321"));
 }
 
+// A phone edit keeps the width its row was made with while digits are typed
+// and erased, whether its dial image comes or goes: an added row leaves the
+// dial image room from the start, like the editable row of a lead without phones.
+TEST_F(LeadViewPageTest, APhoneEditKeepsItsWidthWhileDigitsComeAndGo)
+{
+    const auto *campaign = View().findChild<QLineEdit *>(QStringLiteral("txtLeadsLeadsViewMainInfoCampaign"));
+    ASSERT_NE(campaign, nullptr);
+    const struct {
+        const char *sCase;
+        int nPhones;
+        bool bAdd;
+    } vCases[] = {{"added row", 1, true}, {"lead without phones", 0, false}};
+    for (const auto &c : vCases) {
+        SCOPED_TRACE(c.sCase);
+        ASSERT_TRUE(Build(Lead(QStringLiteral("920003"), c.nPhones ? Phones(c.nPhones) : QString())));
+        if (c.bAdd)
+            QTest::mouseClick(View().AddLink(), Qt::LeftButton, {}, View().AddLink()->rect().center());
+        const TLeadPhoneRow &row = View().PhoneRow(View().PhoneRowCount() - 1);
+        QLineEdit *edit = row.txtLeadsLeadsViewMainInfoPhoneValue;
+        const int nWidth = campaign->width() - 47;
+        ASSERT_EQ(edit->width(), nWidth);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 10, edit->height() / 2));
+        for (const char *sDigit : {"1", "1", "9", "8", "7"}) {
+            QTest::keyClicks(edit, QString::fromLatin1(sDigit));
+            EXPECT_EQ(edit->width(), nWidth) << LeadViewLook::PhoneDigits(edit->text()).toStdString();
+        }
+        EXPECT_TRUE(Shown(row.imgLeadsLeadsViewMainInfoPhoneExecute));
+        EXPECT_EQ(row.imgLeadsLeadsViewMainInfoPhoneExecute->x(), edit->x() + nWidth + 5);
+        for (int k = 0; k < 5; ++k) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            EXPECT_EQ(edit->width(), nWidth) << LeadViewLook::PhoneDigits(edit->text()).toStdString();
+        }
+        EXPECT_FALSE(Shown(row.imgLeadsLeadsViewMainInfoPhoneExecute));
+        // The add link stays at the edit's right edge.
+        EXPECT_EQ(View().AddLink()->geometry().right(), edit->geometry().right());
+    }
+}
+
 // The agent clicks into the edit where it is, usually right of the number:
 // the digits typed still go in, after the number's last digit.
 TEST_F(LeadViewPageTest, DigitsTypedAfterAClickRightOfTheNumberGoIn)

@@ -126,6 +126,14 @@ void NewRows(QList<TContactWrite> &vStatements, const TChildTable &table, const 
             vStatements << Insert(table, sNewContact, row);
 }
 
+TContactWrite Note(const QString &sContact, const QString &sNote)
+{
+    return {QStringLiteral("insert into tovi_vcrm_cliente_contato_hist (tovi_vcrm_cliente_conf_id,%1,datahora,anotacao) "
+                           "values (%2,%3,NOW(),%4);")
+                .arg(sOrganisationColumns, sContact, Organisation(), SqlQuote::text(sNote)),
+            &SaveTexts::MSG_3032};
+}
+
 } // namespace
 
 namespace ContactEditStatements {
@@ -151,7 +159,8 @@ QList<TContactWrite> Changes(const QString &sContactID, const TContactEditValues
     return vStatements;
 }
 
-QList<TContactWrite> NewContact(const TContactEditValues &now, const QString &sIndicationContactID)
+QList<TContactWrite> NewContact(const TContactEditValues &now, const QString &sIndicationContactID,
+                                const QString &sNote)
 {
     QStringList vColumns;
     QStringList vValues;
@@ -179,16 +188,16 @@ QList<TContactWrite> NewContact(const TContactEditValues &now, const QString &sI
             .arg(sOrganisationColumns, sNewContact, Organisation(), SqlQuote::text(QStringLiteral("addData")),
                  SqlQuote::text(QString())),
         &ContactsTexts::MSG_3020};
+    // The history box takes a note before the contact exists: it goes with the contact.
+    if (!sNote.trimmed().isEmpty())
+        vStatements << Note(sNewContact, sNote);
     vStatements << TContactWrite{QStringLiteral("select %1;").arg(sNewContact), &SaveTexts::MSG_3059, true};
     return vStatements;
 }
 
 TContactWrite HistoryNote(const QString &sContactID, const QString &sNote)
 {
-    return {QStringLiteral("insert into tovi_vcrm_cliente_contato_hist (tovi_vcrm_cliente_conf_id,%1,datahora,anotacao) "
-                           "values (%2,%3,NOW(),%4);")
-                .arg(sOrganisationColumns, ContactID(sContactID), Organisation(), SqlQuote::text(sNote)),
-            &SaveTexts::MSG_3032};
+    return Note(ContactID(sContactID), sNote);
 }
 
 TContactWrite Forward(const QString &sContactID, const QString &sDestAgentCod)

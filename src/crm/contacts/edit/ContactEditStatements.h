@@ -28,8 +28,9 @@ QList<TContactWrite> Changes(const QString &sContactID, const TContactEditValues
 // A new contact: its main row with the agent's organisation (and the contact
 // who indicated it, when one did), then its rows and its "addData" event on
 // the id that insert gave, read on the same connection; the last statement
-// answers that id.
-QList<TContactWrite> NewContact(const TContactEditValues &now, const QString &sIndicationContactID);
+// answers that id. A note the agent wrote is stored on that id too.
+QList<TContactWrite> NewContact(const TContactEditValues &now, const QString &sIndicationContactID,
+                                const QString &sNote = QString());
 
 // The agent's note on the contact, with the agent's organisation from the login.
 TContactWrite HistoryNote(const QString &sContactID, const QString &sNote);

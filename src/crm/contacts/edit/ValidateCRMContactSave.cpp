@@ -192,7 +192,8 @@ bool TValidateCRM::ContactSaveEdit(int nArrayPosToUse, bool bExecXFer, const QSt
         QList<TContactWrite> vWrites;
         const TContactEditValues now = ContactEditValues::Collect(c);
         if (bNew) {
-            vWrites = ContactEditStatements::NewContact(now, IndicatingContact(c));
+            const QPlainTextEdit *memo = c.memContactsContactsViewMainHistoryValue;
+            vWrites = ContactEditStatements::NewContact(now, IndicatingContact(c), memo ? memo->toPlainText() : QString());
         } else {
             const std::optional<QString> note = Note(nSlot);
             if (!note) {

@@ -194,7 +194,6 @@ void BuildHeader(TDatebookViewSched &s, int nSlot, QWidget *viewPanel, const TAp
 {
     QWidget *header = Panel(viewPanel, QStringLiteral("pnlDatebookDatebookViewMainInfo_%1").arg(nSlot), 0xFFFFFF);
     header->setProperty("Tag", nSlot);
-    header->setFixedHeight(71);
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(17, 0, 0, 0);
     row->setSpacing(0);
@@ -214,6 +213,8 @@ void BuildHeader(TDatebookViewSched &s, int nSlot, QWidget *viewPanel, const TAp
     s.lblDatebookDatebookViewInfo1Value = block.value;
     info->LayOut();
     row->addWidget(info);
+    // As high as the list's header: both are their counter row's height.
+    header->setFixedHeight(info->height());
     QWidget *separator = Panel(header, QStringLiteral("pnlDatebookDatebookViewInfoSeparator_%1").arg(nSlot), 0xFFFFFF);
     separator->setFixedWidth(7);
     row->addWidget(separator);
@@ -381,7 +382,7 @@ void BuildMain(TDatebookViewSched &s, int nSlot, QScrollArea *box, TAppointmentV
 
     s.lblDatebookDatebookViewNotifyDesc = b.RowLabel("lblDatebookDatebookViewNotifyDesc", T::NOTIFY);
     s.chkDatebookDatebookViewNotifyValue =
-        b.Place(new QCheckBox(body), "chkDatebookDatebookViewNotifyValue", nInputLeft, b.nTop + 3 - 3, 20, 20);
+        b.Place(new QCheckBox(body), "chkDatebookDatebookViewNotifyValue", nInputLeft, b.nTop + 3, 20, 20);
     const int nNotify = v.nNotify >= 0 && v.nNotify < 24 ? v.nNotify : 0;
     s.chkDatebookDatebookViewNotifyValue->setChecked(nNotify != 0);
     s.cboDatebookDatebookViewNotifyValue = b.Place(new QComboBox(body), "cboDatebookDatebookViewNotifyValue",
@@ -397,7 +398,7 @@ void BuildMain(TDatebookViewSched &s, int nSlot, QScrollArea *box, TAppointmentV
 
     b.RowLabel("lblDatebookDatebookViewAutoExecDesc", T::AUTO_EXEC);
     s.chkDatebookDatebookViewAutoExecValue =
-        b.Place(new QCheckBox(body), "chkDatebookDatebookViewAutoExecValue", nInputLeft, b.nTop + 3 - 3, 20, 20);
+        b.Place(new QCheckBox(body), "chkDatebookDatebookViewAutoExecValue", nInputLeft, b.nTop + 3, 20, 20);
     s.chkDatebookDatebookViewAutoExecValue->setChecked(v.bAutoExec);
     const int nBottom = s.chkDatebookDatebookViewAutoExecValue->y() + s.chkDatebookDatebookViewAutoExecValue->height();
 

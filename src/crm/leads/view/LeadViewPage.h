@@ -28,6 +28,9 @@ struct TLeadPhoneRow {
     QPointer<QLineEdit> txtLeadsLeadsViewMainInfoPhoneValue;
     QPointer<IndexedImage> imgLeadsLeadsViewMainInfoPhoneExecute;
     QPointer<QLabel> lnkLeadsLeadsViewMainInfoPhoneDel;
+    // How much narrower than the main fields the edit is: fixed when the row
+    // is made (room for the dial image or not), however the image comes and goes.
+    int nEditWidthCut = 47;
 };
 
 // The controls of one custom-field row, at the index of its field.

@@ -121,11 +121,7 @@ void LeadViewPage::PhoneTextChanged(const QLineEdit *edit)
     if (nRow < 0)
         return;
     IndexedImage *dial = vPhoneRows[static_cast<std::size_t>(nRow)].imgLeadsLeadsViewMainInfoPhoneExecute;
-    const bool bShow = LeadViewLook::PhoneDigits(edit->text()).size() >= 3;
-    if (dial->isVisibleTo(pnlMainContent) == bShow)
-        return;
-    dial->setVisible(bShow);
-    ResizeLeadsCustomInfo();
+    dial->setVisible(LeadViewLook::PhoneDigits(edit->text()).size() >= 3);
 }
 
 void LeadViewPage::AddPhoneRow()
@@ -155,7 +151,7 @@ void LeadViewPage::RemovePhoneRow(int nRow)
         return;
     TLeadsViewDynamic &view = MyLeadsModule.MyLeadsViewDynamic;
     for (int j = nRow; j < nRows - 1; ++j) {
-        const TLeadPhoneRow &to = vPhoneRows[static_cast<std::size_t>(j)];
+        TLeadPhoneRow &to = vPhoneRows[static_cast<std::size_t>(j)];
         const TLeadPhoneRow &from = vPhoneRows[static_cast<std::size_t>(j + 1)];
         to.lblLeadsLeadsViewMainInfoPhoneDesc->setToolTip(from.lblLeadsLeadsViewMainInfoPhoneDesc->toolTip());
         QLineEdit *edit = to.txtLeadsLeadsViewMainInfoPhoneValue;
@@ -165,6 +161,7 @@ void LeadViewPage::RemovePhoneRow(int nRow)
         edit->setStyleSheet(next->styleSheet());
         edit->setFont(next->font());
         edit->setReadOnly(next->isReadOnly());
+        to.nEditWidthCut = from.nEditWidthCut;
         to.lnkLeadsLeadsViewMainInfoPhoneDel->setVisible(from.lnkLeadsLeadsViewMainInfoPhoneDel->isVisibleTo(pnlMainContent));
         MoveSlot(view, PhoneRowSlot(to), PhoneRowSlot(from));
     }

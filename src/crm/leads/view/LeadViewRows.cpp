@@ -99,7 +99,8 @@ TLeadPhoneRow LeadViewPage::MakePhoneRow(const TLeadsViewDynamic &view, int n, i
 
     label->show();
     edit->show();
-    edit->resize(FieldWidth() - (dial->isVisibleTo(pnlMainContent) ? 47 : 17), edit->height());
+    row.nEditWidthCut = dial->isVisibleTo(pnlMainContent) ? 47 : 17;
+    edit->resize(FieldWidth() - row.nEditWidthCut, edit->height());
     remove->move(edit->x() + edit->width() - remove->width(), RowBottom(edit));
     ConnectPhoneRow(row);
     return row;
@@ -230,7 +231,7 @@ void LeadViewPage::ResizeLeadsCustomInfo()
         QLineEdit *edit = row.txtLeadsLeadsViewMainInfoPhoneValue;
         IndexedImage *dial = row.imgLeadsLeadsViewMainInfoPhoneExecute;
         row.lblLeadsLeadsViewMainInfoPhoneDesc->move(PhoneLabelLeft(), nTop);
-        edit->setGeometry(PhoneEditLeft(), nTop - 5, nWidth - (dial->isVisibleTo(pnlMainContent) ? 47 : 17), 27);
+        edit->setGeometry(PhoneEditLeft(), nTop - 5, nWidth - row.nEditWidthCut, 27);
         dial->move(edit->x() + edit->width() + 5, edit->y());
         previous = &row;
     }
