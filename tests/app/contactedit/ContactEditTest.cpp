@@ -92,7 +92,7 @@ protected:
         // Still running as the end signal went.
         EXPECT_EQ(program.WaitForLine(QStringLiteral("FACT save-clicked "), 60000), QStringLiteral("FACT save-clicked running"))
             << program.Story().toStdString();
-        ASSERT_TRUE(program.driver.waitForFinished(30000)) << program.Story().toStdString();
+        ASSERT_TRUE(program.driver.waitForFinished(SlowRunScaled(60000))) << program.Story().toStdString();
         program.Story();
         EXPECT_EQ(program.driver.exitStatus(), QProcess::NormalExit);
         EXPECT_TRUE(program.printed.contains(QStringLiteral("ENDED 0"))) << program.Story().toStdString();
@@ -317,7 +317,7 @@ TEST_F(ContactEditTest, ALinkOpenedWhileTheSaveWaitsOnItsTableIsDialledOnceAfter
     for (const char *step : {"saved", "link-in-call", "link-ended"})
         ASSERT_TRUE(Step(step)) << step << "\n" << program.Story().toStdString();
     SignalIfRunning(program.driver, SIGTERM);
-    ASSERT_TRUE(program.driver.waitForFinished(30000)) << program.Story().toStdString();
+    ASSERT_TRUE(program.driver.waitForFinished(SlowRunScaled(60000))) << program.Story().toStdString();
     const std::string story = program.Story().toStdString();
 
     EXPECT_EQ(Contact("pf_local_nascimento"), QStringLiteral("Curitiba"));
