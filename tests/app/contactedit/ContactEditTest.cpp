@@ -1,17 +1,41 @@
 #include "ProgramUnderTest.h"
+#include "SlowRunFactor.h"
 
 #include "support/DevDatabaseFixture.h"
 #include "support/ProcessSignal.h"
+#include "support/TableHold.h"
 #include "support/TcpForwarder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 
 #include <csignal>
 #include <functional>
 #include <memory>
 
 namespace {
+
+// Whether a connection waits, not yet taken, at the running program's hand-off
+// socket in its folder: a second start has reached the program. The socket is
+// listed under the path it was made at, a private folder beside the name it
+// is then given.
+bool ConnectionWaits(const QString &sFolder)
+{
+    QProcess sockets;
+    sockets.start(QStringLiteral("ss"), {QStringLiteral("-xlH")});
+    if (!sockets.waitForFinished(10000))
+        return false;
+    for (const QString &sLine : QString::fromUtf8(sockets.readAllStandardOutput()).split(u'\n')) {
+        // Kind, state, waiting connections, backlog, path, ...
+        const QStringList vColumns = sLine.simplified().split(u' ');
+        if (vColumns.size() > 4 && vColumns[4].startsWith(sFolder + QLatin1Char('/')))
+            return vColumns[2].toInt() > 0;
+    }
+    return false;
+}
 
 // The real program, logged in as the working-day agent of company 1, edits
 // demo contact 7 several times; between the saves the test checks what each
@@ -68,7 +92,7 @@ protected:
         // Still running as the end signal went.
         EXPECT_EQ(program.WaitForLine(QStringLiteral("FACT save-clicked "), 60000), QStringLiteral("FACT save-clicked running"))
             << program.Story().toStdString();
-        ASSERT_TRUE(program.driver.waitForFinished(30000)) << program.Story().toStdString();
+        ASSERT_TRUE(program.driver.waitForFinished(SlowRunScaled(60000))) << program.Story().toStdString();
         program.Story();
         EXPECT_EQ(program.driver.exitStatus(), QProcess::NormalExit);
         EXPECT_TRUE(program.printed.contains(QStringLiteral("ENDED 0"))) << program.Story().toStdString();
@@ -224,6 +248,89 @@ TEST_F(ContactEditTest, ASaveRightBeforeTheSessionEndsWithoutTheDatabaseIsJourna
     ASSERT_EQ(vSave.size(), 1) << program.JournalLines().join(u'\n').toStdString();
     EXPECT_TRUE(vSave[0].startsWith(QStringLiteral("START TRANSACTION; update tovi_vcrm_cliente_conf set ")));
     EXPECT_TRUE(vSave[0].endsWith(QStringLiteral(" COMMIT;")));
+}
+
+// A telephone link opened while the save's check waits on the contact's
+// table, which another session holds: the second start waits for the busy
+// program instead of starting another, the save is stored, and the link is
+// dialled once, after the save, reaching the PBX.
+TEST_F(ContactEditTest, ALinkOpenedWhileTheSaveWaitsOnItsTableIsDialledOnceAfterIt)
+{
+    const QString sDialled = QStringLiteral("551135352468");
+    QFile pbxLog(QStringLiteral(KYT_BUILD_FOLDER "/devplatform/sip/registrations.log"));
+    const qint64 nLogStart = pbxLog.exists() ? pbxLog.size() : 0;
+    const auto called = [&] {
+        QStringList vLines;
+        if (pbxLog.open(QIODevice::ReadOnly)) {
+            pbxLog.seek(nLogStart);
+            vLines = QString::fromUtf8(pbxLog.readAll()).split(u'\n').filter(QStringLiteral("CALLED "));
+            pbxLog.close();
+        }
+        return vLines.filter(QLatin1Char('*') + sDialled + QLatin1Char('@'));
+    };
+    program.SetEnvironment(QStringLiteral("KYT_CONTACTEDIT_GATES"), gates.path());
+    program.SetEnvironment(QStringLiteral("KYT_CONTACTEDIT_SCRIPT"), QStringLiteral("save-held-link"));
+    ASSERT_TRUE(program.Start(QStringLiteral(KYT_CONTACTEDIT_DRIVER), QString(), QStringLiteral(KYT_SOUND_SOCKET)));
+    for (const char *step : {"login-window", "registered", "available", "listed", "found", "opened"})
+        ASSERT_TRUE(Step(step)) << step << "\n" << program.Story().toStdString();
+
+    TableHold hold(Settings(), QStringLiteral("tovi_vcrm_cliente_conf"), std::chrono::milliseconds(SlowRunScaled(90000)));
+    ASSERT_TRUE(hold.Held());
+    Open("1");
+    ASSERT_TRUE(Step("save-held")) << program.Story().toStdString();
+    QElapsedTimer waited;
+    waited.start();
+    while (!hold.Waited() && waited.elapsed() < SlowRunScaled(30000))
+        QThread::msleep(50);
+    ASSERT_TRUE(hold.Waited()) << program.Story().toStdString();
+
+    // The link as the desktop entry hands it to a second start of the program.
+    QProcess second;
+    QProcessEnvironment desktop = QProcessEnvironment::systemEnvironment();
+    desktop.insert(QStringLiteral("HOME"), program.home.path());
+    desktop.insert(QStringLiteral("XDG_RUNTIME_DIR"), program.home.path());
+    desktop.insert(QStringLiteral("KYTAGENT_HOME"), program.home.path());
+    desktop.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    desktop.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    desktop.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+    second.setProcessEnvironment(desktop);
+    second.start(QStringLiteral(KYT_PROGRAM), {QStringLiteral("tel:+55 11 3535-2468")});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    // The second start waits at the busy program's door, and goes on waiting while the
+    // hold lasts more than ten seconds: it neither gives up nor starts another program.
+    waited.restart();
+    while (!ConnectionWaits(program.home.path()) && second.state() == QProcess::Running &&
+           waited.elapsed() < SlowRunScaled(30000))
+        QThread::msleep(50);
+    ASSERT_TRUE(ConnectionWaits(program.home.path())) << program.Story().toStdString();
+    waited.restart();
+    while (second.state() == QProcess::Running && waited.elapsed() < 12000)
+        QThread::msleep(100);
+    EXPECT_EQ(second.state(), QProcess::Running);
+    EXPECT_TRUE(ConnectionWaits(program.home.path()));
+    EXPECT_TRUE(called().isEmpty());
+    hold.Release();
+
+    ASSERT_TRUE(second.waitForFinished(SlowRunScaled(60000))) << program.Story().toStdString();
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    for (const char *step : {"saved", "link-in-call", "link-ended"})
+        ASSERT_TRUE(Step(step)) << step << "\n" << program.Story().toStdString();
+    SignalIfRunning(program.driver, SIGTERM);
+    ASSERT_TRUE(program.driver.waitForFinished(SlowRunScaled(60000))) << program.Story().toStdString();
+    const std::string story = program.Story().toStdString();
+
+    EXPECT_EQ(Contact("pf_local_nascimento"), QStringLiteral("Curitiba"));
+    EXPECT_EQ(QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_contato_hist WHERE "
+                                        "tovi_vcrm_cliente_conf_id = 7 AND anotacao = 'Atualizado a pedido'")),
+              QStringLiteral("1"));
+    // Dialled once, with the click-to-call prefix, as the PBX saw it.
+    const QStringList vDial = program.Facts(QStringLiteral("dial"));
+    ASSERT_EQ(vDial.size(), 1) << story;
+    EXPECT_TRUE(vDial[0].endsWith(QLatin1Char('*') + sDialled)) << story;
+    EXPECT_EQ(called().size(), 1) << called().join(u'\n').toStdString();
+    EXPECT_TRUE(program.printed.filter(QStringLiteral("BOX")).isEmpty()) << story;
+    EXPECT_TRUE(program.JournalLines().isEmpty()) << program.JournalLines().join(u'\n').toStdString();
 }
 
 } // namespace

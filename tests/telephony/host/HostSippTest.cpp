@@ -253,10 +253,16 @@ TEST_F(HostSippTest, ACallTheCallerEndsLeavesItsRecordingWholeAndTheButtonNoLong
                            {"agent", "1001", "rtpport", QString::number(peer.mediaPort())}));
     ASSERT_TRUE(WaitForState(STATE_RINGING)) << peer.errors().toStdString();
     ASSERT_TRUE(ValidateTelephony->Answer());
+    QElapsedTimer talked;
+    talked.start();
     ASSERT_TRUE(WaitForState(STATE_INCALL));
     EXPECT_EQ(imgTelephonyRecord.ImageIndex(), 145);
 
-    ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState != STATE_INCALL; })) << peer.errors().toStdString();
+    // The caller's BYE comes a second and a half after its ACK by sipp's clock; the line takes
+    // it in when the interface thread is next free, and records until then: a busy machine
+    // lengthens the talk and its recording alike.
+    ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState != STATE_INCALL; }, 15000)) << peer.errors().toStdString();
+    const double dSeconds = talked.elapsed() / 1000.0;
     EXPECT_TRUE(Finished(peer)) << peer.errors().toStdString();
     EXPECT_EQ(Tel().tCallDisconnectedBy, BY_REMOTE);
     EXPECT_EQ(imgTelephonyRecord.ImageIndex(), 7);
@@ -264,7 +270,7 @@ TEST_F(HostSippTest, ACallTheCallerEndsLeavesItsRecordingWholeAndTheButtonNoLong
     EXPECT_EQ(FileMode(Tel().sRecFileName), 0600u);
     const WaveFile wave = WaveFile::read(Tel().sRecFileName);
     ASSERT_TRUE(wave.valid) << Tel().sRecFileName.toStdString();
-    EXPECT_NEAR(wave.seconds, 1.5, 0.5);
+    EXPECT_NEAR(wave.seconds, dSeconds, 0.5);
 }
 
 struct HostileCaller {

@@ -31,7 +31,9 @@
 // today's Summary > Chat of the History;
 // "timed-out-pick": the agent ends the chat, picks a classification with the
 // mouse, leaves the sub-classification's list with Esc unpicked, tries to
-// finish, and the wrap-up runs out).
+// finish, and the wrap-up runs out; "held-delivery": the agent sends two
+// messages once the file KYT_CHAT_GATE exists, while the test holds the
+// message table, and a third once the customer's "Terceira" is shown).
 
 #include "PbxAgent.h"
 #include "SippProcess.h"
@@ -789,6 +791,35 @@ std::vector<Step> OfferHeldScript(std::vector<Step> vSteps)
     return vSteps;
 }
 
+// The agent sends a message, then another, while the test holds the chat's
+// message table (gate KYT_CHAT_GATE) and the customer's second message is
+// written under the hold; once the customer's third, written after the
+// release, is shown, the agent answers it.
+std::vector<Step> HeldDeliveryScript(std::vector<Step> vSteps)
+{
+    vSteps.resize(5);
+    vSteps.back().ready = [] {
+        return Chat().tChatState == CHAT_STATE_INCHAT && Conversation().contains(QStringLiteral("primeira"));
+    };
+    vSteps.back().act = [] {};
+    const auto send = [](const QString &sText) {
+        View()->rtfChatViewTextType->setPlainText(sText);
+        QTest::mouseClick(View()->cmdChatViewSendMsg, Qt::LeftButton);
+    };
+    vSteps.push_back({"held", [] { return QFile::exists(qEnvironmentVariable("KYT_CHAT_GATE")); },
+                      [send] {
+                          send(QStringLiteral("Um momento, por favor."));
+                          send(QStringLiteral("Estou verificando o pedido."));
+                          Say(QStringLiteral("FACT waiting %1").arg(ValidateChat->MySendMsgFifo->Count()));
+                      }});
+    vSteps.push_back({"after-release", [] { return Conversation().contains(QStringLiteral("Terceira")); },
+                      [send] { send(QStringLiteral("Pronto, o pedido sai hoje.")); }});
+    vSteps.push_back({"stored", [] { return ValidateChat->MySendMsgFifo->Count() == 0; },
+                      [] { Say(QStringLiteral("FACT conversation %1").arg(Conversation().simplified())); }});
+    vSteps.push_back({"done", [] { return true; }, [] {}});
+    return vSteps;
+}
+
 // The chat announced and left ringing until the program ends it.
 std::vector<Step> RingTimeOutScript(std::vector<Step> vSteps)
 {
@@ -817,7 +848,9 @@ std::vector<Step> Script()
          }},
         {"available", [] { return MyAppControl.MyPauseControl.tState == PAUSE_UNPAUSED && Offered(); },
          [] { AnnounceTheChat(1); }},
-        {"ringing", [] { return Chat().tChatState == CHAT_STATE_RINGING; },
+        // The room may ring before sipp has read the program's answer and ended: the PBX's side is
+        // waited for too, so its outcome is what the PBX was answered, not how quick sipp was.
+        {"ringing", [] { return Chat().tChatState == CHAT_STATE_RINGING && pbx->Outcome() != QLatin1String("running"); },
          [] {
              Say(QStringLiteral("FACT pbx %1").arg(pbx->Outcome()));
              Say(QStringLiteral("FACT flash %1").arg(MyWindowComponentInfo.nFlashWindowActive));
@@ -922,6 +955,8 @@ void StartDriving()
         vSteps = SummaryScript(std::move(vSteps));
     else if (sScript == QLatin1String("timed-out-pick"))
         vSteps = TimedOutPickScript(std::move(vSteps));
+    else if (sScript == QLatin1String("held-delivery"))
+        vSteps = HeldDeliveryScript(std::move(vSteps));
     RunSteps(std::move(vSteps), 100, [] {
         Say(QStringLiteral("FACT stuck state=%1 hold=%2 class=%3 pbx=%4 dialog=%5 waiting=%6 %7")
                 .arg(Chat().tChatState)

@@ -11,7 +11,9 @@
 // forward panel, chooses a colleague, writes a note and clicks Save, then the
 // panel's forward button too if the panel is still there. With
 // KYT_CONTACTEDIT_SCRIPT "save-and-close" the agent saves one change and the
-// end signal follows at once (gate "1" starts it).
+// end signal follows at once (gate "1" starts it). With "save-held-link" the
+// agent saves one change (gate "1") and hangs up the call a telephone link
+// places.
 // Environment: KYTAGENT_HOME, KYT_CONTACTEDIT_GATES, KYT_CONTACTEDIT_SHOTS,
 // KYT_CONTACTEDIT_SCRIPT.
 
@@ -186,6 +188,31 @@ std::vector<Step> SaveAndCloseScript()
     return vSteps;
 }
 
+// The agent saves a change while the test holds the contact's table, and
+// the test opens a telephone link meanwhile; the agent hangs up the call the
+// link placed.
+std::vector<Step> SaveHeldLinkScript()
+{
+    std::vector<Step> vSteps = FindMariana();
+    vSteps.insert(vSteps.end(), {
+        {"opened", Shown, [] {}},
+        {"save-held", [] { return Gate("1"); },
+         [] {
+             Retype(View().txtContactsContactsViewMainAddPersonalBirthPlaceValue, QStringLiteral("Curitiba"));
+             Save();
+         }},
+        // However long the test holds the table.
+        {"saved", Saved, [] {}, 120000},
+        {"link-in-call", [] { return WorkingAgent::InState(STATE_INCALL); },
+         [] {
+             Say(QStringLiteral("FACT dial ") + WorkingAgent::Tel().MyOutgoingCallInfo.sSIPDialExten);
+             WorkingAgent::Click("imgTelephonyDialHangup");
+         }},
+        {"link-ended", [] { return WorkingAgent::InState(STATE_ONLINE) && !WorkingAgent::Classifying(); }, [] {}},
+    });
+    return vSteps;
+}
+
 std::vector<Step> Script()
 {
     std::vector<Step> vSteps = FindMariana();
@@ -280,7 +307,12 @@ void StartDriving()
     const QString sScript = qEnvironmentVariable("KYT_CONTACTEDIT_SCRIPT");
     const bool bForwardOpen = sScript == QLatin1String("forward-open");
     const bool bSaveAndClose = sScript == QLatin1String("save-and-close");
-    RunSteps(bForwardOpen ? ForwardOpenScript() : bSaveAndClose ? SaveAndCloseScript() : Script(), 50, [] {
+    const bool bSaveHeldLink = sScript == QLatin1String("save-held-link");
+    RunSteps(bForwardOpen    ? ForwardOpenScript()
+             : bSaveAndClose ? SaveAndCloseScript()
+             : bSaveHeldLink ? SaveHeldLinkScript()
+                             : Script(),
+             50, [] {
         Say(QStringLiteral("STATE updating %1 slot0 %2 total %3")
                 .arg(MyAppControl.MyCRMInfo.MyContacts.bUpdatingList.load())
                 .arg(MyAppControl.MyCRMInfo.MyContactsViewDynamic[0].bUsed)
