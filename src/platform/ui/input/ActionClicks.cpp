@@ -1,8 +1,11 @@
 #include "platform/ui/input/ActionClicks.h"
 
+#include "platform/ui/controls/PopupOpeningClick.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QCoreApplication>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -76,6 +79,10 @@ bool ActionClicks::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type tType = event->type();
     if (probed)
         return tType == QEvent::MouseMove && watched != probed;
+    if (tType == QEvent::Show) {
+        ListOpened(watched);
+        return false;
+    }
     if (tType != QEvent::MouseButtonPress && tType != QEvent::MouseButtonDblClick &&
         tType != QEvent::MouseButtonRelease)
         return false;
@@ -84,8 +91,10 @@ bool ActionClicks::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (auto *bar = qobject_cast<QScrollBar *>(watched))
         return Bar(bar, mouse);
-    if (tType == QEvent::MouseButtonPress && watched->isWidgetType())
+    if (tType == QEvent::MouseButtonPress && watched->isWidgetType()) {
         pressedBar = nullptr;
+        pressedList = qobject_cast<QComboBox *>(watched);
+    }
     if (auto *button = qobject_cast<QAbstractButton *>(watched))
         return Button(button, mouse);
     if (auto *label = qobject_cast<QLabel *>(watched); label && HasLinks(label))
@@ -95,6 +104,17 @@ bool ActionClicks::eventFilter(QObject *watched, QEvent *event)
     if (QAbstractItemView *view = ViewOf(watched))
         return Row(view, mouse);
     return false;
+}
+
+// The list of a box the agent is pressing opens with her press: the second
+// press of her double click on the box only ends that click.
+void ActionClicks::ListOpened(QObject *watched)
+{
+    auto *popup = qobject_cast<QWidget *>(watched);
+    if (!pressedList || !popup || popup->parent() != pressedList || !popup->isWindow() ||
+        !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return;
+    PopupOpeningClick::Opens(*popup, *pressedList);
 }
 
 bool ActionClicks::Button(QAbstractButton *button, const QMouseEvent &mouse)

@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QComboBox;
 class QLabel;
 class QMouseEvent;
 class QScrollBar;
@@ -30,7 +31,10 @@ class QWidget;
 //   neither pressed nor double clicked;
 // - a scroll bar takes the second press of a double click only when the first
 //   press was on it: a bar that slid under the pointer (the first click opened
-//   a page) does not page.
+//   a page) does not page;
+// - a list opened by a press on its box stays open through the second press
+//   of a double click on the box (agents double-click by habit); a later
+//   click on the box closes it, as for any list.
 // The images, panels and labels that take a click of their own (ClickWatch)
 // follow the same rule, and both honour CountEveryPress.
 // Installed once on the application object.
@@ -52,6 +56,7 @@ protected:
 private:
     explicit ActionClicks(QObject *parent) : QObject(parent) {}
 
+    void ListOpened(QObject *watched);
     bool Button(QAbstractButton *button, const QMouseEvent &mouse);
     bool Row(QAbstractItemView *view, const QMouseEvent &mouse);
     bool Bar(QScrollBar *bar, const QMouseEvent &mouse);
@@ -75,6 +80,8 @@ private:
     // press was taken, until its release.
     QPointer<QScrollBar> pressedBar;
     QPointer<QScrollBar> takenBar;
+    // The list box the last press was on.
+    QPointer<QComboBox> pressedList;
     // The label a pointer probe is asking; the probe reaches no other control.
     QLabel *probed = nullptr;
 };
