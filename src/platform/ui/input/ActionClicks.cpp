@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -44,6 +46,23 @@ QAbstractItemView *ViewOf(QObject *watched)
 {
     auto *view = qobject_cast<QAbstractItemView *>(watched->parent());
     return view && view->viewport() == watched && !qobject_cast<QHeaderView *>(view) ? view : nullptr;
+}
+
+// A scroll bar, or a field the agent types in (a line, a text box's page):
+// the controls whose second press of a double click, taken from a press on
+// another control, would page, or select what her typing then replaces.
+QWidget *BarOrField(QObject *watched)
+{
+    if (auto *bar = qobject_cast<QScrollBar *>(watched))
+        return bar;
+    if (auto *line = qobject_cast<QLineEdit *>(watched))
+        return line;
+    QObject *holder = watched->parent();
+    const bool bTextPage =
+        (qobject_cast<QTextEdit *>(holder) && !BrowserOf(watched)) || qobject_cast<QPlainTextEdit *>(holder);
+    if (bTextPage && static_cast<QAbstractScrollArea *>(holder)->viewport() == watched)
+        return static_cast<QWidget *>(watched);
+    return nullptr;
 }
 
 } // namespace
@@ -89,12 +108,12 @@ bool ActionClicks::eventFilter(QObject *watched, QEvent *event)
     const auto &mouse = static_cast<const QMouseEvent &>(*event);
     if (mouse.button() != Qt::LeftButton)
         return false;
-    if (auto *bar = qobject_cast<QScrollBar *>(watched))
-        return Bar(bar, mouse);
-    if (tType == QEvent::MouseButtonPress && watched->isWidgetType()) {
-        pressedBar = nullptr;
+    if (tType == QEvent::MouseButtonPress && watched->isWidgetType())
         pressedList = qobject_cast<QComboBox *>(watched);
-    }
+    if (QWidget *control = BarOrField(watched))
+        return OnlyIfPressed(control, mouse);
+    if (tType == QEvent::MouseButtonPress && watched->isWidgetType())
+        pressedControl = nullptr;
     if (auto *button = qobject_cast<QAbstractButton *>(watched))
         return Button(button, mouse);
     if (auto *label = qobject_cast<QLabel *>(watched); label && HasLinks(label))
@@ -163,22 +182,24 @@ bool ActionClicks::Row(QAbstractItemView *view, const QMouseEvent &mouse)
     }
 }
 
-bool ActionClicks::Bar(QScrollBar *bar, const QMouseEvent &mouse)
+bool ActionClicks::OnlyIfPressed(QWidget *control, const QMouseEvent &mouse)
 {
     switch (mouse.type()) {
     case QEvent::MouseButtonPress:
-        pressedBar = bar;
-        takenBar = nullptr;
+        pressedControl = control;
+        takenControl = nullptr;
         return false;
     case QEvent::MouseButtonDblClick:
-        if (pressedBar == bar)
+        if (pressedControl == control)
             return false;
-        takenBar = bar;
+        // Qt gave a field the focus before any filter saw the press: its
+        // release goes on, for the field to place its caret as for a click.
+        takenControl = qobject_cast<QScrollBar *>(control) ? control : nullptr;
         return true;
     default:
-        if (takenBar != bar)
+        if (takenControl != control)
             return false;
-        takenBar = nullptr;
+        takenControl = nullptr;
         return true;
     }
 }
