@@ -1,10 +1,13 @@
 #include "platform/ui/input/ActionClicks.h"
 
+#include "platform/ui/controls/MaskedFieldClick.h"
+
 #include "platform/ui/look/IndexedImage.h"
 #include "support/WindowClicks.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -318,6 +321,57 @@ TEST(ActionClicks, TheSecondPressOfADoubleClickIsNoPressOfAScrollBarThatSlidUnde
     const int nBefore = bar->value();
     WindowClicks::DoubleClickAt(&window, trough);
     EXPECT_EQ(bar->value(), nBefore + 2 * bar->pageStep());
+}
+
+// A confirm button that gives way to the field beside it, as a row's kind
+// confirmed by its image: the field slides under the pointer, and Qt gives
+// it the focus with the second press of the double click. That press selects
+// nothing there: the agent's typing goes where a click of the field puts it,
+// twice in a row.
+TEST(ActionClicks, TheSecondPressOfADoubleClickIsNoPressOfAFieldThatSlidUnder)
+{
+    MaskedFieldClick::Install();
+    ActionClicks::Install();
+    struct TCase {
+        const char *sField;
+        QString sMask, sText, sTyped, sExpected;
+    };
+    const TCase vCases[] = {
+        {"an empty masked phone", QStringLiteral("(99)99999-9999;_"), QString(), QStringLiteral("11988887777"),
+         QStringLiteral("(11)98888-7777")},
+        {"a filled note", QString(), QStringLiteral("Ligar amanhã de manhã sem falta"), QStringLiteral("!"),
+         QStringLiteral("Ligar amanhã de manhã sem falta!")},
+    };
+    for (const TCase &c : vCases) {
+        SCOPED_TRACE(c.sField);
+        QWidget window;
+        window.resize(300, 100);
+        auto *confirm = new QPushButton(QStringLiteral("✓"), &window);
+        auto *field = new QLineEdit(&window);
+        field->setInputMask(c.sMask);
+        int nConfirmed = 0;
+        QObject::connect(confirm, &QPushButton::clicked, confirm, [&] {
+            ++nConfirmed;
+            confirm->hide();
+            field->show();
+        });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        for (int n = 1; n <= 2; ++n) {
+            window.setFocus();
+            field->hide();
+            field->setText(c.sText);
+            field->setGeometry(10, 10, 200, 30);
+            confirm->setGeometry(100, 10, 30, 30);
+            confirm->show();
+            WindowClicks::DoubleClick(confirm);
+            EXPECT_EQ(nConfirmed, n);
+            ASSERT_TRUE(field->hasFocus());
+            EXPECT_FALSE(field->hasSelectedText()) << field->selectedText().toStdString();
+            QTest::keyClicks(field, c.sTyped);
+            EXPECT_EQ(field->text(), c.sExpected);
+        }
+    }
 }
 
 } // namespace action_clicks_test

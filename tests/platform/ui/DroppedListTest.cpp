@@ -190,4 +190,27 @@ TEST(DroppedList, TheSecondPressOfTheDoubleClickThatDroppedTheListLeavesItDown)
     }
 }
 
+// Agents double-click by habit: a double click on a list's box, whether
+// the program dropped the list or her first press opens it, leaves the list
+// down with nothing picked, and the item she then picks is taken.
+TEST(DroppedList, ADoubleClickOnTheBoxLeavesTheListDown)
+{
+    ActionClicks::Install();
+    for (const bool bDroppedByTheProgram : {true, false}) {
+        SCOPED_TRACE(bDroppedByTheProgram ? "dropped by the program" : "closed");
+        Form f;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+        if (bDroppedByTheProgram)
+            DroppedList::Open(f.list);
+        WindowClicks::DoubleClick(f.list, QPoint(f.list->width() - 8, f.list->height() / 2));
+        QTest::qWait(50);
+        ASSERT_TRUE(f.Down()) << "the double click closed the list";
+        EXPECT_EQ(f.list->currentIndex(), -1) << "nothing picked";
+        DroppedListClicks::PickRow(f.list, 1);
+        EXPECT_FALSE(f.Down());
+        EXPECT_EQ(f.list->currentIndex(), 1);
+        Settle();
+    }
+}
+
 } // namespace

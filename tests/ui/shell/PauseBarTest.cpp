@@ -5,6 +5,7 @@
 #include "platform/ui/look/IndexedImage.h"
 #include "support/RecordingNotifier.h"
 #include "support/ScratchProgramFolder.h"
+#include "support/WindowClicks.h"
 #include "ui/shell/pause/PauseBar.h"
 #include "ui/shell/window/frmPrincipal.h"
 
@@ -84,6 +85,28 @@ TEST_F(PauseBarTest, TheOpenListShowsEveryPauseOnAWholeRow)
     EXPECT_GE(list->window()->y(), selector->mapToGlobal(QPoint(0, selector->height())).y() - 1)
         << "the list opens below the selector";
     selector->hidePopup();
+}
+
+// The end of the login pause leaves the focus on the selector. The list
+// taking the focus as it opens is no leaving of the selector: its first
+// opening shows pauses only, with nothing chosen, like every later one.
+TEST_F(PauseBarTest, TheListOpenedFromTheFocusedSelectorShowsPausesOnly)
+{
+    const QStringList vPauses{QStringLiteral("Café"), QStringLiteral("Banheiro"), QStringLiteral("Discagem")};
+    selector->addItems(vPauses);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(TValidate::PauseControl(QString(), -1, PAUSE_ACTION_PAUSEUNPAUSE, false, false, false));
+    for (int nOpening = 1; nOpening <= 2; ++nOpening) {
+        SCOPED_TRACE(nOpening);
+        selector->setFocus();
+        WindowClicks::Click(selector);
+        ASSERT_TRUE(selector->view()->isVisible());
+        EXPECT_EQ(selector->count(), vPauses.size()) << "the placeholder came back into the open list";
+        EXPECT_EQ(selector->currentIndex(), -1);
+        QTest::keyClick(selector->view(), Qt::Key_Escape);
+        EXPECT_EQ(selector->currentText(), QStringLiteral("-- Selecione --"));
+    }
 }
 
 // The selector is no tab stop: the Tab key walks past it, a click still opens it.

@@ -100,10 +100,9 @@ public:
             bPressKept = true;
             return true;
         }
-        if (tType != QEvent::MouseButtonPress)
-            return false;
         if (!list->rect().contains(list->mapFromGlobal(global)))
-            return PutAwayFor(press);
+            return tType == QEvent::MouseButtonPress && PutAwayFor(press);
+        // A double click on the box is one click of the agent's: its second press leaves the list down too.
         if (press.button() != Qt::LeftButton)
             return false;
         popup->raise();

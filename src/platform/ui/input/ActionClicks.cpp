@@ -1,11 +1,16 @@
 #include "platform/ui/input/ActionClicks.h"
 
+#include "platform/ui/controls/PopupOpeningClick.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QCoreApplication>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -43,6 +48,23 @@ QAbstractItemView *ViewOf(QObject *watched)
     return view && view->viewport() == watched && !qobject_cast<QHeaderView *>(view) ? view : nullptr;
 }
 
+// A scroll bar, or a field the agent types in (a line, a text box's page):
+// the controls whose second press of a double click, taken from a press on
+// another control, would page, or select what her typing then replaces.
+QWidget *BarOrField(QObject *watched)
+{
+    if (auto *bar = qobject_cast<QScrollBar *>(watched))
+        return bar;
+    if (auto *line = qobject_cast<QLineEdit *>(watched))
+        return line;
+    QObject *holder = watched->parent();
+    const bool bTextPage =
+        (qobject_cast<QTextEdit *>(holder) && !BrowserOf(watched)) || qobject_cast<QPlainTextEdit *>(holder);
+    if (bTextPage && static_cast<QAbstractScrollArea *>(holder)->viewport() == watched)
+        return static_cast<QWidget *>(watched);
+    return nullptr;
+}
+
 } // namespace
 
 void ActionClicks::Install()
@@ -76,16 +98,22 @@ bool ActionClicks::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type tType = event->type();
     if (probed)
         return tType == QEvent::MouseMove && watched != probed;
+    if (tType == QEvent::Show) {
+        ListOpened(watched);
+        return false;
+    }
     if (tType != QEvent::MouseButtonPress && tType != QEvent::MouseButtonDblClick &&
         tType != QEvent::MouseButtonRelease)
         return false;
     const auto &mouse = static_cast<const QMouseEvent &>(*event);
     if (mouse.button() != Qt::LeftButton)
         return false;
-    if (auto *bar = qobject_cast<QScrollBar *>(watched))
-        return Bar(bar, mouse);
     if (tType == QEvent::MouseButtonPress && watched->isWidgetType())
-        pressedBar = nullptr;
+        pressedList = qobject_cast<QComboBox *>(watched);
+    if (QWidget *control = BarOrField(watched))
+        return OnlyIfPressed(control, mouse);
+    if (tType == QEvent::MouseButtonPress && watched->isWidgetType())
+        pressedControl = nullptr;
     if (auto *button = qobject_cast<QAbstractButton *>(watched))
         return Button(button, mouse);
     if (auto *label = qobject_cast<QLabel *>(watched); label && HasLinks(label))
@@ -95,6 +123,17 @@ bool ActionClicks::eventFilter(QObject *watched, QEvent *event)
     if (QAbstractItemView *view = ViewOf(watched))
         return Row(view, mouse);
     return false;
+}
+
+// The list of a box the agent is pressing opens with her press: the second
+// press of her double click on the box only ends that click.
+void ActionClicks::ListOpened(QObject *watched)
+{
+    auto *popup = qobject_cast<QWidget *>(watched);
+    if (!pressedList || !popup || popup->parent() != pressedList || !popup->isWindow() ||
+        !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return;
+    PopupOpeningClick::Opens(*popup, *pressedList);
 }
 
 bool ActionClicks::Button(QAbstractButton *button, const QMouseEvent &mouse)
@@ -143,22 +182,24 @@ bool ActionClicks::Row(QAbstractItemView *view, const QMouseEvent &mouse)
     }
 }
 
-bool ActionClicks::Bar(QScrollBar *bar, const QMouseEvent &mouse)
+bool ActionClicks::OnlyIfPressed(QWidget *control, const QMouseEvent &mouse)
 {
     switch (mouse.type()) {
     case QEvent::MouseButtonPress:
-        pressedBar = bar;
-        takenBar = nullptr;
+        pressedControl = control;
+        takenControl = nullptr;
         return false;
     case QEvent::MouseButtonDblClick:
-        if (pressedBar == bar)
+        if (pressedControl == control)
             return false;
-        takenBar = bar;
+        // Qt gave a field the focus before any filter saw the press: its
+        // release goes on, for the field to place its caret as for a click.
+        takenControl = qobject_cast<QScrollBar *>(control) ? control : nullptr;
         return true;
     default:
-        if (takenBar != bar)
+        if (takenControl != control)
             return false;
-        takenBar = nullptr;
+        takenControl = nullptr;
         return true;
     }
 }

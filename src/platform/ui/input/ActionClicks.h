@@ -7,9 +7,9 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QComboBox;
 class QLabel;
 class QMouseEvent;
-class QScrollBar;
 class QWidget;
 
 // The click rule of every button and text link of the program, held once for
@@ -28,9 +28,14 @@ class QWidget;
 //   click only when it is the row the first press was on: a row that slid
 //   under the pointer (the first click removed, added or refilled rows) is
 //   neither pressed nor double clicked;
-// - a scroll bar takes the second press of a double click only when the first
-//   press was on it: a bar that slid under the pointer (the first click opened
-//   a page) does not page.
+// - a scroll bar or a field the agent types in takes the second press of a
+//   double click only when the first press was on it: a bar that slid under
+//   the pointer (the first click opened a page) does not page, and a field
+//   that slid under it (the first click confirmed a choice beside it) selects
+//   nothing that her typing would replace;
+// - a list opened by a press on its box stays open through the second press
+//   of a double click on the box (agents double-click by habit); a later
+//   click on the box closes it, as for any list.
 // The images, panels and labels that take a click of their own (ClickWatch)
 // follow the same rule, and both honour CountEveryPress.
 // Installed once on the application object.
@@ -52,9 +57,11 @@ protected:
 private:
     explicit ActionClicks(QObject *parent) : QObject(parent) {}
 
+    void ListOpened(QObject *watched);
     bool Button(QAbstractButton *button, const QMouseEvent &mouse);
     bool Row(QAbstractItemView *view, const QMouseEvent &mouse);
-    bool Bar(QScrollBar *bar, const QMouseEvent &mouse);
+    // A scroll bar or a field: the second press of a double click only after a first press on it.
+    bool OnlyIfPressed(QWidget *control, const QMouseEvent &mouse);
     // A label with links, or a text browser's page.
     bool Link(QWidget *holder, const QMouseEvent &mouse);
     // The link under a point, as the control's own text finds it.
@@ -71,10 +78,12 @@ private:
     QPointer<QAbstractItemView> pressedView;
     QPersistentModelIndex pressedRow;
     QPointer<QAbstractItemView> takenView;
-    // The scroll bar the last press was on, and the one whose double-click
-    // press was taken, until its release.
-    QPointer<QScrollBar> pressedBar;
-    QPointer<QScrollBar> takenBar;
+    // The scroll bar or field the last press was on, and the one whose
+    // double-click press was taken, until its release.
+    QPointer<QWidget> pressedControl;
+    QPointer<QWidget> takenControl;
+    // The list box the last press was on.
+    QPointer<QComboBox> pressedList;
     // The label a pointer probe is asking; the probe reaches no other control.
     QLabel *probed = nullptr;
 };

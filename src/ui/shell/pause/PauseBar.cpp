@@ -10,6 +10,7 @@
 #include "ui/shell/layout/StatusBoxIcons.h"
 #include "platform/ui/controls/PlainText.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -43,9 +44,11 @@ protected:
     void focusOutEvent(QFocusEvent *event) override
     {
         QComboBox::focusOutEvent(event);
-        // Its own list taking the focus, or another program, is not leaving the selector.
+        // Its own list taking the focus, or another program, is not leaving the
+        // selector. The list's first opening hands it the focus twice, the
+        // second time for no reason Qt names.
         const Qt::FocusReason reason = event->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && exited)
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !view()->isVisible() && exited)
             exited();
     }
 
