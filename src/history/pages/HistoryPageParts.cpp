@@ -6,6 +6,7 @@
 #include "platform/ui/controls/CounterBlocks.h"
 #include "platform/ui/controls/DateSectionClick.h"
 #include "platform/ui/controls/PlainText.h"
+#include "ui/shell/layout/HistoryGridType.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -105,7 +106,7 @@ QTableWidget *Grid(QWidget *parent, const QString &sName)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->setWordWrap(false);
-    grid->setStyleSheet(QStringLiteral("QTableWidget, QHeaderView::section { font-size: 8pt; }"));
+    HistoryGridType::Apply(*grid);
     return grid;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/util/Guard.h"
 #include "history/view360/View360Columns.h"
+#include "ui/shell/layout/HistoryGridType.h"
 #include "ui/shell/layout/LongTextRows.h"
 
 #include <QHeaderView>
@@ -95,6 +96,7 @@ void ShowRows(QTableWidget &grid, T360ViewHistoryServicesModuleType_OPT tChannel
               const TGeneric360ViewHistoryServices &list)
 {
     StopFill(grid);
+    HistoryGridType::Apply(grid);
     const QList<View360Columns::TColumn> vColumns = View360Columns::Grid(tChannel);
     const int nRows = std::clamp(list.nTotal, 0, static_cast<int>(list.vServices.size()));
     grid.clear();
@@ -123,6 +125,7 @@ void ShowRows(QTableWidget &grid, T360ViewHistoryServicesModuleType_OPT tChannel
 void ShowText(QTableWidget &grid, const QString &sText)
 {
     StopFill(grid);
+    HistoryGridType::Apply(grid);
     grid.clear();
     grid.horizontalHeader()->hide();
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

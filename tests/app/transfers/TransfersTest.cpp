@@ -61,6 +61,33 @@ protected:
         return sRows.split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
 
+    // The answer and hang-up rows of agent 4901 since the test began, in
+    // order: each row's event, its action, the call length it stored and when
+    // it was written (milliseconds).
+    struct TCallRow {
+        QString sEvent, sAction;
+        int nStoredSeconds;
+        qint64 nWrittenMs;
+    };
+    QList<TCallRow> CallRows() const
+    {
+        const QString sRows = QueryValue(
+            QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(' ', SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 5), '|', -1), "
+                           "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 6), '|', -1), "
+                           "SUBSTRING_INDEX(SUBSTRING_INDEX(arguments, '|', 14), '|', -1), "
+                           "ROUND(UNIX_TIMESTAMP(called_at) * 1000)) ORDER BY id SEPARATOR ',') "
+                           "FROM tovi_kytagent_dev_call_log WHERE id > %1 AND proc_name = 'spLogAgentHistInsert' "
+                           "AND arguments LIKE '%|4901|%' AND (arguments LIKE '%|HANGUP|%' OR arguments LIKE '%|ANSWER|%')")
+                .arg(sFirstCall));
+        QList<TCallRow> vRows;
+        for (const QString &sRow : sRows.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QStringList v = sRow.split(QLatin1Char(' '));
+            if (v.size() == 4)
+                vRows.append({v[0], v[1], v[2].toInt(), v[3].toLongLong()});
+        }
+        return vRows;
+    }
+
     // The cancelled transfers' rows since the test began: who left, by the
     // row's reason.
     QString CancelReasons() const
@@ -135,6 +162,25 @@ TEST_F(TransfersTest, CallsHandedOnFromTheTransferPanelsReachTheirPartiesAndAreR
     ASSERT_EQ(vClassified.size(), 2) << story;
     EXPECT_TRUE(vClassified.at(0).startsWith(QStringLiteral("706 24950 "))) << vClassified.at(0).toStdString();
     EXPECT_TRUE(vClassified.at(1).startsWith(QStringLiteral("0 0 00:00:4"))) << vClassified.at(1).toStdString();
+
+    // The joined call's length is the customer's whole call up to the join,
+    // the consultation too, in both of its hang-up rows.
+    const QList<TCallRow> vCallRows = CallRows();
+    QList<int> vAnswers;
+    for (int n = 0; n < vCallRows.size(); ++n)
+        if (vCallRows.at(n).sAction == QLatin1String("ANSWER"))
+            vAnswers.append(n);
+    ASSERT_GE(vAnswers.size(), 2) << story;
+    ASSERT_GT(vCallRows.size(), vAnswers.at(1) + 2) << story;
+    const TCallRow &answer = vCallRows.at(vAnswers.at(1));
+    for (int n : {vAnswers.at(1) + 1, vAnswers.at(1) + 2}) {
+        const TCallRow &hangUp = vCallRows.at(n);
+        SCOPED_TRACE(hangUp.sEvent.toStdString());
+        ASSERT_EQ(hangUp.sAction, QStringLiteral("HANGUP")) << story;
+        const qint64 nWholeSeconds = (hangUp.nWrittenMs - answer.nWrittenMs) / 1000;
+        EXPECT_GE(hangUp.nStoredSeconds, 3);
+        EXPECT_LE(std::abs(hangUp.nStoredSeconds - nWholeSeconds), 1) << nWholeSeconds;
+    }
 
     const QString sCall = QStringLiteral("TEL_CALL:ANSWER ");
     EXPECT_EQ(HistoryRows().join(u' ').toStdString(),

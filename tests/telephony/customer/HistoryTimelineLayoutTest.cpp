@@ -4,6 +4,7 @@
 #include "core/records/Variables.h"
 #include "core/validate/Validate.h"
 #include "platform/ui/controls/ServiceTimeline.h"
+#include "support/ProgramSkin.h"
 #include "telephony/customer/TelephonyCustomerHistoryPanel.h"
 #include "telephony/tab/TelephonyTabTextRows.h"
 #include "ui/shell/reads/Customer360ViewHooks.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -205,3 +207,31 @@ TEST_F(HistoryTimelineLayout, TheHeadingsFoldTheirPartOnlyWhileAServiceIsChosen)
 }
 
 } // namespace
+
+// The calls grid's columns are measured for the history grids' type: a date
+// and a call type are shown whole in their 100 and 60 pixels, in the shown
+// grid's own font under the program's skin.
+TEST_F(HistoryTimelineLayout, TheCallsListsDateAndTypeFitTheirColumns)
+{
+    const ProgramSkin skin;
+    ASSERT_TRUE(skin.Active());
+    TGenericCustomerHistory &history = MyAppControl.MyTelephonyInfo.MyGenericCustomerHistory;
+    history.MyCallCustomerHistory.vServices[1][3] = QStringLiteral("Receptiva");
+    ASSERT_TRUE(panel.ShowLists(history, true));
+    panel.ShowView(1);
+    QCoreApplication::processEvents();
+    auto *grid = panel.findChild<QTableWidget *>(QStringLiteral("grdTelephonyCustomerInfoHistoryCall"));
+    ASSERT_TRUE(grid);
+    grid->ensurePolished();
+    const QFontMetrics metrics(grid->font());
+    const int nMargins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (const int nColumn : {0, 3}) {
+        SCOPED_TRACE(nColumn);
+        for (int nRow = 0; nRow < grid->rowCount(); ++nRow) {
+            const QString sText = grid->item(nRow, nColumn)->text();
+            SCOPED_TRACE(sText.toStdString());
+            EXPECT_LE(metrics.horizontalAdvance(sText) + nMargins, grid->columnWidth(nColumn));
+        }
+    }
+    EXPECT_EQ(grid->item(1, 3)->text(), QStringLiteral("Receptiva"));
+}

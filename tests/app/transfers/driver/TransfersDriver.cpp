@@ -261,7 +261,8 @@ std::vector<Step> Script()
         // An attended transfer joined: the customer and the colleague talk
         // without the agent.
         {"attended-ringing", [] { return InState(STATE_RINGING); }, [] { Click("imgTelephonyDialHangup"); }},
-        {"attended-dial", [] { return InState(STATE_INCALL) && !Classifying(); },
+        // The customer has talked three ticks of the call's clock before the consultation.
+        {"attended-dial", [] { return InState(STATE_INCALL) && !Classifying() && Tel().nCallDuration >= 3; },
          [] {
              PickColleague("imgTelephonyAttendedTransfer", "cboTelephonyAttendedTransferExten");
              Click("cmdTelephonyAttendedTransferDial");
