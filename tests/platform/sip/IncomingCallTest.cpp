@@ -5,17 +5,23 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 class IncomingCallTestBase : public SipAgentTest
 {
 protected:
-    // Starts the caller and answers its call on line 0.
-    void answerCall(const QString &scenario)
+    // Starts the caller and answers its call on line 0; beforeCall runs once
+    // the lines are open.
+    void answerCall(const QString &scenario, const std::function<void()> &beforeCall = {})
     {
         startAgent();
+        if (beforeCall)
+            beforeCall();
         QSignalSpy incoming(&agent, &SipUserAgent::incomingCall);
         QSignalSpy ringing(&agent, &SipUserAgent::incomingCallRingingStarted);
         QSignalSpy connectedSpy(&agent, &SipUserAgent::connected);
@@ -70,7 +76,6 @@ TEST_F(SipIncomingCallTest, AnsweredHeldResumedWithDigitsAndRecordingUntilTheCal
     ASSERT_TRUE(agent.setDtmfMode(SipDtmfMode::Rfc2833));
     ASSERT_TRUE(agent.sendDtmf(0, "3"));
     EXPECT_TRUE(rtp.awaitEvent(3, 3000)) << rtp.packets() << " RTP packets, none a digit 3";
-    EXPECT_EQ(rtp.senderPort(), linePorts[0]) << "the call answered on line 0 sends from line 0's RTP port";
 
     EXPECT_GT(rtp.loudness(300), 0.05) << "the tone played as the microphone";
 
@@ -127,6 +132,55 @@ TEST_F(SipIncomingCallTest, AgentHangsUpAndTheRecordingIsCompleteAtOnce)
     QTest::qWait(100);
     EXPECT_EQ(ended.count(), 0) << "the agent's own hang-up is not reported back";
     EXPECT_TRUE(agent.disconnectCall(0)) << "a free line hangs up quietly";
+}
+
+namespace {
+
+// A socket of another program on this machine bound to 127.0.0.1:port, asking
+// to share the port as a fixed-port media socket does; -1 when refused.
+int sharingSocket(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<quint16>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+} // namespace
+
+// Agents side by side on one machine (a terminal server) open their lines on
+// the same ports. Another program already on line 0's port leaves the call a
+// port of its own, and one that binds the call's port while it talks is refused
+// it, so neither takes the other's sound.
+TEST_F(SipIncomingCallTest, ACallsMediaPortIsItsOwnAgainstAnotherProgramsSockets)
+{
+    int holder = -1;
+    answerCall("incoming_short.xml", [&] { holder = sharingSocket(linePorts[0]); });
+    const auto closeHolder = qScopeGuard([&] {
+        if (holder >= 0)
+            ::close(holder);
+    });
+    ASSERT_GE(holder, 0) << "nothing of the agent holds a line's port before its call";
+    EXPECT_GT(rtp.loudness(300), 0.05);
+    const int mediaPort = rtp.senderPort();
+    ASSERT_GT(mediaPort, 0);
+    EXPECT_NE(mediaPort, linePorts[0]) << "the call took the port another program holds";
+
+    const int intruder = sharingSocket(mediaPort);
+    EXPECT_LT(intruder, 0) << "another program shares the call's port " << mediaPort;
+    if (intruder >= 0)
+        ::close(intruder);
+    EXPECT_GT(rtp.loudness(300), 0.05) << "the call goes on sending its sound";
+    EXPECT_EQ(rtp.senderPort(), mediaPort);
+    ASSERT_TRUE(agent.disconnectCall(0));
+    EXPECT_TRUE(sipp.finish()) << sipp.errors().toStdString();
 }
 
 namespace {

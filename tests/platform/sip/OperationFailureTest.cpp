@@ -57,23 +57,16 @@ TEST_F(SipOperationFailureTest, AListenPortAnotherAgentHoldsIsRefused)
 }
 
 // The port is held by a socket that allows reuse: another agent's, or the
-// agent's own inherited by a program it started.
-TEST_F(SipOperationFailureTest, PortsHeldBySocketsThatAllowReuseAreRefused)
+// agent's own inherited by a program it started. (A call's media port is
+// chosen as the call begins: see the incoming calls' tests.)
+TEST_F(SipOperationFailureTest, AListenPortHeldByASocketThatAllowsReuseIsRefused)
 {
     const int held = reusingSocketOn(agentPort);
     ASSERT_GE(held, 0);
     EXPECT_FALSE(agent.initialize(settings()));
     EXPECT_EQ(agent.lastFailure(), SipFailure::LocalPortTaken);
     ::close(held);
-
-    ASSERT_TRUE(agent.initialize(settings()));
-    const int rtpPort = freeUdpPort(true);
-    const int heldMedia = reusingSocketOn(rtpPort);
-    ASSERT_GE(heldMedia, 0);
-    EXPECT_FALSE(agent.openLine(0, rtpPort));
-    EXPECT_EQ(agent.lastFailure(), SipFailure::LocalPortTaken);
-    ::close(heldMedia);
-    EXPECT_TRUE(agent.openLine(0, rtpPort));
+    EXPECT_TRUE(agent.initialize(settings()));
 }
 
 TEST_F(SipOperationFailureTest, NothingWorksBeforeInitialisation)

@@ -60,8 +60,10 @@ double RtpListener::loudness(int milliseconds)
     QDeadlineTimer deadline(milliseconds);
     while (!deadline.hasExpired()) {
         while (socket.hasPendingDatagrams()) {
-            const QByteArray packet = socket.receiveDatagram().data();
+            const QNetworkDatagram datagram = socket.receiveDatagram();
+            const QByteArray packet = datagram.data();
             ++received;
+            lastSenderPort = datagram.senderPort();
             if (packet.size() <= RtpHeaderSize || (packet[1] & 0x7f) != MuLaw)
                 continue;
             for (qsizetype i = RtpHeaderSize; i < packet.size(); ++i)

@@ -167,6 +167,10 @@ bool LinphoneUserAgent::initialize(const SipSettings &wanted)
     core->setRingback("");
     core->setRemoteRingbackTone("");
     core->setIncTimeout(RingingTimeoutSeconds);
+    // Each call's media gets a port that is free as the call begins: a port
+    // given by number would be nobody's between calls, and another program
+    // could take it first (see CallMediaSockets.h).
+    core->setAudioPort(-1);
 
     auto transports = factory->createTransports();
     transports->setUdpPort(settings.listenPort);
@@ -246,6 +250,7 @@ bool LinphoneUserAgent::uninitialize()
     timestampHold.reset();
     scratchDir.reset();
     everRegistered = false;
+    lineRegistered = false;
     unregisterPending = false;
     codecsChosen = false;
     selectedCodecs.clear();
@@ -280,14 +285,7 @@ bool LinphoneUserAgent::openLine(int line, int rtpPort)
         return fail(SipFailure::InvalidValue);
     if (lines[line].open)
         return fail(SipFailure::LineBusy);
-    if (!portIsFree(settings.listenAddress, rtpPort))
-        return fail(SipFailure::LocalPortTaken);
     lines[line].open = true;
-    lines[line].rtpPort = rtpPort;
-    // The library gives an incoming call its media port when the INVITE arrives,
-    // before it is answered on a line: that is line 0's port.
-    if (line == 0)
-        core->setAudioPort(rtpPort);
     return succeed();
 }
 
@@ -317,9 +315,10 @@ bool LinphoneUserAgent::registerToProxy(int expirySeconds)
     if (account->setParams(params) != 0)
         return fail(SipFailure::RegisterRequestFailed);
     if (alreadyOn) {
-        // A refresh goes out without the library reporting progress.
+        // A refresh goes out without the library reporting progress; only a
+        // line whose registration failed is registering again.
         account->refreshRegister();
-        if (everRegistered)
+        if (everRegistered && !lineRegistered)
             post([this] { emit reregistering(); });
     }
     return succeed();
@@ -370,11 +369,14 @@ void LinphoneUserAgent::handleRegistrationState(const std::shared_ptr<linphone::
 
     switch (state) {
     case linphone::RegistrationState::Progress:
-        if (!unregisterPending)
+        // A refresh of a registered line, the keep-alive's un-REGISTER and
+        // REGISTER included, is no reconnection: only its outcome is reported.
+        if (!unregisterPending && !lineRegistered)
             post([this, again] { again ? emit reregistering() : emit registering(); });
         break;
     case linphone::RegistrationState::Ok:
         everRegistered = true;
+        lineRegistered = true;
         post([this, again] { again ? emit reregistered() : emit registered(); });
         break;
     case linphone::RegistrationState::Cleared:
@@ -389,7 +391,10 @@ void LinphoneUserAgent::handleRegistrationState(const std::shared_ptr<linphone::
         if (unregisterPending) {
             unregisterPending = false;
             post([this] { emit unregistrationFailed(); });
-        } else if (status > 0) {
+            break;
+        }
+        lineRegistered = false;
+        if (status > 0) {
             post([this, again, status, reason] {
                 again ? emit reregistrationFailedWithStatus(status, reason)
                       : emit registrationFailedWithStatus(status, reason);

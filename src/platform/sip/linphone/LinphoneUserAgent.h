@@ -150,6 +150,9 @@ private:
     int recordingSerial = 0;
 
     bool everRegistered = false;
+    // From the registrar's first yes until a registration fails: refreshes
+    // and the keep-alive go between without the line ceasing to count as registered.
+    bool lineRegistered = false;
     bool unregisterPending = false;
 
     QList<SipCodec> selectedCodecs;

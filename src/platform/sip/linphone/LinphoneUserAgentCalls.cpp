@@ -2,6 +2,7 @@
 
 #include "platform/sip/linphone/LinphoneUserAgent.h"
 
+#include "platform/sip/linphone/CallMediaSockets.h"
 #include "platform/sip/linphone/LinphoneText.h"
 #include "platform/sip/linphone/NotifyText.h"
 
@@ -41,7 +42,6 @@ bool LinphoneUserAgent::connectCall(int line, const QString &uri, int inputDevic
     if (!applyDevices(nullptr, inputDevice, outputDevice))
         return false;
 
-    core->setAudioPort(lines[line].rtpPort);
     auto params = core->createCallParams(nullptr);
     params->enableVideo(false);
     lines[line].recordingScratch = newRecordingScratch(line);
@@ -49,6 +49,7 @@ bool LinphoneUserAgent::connectCall(int line, const QString &uri, int inputDevic
     auto call = core->inviteAddressWithParams(address, params);
     if (!call)
         return fail(SipFailure::ConnectRequestFailed);
+    CallMediaSockets::RefuseSharing(call);
     applyDevices(call, inputDevice, outputDevice);
     lines[line].call = call;
     lines[line].connectedReported = false;
@@ -305,6 +306,10 @@ void LinphoneUserAgent::handleCallState(const std::shared_ptr<linphone::Call> &c
 {
     using State = linphone::Call::State;
     const int line = lineOf(call);
+    // The media sockets are bound as the call is made or arrives, and made
+    // again when the call's media change.
+    if (state != State::End && state != State::Released && state != State::Error)
+        CallMediaSockets::RefuseSharing(call);
 
     switch (state) {
     case State::IncomingReceived: {

@@ -12,7 +12,6 @@ class Call;
 // One numbered line of the user agent and the call it carries.
 struct SipLine {
     bool open = false;
-    int rtpPort = 0;
     std::shared_ptr<linphone::Call> call;
     bool connectedReported = false;
     // A hold (true) or resume (false) asked for while an earlier re-INVITE of
