@@ -3,6 +3,7 @@
 #include "core/log/AppMessage.h"
 #include "core/log/Logger.h"
 #include "core/records/LoginConf.h"
+#include "core/records/LoginGeneration.h"
 #include "core/records/Translate.h"
 #include "core/records/Variables.h"
 #include "integrations/IntegrationAddress.h"
@@ -13,8 +14,6 @@
 #include "login/agentday/IntegrationHooks.h"
 #include "platform/http/HttpExchange.h"
 #include "platform/ui/browser/DesktopOpener.h"
-
-#include <QTimer>
 
 namespace T = untIntegrationRunTexts;
 
@@ -82,7 +81,8 @@ void LogFailure(const QString &sWhy)
 
 IntegrationGroupRun::IntegrationGroupRun(TIntegrator_OPT tRunChannel, TIntegratorWhen_OPT tRunWhen, int nRunPos01,
                                          int nRunPos02, QObject *parent)
-    : QObject(parent), tChannel(tRunChannel), tWhen(tRunWhen), nPos01(nRunPos01), nPos02(nRunPos02)
+    : QObject(parent), tChannel(tRunChannel), tWhen(tRunWhen), nPos01(nRunPos01), nPos02(nRunPos02),
+      nLogin(LoginGeneration::Current())
 {
     if (tChannel == INTEGRATOR_CLASSIFICATION)
         group = MyIntegradorClassificationConf.value(nPos01);
@@ -99,7 +99,17 @@ IntegrationGroupRun::~IntegrationGroupRun() = default;
 
 void IntegrationGroupRun::Start()
 {
-    QTimer::singleShot(0, this, [this] { RunNext(); });
+    AtDoor([this] { RunNext(); });
+}
+
+void IntegrationGroupRun::AtDoor(std::function<void()> step)
+{
+    // The close-down aborts the run and frees the controllers its steps reach:
+    // a step still waiting then does nothing. Nor does one of a login that has
+    // passed; its run, idle, is ended with the others at the close-down.
+    LoginGeneration::Deliver(
+        nLogin, [run = QPointer<IntegrationGroupRun>(this)] { return run && run->IsRunning() && !run->bAborted; },
+        std::move(step));
 }
 
 void IntegrationGroupRun::Abort()
@@ -291,36 +301,44 @@ void IntegrationGroupRun::Request(const TIntegrationCall &call, const QUrl &url)
             request.headers.append({"Authorization", "Bearer " + call.sAuthToken.toUtf8()});
         }
     }
-    const QString sCaption = QStringLiteral("HTTP (Without the browser): ");
     exchange = new HttpExchange(method, request, this);
-    exchange->OnFinished = [this, call, url, sCaption](const HttpResponse &response) {
+    exchange->OnFinished = [this, call, url](const HttpResponse &response) {
         exchange->deleteLater();
         exchange = nullptr;
-        if (!response.bCompleted) {
-            LogFailure(response.sError);
-        } else {
-            const QString sAnswer = QString::fromUtf8(response.body);
-            const bool bTicket = call.nIntegratorType == 5;
-            const QString sResult = bTicket ? IntegrationTicket::IdOf(response.body) : sAnswer;
-            const QString sSaved = bTicket ? QStringLiteral(" - SavedResult: ") + sResult : QString();
-            LogAction(call, sCaption + IntegrationAddress::Origin(url) + sSaved,
-                      sCaption + url.toString(QUrl::FullyEncoded) + QStringLiteral(" - FullResult: ") + sAnswer + sSaved);
-            // An answer that comes after its call or chat ended is not the next one's.
-            if (RecordNow() == sRecord)
-                TValidateIntegrator::UpdateIntegratorGlobalResult(tChannel, nPos01, sResult);
-            else
-                WriteLog(sExecSender, LOG_TYPE_INTEGRATOR, LOG_LEVEL_VERBOSE,
-                         QStringLiteral("The call or chat of this answer has ended: it is not kept as the last result."));
-            // The next integration of this run sends the answer it just got.
-            if (values && (tChannel == INTEGRATOR_TELEPHONY || tChannel == INTEGRATOR_CHAT_MESSAGE))
-                values->insert(QStringLiteral("LAST_RESULT"), sResult);
-        }
-        if (bAborted)
+        if (bAborted) {
             Ended();
-        else
+            return;
+        }
+        AtDoor([this, call, url, response] {
+            TakeAnswer(call, url, response);
             RunNext();
+        });
     };
     exchange->Start();
+}
+
+void IntegrationGroupRun::TakeAnswer(const TIntegrationCall &call, const QUrl &url, const HttpResponse &response)
+{
+    if (!response.bCompleted) {
+        LogFailure(response.sError);
+        return;
+    }
+    const QString sCaption = QStringLiteral("HTTP (Without the browser): ");
+    const QString sAnswer = QString::fromUtf8(response.body);
+    const bool bTicket = call.nIntegratorType == 5;
+    const QString sResult = bTicket ? IntegrationTicket::IdOf(response.body) : sAnswer;
+    const QString sSaved = bTicket ? QStringLiteral(" - SavedResult: ") + sResult : QString();
+    LogAction(call, sCaption + IntegrationAddress::Origin(url) + sSaved,
+              sCaption + url.toString(QUrl::FullyEncoded) + QStringLiteral(" - FullResult: ") + sAnswer + sSaved);
+    // An answer that comes after its call or chat ended is not the next one's.
+    if (RecordNow() == sRecord)
+        TValidateIntegrator::UpdateIntegratorGlobalResult(tChannel, nPos01, sResult);
+    else
+        WriteLog(sExecSender, LOG_TYPE_INTEGRATOR, LOG_LEVEL_VERBOSE,
+                 QStringLiteral("The call or chat of this answer has ended: it is not kept as the last result."));
+    // The next integration of this run sends the answer it just got.
+    if (values && (tChannel == INTEGRATOR_TELEPHONY || tChannel == INTEGRATOR_CHAT_MESSAGE))
+        values->insert(QStringLiteral("LAST_RESULT"), sResult);
 }
 
 void IntegrationGroupRun::ShowInBrowser(const TIntegrationCall &call, const QString &sURL)

@@ -48,10 +48,15 @@ bool TValidateOfflineMessage::RefuseDeleted(const QString &sHandler)
     const QString sText = TextIn(untOfflineMessageViewTexts::MSG_8039, nLanguage);
     WriteLog(sHandler, LOG_TYPE_APP, LOG_LEVEL_WARNING, sText);
     TValidate::ShowTrayIconMessage(MSG_TRAYWARNING, sText, 2);
-    // The way out follows once the refusal has been read: a balloon shown at once would replace it.
-    QTimer::singleShot(2000, QCoreApplication::instance(), [sHint = TextIn(untOfflineMessageViewTexts::DELETED_HINT, nLanguage)] {
-        TValidate::ShowTrayIconMessage(MSG_TRAYINFO, sHint, 5);
-    });
+    // The way out follows once the refusal has been read: a balloon shown at
+    // once would replace it. It belongs to this login, and waits behind a box.
+    QTimer::singleShot(2000, QCoreApplication::instance(),
+                       [nLogin = LoginGeneration::Current(),
+                        sHint = TextIn(untOfflineMessageViewTexts::DELETED_HINT, nLanguage)] {
+                           LoginGeneration::Deliver(nLogin, [sHint] {
+                               TValidate::ShowTrayIconMessage(MSG_TRAYINFO, sHint, 5);
+                           });
+                       });
     return false;
 }
 
