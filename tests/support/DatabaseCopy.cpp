@@ -151,6 +151,20 @@ void Refill(Session &session, const QString &sCopy, const QStringList &vTables)
         RefillOnce(session, sCopy, vTables, wanted);
 }
 
+// The copy's counters back at the template's, which start above the ids the
+// tests insert of their own: a copy kept between runs would otherwise count
+// on from where its last run left off, into those ids.
+void ResetCounters(Session &session, const QString &sCopy)
+{
+    for (const QStringList &vRow :
+         session.Rows(QStringLiteral("SELECT t.table_name, t.auto_increment FROM information_schema.tables t JOIN "
+                                     "information_schema.tables c ON c.table_schema = '%1' AND c.table_name = t.table_name "
+                                     "WHERE t.table_schema = '%2' AND t.auto_increment IS NOT NULL AND "
+                                     "NOT c.auto_increment <=> t.auto_increment")
+                          .arg(sCopy, sTemplate)))
+        session.Exec(QStringLiteral("ALTER TABLE `%1`.`%2` AUTO_INCREMENT = %3").arg(sCopy, vRow.value(0), vRow.value(1)));
+}
+
 // The tables of the demo history: calls, chats, messages, forms, rings
 // nobody answered, logins and pauses. The platform dates their rows from the
 // day it loaded them, with no date of a calendar of their own among them.
@@ -208,6 +222,7 @@ QString Refresh(Session &session, const QString &sCopy, int nDaysAhead = 0)
     if (Shape(session, sCopy) != Shape(session, sTemplate))
         Build(session, sCopy, vTables);
     Refill(session, sCopy, vTables);
+    ResetCounters(session, sCopy);
     MoveDemoHistoryToToday(session, sCopy, nDaysAhead);
     return session.sError;
 }

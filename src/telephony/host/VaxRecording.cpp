@@ -62,17 +62,22 @@ QString TVax::RecordingFileName(const QString &sFolder, TCallDirection_OPT tDire
 bool TVax::StartRec(int nLineNumber)
 {
     return VaxGuard::Run(QStringLiteral("StartRec"), [&] {
-        if (nLineNumber != 0)
+        // A connection reported after its call already ended (the interface
+        // was busy meanwhile) leaves nothing to record.
+        if (nLineNumber != 0 || !VaxSIP->isLineBusy(nLineNumber))
             return true;
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
         const QString sFolder = RecordingsFolder();
         MakeOwnerOnlyFolder(sFolder);
-        tel.sRecFileName = RecordingFileName(sFolder, tel.tCallDirection, MyLoginConf.sSipExten, tel.sNumber,
-                                             QDateTime::currentDateTime());
-        if (!VaxSIP->startRecording(nLineNumber, tel.sRecFileName)) {
+        const QString sFileName = RecordingFileName(sFolder, tel.tCallDirection, MyLoginConf.sSipExten, tel.sNumber,
+                                                    QDateTime::currentDateTime());
+        if (!VaxSIP->startRecording(nLineNumber, sFileName)) {
             VaxGetErrorMessages(false);
             return false;
         }
+        // Only a recording under way is named: the last call's stays named
+        // until then.
+        tel.sRecFileName = sFileName;
         ValidateTelephony->UpdateAudioRecordInfo(true);
         return true;
     });

@@ -5,6 +5,10 @@
 #include "support/DatabaseCopy.h"
 #include "support/DevDatabaseFixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
 namespace {
 
 using DatabaseCopyTest = DevDatabaseFixture;
@@ -58,6 +62,43 @@ TEST_F(DatabaseCopyTest, TheDemoHistoryIsDatedFromTheDayTheCopyIsHad)
     EXPECT_EQ(QueryValue(sDemoDays), QStringLiteral("-1|-2 08:30:00|-1 1"));
     ASSERT_TRUE(DatabaseCopy::BringBack(sError)) << sError.toStdString();
     EXPECT_EQ(QueryValue(sDemoDays), sAsLoaded);
+}
+
+// The demo data clears the id ranges it writes rows in ("DELETE ... WHERE id
+// BETWEEN"); the tests insert their own rows there too. Every such table counts
+// on above its ranges, in the template and in a copy a run counted on.
+TEST_F(DatabaseCopyTest, ARowInsertedWithoutAnIdNeverTakesOneOfTheRangesKeptForFixedIds)
+{
+    static const QRegularExpression range(QStringLiteral("DELETE FROM (\\w+) WHERE id BETWEEN (\\d+) AND (\\d+)"));
+    const QDir devdb(qEnvironmentVariable("KYT_SOURCE_DIR") + QStringLiteral("/devdb"));
+    int nRanges = 0;
+    for (const QString &sFile : devdb.entryList({QStringLiteral("*.sql")})) {
+        QFile file(devdb.filePath(sFile));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (auto it = range.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext(); ++nRanges) {
+            const auto match = it.next();
+            const QString sCounter = QueryValue(QStringLiteral("SELECT auto_increment FROM information_schema.tables WHERE "
+                                                               "table_schema = 'kyt_template' AND table_name = '%1'")
+                                                    .arg(match.captured(1)));
+            EXPECT_TRUE(sCounter.isEmpty() || sCounter.toLongLong() > match.captured(3).toLongLong())
+                << sFile.toStdString() << ": " << match.captured(0).toStdString() << " counts from " << sCounter.toStdString();
+        }
+    }
+    EXPECT_GT(nRanges, 20);
+
+    const QString sInsert = QStringLiteral("INSERT INTO tovi_core_contatos_ctrl (datahora, data, class, canal, telefone, nome, "
+                                           "tovi_call_empresa_conf_id) VALUES (NOW(), CURDATE(), 1, 1, '', 'Sem Número', 1)");
+    const QString sLastId = QStringLiteral("SELECT MAX(id) FROM tovi_core_contatos_ctrl");
+    ASSERT_TRUE(Exec(sInsert));
+    const QString sFirst = QueryValue(sLastId);
+    EXPECT_GT(sFirst.toLongLong(), 520099);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Exec(sInsert));
+    QString sError;
+    ASSERT_TRUE(DatabaseCopy::BringBack(sError)) << sError.toStdString();
+    ASSERT_TRUE(Exec(sInsert));
+    EXPECT_EQ(QueryValue(sLastId).toStdString(), sFirst.toStdString());
+    ASSERT_TRUE(DatabaseCopy::BringBack(sError)) << sError.toStdString();
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 
 class HostSippTest : public HostFixture
 {
@@ -239,9 +240,35 @@ TEST_F(HostSippTest, IncomingCallRingsIsAnsweredAndRecordedForItsLength)
 
 // The caller ends a recorded call: the recording is whole in its file, and
 // the record button no longer shows a recording under way, only the next
-// call's recording asked for.
-TEST_F(HostSippTest, ACallTheCallerEndsLeavesItsRecordingWholeAndTheButtonNoLongerRecording)
+// call's recording asked for. The interface may be held from the answer until
+// after the caller's BYE (a statement waiting on the database): the connection
+// then reaches the host after its call ended, and starts nothing.
+class HostCallerEndsTest : public HostSippTest, public ::testing::WithParamInterface<bool>
 {
+protected:
+    // Holds the interface thread, its event loop not running, until sipp's
+    // message log shows it sent sText.
+    static bool HoldInterfaceUntilSent(SippPeer &sipp, const QByteArray &sText)
+    {
+        const QDeadlineTimer deadline(15000);
+        while (!deadline.hasExpired()) {
+            for (const QString &sLog : QDir(sipp.folder()).entryList({"*messages.log"})) {
+                QFile log(sipp.folder() + "/" + sLog);
+                if (log.open(QIODevice::ReadOnly) && log.readAll().contains(sText)) {
+                    // The datagram reaches the agent's socket while the thread is still held.
+                    QThread::msleep(100);
+                    return true;
+                }
+            }
+            QThread::msleep(20);
+        }
+        return false;
+    }
+};
+
+TEST_P(HostCallerEndsTest, ACallTheCallerEndsLeavesItsRecordingWholeAndTheButtonNoLongerRecording)
+{
+    const bool bInterfaceHeld = GetParam();
     IndexedImage imgTelephonyRecord;
     TTelephonyPanelWidgets widgets;
     widgets.imgTelephonyRecord = &imgTelephonyRecord;
@@ -257,6 +284,9 @@ TEST_F(HostSippTest, ACallTheCallerEndsLeavesItsRecordingWholeAndTheButtonNoLong
     talked.start();
     ASSERT_TRUE(WaitForState(STATE_INCALL));
     EXPECT_EQ(imgTelephonyRecord.ImageIndex(), 145);
+    const QString sRecording = Tel().sRecFileName;
+    if (bInterfaceHeld)
+        ASSERT_TRUE(HoldInterfaceUntilSent(peer, "BYE sip:")) << peer.errors().toStdString();
 
     // The caller's BYE comes a second and a half after its ACK by sipp's clock; the line takes
     // it in when the interface thread is next free, and records until then: a busy machine
@@ -267,11 +297,18 @@ TEST_F(HostSippTest, ACallTheCallerEndsLeavesItsRecordingWholeAndTheButtonNoLong
     EXPECT_EQ(Tel().tCallDisconnectedBy, BY_REMOTE);
     EXPECT_EQ(imgTelephonyRecord.ImageIndex(), 7);
     EXPECT_TRUE(Tel().bInRec);
+    EXPECT_EQ(Tel().sRecFileName.toStdString(), sRecording.toStdString());
     EXPECT_EQ(FileMode(Tel().sRecFileName), 0600u);
     const WaveFile wave = WaveFile::read(Tel().sRecFileName);
     ASSERT_TRUE(wave.valid) << Tel().sRecFileName.toStdString();
     EXPECT_NEAR(wave.seconds, dSeconds, 0.5);
+    EXPECT_EQ(QDir(folder->Path() + "/Recordings").entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(notifier->messages.isEmpty()) << notifier->messages.value(0).sText.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Host, HostCallerEndsTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &info) {
+    return info.param ? std::string("InterfaceHeldPastTheBye") : std::string("InterfaceFree");
+});
 
 struct HostileCaller {
     const char *name;
