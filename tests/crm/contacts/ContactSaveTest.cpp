@@ -2,6 +2,7 @@
 #include "support/DevDatabaseFixture.h"
 
 #include "config/sales/HelperSQLCampaigns.h"
+#include "core/db/BackgroundWritePool.h"
 #include "core/db/RunQuerySQLThread.h"
 #include "core/db/dtmDataTalk.h"
 #include "core/records/ConfigListsTelephony.h"
@@ -878,6 +879,8 @@ TEST_F(ContactSaveTest, TheEventsPageShowsTheNewestEventsWithTheirTexts)
         return QueryValue(QStringLiteral("SELECT COUNT(*) FROM tovi_vcrm_cliente_contato_step_hist WHERE "
                                          "tovi_vcrm_cliente_conf_id = 81001 AND evento = 'viewData'")).toInt() > 0;
     }, 10000));
+    // The row seen may be an earlier opening's: this opening's own may still be on its way.
+    ASSERT_TRUE(BackgroundWritePool::Instance().WaitForAll(10000));
     ExecWithCleanup(QStringLiteral("INSERT INTO tovi_vcrm_cliente_contato_step_hist (tovi_vcrm_cliente_conf_id, "
                                    "tovi_work_colaborador_conf_id, datahora, evento, dados) VALUES "
                                    "(81001, '77777', NOW() + INTERVAL 1 MINUTE, 'xferSetQueue', ''), "
