@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sip/SipCallEnd.h"
 #include "platform/sip/SipCodec.h"
 #include "platform/sip/SipDtmfMode.h"
 #include "platform/sip/SipFailure.h"
@@ -110,7 +111,7 @@ signals:
     void serverFailureResponse(int line, int statusCode, const QString &reason);  // 5xx
     void generalFailureResponse(int line, int statusCode, const QString &reason); // 6xx
     void connected(int line);
-    void callEnded(int line);
+    void callEnded(int line, SipCallEnd by);
     void transferFailed(int line, int statusCode, const QString &reason); // status 0 when unknown
     // The REFER was accepted: the first NOTIFY of its subscription came.
     void transferAccepted(int line);

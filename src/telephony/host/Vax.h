@@ -93,7 +93,7 @@ public:
     void VaxSIPSuccessToConnect(int LineNo);
     void VaxSIPRequestFailureResponse(int LineNo, int StatusCode, const QString &ReasonPhrase);
     void VaxSIPGeneralFailureResponse(int LineNo, int StatusCode, const QString &ReasonPhrase);
-    void VaxSIPDisconnectCall(int LineNo);
+    void VaxSIPDisconnectCall(int LineNo, SipCallEnd tEndedBy);
     void VaxSIPFailToTransfer(int LineNo, int StatusCode, const QString &ReasonPhrase);
     void VaxSIPTransferAccepted(int LineNo);
     void VaxSIPSuccessToTransfer(int LineNo);

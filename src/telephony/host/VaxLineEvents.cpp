@@ -168,7 +168,7 @@ void TVax::VaxSIPGeneralFailureResponse(int LineNo, int StatusCode, const QStrin
     });
 }
 
-void TVax::VaxSIPDisconnectCall(int LineNo)
+void TVax::VaxSIPDisconnectCall(int LineNo, SipCallEnd tEndedBy)
 {
     const QString sName = QStringLiteral("VaxSIPDisconnectCall");
     VaxGuard::Handle(sName, [&] {
@@ -181,6 +181,9 @@ void TVax::VaxSIPDisconnectCall(int LineNo)
                 BlindTransferEnded(TBlindTransferOutcome::LineEnded);
         });
         TTelephonyInfo &tel = MyAppControl.MyTelephonyInfo;
+        // Only the customer's BYE is the customer's end; a call the stack
+        // gave up on (media lost, the network gone) was ended by the program.
+        const TGenericDisconnected_OPT tBy = tEndedBy == SipCallEnd::Peer ? BY_REMOTE : BY_SYSTEM;
         if (nJoiningLine >= 0) {
             if (LineNo == nJoiningLine) {
                 // The consulted party leaves the agent's leg as the caller replaces it.
@@ -216,7 +219,7 @@ void TVax::VaxSIPDisconnectCall(int LineNo)
             ValidateTelephony->CancelAttendedOrSwappedTransfer(true, QStringLiteral("USER_A"));
         } else if (tTransfer == TRANSFER_INCALL) {
             ValidateTelephony->UpdateDBAtCancelAttendedOrSwappedTransfer(QStringLiteral("USER_A"));
-            ValidateTelephony->HangUp(false, false, BY_REMOTE);
+            ValidateTelephony->HangUp(false, false, tBy);
             SetTransferState(TRANSFER_INCALL_A_ABORT, 0);
             return;
         }
@@ -227,7 +230,7 @@ void TVax::VaxSIPDisconnectCall(int LineNo)
         }
         if (StepAsideDuringHangUp(QStringLiteral("TVax.") + sName))
             return;
-        ValidateTelephony->HangUp(false, false, BY_REMOTE);
+        ValidateTelephony->HangUp(false, false, tBy);
     });
 }
 

@@ -103,6 +103,7 @@ TEST_F(SipIncomingCallTest, AnsweredHeldResumedWithDigitsAndRecordingUntilTheCal
     ASSERT_TRUE(waitFor(ended)) << sipp.errors().toStdString();
     const double callSeconds = recorded.elapsed() / 1000.0;
     EXPECT_EQ(ended[0][0].toInt(), 0);
+    EXPECT_EQ(ended[0][1].value<SipCallEnd>(), SipCallEnd::Peer);
     EXPECT_FALSE(agent.isLineBusy(0));
     EXPECT_FALSE(agent.isRecording(0));
     EXPECT_TRUE(sipp.finish()) << sipp.errors().toStdString();

@@ -127,5 +127,5 @@ void FakeSipUserAgent::endCall(int line)
     busyLines.remove(line);
     heldLines.remove(line);
     recordingLines.remove(line);
-    emit callEnded(line);
+    emit callEnded(line, SipCallEnd::Peer);
 }

@@ -284,7 +284,7 @@ TEST_F(HostCallTest, ConsultationOnTheSecondLineIsJoinedOrRefused)
     // The caller is referred to the consulted party; line 1 closes once the
     // consulted party ends the agent's leg.
     EXPECT_TRUE(fake->calls.contains("transferLineToLine 0 1"));
-    emit fake->callEnded(1);
+    emit fake->callEnded(1, SipCallEnd::Peer);
     EXPECT_TRUE(fake->calls.contains("closeLine 1"));
 
     fake->refused = {"connectCall"};
@@ -312,7 +312,7 @@ TEST_F(HostCallTest, ALineEventDuringTheCloseDownReachesNoController)
     Talk();
     delete std::exchange(ValidateTelephony, nullptr);
     ASSERT_EQ(Tel().tSIPState, STATE_NONE);
-    emit fake->callEnded(0);
+    emit fake->callEnded(0, SipCallEnd::Peer);
     emit fake->requestFailureResponse(0, 487, "Request Terminated");
     EXPECT_EQ(Tel().tSIPState, STATE_NONE);
     const QStringList vHistory = CallHistory();

@@ -310,6 +310,47 @@ INSTANTIATE_TEST_SUITE_P(Host, HostCallerEndsTest, ::testing::Bool(), [](const :
     return info.param ? std::string("InterfaceHeldPastTheBye") : std::string("InterfaceFree");
 });
 
+struct CallEnd {
+    const char *name;
+    const char *scenario;
+    int mediaTimeoutSeconds;
+    TGenericDisconnected_OPT tBy;
+};
+
+class HostCallEndTest : public HostSippTest, public ::testing::WithParamInterface<CallEnd>
+{
+};
+
+// A talking call ends without the agent: the caller's BYE is the customer's
+// end; a call the SIP stack cuts because no sound comes is the program's.
+// Neither caller sends any sound.
+TEST_P(HostCallEndTest, TheHangUpRecordsWhoEndedTheCall)
+{
+    const CallEnd &c = GetParam();
+    static_cast<LinphoneUserAgent &>(Vax->Agent()).setMediaTimeout(c.mediaTimeoutSeconds);
+    StartOnline();
+    ASSERT_TRUE(peer.start(c.scenario, AgentAddress(), 1,
+                           {"agent", "1001", "rtpport", QString::number(peer.mediaPort())}));
+    ASSERT_TRUE(WaitForState(STATE_RINGING)) << peer.errors().toStdString();
+    ASSERT_TRUE(ValidateTelephony->Answer());
+    ASSERT_TRUE(WaitForState(STATE_INCALL));
+    ASSERT_TRUE(WaitUntil([] { return Tel().tSIPState != STATE_INCALL; }, 20000)) << peer.errors().toStdString();
+    EXPECT_TRUE(Finished(peer)) << peer.errors().toStdString();
+
+    EXPECT_EQ(Tel().tCallDisconnectedBy, c.tBy);
+    const QStringList vHangUps = CallHistory().filter("|TEL_CALL|HANGUP|");
+    ASSERT_EQ(vHangUps.size(), 1) << CallHistory().join('\n').toStdString();
+    EXPECT_TRUE(vHangUps[0].contains(QString("|TEL_CALL|HANGUP|||||%1|").arg(static_cast<int>(c.tBy))))
+        << vHangUps[0].toStdString();
+}
+
+// The caller's BYE comes a second and a half after the answer, well before
+// its media time-out.
+INSTANTIATE_TEST_SUITE_P(Host, HostCallEndTest,
+                         ::testing::Values(CallEnd{"CallerHangsUp", "incoming_caller_hangs_up.xml", 30, BY_REMOTE},
+                                           CallEnd{"NoSoundFromTheCaller", "incoming_silent.xml", 2, BY_SYSTEM}),
+                         [](const auto &test) { return std::string(test.param.name); });
+
 struct HostileCaller {
     const char *name;
     QString display;

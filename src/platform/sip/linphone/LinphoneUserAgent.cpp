@@ -63,6 +63,11 @@ SipFailure LinphoneUserAgent::lastFailure() const
     return failure;
 }
 
+void LinphoneUserAgent::setMediaTimeout(int seconds)
+{
+    mediaTimeoutSeconds = seconds;
+}
+
 bool LinphoneUserAgent::fail(SipFailure why)
 {
     failure = why;
@@ -167,6 +172,7 @@ bool LinphoneUserAgent::initialize(const SipSettings &wanted)
     core->setRingback("");
     core->setRemoteRingbackTone("");
     core->setIncTimeout(RingingTimeoutSeconds);
+    core->setNortpTimeout(mediaTimeoutSeconds);
     // Each call's media gets a port that is free as the call begins: a port
     // given by number would be nobody's between calls, and another program
     // could take it first (see CallMediaSockets.h).

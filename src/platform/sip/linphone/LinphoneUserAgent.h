@@ -34,6 +34,10 @@ public:
 
     SipFailure lastFailure() const override;
 
+    // A talking call whose peer sends no media for this long is ended by the
+    // stack; taken at the next initialize.
+    void setMediaTimeout(int seconds);
+
     bool initialize(const SipSettings &settings) override;
     bool uninitialize() override;
     bool isInitialized() const override;
@@ -133,6 +137,7 @@ private:
 
     SipFailure failure = SipFailure::None;
     SipSettings settings;
+    int mediaTimeoutSeconds = 30;
     std::shared_ptr<linphone::Core> core;
     std::shared_ptr<LinphoneCoreEvents> events;
     std::shared_ptr<linphone::Account> account;

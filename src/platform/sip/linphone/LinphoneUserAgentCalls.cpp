@@ -376,6 +376,21 @@ void LinphoneUserAgent::handleIncomingCallEnd(const std::shared_ptr<linphone::Ca
     post([this, callId] { emit incomingCallRingingStopped(callId); });
 }
 
+namespace {
+
+// The stack ends a call by itself when its media stop coming or a request of
+// the call gets no answer; a peer's BYE leaves either no error or the cause
+// its Reason header gives (mostly Q.850).
+bool EndedByStack(const std::shared_ptr<const linphone::ErrorInfo> &error)
+{
+    if (!error || error->getProtocol() != "SIP")
+        return false;
+    const linphone::Reason reason = error->getReason();
+    return reason == linphone::Reason::IOError || reason == linphone::Reason::NoResponse;
+}
+
+} // namespace
+
 void LinphoneUserAgent::handleLineCallEnd(int line, linphone::Call::State state)
 {
     auto call = lines[line].call;
@@ -389,13 +404,15 @@ void LinphoneUserAgent::handleLineCallEnd(int line, linphone::Call::State state)
     lines[line].forgetPending();
 
     // A dialled call that never connected ends with the peer's final answer;
-    // a call that was talking ends with a hang-up.
-    if (!wasConnected && call->getDir() == linphone::Call::Dir::Outgoing && status >= 300)
+    // a call that was talking ends with a hang-up, the peer's or the stack's.
+    if (!wasConnected && call->getDir() == linphone::Call::Dir::Outgoing && status >= 300) {
         reportFailure(line, status, reason);
-    else if (state == linphone::Call::State::End || wasConnected)
-        post([this, line] { emit callEnded(line); });
-    else
+    } else if (state == linphone::Call::State::End || wasConnected) {
+        const SipCallEnd by = EndedByStack(error) ? SipCallEnd::Stack : SipCallEnd::Peer;
+        post([this, line, by] { emit callEnded(line, by); });
+    } else {
         reportFailure(line, status, reason);
+    }
 }
 
 void LinphoneUserAgent::reportFailure(int line, int statusCode, const QString &reason)
