@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QtEndian>
 
 #include <cmath>
 #include <numbers>
@@ -47,6 +48,8 @@ WaveFile WaveFile::read(const QString &path)
                 in >> sample;
                 peak = std::max(peak, std::abs(static_cast<int>(sample)));
             }
+            const quint32 riffSize = qFromLittleEndian<quint32>(bytes.constData() + 4);
+            wave.sizesMatch = riffSize == static_cast<quint32>(bytes.size() - 8) && size <= available;
             wave.seconds = static_cast<double>(samples) / wave.channels / wave.sampleRate;
             wave.peak = peak / 32768.0;
             wave.valid = true;

@@ -9,6 +9,8 @@ struct WaveFile {
     int channels = 0;
     double seconds = 0;
     double peak = 0; // largest sample magnitude, 0 to 1
+    // The RIFF and data sizes count no byte the file does not hold.
+    bool sizesMatch = false;
 
     static WaveFile read(const QString &path);
     // A 16-bit tone, played by the agent as its microphone (mono) and by the

@@ -5,6 +5,7 @@
 #include "platform/sip/linphone/CallMediaSockets.h"
 #include "platform/sip/linphone/LinphoneText.h"
 #include "platform/sip/linphone/NotifyText.h"
+#include "platform/sip/linphone/RecordingHeader.h"
 
 #include <QFile>
 
@@ -523,5 +524,6 @@ void LinphoneUserAgent::finishRecording(int line)
     QFile::remove(current.recordingTarget);
     if (!QFile::rename(current.recordingScratch, current.recordingTarget))
         QFile::copy(current.recordingScratch, current.recordingTarget);
+    RecordingHeader::MatchSizesToFile(current.recordingTarget);
     current.recordingTarget.clear();
 }
