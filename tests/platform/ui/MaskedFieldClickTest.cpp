@@ -17,6 +17,23 @@ struct Field : QLineEdit {
     using QLineEdit::cursorRect;
 };
 
+// A window with a field to come from and a masked field, shown and active.
+struct TwoFields {
+    QWidget window;
+    QLineEdit *other = new QLineEdit(&window);
+    Field *field = new Field(&window);
+
+    TwoFields(const QString &sMask, const QString &sText)
+    {
+        auto *column = new QVBoxLayout(&window);
+        column->addWidget(other);
+        column->addWidget(field);
+        field->setInputMask(sMask);
+        field->setText(sText);
+        window.show();
+    }
+};
+
 // A click into a masked field, then digits typed: into a field the click
 // entered, filled or empty, or one the program put the focus in, the digits
 // go in from its start; in the field the agent is editing (she has typed in
@@ -49,16 +66,10 @@ TEST(MaskedFieldClick, DigitsTypedAfterAClickReplaceAFilledFieldTheClickEntered)
     };
     for (const Case &c : vCases) {
         SCOPED_TRACE(c.sName);
-        QWidget window;
-        auto *column = new QVBoxLayout(&window);
-        auto *other = new QLineEdit(&window);
-        auto *field = new Field(&window);
-        column->addWidget(other);
-        column->addWidget(field);
-        field->setInputMask(c.sMask);
-        field->setText(c.sFilled);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        TwoFields shown(c.sMask, c.sFilled);
+        QLineEdit *other = shown.other;
+        Field *field = shown.field;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window));
         if (c.tBefore == Before::Elsewhere) {
             other->setFocus();
         } else {
@@ -74,6 +85,22 @@ TEST(MaskedFieldClick, DigitsTypedAfterAClickReplaceAFilledFieldTheClickEntered)
         QTest::keyClicks(field, c.sTyped);
         EXPECT_EQ(field->displayText(), c.sShown);
     }
+}
+
+// A save the program refused puts the agent in the empty masked field it
+// names, after the field's text was set (which leaves the cursor past the
+// last place): the digits she types go in from the field's start.
+TEST(MaskedFieldClick, DigitsFillAnEmptyFieldTheProgramPutTheAgentIn)
+{
+    MaskedFieldClick::Install();
+    TwoFields shown(QStringLiteral("999.999.999-99;_"), QString());
+    QLineEdit *field = shown.field;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window));
+    shown.other->setFocus();
+    field->setCursorPosition(field->displayText().size());
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("52998224725"));
+    EXPECT_EQ(field->displayText(), QStringLiteral("529.982.247-25"));
 }
 
 } // namespace

@@ -67,6 +67,18 @@ bool MaskedFieldClick::eventFilter(QObject *watched, QEvent *event)
             field->setProperty(sTouched, false);
         return false;
     }
+    case QEvent::FocusIn: {
+        // The program put her in the field (a refused save names it): an
+        // empty one types from its first free place, as after the Tab key,
+        // wherever its cursor was left. A click places it on its release.
+        const Qt::FocusReason tReason = static_cast<QFocusEvent *>(event)->reason();
+        if (tReason == Qt::OtherFocusReason) {
+            const MaskPlaces places = PlacesOf(field->inputMask());
+            if (field->text() == places.sNothingTyped)
+                field->setCursorPosition(places.nFirstFree);
+        }
+        return false;
+    }
     case QEvent::KeyPress:
         field->setProperty(sTouched, true);
         return false;
